@@ -1,0 +1,25 @@
+# cs_module(<target> DIR <dir> [DEPS <targets...>])
+# A static library made of every .cpp under <dir>; headers are included as "engine/core/Object.h".
+function(cs_module target)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${M_DIR}/*.cpp")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${M_DEPS})
+endfunction()
+
+# cs_test(<target> DIR <dir> [DEPS <targets...>])
+# One GoogleTest executable made of every .cpp under tests/<dir>.
+function(cs_test target)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE CS_ASSET_DIR="${CS_ASSET_DIR}" CS_SOUND_DIR="${CS_SOUND_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace cs {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+    double time;  // simulated seconds since the run started
+};
+
+// The engine's log. Every line is kept (tests read them back) and handed to the sink
+// (the app prints them). Lines may arrive from an SDK's worker thread, hence the lock.
+class Log {
+public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    void info(const std::string& text) { write(LogLevel::Info, text); }
+    void error(const std::string& text) { write(LogLevel::Error, text); }
+    void write(LogLevel level, const std::string& text);
+
+    void setSink(Sink sink);
+    void setClock(std::function<double()> clock);
+
+    std::vector<LogLine> lines() const;
+    bool contains(const std::string& text) const;  // a whole line equal to text
+    int count(const std::string& text) const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<LogLine> lines_;
+    Sink sink_;
+    std::function<double()> clock_;
+};
+
+// "12.350 I Click To Start"
+std::string formatLogLine(const LogLine& line);
+
+}  // namespace cs

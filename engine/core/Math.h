@@ -1,0 +1,60 @@
+#pragma once
+#include <cmath>
+
+namespace cs {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr bool operator==(const Vec2&) const = default;
+    float length() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3(Vec2 v, float z_ = 0) : x(v.x), y(v.y), z(z_) {}
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr bool operator==(const Vec3&) const = default;
+    constexpr Vec2 xy() const { return {x, y}; }
+    float sqrMagnitude() const { return x * x + y * y + z * z; }
+    float length() const { return std::sqrt(sqrMagnitude()); }
+};
+
+inline constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Colour with float channels from 0 to 1, as the engine and the game pass them around.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    static constexpr Color rgb(unsigned hex, float alpha = 1) {
+        return {((hex >> 16) & 0xFF) / 255.f, ((hex >> 8) & 0xFF) / 255.f, (hex & 0xFF) / 255.f, alpha};
+    }
+    constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color lerp(Color a, Color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // x, y: lower-left corner
+    constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float deg2rad(float d) { return d * kPi / 180.f; }
+inline constexpr float rad2deg(float r) { return r * 180.f / kPi; }
+
+}  // namespace cs

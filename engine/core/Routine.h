@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Coro.h"
+
+namespace cs {
+
+// What a suspended routine waits for before it goes on.
+struct RoutineWait {
+    enum class Kind { Frame, Scaled, Real } kind = Kind::Frame;
+    double seconds = 0;
+};
+
+// A frame-driven routine written as a C++20 coroutine:
+//   Routine Customer::Visit() { co_await wait_seconds(1); ... }
+// It belongs to the component that starts it and ends with that component's object.
+class Routine {
+public:
+    struct promise_type {
+        RoutineWait wait;
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = coro::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = std::exchange(o.handle_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+
+    Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+struct WaitAwaiter {
+    RoutineWait wait;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = wait; }
+    void await_resume() const noexcept {}
+};
+
+// Wait this many seconds of scaled game time.
+inline WaitAwaiter wait_seconds(double s) { return {{RoutineWait::Kind::Scaled, s}}; }
+// Wait this many seconds of real time (not affected by the time scale).
+inline WaitAwaiter wait_realtime(double s) { return {{RoutineWait::Kind::Real, s}}; }
+// Go on in the next frame.
+inline WaitAwaiter next_frame() { return {{RoutineWait::Kind::Frame, 0}}; }
+
+// Identifies a started routine so that it can be stopped.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+}  // namespace cs

@@ -1,0 +1,51 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+
+namespace cs {
+
+Object& Scene::create(const std::string& objectName) { return adoptRoot(std::make_unique<Object>(objectName)); }
+
+Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
+    Object& r = *root;
+    roots_.push_back(std::move(root));
+    r.attachTo(this);
+    if (live && r.activeSelf()) r.runAwake();
+    return r;
+}
+
+std::unique_ptr<Object> Scene::releaseRoot(Object& root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &root; });
+    if (it == roots_.end()) return nullptr;
+    auto out = std::move(*it);
+    roots_.erase(it);
+    return out;
+}
+
+Object* Scene::find(const std::string& objectName) const {
+    for (auto& r : roots_)
+        if (Object* f = r->findDeep(objectName)) return f;
+    return nullptr;
+}
+
+Object& Instantiate(const std::shared_ptr<Prefab>& prefab, Object* parent) {
+    auto root = std::make_unique<Object>(prefab->name);
+    root->prefab = prefab;
+    prefab->build(*root);
+    if (parent) return parent->adopt(std::move(root));
+    return Engine::current().scenes().active().adoptRoot(std::move(root));
+}
+
+Object& Instantiate(const Object& original, Vec3 worldPosition, Object* parent) {
+    auto root = std::make_unique<Object>(original.name + "(Clone)");
+    root->prefab = original.prefab;
+    if (original.prefab) original.prefab->build(*root);
+    else Engine::current().log().error("Instantiate: " + original.name + " was not built from a template");
+    Object& o = parent ? parent->adopt(std::move(root)) : Engine::current().scenes().active().adoptRoot(std::move(root));
+    o.setPosition(worldPosition);
+    return o;
+}
+
+}  // namespace cs

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace cs {
+
+// A loaded scene: a name and its root objects.
+class Scene {
+public:
+    explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
+    std::string name;
+
+    Object& create(const std::string& objectName);  // a new root object
+    Object& adoptRoot(std::unique_ptr<Object> root);
+    std::unique_ptr<Object> releaseRoot(Object& root);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    Object* find(const std::string& objectName) const;  // first object of that name, depth first
+
+    bool live = false;  // set once its builder has run and Awake has been called
+
+private:
+    std::vector<std::unique_ptr<Object>> roots_;
+};
+
+// A template: a function that builds a fresh object tree into the given (empty) root.
+struct Prefab {
+    std::string name;
+    std::function<void(Object& root)> build;
+};
+
+template <class T>
+struct PrefabOf {
+    std::shared_ptr<Prefab> prefab;
+    explicit operator bool() const { return prefab != nullptr; }
+};
+
+template <class T>
+PrefabOf<T> makePrefab(std::string name, std::function<void(Object&)> build) {
+    return {std::make_shared<Prefab>(Prefab{std::move(name), std::move(build)})};
+}
+
+// Builds a copy of a template under parent (nullptr: the active scene's root), with the
+// template's own local position, rotation and scale applied under that parent.
+Object& Instantiate(const std::shared_ptr<Prefab>& prefab, Object* parent);
+// A copy of an object that was built from a template, at a world position.
+Object& Instantiate(const Object& original, Vec3 worldPosition, Object* parent = nullptr);
+
+template <class T>
+T& Instantiate(const PrefabOf<T>& p, Object* parent) {
+    Object& o = Instantiate(p.prefab, parent);
+    return *o.get<T>();
+}
+
+// First component of type T on an object in the loaded scenes (active scene first, then the
+// objects that survive loads); inactive objects are skipped.
+template <class T>
+T* FindObjectOfType();
+
+}  // namespace cs

@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace cs {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // unit length
+};
+
+// The orthographic main camera. It looks along +z from z = -10 and sees `orthographicSize`
+// world units above and below its centre; the screen is the game's viewport in pixels
+// (origin lower-left, y up).
+class Camera {
+public:
+    Vec3 position{0, 0, -10};
+    float orthographicSize = 5;
+    Vec2 screenSize{720, 1280};  // pixels of the viewport
+
+    float pixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
+    // z of the result is the depth: distance from the camera along its view.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // screen.z is the depth from the camera at which the world point is taken.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Ray ScreenPointToRay(Vec2 screen) const;
+};
+
+}  // namespace cs

@@ -1,0 +1,23 @@
+#include "engine/input/Input.h"
+
+namespace cs {
+
+void Input::beginFrame() {
+    frame_.swap(queued_);
+    queued_.clear();
+    pressedThisFrame_ = releasedThisFrame_ = false;
+    Vec2 start = position_;
+    for (const Event& e : frame_) {
+        position_ = e.position;
+        if (e.kind == EventKind::Down) {
+            down_ = true;
+            pressedThisFrame_ = true;
+        } else if (e.kind == EventKind::Up) {
+            down_ = false;
+            releasedThisFrame_ = true;
+        }
+    }
+    frameDelta_ = position_ - start;
+}
+
+}  // namespace cs

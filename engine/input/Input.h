@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace cs {
+
+// One pointer (mouse or a single finger) in screen pixels of the game's viewport,
+// origin at the lower-left corner, y up. Its position is kept when no finger is down.
+class Input {
+public:
+    enum class EventKind { Down, Move, Up };
+    struct Event {
+        EventKind kind;
+        Vec2 position;
+    };
+
+    // Backends queue raw events; beginFrame applies them.
+    void pointerDown(Vec2 p) { queued_.push_back({EventKind::Down, p}); }
+    void pointerMove(Vec2 p) { queued_.push_back({EventKind::Move, p}); }
+    void pointerUp(Vec2 p) { queued_.push_back({EventKind::Up, p}); }
+    void beginFrame();
+
+    Vec2 mousePosition() const { return position_; }
+    bool getMouseButton() const { return down_; }
+    bool getMouseButtonDown() const { return pressedThisFrame_; }
+    bool getMouseButtonUp() const { return releasedThisFrame_; }
+    Vec2 frameDelta() const { return frameDelta_; }
+    // The events applied this frame, in order (the user-interface event system reads them).
+    const std::vector<Event>& frameEvents() const { return frame_; }
+
+    bool multiTouchEnabled = true;
+
+private:
+    std::vector<Event> queued_, frame_;
+    Vec2 position_{};
+    Vec2 frameDelta_{};
+    bool down_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
+};
+
+}  // namespace cs

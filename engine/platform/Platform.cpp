@@ -1,0 +1,76 @@
+#include "engine/platform/Platform.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <csignal>
+
+#include "engine/runtime/Engine.h"
+
+extern char** environ;
+
+namespace cs {
+
+bool isOpenableAddress(const std::string& url) {
+    std::string lower;
+    for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t hostStart;
+    if (lower.rfind("https://", 0) == 0) hostStart = 8;
+    else if (lower.rfind("http://", 0) == 0) hostStart = 7;
+    else return false;
+    if (url.size() <= hostStart) return false;
+    char first = url[hostStart];
+    if (first == '/' || first == '?' || first == '#' || first == '@' || first == ':') return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F || c == '"' || c == '\\' || c == '<' || c == '>' || c == '`') return false;
+    return true;
+}
+
+bool Platform::OpenURL(const std::string& url) {
+    if (!isOpenableAddress(url)) {
+        Engine::current().log().error("OpenURL refused (only http and https addresses are opened): " + url);
+        return false;
+    }
+    openedAddresses.push_back(url);
+    return launchBrowser(url);
+}
+
+bool Platform::isNetworkReachable() { return !simulatedOffline_ && deviceNetworkUp(); }
+
+void DesktopPlatform::Quit() { Engine::current().requestQuit(); }
+
+bool DesktopPlatform::launchBrowser(const std::string& url) {
+#ifdef __APPLE__
+    const char* opener = "open";
+#else
+    const char* opener = "xdg-open";
+#endif
+    // The address is one argument of the opener, never parsed by a shell.
+    std::string arg = url;
+    char* argv[] = {const_cast<char*>(opener), arg.data(), nullptr};
+    std::signal(SIGCHLD, SIG_IGN);  // nobody waits for the opener
+    pid_t pid;
+    if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) {
+        Engine::current().log().error(std::string("OpenURL: cannot start ") + opener);
+        return false;
+    }
+    return true;
+}
+
+bool DesktopPlatform::deviceNetworkUp() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool up = false;
+    for (ifaddrs* a = list; a; a = a->ifa_next) {
+        if (!a->ifa_addr || !(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
+        if (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6) up = true;
+    }
+    freeifaddrs(list);
+    return up;
+}
+
+}  // namespace cs

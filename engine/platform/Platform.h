@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace cs {
+
+// Accepts only http and https addresses with a host and no spaces or control characters.
+bool isOpenableAddress(const std::string& url);
+
+// What the game asks of the device beyond the engine: the browser, quitting, its identity and
+// the network.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens an http or https address in the system browser. Anything else is refused with a
+    // log line. Returns whether it was handed to the system.
+    bool OpenURL(const std::string& url);
+    virtual void Quit() = 0;
+    virtual std::string appIdentifier() const { return "com.casestudio.game"; }
+
+    // Reachability: the device's real state unless simulated offline.
+    bool isNetworkReachable();
+    void setSimulatedOffline(bool offline) { simulatedOffline_ = offline; }
+
+    std::vector<std::string> openedAddresses;  // every address handed to the system, in order
+
+protected:
+    virtual bool launchBrowser(const std::string& url) = 0;
+    virtual bool deviceNetworkUp() = 0;
+
+private:
+    bool simulatedOffline_ = false;
+};
+
+// Tests and headless runs: records addresses, never launches anything; online unless told.
+class HeadlessPlatform : public Platform {
+public:
+    void Quit() override { quitCalled = true; }
+    bool quitCalled = false;
+    bool networkUp = true;
+
+protected:
+    bool launchBrowser(const std::string&) override { return true; }
+    bool deviceNetworkUp() override { return networkUp; }
+};
+
+// The desktop: starts xdg-open (or open on macOS) without a shell; reachability from the
+// network interfaces that are up.
+class DesktopPlatform : public Platform {
+public:
+    void Quit() override;
+
+protected:
+    bool launchBrowser(const std::string& url) override;
+    bool deviceNetworkUp() override;
+};
+
+}  // namespace cs

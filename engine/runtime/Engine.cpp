@@ -1,0 +1,179 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/DrawPass.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+
+namespace cs {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+Engine::Engine(EngineConfig config)
+    : random_(config.seed),
+      effectsRandom_(config.seed ^ 0x5EEDF00Dull),
+      assetDir_(std::move(config.assetDir)),
+      soundDir_(std::move(config.soundDir)) {
+    previous_ = g_current;
+    g_current = this;
+    camera_.screenSize = config.screenSize;
+    log_.setClock([this] { return time_.unscaledTime; });
+    settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
+    clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
+    platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
+    audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);
+    tweens_ = std::make_unique<TweenManager>();
+    events_ = std::make_unique<EventSystem>();
+    physics_ = std::make_unique<Physics>();
+}
+
+Engine::~Engine() {
+    scenes_.destroyAll();
+    routines_.clear();
+    tweens_.reset();
+    g_current = previous_;
+}
+
+void Engine::step(float dt) {
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+    time_.frameCount++;
+
+    runMainThreadTasks();
+
+    input_.beginFrame();
+    events_->process(*this);
+
+    fixedAccumulator_ += time_.deltaTime;
+    while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        physics_->fixedStep(*this);
+    }
+
+    std::vector<Component*> active = activeComponents();
+    for (Component* c : active) {
+        if (c->started_ || !c->alive() || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    for (Component* c : active)
+        if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->Update();
+
+    routines_.tick();
+    runDelayedCalls();
+    tweens_->update(time_.deltaTime, dt);
+    audio_->update(dt);
+    endOfFrame();
+}
+
+std::vector<Component*> Engine::activeComponents() {
+    std::vector<Component*> out;
+    for (Scene* s : {&scenes_.active(), &scenes_.persistent()})
+        for (size_t i = 0; i < s->roots().size(); ++i) s->roots()[i]->collectActive(out);
+    return out;
+}
+
+void Engine::render() {
+    if (renderer_) drawScene(*this, *renderer_);
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (Component* c : activeComponents()) c->OnApplicationPause(paused);
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::runMainThreadTasks() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postMutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& t : tasks) t();
+}
+
+void Engine::delayedCall(double seconds, bool realtime, std::function<void()> fn, std::shared_ptr<bool> owner) {
+    double now = realtime ? time_.unscaledTime : time_.time;
+    bool hasOwner = owner != nullptr;
+    delayed_.push_back({now + seconds, realtime, std::move(fn), std::move(owner), hasOwner});
+}
+
+void Engine::runDelayedCalls() {
+    // Calls due now run in the order they were made; calls they make wait for a later frame.
+    std::vector<DelayedCall> due;
+    auto keep = std::stable_partition(delayed_.begin(), delayed_.end(), [&](const DelayedCall& d) {
+        double now = d.realtime ? time_.unscaledTime : time_.time;
+        return now + 1e-9 < d.at;
+    });
+    std::move(keep, delayed_.end(), std::back_inserter(due));
+    delayed_.erase(keep, delayed_.end());
+    for (auto& d : due) {
+        if (d.hasOwner && !(d.owner && *d.owner)) continue;
+        d.fn();
+    }
+}
+
+void Engine::destroyAtEndOfFrame(Object& object) {
+    object.destroyQueued = true;
+    destroyObjects_.emplace_back(&object);
+}
+
+void Engine::destroyAtEndOfFrame(Component& component) { destroyComponents_.emplace_back(&component); }
+
+void Engine::endOfFrame() {
+    // Destroying may queue more destroys (OnDestroy hooks); run until none is left.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto objects = std::move(destroyObjects_);
+        auto comps = std::move(destroyComponents_);
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        for (auto& c : comps) {
+            if (!c) continue;
+            Component& comp = *c;
+            routines_.stopAll(comp);
+            if (comp.enableCalled_) {
+                comp.enableCalled_ = false;
+                comp.OnDisable();
+            }
+            if (comp.awoken_) comp.OnDestroy();
+            comp.markDead();
+        }
+        for (auto& o : objects) {
+            if (!o) continue;
+            Object& obj = *o;
+            obj.runDestroy();
+            if (Object* p = obj.parent()) {
+                p->removeChild(obj);
+            } else if (Scene* s = obj.scene()) {
+                s->releaseRoot(obj);
+            }
+        }
+    }
+    scenes_.applyPendingLoad();
+}
+
+}  // namespace cs

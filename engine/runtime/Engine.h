@@ -1,0 +1,161 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Routines.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Time.h"
+
+namespace cs {
+
+class TweenManager;
+class EventSystem;
+class Physics;
+class AudioDevice;
+class Renderer;
+class SettingsStore;
+class Clock;
+class Platform;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    Vec2 screenSize{720, 1280};  // viewport pixels
+    std::string assetDir;        // pictures and fonts
+    std::string soundDir;        // generated sound files
+    std::unique_ptr<SettingsStore> settings;  // default: in memory
+    std::unique_ptr<Clock> clock;             // default: the system clock
+    std::unique_ptr<Platform> platform;       // default: headless platform (records, opens nothing)
+    std::unique_ptr<AudioDevice> audio;       // default: headless audio
+};
+
+// The running engine. One frame, in this order:
+//   1. main-thread tasks posted since the last frame
+//   2. input: the queued pointer events, then user-interface and world pointer events
+//   3. fixed-step physics and trigger contacts
+//   4. Start of components that have not started, then Update of every active component
+//   5. routines
+//   6. delayed calls and tweens
+//   7. end of frame: destroys, then a pending scene load
+// Rendering is asked for separately (render()), after the frame.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    void step(float dt);  // one frame of dt real seconds
+    void render();        // draws the last frame if a renderer is attached
+
+    // Pauses or resumes the app (focus loss, minimise): OnApplicationPause on every component.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+
+    // Thread-safe: runs fn on the main thread at the start of the next frame.
+    void post(std::function<void()> fn);
+    // Runs fn after a delay (scaled or real seconds); dropped if `owner` is given and dies.
+    void delayedCall(double seconds, bool realtime, std::function<void()> fn,
+                     std::shared_ptr<bool> owner = nullptr);
+
+    void destroyAtEndOfFrame(Object& object);
+    void destroyAtEndOfFrame(Component& component);
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- services ----
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Random& effectsRandom() { return effectsRandom_; }  // particles and shakes: keeps game picks stable
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    RoutineScheduler& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    TweenManager& tweens() { return *tweens_; }
+    EventSystem& events() { return *events_; }
+    Physics& physics() { return *physics_; }
+    AudioDevice& audio() { return *audio_; }
+    SettingsStore& settings() { return *settings_; }
+    Clock& clock() { return *clock_; }
+    Platform& platform() { return *platform_; }
+    Renderer* renderer() { return renderer_; }
+    void setRenderer(Renderer* r) { renderer_ = r; }
+    const std::string& assetDir() const { return assetDir_; }
+    const std::string& soundDir() const { return soundDir_; }
+
+    // Every enabled component on an active object, active scene first.
+    std::vector<Component*> activeComponents();
+
+private:
+    void runMainThreadTasks();
+    void runDelayedCalls();
+    void endOfFrame();
+
+    struct DelayedCall {
+        double at;
+        bool realtime;
+        std::function<void()> fn;
+        std::shared_ptr<bool> owner;
+        bool hasOwner;
+    };
+
+    Log log_;
+    Random random_;
+    Random effectsRandom_;
+    Time time_;
+    Input input_;
+    Camera camera_;
+    RoutineScheduler routines_{time_};
+    SceneManager scenes_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Platform> platform_;
+    Renderer* renderer_ = nullptr;
+    std::string assetDir_, soundDir_;
+
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<DelayedCall> delayed_;
+    std::vector<Ref<Object>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    double fixedAccumulator_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthands for game code.
+inline Engine& engine() { return Engine::current(); }
+inline Log& logger() { return Engine::current().log(); }
+
+template <class T>
+T* FindObjectOfType() {
+    Engine& e = Engine::current();
+    for (Scene* s : {&e.scenes().active(), &e.scenes().persistent()})
+        for (auto& root : s->roots()) {
+            if (!root->activeSelf()) continue;
+            std::vector<Component*> found;
+            root->collectActive(found);
+            for (Component* c : found)
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+    return nullptr;
+}
+
+}  // namespace cs

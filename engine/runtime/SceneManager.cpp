@@ -1,0 +1,74 @@
+#include "engine/runtime/SceneManager.h"
+
+#include "engine/runtime/Engine.h"
+
+namespace cs {
+
+void SceneManager::registerScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+std::vector<std::string> SceneManager::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, b] : builders_) out.push_back(n);
+    return out;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!has(name)) {
+        Engine::current().log().error("Scene '" + name +
+                                      "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    pending_ = name;
+}
+
+void SceneManager::applyPendingLoad() {
+    if (pending_.empty()) return;
+    std::string name = std::move(pending_);
+    pending_.clear();
+    loadNow(name);
+}
+
+void SceneManager::loadNow(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) return;
+    if (active_) {
+        for (auto& root : active_->roots()) root->runDestroy();
+        active_.reset();
+    }
+    active_ = std::make_unique<Scene>(name);
+    it->second(*active_);
+    active_->live = true;
+    Engine::current().log().info("Scene loaded: " + name);
+    // Awake for the whole scene once it is built, so that references set by the builder are in place.
+    for (size_t i = 0; i < active_->roots().size(); ++i) {
+        Object& root = *active_->roots()[i];
+        if (root.activeSelf()) root.runAwake();
+    }
+}
+
+void SceneManager::markDontDestroyOnLoad(Object& root) {
+    if (root.scene() == persistent_.get() || !root.scene()) return;
+    persistent_->live = true;
+    auto owned = root.scene()->releaseRoot(root);
+    if (!owned) return;
+    Object& r = *owned;
+    persistent_->adoptRoot(std::move(owned));
+    r.dontDestroyOnLoad = true;
+}
+
+void SceneManager::destroyAll() {
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        if (!s) continue;
+        for (auto& root : s->roots()) root->runDestroy();
+    }
+    active_ = std::make_unique<Scene>("");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+}
+
+void DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    if (root->parent()) root->SetParent(nullptr, true);
+    Engine::current().scenes().markDontDestroyOnLoad(*root);
+}
+
+}  // namespace cs

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace cs {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The registry of named scenes built by code, the active scene and the objects that survive
+// scene loads. A load replaces the active scene at the end of the frame.
+class SceneManager {
+public:
+    void registerScene(const std::string& name, SceneBuilder builder);
+    bool has(const std::string& name) const { return builders_.count(name) > 0; }
+    std::vector<std::string> names() const;
+
+    // Asks for a replacing load at the end of the frame. An unknown name writes an error
+    // line and changes nothing.
+    void LoadScene(const std::string& name);
+    const std::string& activeName() const { return active_->name; }
+    Scene& active() { return *active_; }
+    Scene& persistent() { return *persistent_; }
+    bool loadPending() const { return !pending_.empty(); }
+
+    // Engine internals.
+    void applyPendingLoad();
+    void loadNow(const std::string& name);
+    void markDontDestroyOnLoad(Object& root);
+    void destroyAll();
+
+private:
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
+    std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    std::string pending_;
+};
+
+// Marks a root object to survive scene loads (a child is lifted to the root first).
+void DontDestroyOnLoad(Object& object);
+
+}  // namespace cs

@@ -1,0 +1,7 @@
+#include "engine/ui/EventSystem.h"
+
+namespace cs {
+
+void EventSystem::process(Engine&) {}
+
+}  // namespace cs

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/TestWorld.h"
+
+using namespace cs;
+
+namespace {
+
+// Writes every hook it receives into a shared journal.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void Update() override { note("Update"); }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+    void OnApplicationPause(bool p) override { note(p ? "Pause" : "Resume"); }
+
+private:
+    void note(const std::string& hook) { journal_->push_back(id_ + "." + hook); }
+    std::vector<std::string>* journal_;
+    std::string id_;
+};
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the world, whose teardown still writes to it
+    TestWorld w;
+    Object* a = nullptr;
+    Object* b = nullptr;
+
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            a = &s.create("A");
+            a->add<Recorder>(&journal, "a");
+            b = &a->addChild("B");
+            b->add<Recorder>(&journal, "b");
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    journal.clear();
+    w.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    journal.clear();
+    w.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
+    w.step();
+    journal.clear();
+    a->SetActive(false);
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
+    journal.clear();
+    w.step();
+    EXPECT_TRUE(journal.empty()) << "no Update on inactive objects";
+    a->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectAwakesOnlyWhenFirstActive) {
+    Object& c = a->addChild("C");
+    c.SetActive(false);
+    c.add<Recorder>(&journal, "c");
+    journal.clear();
+    w.step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 0);
+    c.SetActive(true);
+    EXPECT_EQ(journal.back(), "c.OnEnable");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    w.step();
+    Ref<Object> refB(b);
+    Destroy(*a);
+    EXPECT_TRUE(refB) << "still alive until the frame ends";
+    journal.clear();
+    w.step();
+    EXPECT_FALSE(refB);
+    // The frame still ran Update, then the destroy: disable and destroy hooks, children first.
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "b.OnDisable", "b.OnDestroy",
+                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(w.engine().scenes().active().roots().size(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentRefReadsEmptyAfterItsObjectIsDestroyed) {
+    Ref<Recorder> r(b->get<Recorder>());
+    ASSERT_TRUE(r);
+    Destroy(*b);
+    w.step();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(a->childCount(), 0);
+}
+
+TEST_F(LifecycleTest, PauseAndResumeReachActiveComponents) {
+    journal.clear();
+    w.engine().setApplicationPaused(true);
+    w.engine().setApplicationPaused(true);  // no second notice
+    w.engine().setApplicationPaused(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
+    w.engine().scenes().registerScene("Next", [](Scene& s) { s.create("Fresh"); });
+    Object& keeper = w.engine().scenes().active().create("Keeper");
+    DontDestroyOnLoad(keeper);
+    w.engine().scenes().LoadScene("Next");
+    EXPECT_EQ(w.activeScene(), "Fixture");
+    w.step();
+    EXPECT_EQ(w.activeScene(), "Next");
+    EXPECT_NE(w.find("Fresh"), nullptr);
+    EXPECT_NE(w.find("Keeper"), nullptr);
+    EXPECT_EQ(w.find("A"), nullptr);
+    EXPECT_TRUE(w.log().contains("Scene loaded: Next"));
+}
+
+TEST_F(LifecycleTest, LoadingAnUnknownSceneLogsAndChangesNothing) {
+    w.engine().scenes().LoadScene("Nowhere");
+    w.step();
+    EXPECT_EQ(w.activeScene(), "Fixture");
+    auto lines = w.log().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().level, LogLevel::Error);
+    EXPECT_NE(lines.back().text.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, SetParentKeepsTheWorldPosition) {
+    a->setLocalPosition({2, 1, 0});
+    a->setLocalScale({2, 2, 1});
+    Object& other = w.engine().scenes().active().create("Other");
+    other.setLocalPosition({-3, 4, 0});
+    b->setLocalPosition({1, 1, 0});
+    Vec3 before = b->position();
+    b->SetParent(&other, true);
+    EXPECT_EQ(b->parent(), &other);
+    EXPECT_NEAR(b->position().x, before.x, 1e-5);
+    EXPECT_NEAR(b->position().y, before.y, 1e-5);
+    EXPECT_NEAR(b->lossyScale().x, 2, 1e-5);
+}
+
+TEST(Messages, SendMessageCallsHandlersAndLogsWhenNobodyAnswers) {
+    TestWorld w;
+    int calls = 0;
+    w.loadFixture([&](Scene& s) {
+        Object& o = s.create("Receiver");
+        o.add<Component>().handle("OnSelected", [&] { ++calls; });
+        o.add<Component>().handle("OnSelected", [&] { ++calls; });
+    });
+    Object* o = w.find("Receiver");
+    o->SendMessage("OnSelected");
+    EXPECT_EQ(calls, 2);
+    o->SendMessage("OnMissing");
+    EXPECT_TRUE(w.log().contains("SendMessage OnMissing has no receiver!"));
+}
+
+TEST(Messages, InvokeCallsTheNamedHandlerAfterTheDelay) {
+    TestWorld w;
+    int calls = 0;
+    Component* comp = nullptr;
+    w.loadFixture([&](Scene& s) {
+        comp = &s.create("O").add<Component>();
+        comp->handle("InitializeDeco", [&] { ++calls; });
+    });
+    comp->Invoke("InitializeDeco", 0.1);
+    w.step(5);  // 0.083 s
+    EXPECT_EQ(calls, 0);
+    w.step(1);  // 0.1 s
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Templates, InstantiateBuildsAFreshCopyUnderTheParent) {
+    TestWorld w;
+    auto prefab = makePrefab<Component>("Customer", [](Object& root) {
+        root.setLocalPosition({10, 0, 0});
+        root.add<Component>();
+        root.addChild("Bubble");
+    });
+    Object* parent = nullptr;
+    w.loadFixture([&](Scene& s) { parent = &s.create("UI"); });
+    Object& a = Instantiate(prefab.prefab, parent);
+    Object& b = Instantiate(prefab.prefab, parent);
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(a.localPosition().x, 10);
+    ASSERT_NE(a.find("Bubble"), nullptr);
+    Object& c = Instantiate(a, {1, 2, 0}, parent);
+    EXPECT_NE(c.find("Bubble"), nullptr);
+    EXPECT_NEAR(c.position().x, 1, 1e-5);
+}

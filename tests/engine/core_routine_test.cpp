@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/headless/TestWorld.h"
+
+using namespace cs;
+
+namespace {
+
+struct Host : Component {};
+
+struct RoutineTest : ::testing::Test {
+    TestWorld w;
+    Host* host = nullptr;
+    std::vector<std::pair<std::string, double>> marks;
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) { host = &s.create("Host").add<Host>(); });
+    }
+    void mark(const std::string& what) { marks.push_back({what, w.time().unscaledTime}); }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenResumesOnTime) {
+    host->StartCoroutine([](RoutineTest* t) -> Routine {
+        t->mark("start");
+        co_await wait_seconds(1);
+        t->mark("after 1s");
+        co_await next_frame();
+        t->mark("next frame");
+    }(this));
+    ASSERT_EQ(marks.size(), 1u);
+    w.step(59);
+    EXPECT_EQ(marks.size(), 1u);
+    w.step(1);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[1].second, 1.0, 1.0 / 60 + 1e-6);
+    w.step();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(w.engine().routines().running(), 0u);
+}
+
+TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
+    w.time().timeScale = 0.5f;
+    host->StartCoroutine([](RoutineTest* t) -> Routine {
+        co_await wait_seconds(1);
+        t->mark("scaled");
+    }(this));
+    host->StartCoroutine([](RoutineTest* t) -> Routine {
+        co_await wait_realtime(1);
+        t->mark("real");
+    }(this));
+    w.runFor(1.05);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].first, "real");
+    w.runFor(1.0);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[1].first, "scaled");
+    EXPECT_NEAR(marks[1].second, 2.0, 2.0 / 60);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaits) {
+    w.time().timeScale = 0;
+    host->StartCoroutine([](RoutineTest* t) -> Routine {
+        co_await wait_seconds(0.3);
+        t->mark("scaled");
+    }(this));
+    w.runFor(5);
+    EXPECT_TRUE(marks.empty());
+}
+
+TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyedAndWhenStopped) {
+    auto forever = [](RoutineTest* t, std::string name) -> Routine {
+        for (;;) {
+            co_await next_frame();
+            t->mark(name);
+        }
+    };
+    RoutineHandle h = host->StartCoroutine(forever(this, "stopped"));
+    host->StopCoroutine(h);
+    w.step(3);
+    EXPECT_TRUE(marks.empty());
+
+    host->StartCoroutine(forever(this, "deactivated"));
+    w.step(2);
+    EXPECT_EQ(marks.size(), 2u);
+    host->gameObject().SetActive(false);
+    host->gameObject().SetActive(true);  // coming back does not revive it
+    w.step(3);
+    EXPECT_EQ(marks.size(), 2u);
+
+    host->StartCoroutine(forever(this, "destroyed"));
+    Destroy(host->gameObject());
+    w.step(3);
+    EXPECT_EQ(w.engine().routines().running(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnObject) {
+    host->StartCoroutine([](RoutineTest* t) -> Routine {
+        co_await next_frame();
+        t->host->gameObject().SetActive(false);
+        t->mark("still runs to its next wait");
+        co_await next_frame();
+        t->mark("never");
+    }(this));
+    w.step(4);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].first, "still runs to its next wait");
+}
+
+TEST_F(RoutineTest, DelayedCallsRunInScaledOrRealTimeAndDieWithTheirOwner) {
+    int scaled = 0, real = 0, owned = 0;
+    w.time().timeScale = 0;
+    w.engine().delayedCall(0.3, true, [&] { ++real; });
+    w.engine().delayedCall(0.3, false, [&] { ++scaled; });
+    w.engine().delayedCall(0.3, true, [&] { ++owned; }, host->token());
+    Destroy(host->gameObject());
+    w.runFor(0.35);
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(scaled, 0);
+    EXPECT_EQ(owned, 0);
+}
+
+TEST_F(RoutineTest, PostedTasksRunAtTheStartOfTheNextFrame) {
+    std::vector<std::string> order;
+    w.engine().post([&] { order.push_back("posted"); });
+    host->StartCoroutine([](std::vector<std::string>* o) -> Routine {
+        co_await next_frame();
+        o->push_back("routine");
+    }(&order));
+    EXPECT_TRUE(order.empty());
+    w.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "routine"}));
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/fx/ParticleSystem.h"
+
+namespace cs {
+
+// Each scene's audio sources and celebration particles. Callers reach the scene's manager
+// through `instance` and play a named source or one random entry of a list.
+class SoundManager : public Component {
+public:
+    static Ref<SoundManager> instance;
+
+    // Named sources.
+    Ref<AudioSource> bgMainMenu, bgSelection, bg_1, bg_2;
+    Ref<AudioSource> customerArriveSound, customerMadSound, customerHappySound;
+    Ref<AudioSource> taskCompleteSound, levelCompleteSound, popSound;
+
+    // Lists that the Play operations pick from.
+    std::vector<Ref<AudioSource>> list_click_sounds, list_appreciation_sounds, list_apply_sounds,
+        list_game_complete, list_particle_sounds, list_enter_sounds, list_pickup_sounds, wrong_drag_sound;
+    std::vector<Ref<ParticleSystem>> confeti, fireworks, coins_cash;
+
+    void PlayClickSound();
+    void PlayAppreciationSound();  // appreciation, then a particle sound, then confetti
+    void PlayApplySound();
+    void PlayGameCompletionSound();
+    void PlayParticleSound();
+    void PlayEnterSound();
+    void PlayPickupSound();
+    void PlayWrongDragSound();
+    void PlayConfeti_Par();
+    void PlayFireworkds_Par();
+    void PlayCoins_Par();
+
+    void Awake() override;
+
+    // The live manager of the current scene, or none.
+    static SoundManager* live() { return instance.get(); }
+    // Play requests that are ignored when there is no live manager or the source is unset.
+    static void play(Ref<AudioSource> SoundManager::*source);
+    static void stop(Ref<AudioSource> SoundManager::*source);
+    static void call(void (SoundManager::*operation)());
+
+private:
+    void playRandom(const std::vector<Ref<AudioSource>>& list);
+    void startRandom(const std::vector<Ref<ParticleSystem>>& list);
+};
+
+}  // namespace cs

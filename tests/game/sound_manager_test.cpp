@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/headless/TestWorld.h"
+#include "game/presentation/SoundManager.h"
+
+using namespace cs;
+
+namespace {
+
+// A scene holding one sound manager whose lists are filled with fresh sources.
+struct SoundFixture : ::testing::Test {
+    TestWorld w;
+    SoundManager* sm = nullptr;
+    std::vector<AudioSource*> clicks, particles, appreciation;
+    ParticleSystem* confetti = nullptr;
+
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            Object& o = s.create("Sounds");
+            sm = &o.add<SoundManager>();
+            for (int i = 0; i < 3; ++i) clicks.push_back(&o.addChild("click").add<AudioSource>());
+            particles.push_back(&o.addChild("sparkle").add<AudioSource>());
+            appreciation.push_back(&o.addChild("yay").add<AudioSource>());
+            confetti = &o.addChild("confetti").add<ParticleSystem>();
+            for (auto* c : clicks) sm->list_click_sounds.emplace_back(c);
+            sm->list_particle_sounds.emplace_back(particles[0]);
+            sm->list_appreciation_sounds.emplace_back(appreciation[0]);
+            sm->confeti.emplace_back(confetti);
+            sm->bgMainMenu = &o.addChild("music").add<AudioSource>();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundFixture, RandomPickReachesEveryEntryAndNothingElse) {
+    std::vector<int> before(3, 0);
+    for (int n = 0; n < 60; ++n) sm->PlayClickSound();
+    int total = 0;
+    for (auto* c : clicks) {
+        EXPECT_GT(c->playCount(), 0);
+        total += c->playCount();
+    }
+    EXPECT_EQ(total, 60);
+}
+
+TEST_F(SoundFixture, OneEntryIsAlwaysPlayedAndAReplayRestartsIt) {
+    sm->list_click_sounds.resize(1);
+    sm->PlayClickSound();
+    sm->PlayClickSound();
+    EXPECT_EQ(clicks[0]->playCount(), 2);
+    EXPECT_TRUE(clicks[0]->isPlaying());
+    EXPECT_EQ(clicks[1]->playCount(), 0);
+}
+
+TEST_F(SoundFixture, AppreciationPlaysASoundASparkleAndConfetti) {
+    sm->PlayAppreciationSound();
+    EXPECT_EQ(appreciation[0]->playCount(), 1);
+    EXPECT_EQ(particles[0]->playCount(), 1);
+    EXPECT_TRUE(confetti->isPlaying());
+}
+
+TEST_F(SoundFixture, ASecondManagerRemovesItsOwnObject) {
+    Object& extra = w.engine().scenes().active().create("MoreSounds");
+    extra.add<SoundManager>();
+    w.step();
+    EXPECT_EQ(SoundManager::instance.get(), sm);
+    EXPECT_EQ(w.find("MoreSounds"), nullptr);
+}
+
+TEST_F(SoundFixture, TheNextScenesManagerTakesOverAfterALoad) {
+    SoundManager* next = nullptr;
+    w.engine().scenes().registerScene("Next", [&](Scene& s) { next = &s.create("Sounds").add<SoundManager>(); });
+    w.engine().scenes().LoadScene("Next");
+    w.step();
+    EXPECT_EQ(SoundManager::instance.get(), next);
+}
+
+TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
+    TestWorld w;
+    w.loadFixture([](Scene& s) {
+        auto& sm = s.create("Sounds").add<SoundManager>();
+        sm.list_click_sounds.emplace_back();  // an empty entry
+    });
+    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(&SoundManager::PlayApplySound);  // an empty list
+    SoundManager::play(&SoundManager::bgMainMenu);      // an unset source
+    w.engine().scenes().registerScene("Silent", [](Scene&) {});
+    w.engine().scenes().LoadScene("Silent");
+    w.step();
+    EXPECT_EQ(SoundManager::live(), nullptr);
+    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::stop(&SoundManager::customerMadSound);
+    SUCCEED();
+}

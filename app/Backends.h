@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Math.h"
+
+namespace cs {
+class Engine;
+class AudioDevice;
+}
+
+namespace cs::app {
+
+// The glue between a session and the SDL backends and SDK stand-ins.
+std::unique_ptr<AudioDevice> makeDesktopAudio(const std::string& soundDir);
+Vec2 windowViewportSize();
+// Runs frames in a window until the player quits (or `seconds` of simulated time pass when
+// seconds >= 0); writes a screenshot of the last frame when asked.
+int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& beforeFrame,
+                  const std::function<void()>& afterFrame, const std::string& screenshot);
+// Renders the current scene offscreen at the reference size and writes a PNG.
+bool saveOffscreenScreenshot(Engine& engine, const std::string& path);
+// Applies the ad network settings of the command line.
+void configureAds(Engine& engine, const Options& options);
+
+}  // namespace cs::app

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cs::app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    double seconds = -1;  // simulated seconds to run; < 0: until quit (headless default 10)
+    std::string screenshot;
+    uint64_t seed = 0;    // 0: from the clock
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string scene;
+    std::string recordFile;
+    std::string replayFile;
+    bool dumpSettings = false;
+    bool autoplay = false;
+    // Ad network behaviour.
+    std::optional<double> adsLatency, adsFillRate, adsShowFailRate;
+    bool adsOffline = false;
+    bool offline = false;  // the whole device offline
+};
+
+// Parses the command line; on a bad argument returns nothing and fills `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();
+
+}  // namespace cs::app

@@ -1,0 +1,142 @@
+#include "app/Session.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Autoplay.h"
+#include "app/Backends.h"
+#include "content/Scenes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+
+namespace cs::app {
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+std::string defaultDataDir() {
+    char* p = SDL_GetPrefPath("CaseStudio", "CaseStudio");
+    std::string dir = p ? p : "";
+    SDL_free(p);
+    return dir;
+}
+
+uint64_t clockSeed() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : options_(options) {
+    if (!options_.replayFile.empty()) {
+        std::string error;
+        if (InputTape::load(options_.replayFile, tape_, error)) {
+            replaying_ = true;
+            if (!options_.seedGiven) options_.seed = tape_.seed;
+            if (options_.scene.empty()) options_.scene = tape_.scene;
+        } else {
+            std::fprintf(stderr, "casestudio: %s\n", error.c_str());
+        }
+    }
+    uint64_t seed = options_.seedGiven || replaying_ ? options_.seed : clockSeed();
+    tape_.seed = seed;
+
+    EngineConfig cfg;
+    cfg.seed = seed;
+    cfg.assetDir = CS_ASSET_DIR;
+    cfg.soundDir = CS_SOUND_DIR;
+    std::string dataDir = options_.dataDir;
+    if (dataDir.empty() && !options_.headless) dataDir = defaultDataDir();
+    if (!dataDir.empty()) {
+        if (dataDir.back() != '/') dataDir += '/';
+        cfg.settings = SettingsStore::openFile(dataDir + "settings.db");
+    }
+    if (options_.headless) {
+        auto platform = std::make_unique<HeadlessPlatform>();
+        platform->networkUp = !options_.offline;
+        cfg.platform = std::move(platform);
+    } else {
+        cfg.platform = std::make_unique<DesktopPlatform>();
+        cfg.audio = makeDesktopAudio(CS_SOUND_DIR);
+        cfg.screenSize = windowViewportSize();
+    }
+    engine_ = std::make_unique<Engine>(std::move(cfg));
+    if (options_.offline) engine_->platform().setSimulatedOffline(true);
+    engine_->log().setSink([](const LogLine& line) {
+        std::fputs((formatLogLine(line) + "\n").c_str(), line.level == LogLevel::Error ? stderr : stdout);
+        std::fflush(line.level == LogLevel::Error ? stderr : stdout);
+    });
+    configureAds(*engine_, options_);
+    content::registerScenes(engine_->scenes());
+    if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_);
+}
+
+Session::~Session() = default;
+
+void Session::beforeFrame() {
+    if (replaying_) {
+        auto it = tape_.frames.find(engine_->time().frameCount + 1);
+        if (it != tape_.frames.end())
+            for (auto& e : it->second) {
+                if (e.kind == Input::EventKind::Down) engine_->input().pointerDown(e.position);
+                else if (e.kind == Input::EventKind::Move) engine_->input().pointerMove(e.position);
+                else engine_->input().pointerUp(e.position);
+            }
+    }
+    if (autoplay_) autoplay_->beforeFrame();
+}
+
+void Session::afterFrame() {
+    if (options_.recordFile.empty()) return;
+    const auto& events = engine_->input().frameEvents();
+    if (!events.empty()) tape_.frames[engine_->time().frameCount] = events;
+}
+
+std::string startScene(const Options& o, SceneManager& scenes) {
+    if (o.scene.empty()) return content::kFirstScene;
+    if (scenes.has(o.scene)) return o.scene;
+    std::fprintf(stderr, "casestudio: unknown scene '%s', starting at the splash\n", o.scene.c_str());
+    return content::kFirstScene;
+}
+
+int Session::runHeadless() {
+    std::string first = startScene(options_, engine_->scenes());
+    tape_.scene = first;
+    engine_->scenes().loadNow(first);
+    double seconds = options_.seconds >= 0 ? options_.seconds : 10.0;
+    int64_t frames = static_cast<int64_t>(seconds * 60 + 0.5);
+    for (int64_t i = 0; i < frames && !engine_->quitRequested(); ++i) {
+        beforeFrame();
+        engine_->step(kFrame);
+        afterFrame();
+    }
+    if (!options_.recordFile.empty() && !tape_.save(options_.recordFile))
+        std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
+    return 0;
+}
+
+int Session::runWindowed() {
+    std::string first = startScene(options_, engine_->scenes());
+    tape_.scene = first;
+    engine_->scenes().loadNow(first);
+    int rc = runWindowLoop(*engine_, options_.seconds, [this] { beforeFrame(); }, [this] { afterFrame(); },
+                           options_.screenshot);
+    if (!options_.recordFile.empty() && !tape_.save(options_.recordFile))
+        std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    return rc;
+}
+
+bool Session::writeScreenshot() { return saveOffscreenScreenshot(*engine_, options_.screenshot); }
+
+int Session::dumpSettings() {
+    for (const auto& e : engine_->settings().all()) std::printf("%s (%s) = %s\n", e.key.c_str(), e.type.c_str(), e.value.c_str());
+    return 0;
+}
+
+}  // namespace cs::app

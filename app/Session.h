@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+
+#include "app/InputTape.h"
+#include "app/Options.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs::app {
+
+class Autoplay;
+
+// One run of the game: the engine set up from the command line, the scenes registered and the
+// first one loaded; then frames, headless or in a window.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    Engine& engine() { return *engine_; }
+    int runHeadless();
+    int runWindowed();
+    int dumpSettings();
+
+private:
+    void beforeFrame();  // replayed input and the autoplay driver
+    void afterFrame();   // recording
+    bool writeScreenshot();
+
+    Options options_;
+    std::unique_ptr<Engine> engine_;
+    InputTape tape_;
+    bool replaying_ = false;
+    std::unique_ptr<Autoplay> autoplay_;
+};
+
+}  // namespace cs::app

@@ -1,0 +1,29 @@
+#include <cstdio>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Session.h"
+
+#ifndef CS_VERSION
+#define CS_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = cs::app::parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "casestudio: %s\n\n%s", error.c_str(), cs::app::usageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(cs::app::usageText(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("casestudio %s\n", CS_VERSION);
+        return 0;
+    }
+    cs::app::Session session(*options);
+    if (options->dumpSettings) return session.dumpSettings();
+    return options->headless ? session.runHeadless() : session.runWindowed();
+}

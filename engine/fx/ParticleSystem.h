@@ -21,7 +21,8 @@ public:
         float age = 0, lifetime = 1;
         float size = 0.1f;
         float rotation = 0, spin = 0;
-        Color color;
+        Color color;             // alpha fades from startAlpha when fadeOut is set
+        float startAlpha = 1;
     };
 
     // Settings (set by the scene builder).
@@ -32,10 +33,10 @@ public:
     std::vector<Burst> bursts;
     float lifetimeMin = 0.6f, lifetimeMax = 1.2f;
     float speedMin = 1, speedMax = 3;  // world units per second
-    float angle = 90, spread = 360;    // emission direction and cone, degrees
+    float angle = 90, spread = 360;    // emission direction and cone, degrees (turned with the object)
     float sizeMin = 0.08f, sizeMax = 0.16f;
     float gravity = 0;                 // world units per second squared, downward
-    float spinMax = 0;                 // degrees per second
+    float spinMax = 0;                 // degrees per second; when set, particles also start at a random turn
     Vec2 shapeSize{0, 0};              // emission box around the object
     Color startColor{1, 1, 1, 1};
     std::vector<Color> palette;        // when set, each particle takes one of these instead
@@ -52,6 +53,8 @@ public:
     void Update() override;
 
 private:
+    void restart();  // this system only
+    void emitDue(float from, float to);
     void emit(int count);
     std::vector<Particle> particles_;
     bool emitting_ = false;

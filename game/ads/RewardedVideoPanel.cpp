@@ -1,0 +1,26 @@
+#include "game/ads/RewardedVideoPanel.h"
+
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+#include "game/ads/AdsController.h"
+#include "game/shell/GameManager.h"
+#include "game/shop/UpgradeShop.h"
+
+namespace cs {
+
+void RewardedVideoPanel::WacthVideo() {
+    Ref<RewardedVideoPanel> self(this);
+    AdsController::ShowRewarded([self] {
+        if (self) self->Rewarded();
+    });
+}
+
+void RewardedVideoPanel::Rewarded() {
+    GameManager::Instance().AddCoins(kRewardCoins);
+    if (UpgradeShop* shop = FindObjectOfType<UpgradeShop>()) shop->RefreshShop();
+    CloseBtn();
+}
+
+void RewardedVideoPanel::CloseBtn() { gameObject().SetActive(false); }
+
+}  // namespace cs

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphics.h"
+
+namespace cs {
+
+class BigBanner;
+
+// The overlay that covers a scene change: it shows at once, fills its bar for a while and then
+// runs the caller's step, 3 s after the call (3.3 s when it rolls back, fading out first).
+class LoadingBar : public Component {
+public:
+    Ref<CanvasGroup> _CanvasGroup;
+    Ref<Image> filling_Bar;
+
+    void Start() override;
+    void StartLoading(std::function<void()> callback, bool roleback);
+
+    bool shown() const;  // covering the scene and swallowing taps
+
+private:
+    Routine Progress(std::function<void()> callback, bool roleback);
+    void hide();
+    Ref<BigBanner> bigBanner;
+};
+
+}  // namespace cs

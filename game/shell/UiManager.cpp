@@ -1,0 +1,104 @@
+#include "game/shell/UiManager.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/Links.h"
+#include "game/shell/SceneNames.h"
+
+namespace cs {
+
+namespace {
+SettingsStore& store() { return Engine::current().settings(); }
+
+Tween& fill(Image& img, float amount, float duration) {
+    Image* p = &img;
+    return tween::to(p, img.token(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, amount,
+                     duration);
+}
+
+void click() { SoundManager::call(&SoundManager::PlayClickSound); }
+}  // namespace
+
+void UiManager::Start() {
+    allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
+    if (NextUnlockBar) fill(*NextUnlockBar, store().GetFloat("unlockBar", 0), 1);
+    if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
+}
+
+void UiManager::OpenRateUsPopUp() {
+    int n = store().GetInt("RateCount", 1);
+    if (n % 3 == 0) OpenDialogue(rate_us_dialogue.get());
+    store().SetInt("RateCount", n + 1);
+}
+
+void UiManager::OpenDialogue(Object* targetDialogue) {
+    for (auto& d : allDialogues)
+        if (d) d->SetActive(false);
+    activeDialogue = targetDialogue;
+    dialogues->SetActive(true);
+    if (Image* backdrop = dialogues->get<Image>()) backdrop->fillAmount = 0.5f;
+    if (!targetDialogue) return;
+    targetDialogue->SetActive(true);
+    Object* d = targetDialogue;
+    tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([d] { tween::scale(*d, {1, 1, 1}, 0.5f); });
+}
+
+void UiManager::Hide_All_Dialogues() {
+    if (!activeDialogue) return;
+    Object* d = activeDialogue.get();
+    Ref<UiManager> self(this);
+    tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([self, d] {
+        tween::scale(*d, {0.3f, 0.3f, 1}, 0.5f).onComplete([self] {
+            if (!self) return;
+            if (self->activeDialogue) self->activeDialogue->SetActive(false);
+            for (auto& x : self->allDialogues)
+                if (x) x->SetActive(false);
+            self->dialogues->SetActive(false);
+            if (Image* backdrop = self->dialogues->get<Image>()) fill(*backdrop, 0, 0.3f);
+        });
+    });
+}
+
+void UiManager::UpdateUnlockBar() {
+    float v = store().GetFloat("unlockBar", 0) + 0.25f;
+    if (NextUnlockBar) fill(*NextUnlockBar, v, 1).delay(0.5f);
+    store().SetFloat("unlockBar", v < 1 ? v : 0);
+}
+
+void UiManager::Click_Home_Btn() {
+    click();
+    Engine::current().scenes().LoadScene(scenes::kMainMenuHome);
+}
+
+void UiManager::Click_Back_Btn() {
+    click();
+    Engine::current().scenes().LoadScene(scenes::kMainMenuHome);
+}
+
+void UiManager::ClickPrivacyPolicy() {
+    click();
+    links::open(links::address(links::kDialogPrivacyKey, links::kDialogPrivacyDefault));
+}
+
+void UiManager::ClickMoreGames() {
+    click();
+    links::open(links::address(links::kPublisherKey, links::kPublisherDefault));
+}
+
+void UiManager::RateGame() {
+    click();
+    store().SetInt("has_rated", 1);
+    click();
+    links::open(links::address(links::kStorePrefixKey, links::kStorePrefixDefault) +
+                Engine::current().platform().appIdentifier());
+}
+
+void UiManager::ExitGame() {
+    click();
+    Engine::current().platform().Quit();
+}
+
+}  // namespace cs

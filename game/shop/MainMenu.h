@@ -1,0 +1,56 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "game/shell/LoadingBar.h"
+#include "game/shop/Customer.h"
+
+namespace cs {
+
+// The shop front: sends one customer at a time to the desk, takes orders, and switches to the
+// upgrade panel and back behind the loading bar.
+class MainMenu : public Component {
+public:
+    std::vector<PrefabOf<Customer>> customers;
+    std::vector<Sprite> phoneSprites;
+    Ref<Object> tapToStartBtn;
+    Ref<Object> ui;
+    Ref<Object> upgradeUi;
+    Ref<Object> dailyRewardCanvas;
+    Ref<Object> customerInPos;
+    Ref<LoadingBar> loadingBar;
+    Ref<Object> PrivacyBtn;
+
+    Ref<Customer> CurrentCustomer;
+    int32_t rnd_customer = 0;
+    int32_t rnd_phone = 0;
+
+    void Start() override;
+
+    void OnClickStart();
+    void OnClickOpenUpgrade();
+    void OnClickCloseUpgrade();
+    void OnClickOpenDailyReward();
+    void VisitPrivacy();
+
+private:
+    void SendMyCustomer();
+    Routine TakeOrder();
+};
+
+// The mode selection: stores the chosen decorating mode and loads its scene.
+class ModeSelection : public Component {
+public:
+    Ref<LoadingBar> loadingBar;
+    void Start() override;
+    void OnSelectMode(int n);
+    const std::string& sceneName() const { return _sceneName; }
+
+private:
+    std::string _sceneName;
+};
+
+}  // namespace cs

@@ -330,3 +330,79 @@ def round_badge(doc, cx, cy, R, face, edge, top=None, depth=8, sw=6):
 
 def shadow_rect(doc, x, y, w, h, r, dy=10, op=0.2):
     doc.rect(x, y + dy, w, h, r, fill=INK, op=op)
+
+
+def lens(doc, cx, cy, r, sw=4):
+    doc.circle(cx, cy, r, fill=mix(INK, PAL["violet"], 0.25), sw=sw)
+    doc.circle(cx, cy, r * 0.55, fill=mix(PAL["sky"], PAL["violet"], 0.45))
+    doc.circle(cx - r * 0.28, cy - r * 0.28, r * 0.2, fill="#FFFFFF", op=0.8)
+
+
+def phone_case(doc, x, y, w, h, r, fill, cam=None, sw=6, deco=None, gloss=True, shadow=8, cam_fill=None):
+    """A phone case seen from the back. cam = (dx, dy, cw, ch, cr, lenses) with lenses as a list of
+    (dx, dy, r) relative to the camera block. deco(clip_polygon) draws inside the body; it gets
+    a convex polygon of the body for clipping its own shapes."""
+    if shadow:
+        doc.rect(x, y + shadow, w, h, r, fill=INK, op=0.2)
+    doc.rect(x, y, w, h, r, fill=fill)
+    if deco:
+        deco(rrect_poly(x, y, w, h, r, 8))
+    if gloss:
+        # a slim glossy line down the right side and a dot above it
+        gw = max(6, w * 0.045)
+        doc.rect(x + w - gw - max(10, w * 0.07), y + h * 0.34, gw, h * 0.3, gw / 2, fill="#FFFFFF", op=0.55)
+        doc.circle(x + w - gw / 2 - max(10, w * 0.07), y + h * 0.34 - gw * 2, gw / 2, fill="#FFFFFF", op=0.55)
+    if cam:
+        cx, cy, cw, ch, cr, lenses = cam
+        doc.rect(x + cx, y + cy, cw, ch, cr, fill=cam_fill or mix(INK, PAL["lilac"], 0.35), sw=sw * 0.75)
+        for lx, ly, lr in lenses:
+            lens(doc, x + cx + lx, y + cy + ly, lr, sw=sw * 0.6)
+    doc.rect(x, y, w, h, r, sw=sw)
+
+
+class Rand:
+    """Tiny deterministic generator so every build writes the same files."""
+    def __init__(self, seed):
+        self.s = seed & 0xFFFFFFFF
+
+    def next(self):
+        self.s = (1103515245 * self.s + 12345) & 0x7FFFFFFF
+        return self.s / 0x7FFFFFFF
+
+    def uni(self, a, b):
+        return a + (b - a) * self.next()
+
+    def pick(self, seq):
+        return seq[int(self.next() * len(seq)) % len(seq)]
+
+
+def scatter(rng, n, x0, y0, x1, y1, rmin, rmax, avoid=(), gap=10, tries=4000):
+    """Non-overlapping circles (x, y, r) inside a box, avoiding the given circles."""
+    out = []
+    t = 0
+    while len(out) < n and t < tries:
+        t += 1
+        r = rng.uni(rmin, rmax)
+        x, y = rng.uni(x0 + r, x1 - r), rng.uni(y0 + r, y1 - r)
+        if all(math.hypot(x - a, y - b) > r + c + gap for a, b, c in list(out) + list(avoid)):
+            out.append((x, y, r))
+    return out
+
+
+def stripes_in_rect(doc, x, y, w, h, width, gap, angle_dx, fill, clip=None):
+    """Diagonal stripes (parallelograms) filling a rect, clipped to a convex polygon."""
+    clip = clip or [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+    xx = x - abs(angle_dx) - width
+    while xx < x + w + abs(angle_dx):
+        s = [(xx, y + h), (xx + angle_dx, y), (xx + angle_dx + width, y), (xx + width, y + h)]
+        c = clip_convex(s, clip)
+        if len(c) > 2:
+            doc.path(poly_d(c), fill=fill)
+        xx += width + gap
+
+
+def drop_d(cx, cy, r):
+    """A tear drop whose round part is centred at (cx, cy) with radius r, tip 2r above."""
+    return "M%s %s C%s %s %s %s %s %s A%s %s 0 0 1 %s %s C%s %s %s %s %s %sZ" % (
+        f(cx), f(cy - 2 * r), f(cx + r * 0.4), f(cy - 1.3 * r), f(cx + r), f(cy - 0.7 * r), f(cx + r), f(cy),
+        f(r), f(r), f(cx - r), f(cy), f(cx - r), f(cy - 0.7 * r), f(cx - r * 0.4), f(cy - 1.3 * r), f(cx), f(cy - 2 * r))

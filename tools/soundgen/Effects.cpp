@@ -134,6 +134,7 @@ Buffer enter1() {
     const double len = 0.55;
     Buffer air = whiteNoise(samplesOf(len), 21);
     bandpass(air, [len](double t) { return 400 + 1600 * t / len; }, 2.5);
+    lowpass(air, 2500);
     for (size_t i = 0; i < air.size(); ++i) {
         double s = std::sin(kTau / 2 * static_cast<double>(i) / static_cast<double>(air.size()));
         air[i] *= static_cast<float>(s * s);
@@ -198,8 +199,9 @@ constexpr double kLoopFade = 0.3;
 Buffer sprayLoop() {
     const int len = samplesOf(1.6);
     Buffer hiss = whiteNoise(len + samplesOf(kLoopFade), 41);
-    highpass(hiss, 1500);
-    lowpass(hiss, 6000);
+    highpass(hiss, 700);
+    lowpass(hiss, 3500);  // a soft hiss, not a shrill one
+    lowpass(hiss, 3500);
     for (size_t i = 0; i < hiss.size(); ++i)  // a can's flutter, 5 Hz: 8 whole cycles a loop
         hiss[i] *= static_cast<float>(0.85 + 0.15 * std::sin(kTau * 5 * static_cast<double>(i) / kRate));
     return seamlessLoop(hiss, len);
@@ -222,6 +224,7 @@ Buffer glueLoop() {
     const int len = samplesOf(1.5);
     Buffer squish = whiteNoise(len + samplesOf(kLoopFade), 43);
     bandpass(squish, [](double t) { return 600 + 300 * std::sin(kTau * 4 * t); }, 4);  // 6 cycles a loop
+    lowpass(squish, 1500);
     Buffer b = seamlessLoop(squish, len);
     for (int i = 0; i < 4; ++i)  // blobs of glue, wrapped round the loop's end
         addNote(b, tone(i * 0.375 + 0.3, 0.2, 200, 0.35, Wave::Sine, {0.02, 0.06, 0, 0.05}, 120), true);
@@ -250,9 +253,9 @@ std::vector<Recipe> effectRecipes() {
         {"appreciation_2", appreciation2, kEffectPeakDb},
         {"enter_1", enter1, kQuietEffectPeakDb},
         {"wrong_1", wrong1, kEffectPeakDb},
-        {"customer_arrive", customerArrive, kEffectPeakDb},
-        {"customer_happy", customerHappy, kEffectPeakDb},
-        {"customer_mad", customerMad, kEffectPeakDb},
+        {"customer_arrive", customerArrive, kVoicePeakDb},
+        {"customer_happy", customerHappy, kVoicePeakDb},
+        {"customer_mad", customerMad, kVoicePeakDb},
         {"coins", coins, kEffectPeakDb},
         {"spray_loop", sprayLoop, kLoopPeakDb},
         {"dryer_loop", dryerLoop, kLoopPeakDb},

@@ -19,7 +19,9 @@ std::vector<Recipe> musicRecipes();
 // Loudness targets. Effects are soft; steady loops sit lower, music lowest of all.
 inline constexpr double kEffectPeakDb = -6;
 inline constexpr double kQuietEffectPeakDb = -9;
-inline constexpr double kLoopPeakDb = -10;
+inline constexpr double kVoicePeakDb = -8;  // voices are dense: a lower peak sounds as loud
+
+inline constexpr double kLoopPeakDb = -12;
 inline constexpr double kMusicPeakDb = -14;
 
 }  // namespace soundgen

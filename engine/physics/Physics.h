@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Camera.h"
 
 namespace cs {
@@ -12,12 +13,15 @@ class Object;
 
 // A box collider. Its box is centred at `center` in the object's local space with `size`
 // (local units); 2D boxes ignore depth. Enabled through Component::setEnabled.
+// The box follows the object's world transform: position, rotation about the screen axis and
+// scale (depth is not scaled, as the transform does not scale it).
 class Collider : public Component {
 public:
     Vec3 center{};
     Vec3 size{1, 1, 1};
     bool isTrigger = false;
     virtual bool is3D() const = 0;
+    void OnDestroy() override;  // ends the collider's contacts while both objects still exist
 };
 
 class BoxCollider final : public Collider {
@@ -39,11 +43,32 @@ struct RaycastHit {
 };
 
 // Trigger contacts at a fixed step, and rays against 3D colliders.
+//
+// At each fixed step every pair of enabled colliders on active objects, 2D with 2D or 3D with
+// 3D, at least one of them a trigger, on two different objects, is tested (boxes that touch
+// count as touching). All living components of both objects hear of the pair:
+// OnTriggerEnter at the first step they touch, OnTriggerStay at each further step,
+// OnTriggerExit at the step they no longer touch or one of them is switched off or inactive.
+// When a collider is destroyed (alone or with its object) its contacts end at once: the other
+// object gets OnTriggerExit then; the destroyed side gets nothing.
+// In one step exits come first, then entries, then stays, each in scene order.
 class Physics {
 public:
     void fixedStep(Engine& engine);
-    // The nearest enabled 3D collider on an active object that the ray hits.
+    // The nearest enabled 3D collider on an active object that the ray enters (a ray that
+    // starts inside a box does not hit that box). Triggers are hit too.
     bool Raycast(const Ray& ray, RaycastHit& hit);
+
+    size_t contactCount() const { return contacts_.size(); }
+    // Engine internals: a collider is being destroyed.
+    void colliderDestroyed(Collider& collider);
+
+private:
+    struct Contact {
+        Ref<Collider> a, b;
+        Ref<Object> objectA, objectB;
+    };
+    std::vector<Contact> contacts_;
 };
 
 }  // namespace cs

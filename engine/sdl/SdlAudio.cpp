@@ -75,9 +75,14 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
 }
 
 int SdlAudio::freeChannel() const {
-    for (int ch = 0; ch < kChannels; ++ch)
+    // All busy: the sound that started first gives way. Voice numbers grow with each play, so
+    // the smallest is the oldest (the mixer's own clock has only millisecond ties to offer).
+    int oldest = -1;
+    for (int ch = 0; ch < kChannels; ++ch) {
         if (!Mix_Playing(ch)) return ch;
-    return Mix_GroupOldest(-1);  // all busy: the oldest sound gives way
+        if (oldest < 0 || channelVoice_[static_cast<size_t>(ch)] < channelVoice_[static_cast<size_t>(oldest)]) oldest = ch;
+    }
+    return oldest;
 }
 
 int SdlAudio::channelOf(int voice) const {

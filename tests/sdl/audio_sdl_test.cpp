@@ -1,0 +1,150 @@
+// SdlAudio without a sound card: SDL's dummy driver (as on a build server), a broken driver
+// setting that falls back to the dummy one, and the muted, silent mode.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlAudio.h"
+
+using namespace cs;
+
+namespace {
+
+// Sets SDL_AUDIODRIVER for one test and puts the old value back.
+class AudioDriverEnv {
+public:
+    explicit AudioDriverEnv(const char* driver) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old, hadOld_ = true;
+        setenv("SDL_AUDIODRIVER", driver, 1);
+    }
+    ~AudioDriverEnv() {
+        if (hadOld_) setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+EngineConfig withSounds() {
+    EngineConfig cfg;
+    cfg.soundDir = CS_SOUND_DIR;
+    return cfg;
+}
+
+int countAudioLines(const Log& log) {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.text.rfind("Audio:", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+TEST(SdlAudio, DummyDriverPlaysStopsAndLoops) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    ASSERT_NE(audio.output(), SdlAudio::Output::Silent);
+    int click = audio.play("click_1", 0.8f, false);
+    int music = audio.play("music_menu", 0.4f, true);
+    ASSERT_GT(click, 0);
+    ASSERT_GT(music, 0);
+    EXPECT_NE(click, music);
+    EXPECT_TRUE(audio.isPlaying(music));
+    audio.setVolume(music, 0.2f);
+    audio.pauseAll(true);
+    EXPECT_TRUE(audio.isPlaying(music)) << "paused is not stopped";
+    audio.pauseAll(false);
+    audio.stop(music);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_FALSE(audio.isPlaying(0));
+    EXPECT_EQ(countAudioLines(engine.log()), 0) << "the dummy driver was asked for: nothing to report";
+}
+
+TEST(SdlAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    int first = audio.play("music_menu", 1, true);
+    audio.stop(first);
+    int second = audio.play("music_selection", 1, true);  // the freed channel is reused
+    ASSERT_GT(second, 0);
+    EXPECT_NE(first, second);
+    audio.stop(first);
+    audio.setVolume(first, 0);
+    EXPECT_FALSE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(second));
+}
+
+TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    std::vector<int> voices;
+    for (int i = 0; i < SdlAudio::kChannels + 4; ++i) voices.push_back(audio.play("dryer_loop", 0.1f, true));
+    for (int v : voices) EXPECT_GT(v, 0);
+    EXPECT_FALSE(audio.isPlaying(voices.front()));
+    EXPECT_TRUE(audio.isPlaying(voices.back()));
+}
+
+TEST(SdlAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
+    EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
+    int errors = 0;
+    for (const auto& line : engine.log().lines()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_GT(audio.play("pop_1", 1, false), 0) << "other clips still play";
+}
+
+TEST(SdlAudio, ABrokenDriverFallsBackToTheDummyOneWithOneLine) {
+    AudioDriverEnv env("no-such-driver");
+    // Made before the engine, as the app does: the line waits for the engine's log.
+    auto audio = std::make_unique<SdlAudio>(CS_SOUND_DIR);
+    EXPECT_EQ(audio->output(), SdlAudio::Output::DummyDriver);
+    EngineConfig cfg = withSounds();
+    cfg.audio = std::move(audio);
+    Engine engine(std::move(cfg));
+    engine.step(1.f / 60);
+    EXPECT_EQ(countAudioLines(engine.log()), 1);
+
+    // The engine's sources play through it.
+    engine.scenes().registerScene("Shop", [](Scene& s) {
+        auto& src = s.create("Bell").add<AudioSource>();
+        src.clip = "task_complete";
+    });
+    engine.scenes().loadNow("Shop");
+    auto* bell = engine.scenes().active().find("Bell")->get<AudioSource>();
+    bell->Play();
+    EXPECT_TRUE(bell->isPlaying());
+}
+
+TEST(SdlAudio, MutedItTracksVoicesForTheClipsLengthsAndPlaysNothing) {
+    Engine engine(withSounds());
+    SdlAudio audio("", false);
+    EXPECT_EQ(audio.output(), SdlAudio::Output::Silent);
+    const double length = HeadlessAudio::wavSeconds(std::string(CS_SOUND_DIR) + "/pickup_1.wav");
+    ASSERT_GT(length, 0);
+    int pickup = audio.play("pickup_1", 1, false);
+    int hum = audio.play("dryer_loop", 1, true);
+    ASSERT_GT(pickup, 0);
+    EXPECT_TRUE(audio.isPlaying(pickup));
+    for (double t = 0; t < length + 0.05; t += 1.0 / 60) audio.update(1.f / 60);
+    EXPECT_FALSE(audio.isPlaying(pickup));
+    EXPECT_TRUE(audio.isPlaying(hum));
+    audio.stop(hum);
+    EXPECT_FALSE(audio.isPlaying(hum));
+}

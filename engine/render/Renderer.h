@@ -1,11 +1,70 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphics.h"
 
 namespace cs {
 
-// Draws textured triangles; implemented on SDL's renderer.
+// A picture held by the renderer. Valid until the end of the frame it was got in.
+struct RenderTexture {
+    void* handle = nullptr;
+    int width = 0, height = 0;  // pixels of the picture as rasterised
+    explicit operator bool() const { return handle != nullptr; }
+};
+
+// A corner of a triangle: viewport pixels (origin lower-left, y up), a tint and a texture
+// coordinate ((0, 0) is the top-left of the picture).
+struct Vertex {
+    Vec2 position;
+    Color32 color{255, 255, 255, 255};
+    Vec2 uv;
+};
+
+// How a picture file is rasterised into the box asked for: Contain keeps its aspect inside the
+// box; Cover keeps its aspect and covers the whole box (it is then stretched by the GPU).
+enum class SpriteFit { Contain, Cover };
+
+// A label to render: laid out in lines of at most wrapWidth pixels (0: no wrapping), each line
+// aligned inside the widest one.
+struct TextStyle {
+    std::string text;
+    int pixelSize = 36;
+    bool bold = true;
+    Color32 color{255, 255, 255, 255};
+    Color32 outlineColor{};
+    int outlinePixels = 0;
+    TextAlign align = TextAlign::Center;
+    int wrapWidth = 0;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// Draws textured, tinted triangles into a viewport and makes the pictures they use.
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    virtual Vec2 size() const = 0;  // viewport pixels
+    // Starts a frame by filling the viewport; endFrame sends what is queued and forgets
+    // pictures that have not been used for a while.
+    virtual void beginFrame(Color clear) = 0;
+    virtual void endFrame() = 0;
+    // `count` vertices, three per triangle. An empty texture draws the vertex colours.
+    virtual void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) = 0;
+
+    // A picture file (path relative to the asset folder) rasterised for a box of width x height
+    // pixels; cached. Empty when the file is missing or broken (an error line is logged).
+    virtual RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) = 0;
+    // A picture made at run time; only its changed rectangle is sent each frame.
+    virtual RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) = 0;
+    // A rendered label; cached. Empty for an empty text.
+    virtual RenderTexture textTexture(const TextStyle& style) = 0;
+
+    // The frame drawn so far, row 0 at the top.
+    virtual Texture readPixels() = 0;
+    virtual bool savePng(const std::string& path) = 0;
 };
 
 }  // namespace cs

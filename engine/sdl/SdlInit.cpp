@@ -1,0 +1,38 @@
+#include "engine/sdl/SdlInit.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/runtime/Engine.h"
+
+namespace cs::sdl {
+
+bool ensureInitialised() {
+    static const bool ok = [] {
+        // Touch also arrives as mouse events; the backends read only the mouse kind.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            logError(std::string("SDL video could not start: ") + SDL_GetError());
+            return false;
+        }
+        if (TTF_Init() != 0) {
+            logError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+            return false;
+        }
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+            logError(std::string("SDL_image has no PNG support: ") + IMG_GetError());
+        return true;
+    }();
+    return ok;
+}
+
+void logError(const std::string& text) {
+    if (Engine::exists())
+        Engine::current().log().error(text);
+    else
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str());
+}
+
+}  // namespace cs::sdl

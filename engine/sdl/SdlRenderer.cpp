@@ -1,0 +1,213 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlInit.h"
+
+namespace cs::sdl {
+
+namespace {
+
+uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
+
+std::string textKey(const TextStyle& s) {
+    auto c = [](Color32 k) { return std::to_string((k.r << 24 | k.g << 16 | k.b << 8 | k.a) & 0xFFFFFFFFu); };
+    return std::to_string(s.pixelSize) + '|' + (s.bold ? 'b' : 'r') + '|' + c(s.color) + '|' + c(s.outlineColor) + '|' +
+           std::to_string(s.outlinePixels) + '|' + std::to_string(static_cast<int>(s.align)) + '|' +
+           std::to_string(s.wrapWidth) + '|' + s.text;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height)
+    : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), pictures_(sdl) {
+    frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+    if (!frame_) logError(std::string("No frame texture: ") + SDL_GetError());
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [k, e] : runtime_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.texture);
+    if (frame_) SDL_DestroyTexture(frame_);
+}
+
+SdlRenderer::OwnedDevice::~OwnedDevice() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+}
+
+SDL_Texture* SdlRenderer::makeTexture(int w, int h, int access) {
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, access, w, h);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void SdlRenderer::resize(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (width == width_ && height == height_) return;
+    flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (frame_) SDL_DestroyTexture(frame_);
+    width_ = width;
+    height_ = height;
+    frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+}
+
+SdlRenderer::Stats SdlRenderer::stats() const {
+    Stats s = stats_;
+    s.pictureRasters = pictures_.rasterisations();
+    return s;
+}
+
+void SdlRenderer::beginFrame(Color clear) {
+    ++frameCount_;
+    pending_.clear();
+    pendingTexture_ = nullptr;
+    SDL_SetRenderTarget(sdl_, frame_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    if (frameCount_ % 60 == 0) {
+        pictures_.evict(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (frameCount_ > it->second.lastUsed + kTextKeepFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (auto it = runtime_.begin(); it != runtime_.end();) {
+        if (it->second.source.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = runtime_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::flush() {
+    if (pending_.empty()) return;
+    SDL_RenderGeometry(sdl_, pendingTexture_, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
+    ++stats_.batches;
+    pending_.clear();
+}
+
+void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, int count) {
+    if (count < 3) return;
+    auto* tex = static_cast<SDL_Texture*>(texture.handle);
+    if (tex != pendingTexture_) {
+        flush();
+        pendingTexture_ = tex;
+    }
+    float h = static_cast<float>(height_);
+    count -= count % 3;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        pending_.push_back({{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+    }
+}
+
+RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
+    std::string dir = Engine::exists() ? Engine::current().assetDir() : std::string();
+    std::string full = dir.empty() || (!path.empty() && path[0] == '/') ? path : dir + "/" + path;
+    return pictures_.get(full, width, height, fit, frameCount_);
+}
+
+void SdlRenderer::upload(RuntimeEntry& e, Texture& t, bool whole) {
+    Texture::Dirty d = t.takeDirty();
+    // Someone else took the changes (another renderer): send everything.
+    if (whole || (d.empty() && t.version() != e.version)) d = {0, 0, t.width(), t.height()};
+    e.version = t.version();
+    if (d.empty()) return;
+    SDL_Rect r{d.x, d.y, d.w, d.h};
+    const Color32* first = t.pixels().data() + static_cast<size_t>(d.y) * t.width() + d.x;
+    SDL_UpdateTexture(e.texture, &r, first, t.width() * 4);
+    stats_.uploadedPixels += static_cast<int64_t>(d.w) * d.h;
+}
+
+RenderTexture SdlRenderer::runtimeTexture(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return {};
+    auto it = runtime_.find(texture.get());
+    bool fresh = it == runtime_.end() || it->second.source.lock() != texture;
+    if (fresh) {
+        if (it != runtime_.end()) {  // an old texture at a reused address
+            SDL_DestroyTexture(it->second.texture);
+            runtime_.erase(it);
+        }
+        SDL_Texture* tex = makeTexture(texture->width(), texture->height(), SDL_TEXTUREACCESS_STREAMING);
+        if (!tex) {
+            logError("Runtime texture could not be made: " + texture->debugName + " (" + SDL_GetError() + ")");
+            return {};
+        }
+        it = runtime_.emplace(texture.get(), RuntimeEntry{texture, tex, 0}).first;
+    }
+    if (fresh || texture->version() != it->second.version) {
+        flush();  // the batch may still use the old pixels
+        upload(it->second, *texture, fresh);
+    }
+    return {it->second.texture, texture->width(), texture->height()};
+}
+
+RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
+    if (style.text.empty()) return {};
+    std::string key = textKey(style);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        std::unique_ptr<Texture> pic = textRaster_.render(style);
+        if (!pic) return {};
+        ++stats_.textRenders;
+        SDL_Texture* tex = makeTexture(pic->width(), pic->height(), SDL_TEXTUREACCESS_STATIC);
+        if (!tex) return {};
+        SDL_UpdateTexture(tex, nullptr, pic->pixels().data(), pic->width() * 4);
+        it = texts_.emplace(key, TextEntry{tex, pic->width(), pic->height(), 0}).first;
+    }
+    it->second.lastUsed = frameCount_;
+    return {it->second.texture, it->second.width, it->second.height};
+}
+
+Texture SdlRenderer::readPixels() {
+    flush();
+    Texture out(width_, height_);
+    SDL_SetRenderTarget(sdl_, frame_);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixelsForWrite().data(), width_ * 4) != 0)
+        logError(std::string("Frame could not be read back: ") + SDL_GetError());
+    out.takeDirty();
+    return out;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    Texture frame = readPixels();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(frame.pixels().data()), frame.width(),
+                                                        frame.height(), 32, frame.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) logError("Screenshot could not be saved: " + path + " (" + IMG_GetError() + ")");
+    return ok;
+}
+
+void SdlRenderer::presentTo(const SDL_Rect& viewport, Color bars) {
+    flush();
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, channel(bars.r), channel(bars.g), channel(bars.b), 255);
+    SDL_RenderClear(sdl_);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_, frame_, nullptr, &viewport);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_BLEND);
+    SDL_RenderPresent(sdl_);
+}
+
+}  // namespace cs::sdl

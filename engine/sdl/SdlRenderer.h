@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/TextRaster.h"
+
+namespace cs::sdl {
+
+// The renderer on SDL's 2D renderer. Each frame is drawn into a texture of the viewport's size
+// (so read-backs and screenshots do not depend on the window); a window shows it letterboxed
+// with presentTo. Consecutive triangles with the same texture go to the GPU as one batch.
+class SdlRenderer final : public Renderer {
+public:
+    // Draws with `sdl` (not owned) into a viewport of width x height pixels.
+    SdlRenderer(SDL_Renderer* sdl, int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    bool ok() const { return frame_ != nullptr; }
+    void resize(int width, int height);  // a new viewport size; the next frame starts blank
+    // Fills the whole output with `bars`, shows the frame in `viewport` and presents.
+    void presentTo(const SDL_Rect& viewport, Color bars);
+    SDL_Renderer* sdl() const { return sdl_; }
+    // Makes this renderer own (and destroy, after its textures) the SDL renderer and its window.
+    void adopt(SDL_Window* window) {
+        owned_.renderer = sdl_;
+        owned_.window = window;
+    }
+
+    // What the GPU was asked to do, for tests and benchmarks.
+    struct Stats {
+        int pictureRasters = 0;     // picture files rasterised
+        int textRenders = 0;        // labels rendered
+        int64_t uploadedPixels = 0; // runtime texture pixels sent
+        int batches = 0;            // geometry calls
+    };
+    Stats stats() const;
+
+    // Renderer
+    Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    void beginFrame(Color clear) override;
+    void endFrame() override;
+    void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) override;
+    RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) override;
+    RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) override;
+    RenderTexture textTexture(const TextStyle& style) override;
+    Texture readPixels() override;
+    bool savePng(const std::string& path) override;
+
+    // Frames a picture may go unused before it is forgotten.
+    static constexpr uint64_t kPictureKeepFrames = 600;
+    static constexpr uint64_t kTextKeepFrames = 300;
+    static constexpr size_t kPictureBudgetBytes = size_t{256} << 20;
+
+private:
+    struct RuntimeEntry {
+        std::weak_ptr<Texture> source;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    void flush();
+    void upload(RuntimeEntry& e, Texture& t, bool whole);
+    SDL_Texture* makeTexture(int w, int h, int access);
+
+    // Declared first so that it goes last, after every texture made on it.
+    struct OwnedDevice {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Window* window = nullptr;
+        OwnedDevice() = default;
+        OwnedDevice(const OwnedDevice&) = delete;
+        OwnedDevice& operator=(const OwnedDevice&) = delete;
+        ~OwnedDevice();
+    };
+    OwnedDevice owned_;
+    SDL_Renderer* sdl_;
+    int width_, height_;
+    SDL_Texture* frame_ = nullptr;
+    uint64_t frameCount_ = 0;
+
+    std::vector<SDL_Vertex> pending_;
+    SDL_Texture* pendingTexture_ = nullptr;
+
+    PictureCache pictures_;
+    TextRaster textRaster_;
+    std::unordered_map<const Texture*, RuntimeEntry> runtime_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    Stats stats_;
+};
+
+}  // namespace cs::sdl

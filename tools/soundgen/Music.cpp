@@ -86,7 +86,7 @@ void arpeggio(Buffer& b, const Song& s, double beat) {
 }
 
 // A seeded walk over the major pentatonic scale that lands on chord tones on the first beat of
-// each bar; bars 5 and 6 repeat bars 1 and 2, and the tune comes home on the tonic.
+// each bar; bars 5 and 6 repeat bars 1 and 2, and the last bar leads back to the start.
 void melody(Buffer& b, const Song& s, double beat) {
     static const std::vector<std::vector<double>> rhythms = {
         {0, 1, 2, 3}, {0, 1.5, 2, 3}, {0, 0.5, 1, 2.5, 3}, {0, 2, 3}, {0, 1, 1.5, 2}};
@@ -106,18 +106,21 @@ void melody(Buffer& b, const Song& s, double beat) {
         if (i >= 4 && i < 6) {
             these = barHits[i - 4];
         } else if (i + 1 == bars) {
-            these = {{0, s.tonic + 12}, {2, s.tonic + 12}};
-            // keep the tonic ringing over the bar's end into the loop's start
+            // The last bar sits on the dominant and leans into the tonic at the loop's start.
+            these = {{0, s.tonic + 7}, {2, s.tonic + 14}};
         } else {
             const std::vector<double>& r = rhythms[static_cast<size_t>(rng.pick(static_cast<int>(rhythms.size())))];
             for (double at : r) {
                 pos = std::clamp(pos + rng.pick(5) - 2, 0, static_cast<int>(scale.size()) - 1);
                 int note = scale[static_cast<size_t>(pos)];
                 if (at == 0) {  // strong beat: the nearest chord tone
-                    int best = note;
+                    int best = note, bestDistance = 99;
                     for (int t : chordTones(s, s.bars[i]))
                         for (int oct : {0, 12, 24})
-                            if (std::abs(t + oct - note) < std::abs(best - note) || best == note) best = t + oct;
+                            if (std::abs(t + oct - note) < bestDistance) {
+                                best = t + oct;
+                                bestDistance = std::abs(best - note);
+                            }
                     note = best;
                 }
                 these.push_back({at, note});

@@ -147,7 +147,6 @@ def mode_fillup():
     d.rect(sx - 13, sy - 36, 26, 58, 6, fill=PAL["pink"])
     for k in range(4):
         d.path("M%s %s h10" % (f(sx + 4), f(sy - 60 + k * 18)), sw=3, stroke=mix(INK, PAL["lilac"], 0.35))
-    d.rect(sx - 13, sy - 66, 7, 50, 3.5, fill="#FFFFFF", op=0.0)
     d.rect(sx - 18, sy - 74, 36, 100, 10, sw=5)
     d.rect(sx - 8, sy + 26, 16, 12, 4, fill=PAL["lilac"], sw=4)
     d.path("M%s %s V%s" % (f(sx), f(sy + 38), f(sy + 64)), sw=10, stroke=INK)

@@ -105,13 +105,13 @@ void EventSystem::move(Vec2 p) {
     if (!dragging_ && drag_ && (p - pressPos_).length() > dragThreshold) {
         dragging_ = true;
         PointerEventData data{p, p - lastDragPos_, pressPos_, hit_.get(), nullptr, true};
-        // A drag taken by another object ends that object's press and its click.
+        // A drag taken by another object ends that object's press.
         if (up_ && up_.get() != drag_.get()) {
             Ref<Object> letGo = up_;
             up_.reset();
             deliver<IPointerUpHandler>(letGo, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         }
-        if (click_.get() != drag_.get()) clickAllowed_ = false;
+        clickAllowed_ = false;  // a drag is not a click
         deliver<IBeginDragHandler>(drag_, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         dragTo(p);
     } else if (dragging_) {

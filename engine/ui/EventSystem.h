@@ -21,7 +21,7 @@ class Object;
 //     the up receiver gets its OnPointerUp then and nothing later (a button inside a scroll view
 //     lets go of its pressed look when the view starts to scroll);
 //   - click: OnPointerClick on release if the click receiver under the pointer is the one that
-//     took the press, unless a drag on another object has begun;
+//     took the press and no drag has begun (moving without a drag receiver still clicks);
 //   - end drag: OnEndDrag on release, after up and click, when a drag has begun.
 // A press that hits no element goes to the world: the nearest 3D collider on the camera's ray
 // gets OnMouseDown on all its object's components, OnMouseDrag every later frame while the

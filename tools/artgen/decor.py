@@ -9,7 +9,7 @@ from ui import BUTTONS, ribbon
 def check_box():
     d = Doc(88, 88)
     d.rect(2, 2, 84, 84, 22, fill="#FFFFFF")
-    d.rect(8, 8, 72, 10, 5, fill=mix("#FFFFFF", PAL["lilac"], 0.3))
+    d.rect(8, 7, 72, 9, 4.5, fill=mix("#FFFFFF", PAL["lilac"], 0.16))
     d.rect(2, 2, 84, 84, 22, sw=4)
     d.save("decor_ui/check_box")
 

@@ -19,19 +19,22 @@ def thick(s, d, w, color):
 
 
 def palm(s, x, y, skin, wave=False):
-    """An open palm facing us: fingers up, thumb to the side."""
-    fingers = [(-18, -26, 9), (-6, -31, 9), (6, -30, 9), (18, -24, 8)]
-    for dx, dy, r in fingers:
-        s.rect(x + dx - r, y + dy - 4, 2 * r, 30, r=r, fill=skin, stroke=INK, sw=5)
-    tx = -1 if not wave else 1
-    s.path("M%s,%s Q%s,%s %s,%s" % (n(x + 18 * tx * -1), n(y + 6), n(x + 40 * tx * -1), n(y - 4), n(x + 38 * tx * -1), n(y - 16)),
-           stroke=INK, sw=20)
-    s.path("M%s,%s Q%s,%s %s,%s" % (n(x + 18 * tx * -1), n(y + 6), n(x + 40 * tx * -1), n(y - 4), n(x + 38 * tx * -1), n(y - 16)),
-           stroke=skin, sw=9)
-    s.ellipse(x, y + 4, 27, 22, fill=skin, stroke=INK, sw=5)
-    for dx, dy, r in fingers:
-        s.rect(x + dx - r + 3, y + dy - 6 + 14, 2 * r - 6, 16, r=r - 3, fill=skin)
-    s.path("M%s,%s Q%s,%s %s,%s" % (n(x - 12), n(y + 10), n(x), n(y + 16), n(x + 12), n(y + 8)), stroke=shade(skin, 0.3), sw=3)
+    """An open palm facing us: four fingers up, thumb out to the side, one merged outline."""
+    fingers = [(-16, -30), (-5, -36), (6, -35), (17, -28)]      # (centre dx, fingertip dy)
+    side = -1 if wave else 1
+    thumb = "M%s,%s L%s,%s" % (n(x + side * 18), n(y + 10), n(x + side * 36), n(y - 8))
+    for pass_ in (0, 1):
+        fill = INK if pass_ == 0 else skin
+        sw = 10 if pass_ == 0 else 0
+        stroke = INK if pass_ == 0 else None
+        for dx, dy in fingers:
+            s.rect(x + dx - 6, y + dy, 12, -dy + 6, r=6, fill=fill, stroke=stroke, sw=sw)
+        s.path(thumb, stroke=INK if pass_ == 0 else skin, sw=24 if pass_ == 0 else 13)
+        s.ellipse(x, y + 6, 26, 22, fill=fill, stroke=stroke, sw=sw)
+    for dx in (-10.5, 0.5, 11.5):
+        s.path("M%s,%s V%s" % (n(x + dx), n(y - 22), n(y - 8)), stroke=shade(skin, 0.35), sw=2.5)
+    s.path("M%s,%s Q%s,%s %s,%s" % (n(x - 12), n(y + 12), n(x), n(y + 18), n(x + 12), n(y + 10)), stroke=shade(skin, 0.3), sw=3)
+    s.rect(x - 20, y - 2, 10, 6, r=3, fill=WHITE, op=0.35)
 
 
 def torso_d():

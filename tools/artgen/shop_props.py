@@ -278,10 +278,15 @@ def customer_bits():
     s.save("customers/customer_shadow.svg")
     s = Svg(60, 60)
     skin = "#F0B48C"
-    s.path("M14,54 Q8,30 22,20 Q32,10 40,16 Q46,22 38,30 Q52,30 50,44 Q48,56 34,56 Z", fill=INK, op=SH, extra='transform="translate(0,4)"')
-    s.path("M14,54 Q8,30 22,20 Q32,10 40,16 Q46,22 38,30 Q52,30 50,44 Q48,56 34,56 Z", fill=skin, stroke=INK, sw=4)
-    s.path("M26,22 Q32,16 37,19", stroke=WHITE, sw=3, op=0.55)
-    s.rect(30, 12, 10, 8, r=4, fill=tint(skin, 0.55), op=0.9)
+    d = "M12,54 L38,18"
+    s.path(d, stroke=INK, sw=22, op=SH, extra='transform="translate(0,5)"')
+    s.path(d, stroke=INK, sw=30)
+    s.path(d, stroke=skin, sw=22)
+    s.open("rotate(35,39,19)")
+    s.rect(33, 8, 12, 15, r=6, fill=tint(skin, 0.6), stroke=shade(skin, 0.3), sw=2)
+    s.close()
+    s.path("M18,38 L26,27", stroke=shade(skin, 0.3), sw=2.5)
+    s.path("M9,44 L22,26", stroke=WHITE, sw=4, op=0.4)
     s.save("customers/customer_thumb.svg")
 
 

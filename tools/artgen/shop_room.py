@@ -236,15 +236,19 @@ def flower(s, x, y, r, petal, centre, op):
 
 
 def wall8(s):
-    s.rect(0, 0, W, WH, fill=s.lin(0, 0, 0, 460, [(0, tint(LILAC, 0.45)), (1, tint(LILAC, 0.62))]))
+    s.rect(0, 0, W, WH, fill=s.lin(0, 0, 0, 460, [(0, tint(LILAC, 0.4)), (1, tint(LILAC, 0.65))]))
+    for i in range(13):
+        x = i * 60
+        s.rect(x - 13, 70, 26, 370, fill=WHITE, op=0.16)
+        s.rect(x - 1.5, 70, 3, 370, fill=GOLD, op=0.55)
     for r in range(6):
         for c in range(7):
             x = c * 120 + (60 if r % 2 else 0)
             y = 130 + r * 64
             if y > 420:
                 continue
-            flower(s, x, y, 10, tint(VIOLET, 0.55), tint(GOLD, 0.3), 0.45)
-            s.circle(x + 60, y, 4, fill=GOLD, op=0.6)
+            flower(s, x + 30, y, 10, tint(VIOLET, 0.5), tint(GOLD, 0.3), 0.5)
+            s.circle(x + 90, y, 4, fill=GOLD, op=0.7)
     s.rect(0, 440, W, BASE_Y - 440, fill=tint(VIOLET, 0.45))
     panels(s, 460, BASE_Y, None, tint(VIOLET, 0.58), INK, count=4, inset=24, gold=GOLD)
     wall_shade(s, 0.12)
@@ -338,7 +342,7 @@ def floor_shade(s, op=0.22):
 
 def planks(s, tones, gap, knots=False, worn=False, width=60, seed=3):
     rnd = random.Random(seed)
-    umin, umax = -1200, 1920
+    umin, umax = -120, 840
     u = umin
     i = 0
     while u < umax:
@@ -368,10 +372,10 @@ def planks(s, tones, gap, knots=False, worn=False, width=60, seed=3):
 
 def checks(s, a, b, size=80, du=None, grout=None, offset=0, accent=None):
     du = du or size
-    u0 = -1600
+    u0 = -size * 2
     nrow = int(D_MAX / size) + 2
     for r in range(nrow):
-        for c in range(int(3400 / du)):
+        for c in range(int(1000 / du) + 1):
             u = u0 + c * du + offset
             fill = a if (r + c) % 2 == 0 else b
             if accent and accent(r, c):
@@ -380,7 +384,7 @@ def checks(s, a, b, size=80, du=None, grout=None, offset=0, accent=None):
     if grout:
         for r in range(nrow + 1):
             s.path(poly_d([P(-1600, r * size), P(2400, r * size)], False), stroke=grout, sw=3)
-        for c in range(int(3400 / du) + 1):
+        for c in range(int(1000 / du) + 2):
             u = u0 + c * du + offset
             s.path(poly_d([P(u, 0), P(u, D_MAX)], False), stroke=grout, sw=3)
 
@@ -409,10 +413,10 @@ def floor3(s):
 
 def floor4(s):
     """Diamond tiles: squares turned 45 degrees on the floor."""
-    s.poly([P(-1600, 0), P(2400, 0), P(2400, D_MAX), P(-1600, D_MAX)], fill=WHITE)
+    s.poly([P(-1600, 0), P(2400, 0), P(2400, D_MAX), P(-1600, D_MAX)], fill=tint(SKY, 0.75))
     h = 50
     for r in range(int(D_MAX / h) + 2):
-        for c in range(-30, 50):
+        for c in range(-2, 10):
             uc = c * 2 * h + (h if r % 2 else 0)
             dc = r * h
             fill = tint(SKY, 0.35) if (c + r) % 3 else tint(LILAC, 0.35)
@@ -424,7 +428,7 @@ def floor5(s):
     """Chevron parquet: columns of slanted boards that alternate direction."""
     tones = [WOOD, "#D99A70", WOOD_L]
     cw, bh, sl = 60, 40, 30
-    for col in range(-25, 40):
+    for col in range(-2, 14):
         u0 = col * cw
         sg = 1 if col % 2 == 0 else -1
         for row in range(-2, 12):
@@ -442,7 +446,7 @@ def floor5(s):
 def floor6(s):
     checks(s, tint(LILAC, 0.5), tint(PINK, 0.62), size=80)
     for r in range(6):
-        for c in range(-20, 40):
+        for c in range(-2, 12):
             x, y = P(c * 80, r * 80)
             if 0 < y < FH + 20:
                 k = (y + HOR) / HOR
@@ -454,7 +458,7 @@ def marble_tiles(s, a, b, vein, size=110, seed=4, gold=None):
     rnd = random.Random(seed)
     nrow = int(D_MAX / size) + 2
     for r in range(nrow):
-        for c in range(-14, 22):
+        for c in range(-2, 9):
             u = c * size
             quad(s, u, r * size, u + size, (r + 1) * size, fill=a if (r + c) % 2 == 0 else b)
             # veins as gentle polylines across the tile
@@ -469,7 +473,7 @@ def marble_tiles(s, a, b, vein, size=110, seed=4, gold=None):
     line = gold or tint(LILAC, 0.3)
     for r in range(nrow + 1):
         s.path(poly_d([P(-1600, r * size), P(2400, r * size)], False), stroke=line, sw=3 if gold else 2.5)
-    for c in range(-14, 23):
+    for c in range(-2, 10):
         s.path(poly_d([P(c * size, 0), P(c * size, D_MAX)], False), stroke=line, sw=3 if gold else 2.5)
 
 
@@ -483,7 +487,7 @@ def floor8(s):
     tones = ["#E7AC80", "#D69769", "#EFBD93"]
     c8 = 90
     for r in range(5):
-        for c in range(-16, 26):
+        for c in range(-2, 11):
             u0, d0 = c * c8, r * c8
             if (r + c) % 2 == 0:
                 for j in range(3):
@@ -493,7 +497,7 @@ def floor8(s):
                     quad(s, u0, d0 + j * 30, u0 + c8, d0 + (j + 1) * 30, fill=tones[(j + 1) % 3], stroke="#A06A4E", sw=2)
     for r in range(5):
         s.path(poly_d([P(-1600, r * c8), P(2400, r * c8)], False), stroke=GOLD, sw=3)
-    for c in range(-16, 27):
+    for c in range(-2, 12):
         s.path(poly_d([P(c * c8, 0), P(c * c8, D_MAX)], False), stroke=GOLD, sw=3)
     s.poly([P(-1600, 0), P(2400, 0), P(2400, 8), P(-1600, 8)], fill=GOLD)
     floor_shade(s)
@@ -503,7 +507,7 @@ def floor9(s):
     marble_tiles(s, tint(PINK, 0.72), tint(PINK, 0.6), tint(BERRY, 0.3), size=110, seed=12, gold=GOLD)
     # gold-inlaid diamonds at tile corners and a heart medallion
     for r in range(1, 4):
-        for c in range(-10, 20):
+        for c in range(-1, 9):
             u, d = c * 110, r * 110
             s.poly([P(u, d - 20), P(u + 20, d), P(u, d + 20), P(u - 20, d)], fill=tint(BERRY, 0.2), stroke=GOLD, sw=3)
     s.poly([P(-1600, 0), P(2400, 0), P(2400, 10), P(-1600, 10)], fill=GOLD)

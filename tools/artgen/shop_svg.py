@@ -73,6 +73,7 @@ class Svg:
         self.w, self.h = w, h
         self.defs, self.body = [], []
         self._id = 0
+        self._depth = 0
 
     def _gid(self, p):
         self._id += 1
@@ -105,15 +106,26 @@ class Svg:
 
     def poly(self, points, fill=None, stroke=None, sw=0, op=None, fop=None, close=True, **kw):
         self.path(poly_d(points, close), fill, stroke, sw, op, fop, **kw)
+        xs = [p[0] for p in points]
+        self._bbox(min(xs) - sw, max(xs) + sw)
+
+    def _bbox(self, x0, x1):
+        """Remember the x extent of the element just added (used to drop it from pieces it misses)."""
+        if self._depth == 0:
+            self.body[-1] = (self.body[-1], x0, x1)
 
     def rect(self, x, y, w, h, r=0, fill=None, stroke=None, sw=0, op=None, fop=None, sop=None, join="round", extra=""):
         rr = ' rx="%s" ry="%s"' % (n(r), n(r)) if r else ""
         self.body.append('<rect x="%s" y="%s" width="%s" height="%s"%s%s/>'
                          % (n(x), n(y), n(w), n(h), rr, _style(fill, stroke, sw, op, fop, sop, join, extra)))
+        if not extra:
+            self._bbox(x - sw, x + w + sw)
 
     def circle(self, cx, cy, r, fill=None, stroke=None, sw=0, op=None, fop=None, sop=None, extra=""):
         self.body.append('<circle cx="%s" cy="%s" r="%s"%s/>'
                          % (n(cx), n(cy), n(r), _style(fill, stroke, sw, op, fop, sop, "round", extra)))
+        if not extra:
+            self._bbox(cx - r - sw, cx + r + sw)
 
     def ellipse(self, cx, cy, rx, ry, fill=None, stroke=None, sw=0, op=None, fop=None, sop=None, extra=""):
         self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s/>'
@@ -126,14 +138,23 @@ class Svg:
         if op is not None:
             a += ' opacity="%s"' % n2(op)
         self.body.append("<g%s>" % a)
+        self._depth += 1
 
     def close(self):
         self.body.append("</g>")
+        self._depth -= 1
 
     def text(self, offset_x=0, offset_y=0, w=None, h=None):
         w = self.w if w is None else w
         h = self.h if h is None else h
-        body = "\n".join(self.body)
+        items = []
+        for e in self.body:
+            if isinstance(e, tuple):
+                e, x0, x1 = e
+                if x1 < offset_x - 4 or x0 > offset_x + w + 4:
+                    continue
+            items.append(e)
+        body = "\n".join(items)
         if offset_x or offset_y:
             body = '<g transform="translate(%s,%s)">\n%s\n</g>' % (n(-offset_x), n(-offset_y), body)
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>%s</defs>\n%s\n</svg>\n'

@@ -1,0 +1,49 @@
+#include "sdk/ads/AdUi.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Graphics.h"
+#include "sdk/ads/AdTapTarget.h"
+
+namespace cs::ads {
+
+namespace {
+Object& element(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
+    Object& o = parent.addChild(name);
+    o.rect().sizeDelta = size;
+    o.setLocalPosition({position, 0});
+    return o;
+}
+}  // namespace
+
+Image& adImage(Object& parent, const std::string& name, Sprite sprite, Vec2 position, Vec2 size, Color color) {
+    Image& img = element(parent, name, position, size).add<Image>();
+    img.sprite = std::move(sprite);
+    img.color = color;
+    img.raycastTarget = false;
+    return img;
+}
+
+Text& adText(Object& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+             float fontSize, Color color) {
+    Text& t = element(parent, name, position, size).add<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    return t;
+}
+
+Image& adButton(Object& parent, const std::string& name, Sprite sprite, Vec2 position, Vec2 size,
+                std::function<void()> onTap) {
+    Image& img = adImage(parent, name, std::move(sprite), position, size);
+    img.raycastTarget = true;
+    img.gameObject().add<AdTapTarget>().onTap = std::move(onTap);
+    return img;
+}
+
+Object& sampleAdTag(Object& parent, Vec2 position, float scale) {
+    Image& pill = adImage(parent, "SampleAdTag", Sprite{}, position, Vec2{150, 44} * scale, Color::rgb(0xFFC857));
+    adText(pill.gameObject(), "Label", "Sample Ad", {0, 0}, Vec2{150, 44} * scale, 26 * scale, Color::rgb(0x3A2A4D));
+    return pill.gameObject();
+}
+
+}  // namespace cs::ads

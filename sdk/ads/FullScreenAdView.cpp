@@ -1,0 +1,128 @@
+#include "sdk/ads/FullScreenAdView.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Graphics.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/ads/AdUi.h"
+#include "sdk/ads/SampleCreatives.h"
+
+namespace cs::ads {
+
+namespace {
+
+constexpr Color kInk = Color::rgb(0x3A2A4D);
+constexpr Color kBackdrop = Color::rgb(0x1B1330, 0.96f);
+const Sprite kClose{"ui/badge_close.svg"};
+const Sprite kPill{"ui/button_pill_mint.svg"};
+
+bool rewarded(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
+
+std::function<void()> closer(const std::weak_ptr<AdNetwork>& weak) {
+    return [weak] {
+        if (auto n = weak.lock()) n->closeShowingAd();
+    };
+}
+
+std::function<void()> clicker(const std::weak_ptr<AdNetwork>& weak) {
+    return [weak] {
+        if (auto n = weak.lock()) n->clickShowingAd();
+    };
+}
+
+void buildCreative(Object& root, FullScreenAdView& view, const SampleCreative& c, const std::weak_ptr<AdNetwork>& net) {
+    // The creative itself: tapping it is a click on the ad.
+    Image& picture = adButton(root, "Picture", c.fullScreenPicture, {0, 0}, {720, 1280}, clicker(net));
+    Object& illustration = picture.gameObject();
+    adImage(illustration, "Icon", c.icon, {0, 160}, {280, 280});
+    view.illustration = &illustration;
+    adText(root, "Product", c.product, {0, -300}, {660, 90}, 56, kInk);
+    adText(root, "Tagline", c.tagline, {0, -370}, {660, 60}, 32, kInk);
+    Image& cta = adButton(root, "InstallButton", kPill, {0, -480}, {360, 110}, clicker(net));
+    adText(cta.gameObject(), "Label", "Install", {0, 0}, {360, 110}, 40, kInk);
+}
+
+void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
+    view.countdown = &adText(root, "Countdown", "", {290, 580}, {90, 90}, 40, kInk);
+    view.closeButton = &adButton(root, "CloseButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
+}
+
+void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
+    adImage(root, "ProgressBack", Sprite{}, {0, 500}, {600, 18}, kInk.withAlpha(0.35f));
+    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 500}, {600, 18}, Color::rgb(0x7ED6C4));
+    fill.filled = true;
+    fill.fillAmount = 0;
+    view.progressFill = &fill;
+    view.countdown = &adText(root, "RewardIn", "", {0, 545}, {500, 60}, 34, kInk);
+    // An early X: the player gives up the reward.
+    view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
+
+    Image& card = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {620, 420}, Color::rgb(0xFFF6E8));
+    adText(card.gameObject(), "Title", "Reward earned!", {0, 90}, {580, 90}, 56, kInk);
+    Image& close = adButton(card.gameObject(), "CloseButton", kPill, {0, -90}, {320, 110}, closer(net));
+    adText(close.gameObject(), "Label", "Close", {0, 0}, {320, 110}, 40, kInk);
+    view.rewardEarned = &card.gameObject();
+    view.closeButton = &close.gameObject();
+}
+
+void buildAppOpenChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
+    Image& bar = adImage(root, "AppBar", Sprite{}, {0, -560}, {720, 200}, Color::rgb(0xFFF6E8));
+    adText(bar.gameObject(), "AppName", "Case Studio", {-140, 40}, {360, 60}, 34, kInk);
+    Image& go = adButton(bar.gameObject(), "ContinueButton", kPill, {150, -20}, {380, 100}, closer(net));
+    adText(go.gameObject(), "Label", "Continue to app", {0, 0}, {380, 100}, 32, kInk);
+}
+
+}  // namespace
+
+Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, int creative) {
+    std::weak_ptr<AdNetwork> net = network.weak_from_this();
+    Object& root = canvas.addChild(std::string("FullScreenAd_") + toString(kind));
+    root.rect().sizeDelta = {720, 1280};
+    root.setAsLastSibling();
+    // Wider than any screen, and it takes pointer hits: taps stop here.
+    Image& backdrop = adImage(root, "Backdrop", Sprite{}, {0, 0}, {2160, 3840}, kBackdrop);
+    backdrop.raycastTarget = true;
+
+    FullScreenAdView& view = root.add<FullScreenAdView>();
+    view.network = net;
+    view.kind = kind;
+    view.length = kind == AdKind::Interstitial ? network.config().interstitialCloseDelay
+                  : rewarded(kind)              ? network.config().rewardedVideoLength
+                                                : 0;
+
+    buildCreative(root, view, sampleCreative(creative), net);
+    if (kind == AdKind::Interstitial) buildInterstitialChrome(root, view, net);
+    else if (rewarded(kind)) buildRewardedChrome(root, view, net);
+    else buildAppOpenChrome(root, net);
+    sampleAdTag(root, {-270, 590});
+    view.Update();  // right from the first frame, as the state is
+    return root;
+}
+
+void FullScreenAdView::Update() {
+    auto net = network.lock();
+    if (!net) return;
+    auto state = net->showing();
+    if (!state || state->kind != kind) return;
+    clock_ += net->engine().time().unscaledDeltaTime;
+
+    // The "video": the illustration breathes while it plays.
+    if (Object* art = illustration.get()) {
+        float s = state->finished && rewarded(kind) ? 1.f : 1.f + 0.025f * std::sin(clock_ * 3.f);
+        art->setLocalScale({s, s, 1});
+    }
+    int left = static_cast<int>(std::ceil(state->secondsLeft - 1e-6));
+    if (Text* t = countdown.get()) {
+        t->text = state->finished ? "" : rewarded(kind) ? "Reward in " + std::to_string(left) : std::to_string(left);
+    }
+    if (Image* fill = progressFill.get())
+        fill->fillAmount = length > 0 ? static_cast<float>(1 - state->secondsLeft / length) : 1.f;
+    if (Object* o = skipButton.get()) o->SetActive(!state->finished);
+    if (Object* o = rewardEarned.get()) o->SetActive(state->finished);
+    if (Object* o = closeButton.get()) o->SetActive(state->finished);
+}
+
+}  // namespace cs::ads

@@ -14,7 +14,7 @@ class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
 class AppOpenAd;
-struct InitializationStatus;
+class InitializationStatus;
 }  // namespace cs::ads
 
 namespace cs {

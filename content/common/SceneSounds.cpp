@@ -1,0 +1,103 @@
+#include "content/common/SceneSounds.h"
+
+#include "content/common/Palette.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/presentation/SoundManager.h"
+
+namespace cs::content {
+
+namespace {
+
+Ref<AudioSource> source(Object& parent, const char* clip, float volume = 0.8f, bool loop = false) {
+    AudioSource& s = parent.addChild(clip).add<AudioSource>();
+    s.clip = clip;
+    s.volume = volume;
+    s.loop = loop;
+    return &s;
+}
+
+std::vector<Ref<AudioSource>> sources(Object& parent, std::initializer_list<const char*> clips) {
+    std::vector<Ref<AudioSource>> out;
+    for (const char* c : clips) out.push_back(source(parent, c));
+    return out;
+}
+
+Ref<ParticleSystem> confetti(Object& canvas, const char* name, float x) {
+    Object& o = canvas.addChild(name);
+    o.setLocalPosition({x, 520, 0});
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = "ui/confetti_piece.svg";
+    p.bursts = {{0, 70}};
+    p.duration = 0.2f;
+    p.lifetimeMin = 1.6f;
+    p.lifetimeMax = 2.6f;
+    p.speedMin = 3;
+    p.speedMax = 7;
+    p.angle = 270;
+    p.spread = 120;
+    p.gravity = 6;
+    p.sizeMin = 0.12f;
+    p.sizeMax = 0.2f;
+    p.spinMax = 540;
+    p.shapeSize = {1.2f, 0.2f};
+    p.palette = {palette::pink, palette::violet, palette::mint, palette::sky, palette::gold, palette::coral};
+    return &p;
+}
+
+Ref<ParticleSystem> shower(Object& canvas, const char* name, const char* sprite, int count) {
+    Object& o = canvas.addChild(name);
+    o.setLocalPosition({0, 200, 0});
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = sprite;
+    p.bursts = {{0, count}};
+    p.duration = 0.3f;
+    p.lifetimeMin = 1.2f;
+    p.lifetimeMax = 1.8f;
+    p.speedMin = 2;
+    p.speedMax = 5;
+    p.angle = 90;
+    p.spread = 160;
+    p.gravity = 7;
+    p.sizeMin = 0.25f;
+    p.sizeMax = 0.35f;
+    p.spinMax = 180;
+    p.fadeOut = true;
+    return &p;
+}
+
+}  // namespace
+
+SoundManager& addSceneSounds(Object& canvas) {
+    Object& root = canvas.addChild("SoundManager");
+    SoundManager& sm = root.add<SoundManager>();
+    sm.bgMainMenu = source(root, "music_menu", 0.45f, true);
+    sm.bgSelection = source(root, "music_selection", 0.45f, true);
+    sm.bg_1 = source(root, "music_decor_1", 0.45f, true);
+    sm.bg_2 = source(root, "music_decor_2", 0.45f, true);
+    sm.customerArriveSound = source(root, "customer_arrive");
+    sm.customerMadSound = source(root, "customer_mad");
+    sm.customerHappySound = source(root, "customer_happy");
+    sm.taskCompleteSound = source(root, "task_complete");
+    sm.levelCompleteSound = source(root, "level_complete");
+    sm.popSound = source(root, "pop_1");
+
+    sm.list_click_sounds = sources(root, {"click_1", "click_2", "click_3"});
+    sm.list_appreciation_sounds = sources(root, {"appreciation_1", "appreciation_2"});
+    sm.list_apply_sounds = sources(root, {"apply_1", "apply_2"});
+    sm.list_game_complete = sources(root, {"level_complete"});
+    sm.list_particle_sounds = sources(root, {"sparkle_1", "sparkle_2"});
+    sm.list_enter_sounds = sources(root, {"enter_1"});
+    sm.list_pickup_sounds = sources(root, {"pickup_1", "pickup_2"});
+    sm.wrong_drag_sound = sources(root, {"wrong_1"});
+
+    sm.confeti = {confetti(canvas, "ConfettiLeft", -200), confetti(canvas, "ConfettiRight", 200)};
+    Ref<ParticleSystem> fw = shower(canvas, "Fireworks", "ui/star_particle.svg", 40);
+    fw->palette = {palette::gold, palette::pink, palette::sky};
+    sm.fireworks = {fw};
+    sm.coins_cash = {shower(canvas, "CoinShower", "ui/coin.svg", 30)};
+    return sm;
+}
+
+}  // namespace cs::content

@@ -1,0 +1,66 @@
+#include "content/shell/ShellScenes.h"
+
+#include "content/common/Palette.h"
+#include "content/common/SceneSounds.h"
+#include "content/common/Ui.h"
+#include "content/shell/AdsObject.h"
+#include "engine/tween/Tween.h"
+#include "game/shell/Splash.h"
+
+namespace cs::content {
+
+namespace {
+
+// The logo drops in with a pop, then breathes gently.
+class LogoIntro : public Component {
+public:
+    void Start() override {
+        Object& o = transform();
+        o.setLocalScale({0.2f, 0.2f, 1});
+        Object* p = &o;
+        tween::scale(o, {1.08f, 1.08f, 1}, 0.45f).ease(Ease::OutBack).onComplete([p] {
+            tween::scale(*p, {1, 1, 1}, 0.25f).onComplete([p] {
+                tween::scale(*p, {1.03f, 1.03f, 1}, 1.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+            });
+        });
+    }
+};
+
+}  // namespace
+
+void buildSplash(Scene& scene) {
+    Node root = canvas(scene, "SplashCanvas");
+    root.image("Background", "splash/splash_bg.svg", 720, 1280).noRaycast();
+    Node logo = root.image("Logo", "splash/logo.svg", 560, 420).at(0, 250).noRaycast();
+    logo->add<LogoIntro>();
+    Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, -40);
+    title.txt().outlineColor = palette::white;
+    title.txt().outlineWidth = 6;
+    root.text("Tagline", "Decorate. Delight. Repeat.", 34, palette::violet).at(0, -110);
+
+    Splash& splash = root->add<Splash>();
+
+    // The privacy pop-up: hidden until the first start needs it.
+    Node popup = root.group("PrivacyPopUp").active(false);
+    popup.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280);
+    Node card = popup.image("Card", "splash/privacy_card.svg", 620, 700).at(0, -60);
+    card.text("Title", "Your privacy", 52, palette::ink).at(0, 150);
+    Node body = card.text("Body",
+                          "We use your data to show ads and to improve the game. "
+                          "Tap Accept to agree to our Privacy Policy.",
+                          32, palette::ink)
+                    .at(0, 20)
+                    .size(520, 170);
+    body.txt().bold = false;
+    Splash* s = &splash;
+    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -150);
+    Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -270).size(460, 88);
+    link.txt().raycastTarget = true;
+    link->add<Button>().addListener([s] { s->VisitPrivacy(); });
+
+    splash.PrivacypopUp = &popup.object();
+    splash.AdsObject = &addAdsObject(scene);
+    addSceneSounds(root);
+}
+
+}  // namespace cs::content

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphics.h"
-#include "sdk/ads/AdTapTarget.h"
+#include "engine/ui/Button.h"
 
 namespace cs::ads {
 
@@ -36,7 +36,7 @@ Image& adButton(Object& parent, const std::string& name, Sprite sprite, Vec2 pos
                 std::function<void()> onTap) {
     Image& img = adImage(parent, name, std::move(sprite), position, size);
     img.raycastTarget = true;
-    img.gameObject().add<AdTapTarget>().onTap = std::move(onTap);
+    img.gameObject().add<Button>().addListener(std::move(onTap));
     return img;
 }
 

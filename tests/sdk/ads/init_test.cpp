@@ -1,0 +1,106 @@
+#include <atomic>
+#include <thread>
+
+#include "AdsTestSupport.h"
+
+using namespace adstest;
+
+namespace {
+
+class Initialisation : public AdsTest {};
+
+TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartOfTheNextFrame) {
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<int> notices{0};
+    std::thread::id noticeThread;
+    int adapters = 0;
+    int64_t preloadFrame = -1;
+    bool preloadOnMain = false;
+
+    MobileAds::Initialize([&](const InitializationStatus& status) {
+        notices++;
+        noticeThread = std::this_thread::get_id();
+        adapters = static_cast<int>(status.getAdapterStatusMap().size());
+        MobileAds::RunOnMainThread([&] {
+            preloadFrame = e.time().frameCount;
+            preloadOnMain = std::this_thread::get_id() == mainThread;
+        });
+    });
+    EXPECT_EQ(notices, 0) << "the notice must not arrive inside Initialize";
+    EXPECT_FALSE(net.initialized());
+
+    frames(1);
+    ASSERT_EQ(notices, 1);
+    EXPECT_NE(noticeThread, mainThread);
+    EXPECT_GE(adapters, 1);
+    EXPECT_TRUE(net.initialized());
+    EXPECT_EQ(preloadFrame, -1) << "posted work waits for the next frame";
+
+    frames(1);
+    EXPECT_EQ(preloadFrame, 2) << "posted from the notice, it runs at the start of frame 2 on every run";
+    EXPECT_TRUE(preloadOnMain);
+    frames(3);
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(Initialisation, EveryCallerIsToldOnceIncludingLateOnes) {
+    int first = 0, second = 0, late = 0;
+    MobileAds::Initialize([&](const InitializationStatus&) { first++; });
+    MobileAds::Initialize([&](const InitializationStatus&) { second++; });
+    frames(2);
+    MobileAds::Initialize([&](const InitializationStatus&) { late++; });
+    frames(3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(Initialisation, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFramesTasks) {
+    // The game initialises from a component's Start: the same frame's tick delivers it.
+    int64_t noticeFrame = -1, taskFrame = -1;
+    e.post([&] {
+        MobileAds::Initialize([&](const InitializationStatus&) {
+            noticeFrame = e.time().frameCount;
+            MobileAds::RunOnMainThread([&] { taskFrame = e.time().frameCount; });
+        });
+    });
+    frames(3);
+    EXPECT_EQ(noticeFrame, 1);
+    EXPECT_EQ(taskFrame, 2);
+}
+
+struct InspectorCase {
+    const char* name;
+    bool initialise;
+    bool offline;
+    bool opens;
+};
+
+class AdInspector : public AdsTest, public ::testing::WithParamInterface<InspectorCase> {};
+
+TEST_P(AdInspector, ReportsAtTheNextFrameWhetherItOpened) {
+    const InspectorCase& c = GetParam();
+    if (c.initialise) {
+        MobileAds::Initialize(nullptr);
+        frames(1);
+    }
+    configure([&](AdNetworkConfig& cfg) { cfg.offline = c.offline; });
+    int calls = 0;
+    bool gotError = false;
+    MobileAds::OpenAdInspector([&](const AdInspectorError* error) {
+        calls++;
+        gotError = error != nullptr && !error->GetMessage().empty();
+    });
+    EXPECT_EQ(calls, 0);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(gotError, !c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdInspector,
+                         ::testing::Values(InspectorCase{"Ready", true, false, true},
+                                           InspectorCase{"BeforeInitialisation", false, false, false},
+                                           InspectorCase{"Offline", true, true, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace

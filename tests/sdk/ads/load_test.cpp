@@ -1,0 +1,350 @@
+#include "AdsTestSupport.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+
+using namespace adstest;
+
+namespace {
+
+class Loading : public AdsTest, public ::testing::WithParamInterface<AdKind> {};
+
+// A banner's load, told in the same terms as the full-screen ones.
+struct BannerLoad {
+    std::unique_ptr<BannerView> view;
+    LoadAnswer answer;
+    void start(const std::string& unit) {
+        view = std::make_unique<BannerView>(unit, AdSize::Banner, AdPosition::Bottom);
+        view->OnBannerAdLoaded += [this] {
+            answer.done = true;
+            answer.answers++;
+        };
+        view->OnBannerAdLoadFailed += [this](const LoadAdError& e) {
+            answer.done = true;
+            answer.answers++;
+            answer.error = e;
+        };
+        view->LoadAd(AdRequest{});
+    }
+};
+
+// Loads any kind, banners included.
+struct AnyLoad {
+    LoadAnswer full;
+    BannerLoad banner;
+    AdKind kind;
+    AnyLoad(AdKind k, const std::string& unit) : kind(k) {
+        if (k == AdKind::Banner) banner.start(unit);
+        else loadKind(k, unit, full);
+    }
+    LoadAnswer& answer() { return kind == AdKind::Banner ? banner.answer : full; }
+    bool filled() { return kind == AdKind::Banner ? banner.view->IsLoaded() : full.ad != nullptr; }
+};
+
+TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
+    e.time().timeScale = 0;
+    configure([](AdNetworkConfig& c) { c.loadLatency = 1.2; });
+    AnyLoad load(GetParam(), sampleUnit(GetParam()));
+    frames(71);  // 1.183 s
+    EXPECT_FALSE(load.answer().done);
+    frames(2);  // 1.217 s
+    EXPECT_TRUE(load.answer().done);
+    EXPECT_TRUE(load.filled());
+    frames(120);
+    EXPECT_EQ(load.answer().answers, 1);
+}
+
+TEST_P(Loading, RequestsAreLoggedWithKindAndUnitInOrder) {
+    AnyLoad a(GetParam(), sampleUnit(GetParam()));
+    AnyLoad b(GetParam(), "ca-app-pub-1111111111111111/2222222222");
+    ASSERT_EQ(net.requests().size(), 2u);
+    EXPECT_EQ(net.requests()[0].kind, GetParam());
+    EXPECT_EQ(net.requests()[0].adUnitId, sampleUnit(GetParam()));
+    EXPECT_EQ(net.requests()[1].adUnitId, "ca-app-pub-1111111111111111/2222222222");
+    EXPECT_EQ(net.requestCount(GetParam()), 2);
+}
+
+struct OutcomeCase {
+    const char* name;
+    double fillRate;
+    bool offlineSetting;
+    bool deviceOffline;
+    const char* unit;  // nullptr: the kind's sample unit
+    int code;          // -1: filled
+    const char* message;
+};
+
+class LoadOutcomes : public AdsTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(LoadOutcomes, EachKindAnswersWithAnAdOrTheRightError) {
+    const OutcomeCase& c = GetParam();
+    configure([&](AdNetworkConfig& cfg) {
+        cfg.fillRate = c.fillRate;
+        cfg.offline = c.offlineSetting;
+    });
+    e.platform().setSimulatedOffline(c.deviceOffline);
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
+                        AdKind::AppOpen}) {
+        SCOPED_TRACE(toString(kind));
+        std::string unit = c.unit ? c.unit : sampleUnit(kind);
+        AnyLoad load(kind, unit);
+        EXPECT_FALSE(load.answer().done) << "answers never arrive inside the load call";
+        runFor(net.config().loadLatency + kFrame);
+        ASSERT_TRUE(load.answer().done);
+        if (c.code < 0) {
+            EXPECT_TRUE(load.filled());
+            EXPECT_FALSE(load.answer().error);
+            const ResponseInfo& info =
+                kind == AdKind::Banner ? load.banner.view->GetResponseInfo() : load.full.ad->GetResponseInfo();
+            EXPECT_NE(info.ToString().find(unit), std::string::npos);
+            if (kind != AdKind::Banner) {
+                EXPECT_TRUE(load.full.ad->CanShowAd());
+            }
+        } else {
+            EXPECT_FALSE(load.filled());
+            ASSERT_TRUE(load.answer().error);
+            EXPECT_EQ(load.answer().error->GetCode(), c.code);
+            EXPECT_NE(load.answer().error->GetMessage().find(c.message), std::string::npos)
+                << load.answer().error->GetMessage();
+            EXPECT_NE(load.answer().error->ToString().find(c.message), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadOutcomes,
+    ::testing::Values(OutcomeCase{"Filled", 1, false, false, nullptr, -1, ""},
+                      OutcomeCase{"NoFill", 0, false, false, nullptr, AdError::NoFill, "No fill"},
+                      OutcomeCase{"OfflineSetting", 1, true, false, nullptr, AdError::NetworkError, "No network"},
+                      OutcomeCase{"DeviceUnreachable", 1, false, true, nullptr, AdError::NetworkError, "No network"},
+                      OutcomeCase{"MalformedUnit", 1, false, false, "banner-please", AdError::InvalidRequest,
+                                  "Invalid ad unit ID"},
+                      OutcomeCase{"UnitWithoutSlash", 1, false, false, "ca-app-pub-123", AdError::InvalidRequest,
+                                  "Invalid ad unit ID"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AdsTest, MalformedUnitWritesAnErrorLine) {
+    LoadAnswer a;
+    InterstitialAd::Load("oops", AdRequest{}, into<InterstitialAd>(a));
+    frames(1);
+    bool logged = false;
+    for (auto& line : e.log().lines())
+        logged |= line.level == cs::LogLevel::Error && line.text.find("\"oops\"") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(AdsTest, LandscapeAppOpenRequestIsRefused) {
+    LoadAnswer a;
+    AppOpenAd::Load(SampleAdUnits::kAppOpen, ScreenOrientation::Landscape, AdRequest{}, into<AppOpenAd>(a));
+    runFor(2);
+    ASSERT_TRUE(a.done);
+    EXPECT_FALSE(a.ad);
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(a.error->GetCode(), AdError::InvalidRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Loading,
+                         ::testing::Values(AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded,
+                                           AdKind::RewardedInterstitial, AdKind::AppOpen),
+                         [](const auto& p) {
+                             std::string n = toString(p.param);
+                             for (auto& ch : n)
+                                 if (ch == ' ') ch = '_';
+                             return n;
+                         });
+
+// ---- manual mode ----
+
+class ManualMode : public AdsTest {
+protected:
+    ManualMode() { net.setManual(true); }
+};
+
+TEST_F(ManualMode, LoadsWaitUntilTheTestAnswersThemThenArriveAtTheNextFrame) {
+    LoadAnswer a, b;
+    BannerLoad banner;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, b);
+    banner.start(SampleAdUnits::kBanner);
+    runFor(30);
+    EXPECT_FALSE(a.done || b.done || banner.answer.done);
+    EXPECT_EQ(net.pendingLoads(), 3u);
+
+    net.completePendingLoads();
+    EXPECT_EQ(net.pendingLoads(), 0u);
+    EXPECT_FALSE(a.done) << "answers are delivered by the frame, not inside the call";
+    frames(1);
+    EXPECT_TRUE(a.ad && b.ad);
+    EXPECT_TRUE(banner.view->IsLoaded());
+    EXPECT_EQ(net.pendingLoads(), 0u);
+}
+
+TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
+    configure([](AdNetworkConfig& c) { c.fillRate = 0; });  // manual answers ignore the fill rate
+    LoadAnswer a;
+    loadKind(AdKind::AppOpen, SampleAdUnits::kAppOpen, a);
+    net.failPendingLoads("Server is taking a nap");
+    frames(1);
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(a.error->GetMessage(), "Server is taking a nap");
+    EXPECT_FALSE(a.ad);
+
+    LoadAnswer b;
+    loadKind(AdKind::AppOpen, SampleAdUnits::kAppOpen, b);
+    net.completePendingLoads();
+    frames(1);
+    EXPECT_TRUE(b.ad) << "a manual completion fills whatever the fill rate";
+}
+
+TEST_F(ManualMode, OfflineLoadsStillFailOnTheirOwn) {
+    configure([](AdNetworkConfig& c) { c.offline = true; });
+    LoadAnswer a;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    EXPECT_EQ(net.pendingLoads(), 0u);
+    runFor(net.config().loadLatency + kFrame);
+    ASSERT_TRUE(a.error);
+    EXPECT_EQ(a.error->GetCode(), AdError::NetworkError);
+}
+
+TEST_F(AdsTest, ResetDropsEverythingInFlight) {
+    LoadAnswer timed, manual;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, timed);
+    net.setManual(true);
+    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, manual);
+    net.reset();
+    EXPECT_TRUE(net.requests().empty());
+    EXPECT_EQ(net.pendingLoads(), 0u);
+    EXPECT_FALSE(net.config().manual);
+    runFor(5);
+    EXPECT_FALSE(timed.done);
+    EXPECT_FALSE(manual.done);
+
+    LoadAnswer after;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, after);
+    runFor(5);
+    EXPECT_TRUE(after.done) << "the network works on after a reset";
+}
+
+// ---- determinism ----
+
+std::vector<bool> fillSequence(uint64_t seed, std::optional<uint64_t> reseed = std::nullopt) {
+    cs::EngineConfig cfg;
+    cfg.seed = seed;
+    cs::Engine engine{std::move(cfg)};
+    AdNetwork& network = AdNetwork::current();
+    AdNetworkConfig c = network.config();
+    c.fillRate = 0.5;
+    c.loadLatency = 0.1;
+    network.configure(c);
+    if (reseed) network.reseed(*reseed);
+    std::vector<LoadAnswer> answers(24);
+    for (auto& a : answers) loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    for (int i = 0; i < 12; ++i) engine.step(kFrame);
+    std::vector<bool> filled;
+    for (auto& a : answers) filled.push_back(a.ad != nullptr);
+    return filled;
+}
+
+TEST(AdDeterminism, SameSeedSameFillsAndTheSeedMatters) {
+    auto a = fillSequence(42), b = fillSequence(42), c = fillSequence(43);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    int fills = 0;
+    for (bool f : a) fills += f;
+    EXPECT_GT(fills, 0);
+    EXPECT_LT(fills, 24);
+    EXPECT_EQ(fillSequence(1, 777), fillSequence(2, 777)) << "reseed() decides the stream";
+}
+
+TEST(AdDeterminism, TheGamesRandomSourceIsNeverConsumed) {
+    cs::EngineConfig withAds, without;
+    withAds.seed = without.seed = 9;
+    uint32_t expected;
+    {
+        cs::Engine plain{std::move(without)};
+        expected = plain.random().next();
+    }
+    cs::Engine engine{std::move(withAds)};
+    LoadAnswer a;
+    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, a);
+    BannerView banner(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
+    banner.LoadAd(AdRequest{});
+    for (int i = 0; i < 120; ++i) engine.step(kFrame);
+    ASSERT_TRUE(a.done);
+    EXPECT_EQ(engine.random().next(), expected);
+}
+
+// ---- configuration ----
+
+struct SettingsCase {
+    const char* name;
+    std::function<void(cs::SettingsStore&)> write;
+    double latency, fill, showFail;
+    bool offline;
+    bool errorLine;
+};
+
+class ConfigFromSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(ConfigFromSettings, ReadsTheAdsKeys) {
+    const SettingsCase& c = GetParam();
+    auto store = cs::SettingsStore::openInMemory();
+    c.write(*store);
+    cs::Log log;
+    AdNetworkConfig cfg = AdNetworkConfig::fromSettings(*store, log);
+    EXPECT_NEAR(cfg.loadLatency, c.latency, 1e-6);
+    EXPECT_NEAR(cfg.fillRate, c.fill, 1e-6);
+    EXPECT_NEAR(cfg.showFailRate, c.showFail, 1e-6);
+    EXPECT_EQ(cfg.offline, c.offline);
+    bool anyError = false;
+    for (auto& l : log.lines()) anyError |= l.level == cs::LogLevel::Error;
+    EXPECT_EQ(anyError, c.errorLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigFromSettings,
+    ::testing::Values(
+        SettingsCase{"Defaults", [](cs::SettingsStore&) {}, 1.2, 0.95, 0, false, false},
+        SettingsCase{"Reals",
+                     [](cs::SettingsStore& s) {
+                         s.SetFloat("ads.latency", 0.5f);
+                         s.SetFloat("ads.fillRate", 0.25f);
+                         s.SetFloat("ads.showFailRate", 0.5f);
+                         s.SetInt("ads.offline", 1);
+                     },
+                     0.5, 0.25, 0.5, true, false},
+        SettingsCase{"IntegersAndTexts",
+                     [](cs::SettingsStore& s) {
+                         s.SetInt("ads.latency", 2);
+                         s.SetString("ads.fillRate", "0.75");
+                     },
+                     2, 0.75, 0, false, false},
+        SettingsCase{"OutOfRangeIsClamped",
+                     [](cs::SettingsStore& s) {
+                         s.SetFloat("ads.latency", -3);
+                         s.SetFloat("ads.fillRate", 7);
+                     },
+                     0, 1, 0, false, true},
+        SettingsCase{"GarbageKeepsTheDefault", [](cs::SettingsStore& s) { s.SetString("ads.fillRate", "lots"); }, 1.2,
+                     0.95, 0, false, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
+    auto store = cs::SettingsStore::openInMemory();
+    store->SetFloat("ads.latency", 3);
+    cs::EngineConfig cfg;
+    cfg.settings = std::move(store);
+    cs::Engine engine{std::move(cfg)};
+    AdNetwork::current().configure([] {
+        AdNetworkConfig c = AdNetwork::current().config();
+        c.fillRate = 1;
+        return c;
+    }());
+    LoadAnswer a;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    for (int i = 0; i < 170; ++i) engine.step(kFrame);  // 2.83 s
+    EXPECT_FALSE(a.done);
+    for (int i = 0; i < 12; ++i) engine.step(kFrame);
+    EXPECT_TRUE(a.done);
+}
+
+}  // namespace

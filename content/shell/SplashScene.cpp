@@ -31,30 +31,30 @@ public:
 void buildSplash(Scene& scene) {
     Node root = canvas(scene, "SplashCanvas");
     root.image("Background", "splash/splash_bg.svg", 720, 1280).noRaycast();
-    Node logo = root.image("Logo", "splash/logo.svg", 560, 420).at(0, 250).noRaycast();
+    Node logo = root.image("Logo", "splash/logo.svg", 520, 390).at(0, 330).noRaycast();
     logo->add<LogoIntro>();
-    Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, -40);
+    Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, 90);
     title.txt().outlineColor = palette::white;
     title.txt().outlineWidth = 6;
-    root.text("Tagline", "Decorate. Delight. Repeat.", 34, palette::violet).at(0, -110);
+    root.text("Tagline", "Decorate. Delight. Repeat.", 34, palette::violet).at(0, 20);
 
     Splash& splash = root->add<Splash>();
 
     // The privacy pop-up: hidden until the first start needs it.
     Node popup = root.group("PrivacyPopUp").active(false);
-    popup.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280);
-    Node card = popup.image("Card", "splash/privacy_card.svg", 620, 700).at(0, -60);
-    card.text("Title", "Your privacy", 52, palette::ink).at(0, 150);
+    popup.solid("Dim", palette::ink.withAlpha(0.3f), 720, 1280);
+    Node card = popup.image("Card", "splash/privacy_card.svg", 620, 700).at(0, -270);
+    card.text("Title", "Your privacy", 48, palette::ink).at(0, 52);
     Node body = card.text("Body",
                           "We use your data to show ads and to improve the game. "
                           "Tap Accept to agree to our Privacy Policy.",
                           32, palette::ink)
-                    .at(0, 20)
-                    .size(520, 170);
+                    .at(0, -62)
+                    .size(540, 150);
     body.txt().bold = false;
     Splash* s = &splash;
-    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -150);
-    Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -270).size(460, 88);
+    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -212);
+    Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -305).size(460, 60);
     link.txt().raycastTarget = true;
     link->add<Button>().addListener([s] { s->VisitPrivacy(); });
 

@@ -98,7 +98,8 @@ RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int b
         return view(*r);
     }
 
-    if (p.aspect <= 0) {  // first sight: the box tells nothing of the picture's own shape
+    bool firstSight = p.aspect <= 0;
+    if (firstSight) {  // the box tells nothing of the picture's own shape
         Raster* first = rasterise(p, fullPath, boxWidth, boxHeight, 0);
         if (!first) return {};
         first->key = first->width;
@@ -121,7 +122,7 @@ RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int b
             best = badness;
         }
     }
-    if (standIn && ++p.requests[key] < kRequestsBeforeExactRaster) {
+    if (standIn && !firstSight && ++p.requests[key] < kRequestsBeforeExactRaster) {
         standIn->lastUsed = frame;
         return view(*standIn);
     }

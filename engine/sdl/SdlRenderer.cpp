@@ -73,6 +73,7 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
     SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
 }
 
 void SdlRenderer::endFrame() {

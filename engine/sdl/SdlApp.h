@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace cs {
+class Engine;
+}
+
+namespace cs::sdl {
+
+struct SdlAppOptions {
+    std::string title = "Case Studio";
+    int width = 0, height = 0;  // window size in screen points; 0: fit the desktop
+    bool vsync = true;
+    bool hidden = false;        // no window on screen (a run driven by a script)
+};
+
+// The desktop window: a resizable, high-DPI portrait window that shows the 9:16 viewport
+// letterboxed, turns mouse (and touch, which SDL also reports as mouse) into Input events in
+// viewport pixels, pauses the engine when the window loses focus, is minimised or the app goes to
+// the background, and runs the frame loop: fixed 60 Hz steps, one render per frame.
+class SdlApp {
+public:
+    explicit SdlApp(SdlAppOptions options = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    // The viewport in pixels: what the engine's camera and EngineConfig::screenSize should be.
+    Vec2 viewportSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
+    const Viewport& viewport() const { return viewport_; }
+    SdlRenderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+
+    // Runs until the window is closed or the engine asks to quit; afterFrame runs after each
+    // frame is drawn (before it is shown), e.g. to save a screenshot.
+    void run(Engine& engine, const std::function<void()>& afterFrame = {});
+    // One pass of the loop: events, the steps that are due, render, present. False once quitting.
+    bool frame(Engine& engine, const std::function<void()>& afterFrame = {});
+    // One window event: pointer, pause, resize or quit.
+    void handleEvent(Engine& engine, const SDL_Event& event);
+    bool closed() const { return closed_; }
+
+    static constexpr float kStep = 1.f / 60.f;
+    static constexpr int kMaxStepsPerFrame = 5;  // after a stall, drop time rather than race
+    static constexpr Color kBars = Color::rgb(0x3B2E5A);
+
+private:
+    void updateViewport(Engine* engine);
+    Vec2 outputPixels(int windowX, int windowY) const;
+    void pointer(Engine& engine, int kind, int windowX, int windowY);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    Viewport viewport_;
+    bool closed_ = false;
+    bool minimised_ = false;
+    bool pointerDown_ = false;
+    uint64_t lastCounter_ = 0;
+    double accumulator_ = 0;
+};
+
+}  // namespace cs::sdl

@@ -1,0 +1,228 @@
+#include "AdsTestSupport.h"
+#include "engine/core/Object.h"
+#include "engine/headless/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphics.h"
+#include "engine/ui/UiRaycaster.h"
+#include "sdk/ads/AdCanvas.h"
+
+using namespace adstest;
+
+namespace {
+
+// A game scene under the ads: one full-screen button that counts the taps it gets.
+class AdsOnScreen : public ::testing::Test {
+protected:
+    AdsOnScreen() {
+        AdNetworkConfig c = net.config();
+        c.fillRate = 1;
+        net.configure(c);
+        w.loadFixture([this](cs::Scene& s) {
+            cs::Object& canvas = s.create("GameCanvas");
+            canvas.add<cs::Canvas>();
+            cs::Object& button = canvas.addChild("GameButton");
+            button.rect().sizeDelta = {720, 1280};
+            button.add<cs::Image>();
+            button.add<cs::Button>().addListener([this] { gameTaps++; });
+        });
+    }
+
+    std::shared_ptr<FullScreenAd> showLoaded(AdKind kind) {
+        LoadAnswer a;
+        loadKind(kind, sampleUnit(kind), a);
+        w.runFor(net.config().loadLatency + kFrame);
+        EXPECT_TRUE(a.ad);
+        if (!a.ad) return nullptr;
+        record(*a.ad, events);
+        showAny(*a.ad, &rewards);
+        return a.ad;
+    }
+    cs::Object* find(const std::string& name) { return net.canvas() ? net.canvas()->findDeep(name) : nullptr; }
+    bool active(const std::string& name) {
+        cs::Object* o = find(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string text(const std::string& name) {
+        cs::Object* o = find(name);
+        cs::Text* t = o ? o->get<cs::Text>() : nullptr;
+        return t ? t->text : "<missing>";
+    }
+
+    cs::TestWorld w;
+    AdNetwork& net = AdNetwork::current();
+    int gameTaps = 0;
+    int rewards = 0;
+    std::vector<std::string> events;
+};
+
+TEST_F(AdsOnScreen, TheAdsCanvasSurvivesSceneLoadsAndIsDrawnAboveTheGame) {
+    cs::Object* canvas = net.canvas();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->get<cs::Canvas>());
+    EXPECT_EQ(canvas->scene(), &w.engine().scenes().persistent());
+    EXPECT_EQ(cs::canvasesInDrawOrder(w.engine()).back(), canvas);
+
+    w.loadFixture([](cs::Scene& s) { s.create("Other").add<cs::Canvas>(); }, "Other");
+    w.step();
+    EXPECT_EQ(net.canvas(), canvas);
+    EXPECT_EQ(&AdNetwork::current(), &net);
+}
+
+struct BannerLayout {
+    const char* name;
+    AdSize size;
+    AdPosition position;
+    cs::Vec2 canvasSize;
+    float y;
+    const char* picture;
+};
+
+class BannerLayouts : public AdsOnScreen, public ::testing::WithParamInterface<BannerLayout> {};
+
+TEST_P(BannerLayouts, DrawnAtTheirPlaceInCanvasUnitsAndTappable) {
+    const BannerLayout& c = GetParam();
+    BannerView banner(SampleAdUnits::kBanner, c.size, c.position);
+    int clicks = 0;
+    banner.OnAdClicked += [&clicks] { clicks++; };
+    banner.LoadAd(AdRequest{});
+    w.runFor(net.config().loadLatency + kFrame);
+    cs::Object* strip = find("Banner");
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->rectSize(), c.canvasSize);
+    EXPECT_FLOAT_EQ(strip->localPosition().y, c.y);
+    EXPECT_FLOAT_EQ(strip->localPosition().x, 0);
+    EXPECT_EQ(strip->get<cs::Image>()->sprite.path, c.picture);
+    EXPECT_TRUE(strip->findDeep("SampleAdTag"));
+
+    w.tapCanvas({0, c.y});
+    w.step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gameTaps, 0);
+    w.tapCanvas({0, c.y > 0 ? -c.canvasSize.y : c.canvasSize.y});
+    EXPECT_EQ(gameTaps, 1) << "a banner takes only the taps on it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BannerLayouts,
+    ::testing::Values(BannerLayout{"StandardAtTheBottom", AdSize::Banner, AdPosition::Bottom, {640, 100}, -590,
+                                   "ads/ad_banner.svg"},
+                      BannerLayout{"StandardAtTheTop", AdSize::Banner, AdPosition::Top, {640, 100}, 590,
+                                   "ads/ad_banner.svg"},
+                      BannerLayout{"LargeInTheCentre", AdSize::MediumRectangle, AdPosition::Center, {600, 500}, 0,
+                                   "ads/ad_large.svg"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(AdsOnScreen, AHiddenBannerIsNotDrawn) {
+    BannerView banner(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
+    banner.LoadAd(AdRequest{});
+    banner.Hide();
+    w.runFor(net.config().loadLatency + kFrame);
+    ASSERT_TRUE(find("Banner"));
+    EXPECT_FALSE(active("Banner"));
+    banner.Show();
+    EXPECT_TRUE(active("Banner"));
+}
+
+class EveryFullScreenView : public AdsOnScreen, public ::testing::WithParamInterface<AdKind> {};
+
+TEST_P(EveryFullScreenView, CoversTheGameAndTakesEveryTap) {
+    auto ad = showLoaded(GetParam());
+    ASSERT_TRUE(ad);
+    w.step();
+    EXPECT_TRUE(active("SampleAdTag"));
+    EXPECT_EQ(text("Product"), net.showing()->creative);
+
+    for (cs::Vec2 at : {cs::Vec2{-300, 0}, cs::Vec2{0, 200}, cs::Vec2{-340, -630}}) w.tapCanvas(at);
+    EXPECT_EQ(gameTaps, 0) << "nothing reaches the game below an ad";
+    int clicks = 0;
+    for (auto& ev : events) clicks += ev == "clicked";
+    EXPECT_GE(clicks, 1) << "a tap on the creative is a click on the ad";
+
+    net.closeShowingAd();
+    w.step();
+    w.tapCanvas({-300, 0});
+    EXPECT_EQ(gameTaps, 1) << "once closed, taps reach the game again";
+}
+
+std::string kindName(const ::testing::TestParamInfo<AdKind>& p) {
+    std::string n = toString(p.param);
+    for (auto& ch : n)
+        if (ch == ' ') ch = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryFullScreenView,
+                         ::testing::Values(AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
+                                           AdKind::AppOpen),
+                         kindName);
+
+TEST_F(AdsOnScreen, InterstitialOffersItsCloseButtonAfterTheCountdown) {
+    ASSERT_TRUE(showLoaded(AdKind::Interstitial));
+    w.step();
+    EXPECT_EQ(text("Countdown"), "3");
+    EXPECT_FALSE(active("CloseButton"));
+    w.runFor(1.1);
+    EXPECT_EQ(text("Countdown"), "2");
+    w.runFor(2);
+    EXPECT_TRUE(active("CloseButton"));
+    EXPECT_EQ(text("Countdown"), "");
+
+    w.tapCanvas({290, 580});
+    EXPECT_FALSE(net.showing());
+    w.step();
+    EXPECT_EQ(events.back(), "closed");
+}
+
+TEST_F(AdsOnScreen, RewardedVideoCountsDownThenOffersTheRewardAndAClose) {
+    ASSERT_TRUE(showLoaded(AdKind::Rewarded));
+    w.step();
+    EXPECT_EQ(text("RewardIn"), "Reward in 6");
+    EXPECT_TRUE(active("SkipButton"));
+    EXPECT_FALSE(active("RewardEarned"));
+    w.runFor(1.5);
+    EXPECT_EQ(text("RewardIn"), "Reward in 5");
+    float fill = find("ProgressFill")->get<cs::Image>()->fillAmount;
+    EXPECT_GT(fill, 0.2f);
+    EXPECT_LT(fill, 0.35f);
+
+    w.runFor(4.6);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(active("RewardEarned"));
+    EXPECT_EQ(text("Title"), "Reward earned!");
+    EXPECT_FALSE(active("SkipButton"));
+    w.tapCanvas({0, -90});
+    EXPECT_FALSE(net.showing());
+    w.step();
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsOnScreen, RewardedSkipButtonClosesWithoutTheReward) {
+    ASSERT_TRUE(showLoaded(AdKind::Rewarded));
+    w.runFor(2);
+    w.tapCanvas({290, 580});
+    EXPECT_FALSE(net.showing());
+    w.runFor(8);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(events.back(), "closed");
+}
+
+TEST_F(AdsOnScreen, AppOpenAdContinuesToTheApp) {
+    ASSERT_TRUE(showLoaded(AdKind::AppOpen));
+    w.step();
+    ASSERT_TRUE(active("ContinueButton"));
+    w.tapCanvas({150, -580});
+    EXPECT_FALSE(net.showing());
+    w.step();
+    EXPECT_EQ(events.back(), "closed");
+}
+
+TEST_F(AdsOnScreen, TheViewGoesWithTheAd) {
+    auto ad = showLoaded(AdKind::Interstitial);
+    ASSERT_TRUE(find("FullScreenAd_interstitial"));
+    ad->Destroy();
+    w.step();
+    EXPECT_FALSE(find("FullScreenAd_interstitial"));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "AdsTestSupport.h"
+#include "engine/core/Object.h"
+
+using namespace adstest;
+
+namespace {
+
+TEST(AdNetworkLifetime, EachEngineHasItsOwnNetworkAndCanvas) {
+    cs::Engine outer{cs::EngineConfig{}};
+    AdNetwork& first = AdNetwork::current();
+    first.setManual(true);
+    {
+        cs::Engine inner{cs::EngineConfig{}};
+        AdNetwork& second = AdNetwork::current();
+        EXPECT_NE(&second, &first);
+        EXPECT_FALSE(second.config().manual);
+        EXPECT_EQ(second.canvas()->scene(), &inner.scenes().persistent());
+    }
+    EXPECT_EQ(&AdNetwork::current(), &first);
+    EXPECT_TRUE(first.config().manual);
+}
+
+TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
+    std::shared_ptr<FullScreenAd> ad;
+    std::unique_ptr<BannerView> banner;
+    {
+        cs::Engine engine{cs::EngineConfig{}};
+        AdNetworkConfig c = AdNetwork::current().config();
+        c.fillRate = 1;
+        AdNetwork::current().configure(c);
+        LoadAnswer a;
+        loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, a);
+        banner = std::make_unique<BannerView>(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
+        banner->LoadAd(AdRequest{});
+        for (int i = 0; i < 90; ++i) engine.step(kFrame);
+        ASSERT_TRUE(a.ad);
+        ad = a.ad;
+        showAny(*ad);  // on screen as the engine goes away
+        banner->LoadAd(AdRequest{});  // in flight as the engine goes away
+    }
+    int rewards = 0;
+    showAny(*ad, &rewards);
+    ad->Destroy();
+    banner->Show();
+    banner->LoadAd(AdRequest{});
+    banner.reset();
+    ad.reset();
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsTest, DestroyingTheAdsCanvasRetiresTheNetworkAndANewOneStartsClean) {
+    net.setManual(true);
+    LoadAnswer a;
+    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    cs::Destroy(*net.canvas());
+    frames(1);
+
+    AdNetwork& fresh = AdNetwork::current();
+    ASSERT_TRUE(fresh.canvas());
+    EXPECT_FALSE(fresh.config().manual);
+    EXPECT_TRUE(fresh.requests().empty());
+    runFor(3);
+    EXPECT_FALSE(a.done) << "the retired network's loads never answer";
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The full-screen ad on screen: its view, its countdown or video, the player's close and click.
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+#include "sdk/ads/AdNetworkSession.h"
+#include "sdk/ads/FullScreenAdView.h"
+#include "sdk/ads/SampleCreatives.h"
+
+namespace cs::ads {
+
+// ---- full-screen ads ----
+
+bool AdNetwork::drawShowFailure() { return uniform() < config_.showFailRate; }
+
+double AdNetwork::sessionLength(AdKind kind) const {
+    if (kind == AdKind::Interstitial) return config_.interstitialCloseDelay;
+    if (isRewardedKind(kind)) return config_.rewardedVideoLength;
+    return 0;
+}
+
+void AdNetwork::present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) {
+    session_ = std::make_unique<Session>();
+    session_->ad = ad;
+    session_->onReward = std::move(onReward);
+    session_->startedAt = now();
+    session_->length = sessionLength(ad->kind());
+    if (Object* c = canvas()) overlay_ = &buildFullScreenAdView(*c, *this, ad->kind(), ad->creative());
+    AdValue value = drawValue(ad->kind());
+    deliver([ad, value] {
+        if (ad->IsDestroyed()) return;
+        ad->OnAdFullScreenContentOpened.raise();
+        ad->OnAdImpressionRecorded.raise();
+        ad->OnAdPaid.raise(value);
+    });
+    if (session_->length <= 0) finishSession();
+}
+
+void AdNetwork::finishSession() {
+    if (!session_ || session_->finished) return;
+    session_->finished = true;
+    if (!isRewardedKind(session_->ad->kind())) return;
+    session_->rewardEarned = true;
+    auto ad = session_->ad;
+    auto onReward = session_->onReward;
+    Reward reward = config_.reward;
+    deliver([ad, onReward, reward] {
+        if (!ad->IsDestroyed() && onReward) onReward(reward);
+    });
+}
+
+void AdNetwork::tick() {
+    if (session_ && !session_->finished && now() + 1e-9 >= session_->startedAt + session_->length) finishSession();
+}
+
+void AdNetwork::endSession() {
+    if (Object* o = overlay_.get()) {
+        o->SetActive(false);  // off screen and out of the way of taps at once
+        Destroy(*o);
+    }
+    overlay_.reset();
+    session_.reset();
+}
+
+void AdNetwork::withdraw(const FullScreenAd& ad) {
+    if (session_ && session_->ad.get() == &ad) endSession();
+}
+
+std::optional<ShowingAd> AdNetwork::showing() const {
+    if (!session_) return std::nullopt;
+    ShowingAd s;
+    s.kind = session_->ad->kind();
+    s.adUnitId = session_->ad->GetAdUnitID();
+    s.creative = sampleCreative(session_->ad->creative()).product;
+    s.finished = session_->finished;
+    s.rewardEarned = session_->rewardEarned;
+    s.secondsLeft = s.finished ? 0 : std::max(0.0, session_->startedAt + session_->length - now());
+    return s;
+}
+
+bool AdNetwork::closeShowingAd() {
+    if (!session_) return false;
+    auto ad = session_->ad;
+    endSession();
+    deliver([ad] {
+        if (!ad->IsDestroyed()) ad->OnAdFullScreenContentClosed.raise();
+    });
+    return true;
+}
+
+bool AdNetwork::watchToEnd() {
+    if (!session_) return false;
+    finishSession();
+    return true;
+}
+
+bool AdNetwork::clickShowingAd() {
+    if (!session_) return false;
+    auto ad = session_->ad;
+    deliver([ad] {
+        if (!ad->IsDestroyed()) ad->OnAdClicked.raise();
+    });
+    return true;
+}
+
+}  // namespace cs::ads

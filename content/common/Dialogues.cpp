@@ -1,0 +1,60 @@
+#include "content/common/Dialogues.h"
+
+#include "content/common/Palette.h"
+#include "content/common/Ui.h"
+#include "game/ads/RewardedVideoAdCaller.h"
+#include "game/shell/UiManager.h"
+
+namespace cs::content {
+
+namespace {
+
+Node dialogueCard(Node layer, const char* name, const char* title) {
+    Node d = layer.group(name, 600, 820).active(false).scale(0.3f);
+    d.image("Panel", "ui/panel_small.svg", 600, 460).noRaycast();
+    d.text("Title", title, 44, palette::white).at(0, 178);
+    return d;
+}
+
+}  // namespace
+
+UiManager& addDialogues(Object& canvasObject) {
+    Node canvas(canvasObject);
+    Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.55f), 720, 1280).active(false);
+    layer.img().filled = true;
+    layer.img().fillMethod = FillMethod::Vertical;
+    UiManager& ui = canvasObject.add<UiManager>();
+    UiManager* m = &ui;
+
+    Node rate = dialogueCard(layer, "RateUsDialogue", "Enjoying the shop?");
+    Node body = rate.text("Body", "Tell others how you like Case Studio!", 32, palette::ink).at(0, 60).size(500, 100);
+    body.txt().bold = false;
+    rate.text("Stars", "\u2605\u2605\u2605\u2605\u2605", 64, palette::gold).at(0, -20);
+    rate.pill("RateButton", "gold", "Rate", 240, 100, [m] { m->RateGame(); }).at(-130, -140);
+    rate.pill("LaterButton", "violet", "Later", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -140);
+
+    Node exit = dialogueCard(layer, "ExitDialogue", "Leaving already?");
+    Node exitBody = exit.text("Body", "Your customers will miss you!", 32, palette::ink).at(0, 50).size(500, 100);
+    exitBody.txt().bold = false;
+    exit.pill("ExitYes", "pink", "Quit", 240, 100, [m] { m->ExitGame(); }).at(-130, -110);
+    exit.pill("ExitNo", "mint", "Stay", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -110);
+
+    Node video = dialogueCard(layer, "WatchVideoDialogue", "Free coins!");
+    video.image("Coins", "ui/coins_pile.svg", 220, 160).at(0, 50).noRaycast();
+    video.text("Amount", "+" + std::to_string(RewardedVideoAdCaller::kFreeCoins), 44, palette::gold).at(0, -50);
+    Node watch = video.pill("WatchButton", "gold", "Watch", 240, 100, [] {}).at(-130, -150);
+    watch.btn().onClick.clear();
+    watch->add<RewardedVideoAdCaller>().isFreeCoins = true;
+    video.pill("NoThanks", "violet", "Close", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -150);
+
+    Node win = layer.group("WinDialogue", 640, 1000).active(false);
+
+    ui.dialogues = &layer.object();
+    ui.rate_us_dialogue = &rate.object();
+    ui.exit_dialogue = &exit.object();
+    ui.watchVideoDialogue = &video.object();
+    ui.winDialogue = &win.object();
+    return ui;
+}
+
+}  // namespace cs::content

@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphics.h"
+
+namespace cs {
+
+class UiManager;
+class LoadingBar;
+
+// What every decorating scene shares: the tool checklist, the add-on panel with its grids, the
+// marker and the tick button, the progress bar and drag hint, and the end of a decoration with
+// its reward dialogue. Each mode derives from it.
+class PaintScene : public Component {
+public:
+    Ref<UiManager> ui_manager;
+    std::vector<Ref<Object>> topBarSets;
+    std::vector<bool> topBarToolStatus;
+    int32_t toolsCounter = 0;
+    int32_t selMode = 0;
+    int32_t selPhone = 0;
+    Ref<Object> allAddOns;
+    std::vector<Ref<Object>> addOnButtons;
+    std::vector<Ref<Object>> addOnGrids;
+    Sprite selBtnSprite, deSelBtnSprite;
+    Ref<Object> marker;
+    std::vector<Sprite> markerSprites;
+    Ref<Object> dragIndicator;
+    Ref<Object> tickButton;
+    Ref<Image> progressBar;
+    Ref<Object> completePhone;
+    Ref<Object> phonePosInWinDialogue;
+    Ref<Text> totalCoinsTxt, earnedCoinsTxt, doubleCoinsTxt;
+    Ref<Object> starParticles;
+    Ref<ParticleSystem> cashCoinPar;
+    Ref<Object> thanksNoNeedBtn;
+    Ref<::cs::LoadingBar> LoadingBar;  // the scene's loading overlay
+
+    void Start() override;
+    virtual void ToolCheckMarkOnTopUI();
+    void SelectAddOn(int n);
+    void ClickOnTickButton();
+    void OpenWinDialogue();
+    void StartWinRoutine() { StartCoroutine(WinRoutine()); }
+    void OnClickClaimDoubleButton();
+    void OnClickNoNeedDoubleButton();
+    void SelectMarker(int n);
+
+    int32_t earnedCoins() const { return _earnedCoins; }
+    static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }
+
+private:
+    Routine WinRoutine();
+    void backToShop();
+    int32_t icount = 0;
+    int32_t _earnedCoins = 0;
+};
+
+}  // namespace cs

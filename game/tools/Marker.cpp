@@ -1,0 +1,112 @@
+#include "game/tools/Marker.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphics.h"
+#include "game/tools/ToolController.h"
+#include "sdk/paint/PaintCanvas.h"
+
+namespace cs {
+
+namespace {
+paint::PaintCanvas* canvasOf(const Ref<Object>& layer) { return layer ? layer->get<paint::PaintCanvas>() : nullptr; }
+}  // namespace
+
+ToolDoneEvent<Marker::toolType> Marker::toolWorkDoneEvent;
+
+void Marker::Awake() {
+    handle("OnSelected", [this] { OnSelected(); });
+    handle("OnDeselected", [this] { OnDeselected(); });
+}
+
+void Marker::OnSelected() {
+    isSelected = true;
+    if (ToolTip) ToolTip->SetActive(true);
+    paint::PaintCanvas* c = canvasOf(targetObject);
+    if (!c || markerColors.empty()) {
+        logger().error("Marker: no paint layer or no colours");
+        return;
+    }
+    c->SetTipRay(true, ToolTip.get());
+    c->SetupBrush(paint::BrushShape::Disc, 10, markerColors[0], targetDrawTexture, paint::BrushFlags{false, true, false, false});
+    c->SetBrushMode(paint::BrushMode::SolidColor);
+    c->SetDrawMode(paint::DrawMode::Solid);
+    size_t n = colorNumber >= 0 && colorNumber < static_cast<int>(markerColors.size()) ? static_cast<size_t>(colorNumber) : 0;
+    c->SetPaintColor(paint::toColor32(markerColors[n]));
+    c->SetDrawing(true);
+}
+
+void Marker::OnDeselected() {
+    isSelected = false;
+    paint::PaintCanvas* c = canvasOf(targetObject);
+    if (c) c->SetDrawing(false);
+    if (ToolTip) ToolTip->SetActive(false);
+    if (c) c->SetTipRay(false);
+}
+
+void Marker::ToolWorkingCompleted() {
+    Object* holder = gameObject().parent();
+    if (holder)
+        if (ToolController* tc = holder->get<ToolController>()) tc->isDragable = false;
+    Object* self = &gameObject();
+    if (holder) tween::moveX(*holder, 10, 1).onComplete([self] { self->SetActive(false); });
+    toolWorkDoneEvent.raise(tool);
+}
+
+void RemovePaintTool::Awake() {
+    handle("OnSelected", [this] { OnSelected(); });
+    handle("OnDeselected", [this] { OnDeselected(); });
+}
+
+void RemovePaintTool::OnSelected() {
+    if (ToolTip) ToolTip->SetActive(true);
+    paint::PaintCanvas* c = canvasOf(targetObject);
+    if (!c) return;
+    c->SetTipRay(true, ToolTip.get());
+    isSelected = true;
+    c->SetupBrush(paint::BrushShape::Disc, 40, Color{1, 0, 0, 0}, nullptr, paint::BrushFlags{false, true, false, false});
+    c->SetDrawMode(paint::DrawMode::Solid);
+    c->SetDrawing(true);
+}
+
+void RemovePaintTool::OnDeselected() {
+    isSelected = false;
+    if (ToolTip) ToolTip->SetActive(false);
+    paint::PaintCanvas* c = canvasOf(targetObject);
+    if (!c) return;
+    c->SetTipRay(false);
+    c->SetDrawing(false);
+}
+
+void SpaSalonController::load() {
+    paint::PaintCanvas* c = canvasOf(soapTarget);
+    if (!c || !dirtTexture) return;
+    c->LoadImage(*dirtTexture);
+    // The canvas is shown through the layer's raw image.
+    if (RawImage* raw = soapTarget->get<RawImage>()) raw->setEnabled(true);
+}
+
+void SpaSalonController::Start() {
+    load();
+    OnSetActiveToolController(0);
+    if (soapTarget)
+        if (BoxCollider* box = soapTarget->get<BoxCollider>()) box->setEnabled(true);
+}
+
+void SpaSalonController::SetTexture(std::shared_ptr<Texture> tex) {
+    dirtTexture = std::move(tex);
+    Start();
+}
+
+void SpaSalonController::ChangeTexture(std::shared_ptr<Texture> tex) {
+    dirtTexture = std::move(tex);
+    load();
+}
+
+void SpaSalonController::OnSetActiveToolController(int index) {
+    if (index != 0 || !soapTarget) return;
+    if (BoxCollider* box = soapTarget->get<BoxCollider>()) box->setEnabled(true);
+}
+
+}  // namespace cs

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+
+namespace cs {
+
+class PaintScene;
+namespace paint {
+class PaintCanvas;
+}
+
+// A list of handlers shared by every instance of a tool class.
+template <class Kind>
+class ToolDoneEvent {
+public:
+    using toolWorkDoneDelegate = std::function<void(Kind)>;
+    int add(toolWorkDoneDelegate fn) {
+        handlers_.emplace_back(++last_, std::move(fn));
+        return last_;
+    }
+    void remove(int id) {
+        for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+            if (it->first == id) {
+                handlers_.erase(it);
+                return;
+            }
+    }
+    void raise(Kind k) const {
+        auto copy = handlers_;
+        for (auto& h : copy) h.second(k);
+    }
+    size_t size() const { return handlers_.size(); }
+
+private:
+    std::vector<std::pair<int, toolWorkDoneDelegate>> handlers_;
+    int last_ = 0;
+};
+
+// The glue bottle's, spray can's and brush's painting: while selected it paints its target
+// image under the tool's tip, and every half second it compares the case with the target.
+// When enough matches, the case shows the whole target and the tool leaves.
+class PaintTool : public Component {
+public:
+    enum class toolType : int32_t { glue = 0, spray = 1, dryer = 2, brush = 3 };
+    static ToolDoneEvent<toolType> toolWorkDoneEvent;
+
+    Ref<PaintScene> _paintScript;
+    Ref<Object> targetObject;  // the paint layer
+    bool isSelected = false;
+    std::shared_ptr<Texture> targetDrawTexture;
+    Ref<Object> ToolTip;
+    toolType tool = toolType::glue;
+    int32_t brushSize = 30;
+
+    void Awake() override;
+    void OnSelected();
+    void OnDeselected();
+    void ToolWorkingCompleted();
+
+    bool completed() const { return hasCalledCompletion; }
+
+private:
+    Routine CompletionCheck();
+    paint::PaintCanvas* canvas() const;
+    RoutineHandle checkHandle;
+    bool hasCalledCompletion = false;
+    bool isAllowedToCheckCompletion = true;
+};
+
+// Compares the paint layer's canvas with a target; at 160,000 equal pixels it shows the whole
+// target and finishes the tool. Returns the count over 160,000.
+float CompareCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target);
+
+}  // namespace cs

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     int height() const { return kCanvasHeight; }
     bool contains(int x, int y) const {
         return x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight &&
-               inside_[static_cast<size_t>(y) * kCanvasWidth + static_cast<size_t>(x)] != 0;
+               inside_[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] != 0;
     }
     int area() const { return area_; }  // pixels inside
     const PhoneModel& model() const { return model_; }

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/shell/ShellScenes.h"
+#include "content/shop/MainMenuScene.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneManager.h"
@@ -10,14 +11,16 @@ namespace cs::content {
 
 void registerScenes(SceneManager& scenes) {
     scenes.registerScene(scenes::kSplash, buildSplash);
+    scenes.registerScene(scenes::kMainMenu, buildMainMenu);
+    scenes.registerScene(scenes::kMainMenuHome, buildMainMenu);
+    scenes.registerScene(scenes::kModeSelection, buildModeSelection);
     // Scenes that later work fills in: each can be walked through and left with its back button.
     struct Placeholder {
         const char* name;
         const char* title;
     };
     static const Placeholder kPlaceholders[] = {
-        {scenes::kMainMenu, "The Shop"},       {scenes::kMainMenuHome, "The Shop"},
-        {scenes::kModeSelection, "Pick a Mode"}, {scenes::kSpray, "Spray"},
+        {scenes::kSpray, "Spray"},
         {scenes::kAcrylic, "Acrylic"},         {scenes::kPopit, "Pop-it"},
         {scenes::kFillUp, "Fill-up"},          {scenes::kMarble, "Marble"},
     };

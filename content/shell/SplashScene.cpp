@@ -31,19 +31,19 @@ public:
 void buildSplash(Scene& scene) {
     Node root = canvas(scene, "SplashCanvas");
     root.image("Background", "splash/splash_bg.svg", 720, 1280).noRaycast();
-    Node logo = root.image("Logo", "splash/logo.svg", 520, 390).at(0, 330).noRaycast();
+    Node logo = root.image("Logo", "splash/logo.svg", 440, 330).at(0, 400).noRaycast();
     logo->add<LogoIntro>();
-    Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, 90);
+    Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, 168);
     title.txt().outlineColor = palette::white;
     title.txt().outlineWidth = 6;
-    root.text("Tagline", "Decorate. Delight. Repeat.", 34, palette::violet).at(0, 20);
+    root.text("Tagline", "Decorate. Delight. Repeat.", 34, palette::violet).at(0, 92);
 
     Splash& splash = root->add<Splash>();
 
     // The privacy pop-up: hidden until the first start needs it.
     Node popup = root.group("PrivacyPopUp").active(false);
     popup.solid("Dim", palette::ink.withAlpha(0.3f), 720, 1280);
-    Node card = popup.image("Card", "splash/privacy_card.svg", 620, 700).at(0, -270);
+    Node card = popup.image("Card", "splash/privacy_card.svg", 600, 680).at(0, -292);
     card.text("Title", "Your privacy", 48, palette::ink).at(0, 52);
     Node body = card.text("Body",
                           "We use your data to show ads and to improve the game. "

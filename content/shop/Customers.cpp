@@ -1,0 +1,62 @@
+#include "content/shop/Customers.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/common/Ui.h"
+#include "engine/fx/Animator.h"
+#include "game/presentation/MirrorSprite.h"
+
+namespace cs::content {
+
+namespace {
+
+// Below this share of its height a figure stands behind the counter, so it is not drawn.
+constexpr float kAboveCounter = 510.f / 640.f;
+
+void buildCustomer(Object& root, int n) {
+    std::string happy = "customers/customer_" + std::to_string(n) + "_happy.svg";
+    std::string sad = "customers/customer_" + std::to_string(n) + "_sad.svg";
+    Node r(root);
+    root.rect().sizeDelta = {360, 640};
+    root.setLocalPosition({900, kDeskSpotY, 0});  // off screen to the right
+
+    Node figure = r.image("Figure", happy, 360, 640).noRaycast();
+    figure.img().filled = true;
+    figure.img().fillMethod = FillMethod::Vertical;
+    figure.img().fillOrigin = 1;  // keep the top
+    figure.img().fillAmount = kAboveCounter;
+    Node phone = r.image("Phone", "phones/phone_0.svg", 80, 160).at(70, -150).noRaycast();
+    phone->setLocalRotation(-8);
+
+    Node bubble = r.image("Bubble", "ui/speech_bubble.svg", 260, 230).at(170, 250).noRaycast().scale(0.3f).active(false);
+    Node wanted = bubble.image("WantedPhone", "phones/phone_0.svg", 64, 128).at(6, 14).noRaycast();
+    wanted->add<MirrorSprite>().source = &phone.img();
+
+    Animator& anim = root.add<Animator>();
+    anim.SetInteger("Happy", 1);
+    anim.Play("normal");
+    Image* look = &figure.img();
+    Object* body = &figure.object();
+    anim.driver = [look, body, happy, sad](Animator& a, float) {
+        look->sprite = Sprite(a.GetInteger("Happy") == 1 ? happy : sad);
+        // A gentle bob keeps the figure alive while it waits.
+        body->setAnchoredPosition({0, 4.f * std::sin(a.stateTime() * 2.6f)});
+    };
+
+    Customer& c = root.add<Customer>();
+    c.phone = &phone.img();
+    c.bubbleDialogue = &bubble.object();
+    c.CutomerAnim = &anim;
+}
+
+}  // namespace
+
+std::vector<PrefabOf<Customer>> customerTemplates() {
+    std::vector<PrefabOf<Customer>> out;
+    for (int n = 1; n <= 4; ++n)
+        out.push_back(makePrefab<Customer>("Customer" + std::to_string(n), [n](Object& root) { buildCustomer(root, n); }));
+    return out;
+}
+
+}  // namespace cs::content

@@ -1,0 +1,175 @@
+#include "content/shop/MainMenuScene.h"
+
+#include "content/common/Dialogues.h"
+#include "content/common/LoadingOverlay.h"
+#include "content/common/Palette.h"
+#include "content/common/SceneSounds.h"
+#include "content/common/Ui.h"
+#include "content/shop/Customers.h"
+#include "content/shop/ShopData.h"
+#include "engine/tween/Tween.h"
+#include "game/ads/RewardedVideoPanel.h"
+#include "game/shell/UiManager.h"
+#include "game/shop/MainMenu.h"
+#include "game/shop/UpgradeShop.h"
+
+namespace cs::content {
+
+namespace {
+
+// A button that breathes so the player sees it is the thing to press.
+class Breathe : public Component {
+public:
+    void OnEnable() override {
+        Object* o = &transform();
+        tween::kill(*o);
+        o->setLocalScale({1, 1, 1});
+        tween::scale(*o, {1.06f, 1.06f, 1}, 0.7f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+    }
+    void OnDisable() override { tween::kill(transform()); }
+};
+
+void buildRoom(Node shop, UpgradeShop& upgrades) {
+    Node walls = shop.group("Walls", 720, 760).at(0, 260).noRaycast();
+    Node floors = shop.group("Floors", 720, 520).at(0, -380).noRaycast();
+    for (int piece = 1; piece <= 3; ++piece) {
+        float x = -240.f + 240.f * static_cast<float>(piece - 1);
+        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast();
+        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast();
+    }
+    for (int level = 0; level < shop::kLevels; ++level) {
+        upgrades.floorP1.emplace_back(shop::floorPiece(level, 1));
+        upgrades.floorP2.emplace_back(shop::floorPiece(level, 2));
+        upgrades.floorP3.emplace_back(shop::floorPiece(level, 3));
+        upgrades.wallP1.emplace_back(shop::wallPiece(level, 1));
+        upgrades.wallP2.emplace_back(shop::wallPiece(level, 2));
+        upgrades.wallP3.emplace_back(shop::wallPiece(level, 3));
+    }
+    upgrades.floorParent = &floors.object();
+    upgrades.wallParent = &walls.object();
+
+    // Furniture: drawn rug first so everything stands on it; revealed in list order.
+    Node furniture = shop.group("Furniture");
+    static const int kDrawOrder[9] = {4, 0, 1, 2, 3, 5, 6, 7, 8};
+    std::vector<Ref<Object>> byLevel(9);
+    for (int i : kDrawOrder) {
+        const shop::Furniture& f = shop::kFurniture[i];
+        Node item = furniture.image("Furniture" + std::to_string(i + 1), f.picture, f.w, f.h).at(f.x, f.y).noRaycast();
+        item.active(false);
+        byLevel[static_cast<size_t>(i)] = &item.object();
+    }
+    upgrades.items = byLevel;
+}
+
+Node coinCounter(Node parent, const char* name, float x, float y) {
+    Node pill = parent.image(name, "ui/button_pill_sky.svg", 240, 84).at(x, y).noRaycast();
+    pill.image("Coin", "ui/coin.svg", 64, 64).at(-80, 4).noRaycast();
+    Node value = pill.text("Value", "0", 38, palette::white).at(24, 4).size(150, 60);
+    value.txt().outlineColor = palette::ink.withAlpha(0.6f);
+    value.txt().outlineWidth = 3;
+    return value;
+}
+
+void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
+    Node panel = panels.group("UpgradePanel").active(false);
+    panel.solid("Dim", palette::ink.withAlpha(0.25f), 720, 1280);
+    Node card = panel.image("Card", "ui/panel.svg", 600, 820).at(0, -60);
+    card.text("Title", "Upgrade the Shop", 46, palette::white).at(0, 350);
+    struct Row {
+        const char* name;
+        const char* label;
+        const char* icon;
+        Ref<Text>* price;
+        void (UpgradeShop::*buy)();
+    };
+    Row rows[3] = {
+        {"Floor", "New floor", "shop/floor_5_2.svg", &upgrades.floorPriceTxt, &UpgradeShop::BuyFloorUpgrade},
+        {"Wall", "New walls", "shop/wall_3_2.svg", &upgrades.wallPriceTxt, &UpgradeShop::BuyWallUpgrade},
+        {"Items", "Furniture", "shop/furniture_1.svg", &upgrades.itemPriceTxt, &UpgradeShop::BuyItemsUpgrade},
+    };
+    UpgradeShop* shop = &upgrades;
+    for (int i = 0; i < 3; ++i) {
+        const Row& r = rows[i];
+        float y = 170.f - 190.f * static_cast<float>(i);
+        Node row = card.image(std::string(r.name) + "Row", "ui/button_square_mint.svg", 540, 170).at(0, y).noRaycast();
+        row.img().color = palette::cream;
+        row.image("Icon", r.icon, 96, 130).at(-200, 4).noRaycast();
+        Node title = row.text("Name", r.label, 34, palette::ink).at(-40, 30).size(200, 50);
+        title.txt().align = TextAlign::Left;
+        row.image("Coin", "ui/coin.svg", 44, 44).at(-118, -26).noRaycast();
+        Node price = row.text("Price", "0", 32, palette::berry).at(-10, -26).size(180, 50);
+        price.txt().align = TextAlign::Left;
+        *r.price = &price.txt();
+        auto buy = r.buy;
+        row.pill(std::string("Buy") + r.name, "mint", "Buy", 170, 96, [shop, buy] { (shop->*buy)(); }).at(170, -4);
+    }
+    MainMenu* m = &menu;
+    card.button("CloseUpgrade", "ui/badge_close.svg", 100, 100, [m] { m->OnClickCloseUpgrade(); }).at(260, 380);
+    menu.upgradeUi = &panel.object();
+}
+
+Node buildRewardedPanel(Node panels) {
+    Node panel = panels.group("RewardedVideoPanel").active(false);
+    panel.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280);
+    Node card = panel.image("Card", "ui/panel_small.svg", 600, 460).at(0, 0);
+    RewardedVideoPanel& offer = panel->add<RewardedVideoPanel>();
+    RewardedVideoPanel* o = &offer;
+    card.text("Title", "Need more coins?", 42, palette::white).at(0, 178);
+    Node body = card.text("Body", "Watch a short video and get 200 coins!", 32, palette::ink).at(40, 60).size(380, 110);
+    body.txt().bold = false;
+    card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
+    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WacthVideo(); }).at(0, -120);
+    card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190);
+    return panel;
+}
+
+}  // namespace
+
+void buildMainMenu(Scene& scene) {
+    Node shopCanvas = canvas(scene, "ShopCanvas", 0);
+    Node room = shopCanvas.group("Room");
+    UpgradeShop& upgrades = shopCanvas->add<UpgradeShop>();
+    buildRoom(room, upgrades);
+    upgrades.floorPrices = shop::kFloorPrices;
+    upgrades.wallPrices = shop::kWallPrices;
+    upgrades.itemPrices = shop::kItemPrices;
+    shopCanvas.image("Desk", "shop/desk.svg", 720, 330).at(0, -475).noRaycast();
+    Node deskSpot = shopCanvas.group("CustomerInPos", 10, 10).at(kDeskSpotX, kDeskSpotY);
+
+    MainMenu& menu = shopCanvas->add<MainMenu>();
+    MainMenu* m = &menu;
+    Node ui = shopCanvas.group("UI");
+    Node coins = coinCounter(ui, "Coins", -222, 580);
+    upgrades.mainUiCoinsValueTxt = &coins.txt();
+    ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
+    ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
+    Node tap = ui.pill("TapToStart", "pink", "Take the order!", 460, 128, [m] { m->OnClickStart(); }).at(0, -560);
+    tap->add<Breathe>();
+    tap.active(false);
+
+    // The privacy button stays while the upgrade panel is open; the shop's interface does not.
+    Node hud = canvas(scene, "HudCanvas", 2);
+    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(284, 430);
+
+    Node panels = canvas(scene, "PanelCanvas", 5);
+    buildUpgradePanel(panels, upgrades, menu);
+    upgrades.RewardedPanel = &buildRewardedPanel(panels).object();
+    UiManager& dialogues = addDialogues(panels);
+    UiManager* d = &dialogues;
+    Object* video = dialogues.watchVideoDialogue.get();
+    Object* exitDialogue = dialogues.exit_dialogue.get();
+    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 580);
+    ui.button("ExitButton", "ui/badge_exit.svg", 96, 96, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
+        .at(-300, 470);
+
+    for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
+    menu.customers = customerTemplates();
+    menu.tapToStartBtn = &tap.object();
+    menu.ui = &ui.object();
+    menu.customerInPos = &deskSpot.object();
+    menu.PrivacyBtn = &privacy.object();
+    menu.loadingBar = &addLoadingOverlay(scene);
+    addSceneSounds(panels);
+}
+
+}  // namespace cs::content

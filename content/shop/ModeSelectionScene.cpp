@@ -1,0 +1,48 @@
+#include "content/common/LoadingOverlay.h"
+#include "content/common/Palette.h"
+#include "content/common/SceneSounds.h"
+#include "content/common/Ui.h"
+#include "content/shop/MainMenuScene.h"
+#include "game/shell/Splash.h"
+#include "game/shop/MainMenu.h"
+
+namespace cs::content {
+
+namespace {
+struct ModeCard {
+    const char* object;
+    const char* picture;
+    const char* label;
+    float x, y;
+};
+const ModeCard kModes[5] = {
+    {"ModeSpray", "modes/mode_spray.svg", "Spray", -165, 300},
+    {"ModeAcrylic", "modes/mode_acrylic.svg", "Acrylic", 165, 300},
+    {"ModePopit", "modes/mode_popit.svg", "Pop-it", -165, -90},
+    {"ModeFillUp", "modes/mode_fillup.svg", "Fill-up", 165, -90},
+    {"ModeMarble", "modes/mode_marble.svg", "Marble", 0, -480},
+};
+}  // namespace
+
+void buildModeSelection(Scene& scene) {
+    Node root = canvas(scene, "SelectionCanvas");
+    root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast();
+    Node title = root.text("Title", "Pick a style!", 60, palette::ink).at(0, 560);
+    title.txt().outlineColor = palette::white;
+    title.txt().outlineWidth = 5;
+    ModeSelection& selection = root->add<ModeSelection>();
+    ModeSelection* sel = &selection;
+    for (int n = 0; n < 5; ++n) {
+        const ModeCard& m = kModes[n];
+        Node card = root.button(m.object, "modes/mode_card.svg", 300, 360, [sel, n] { sel->OnSelectMode(n); }).at(m.x, m.y);
+        card.image("Picture", m.picture, 230, 230).at(0, 40).noRaycast();
+        card.text("Name", m.label, 40, palette::ink).at(0, -128).size(260, 60);
+    }
+    BackButton& back = root->add<BackButton>();
+    BackButton* b = &back;
+    root.button("BackButton", "ui/badge_back.svg", 100, 100, [b] { b->GoBack(); }).at(-290, 560);
+    selection.loadingBar = &addLoadingOverlay(scene);
+    addSceneSounds(root);
+}
+
+}  // namespace cs::content

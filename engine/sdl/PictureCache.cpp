@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "engine/sdl/SdlInit.h"
 
@@ -47,6 +48,12 @@ bool PictureCache::load(Picture& p, const std::string& fullPath) {
     }
     p.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     p.svg = endsWithSvg(fullPath);
+    // SDL_image leaks a little on text that is no SVG at all; such a file is refused here.
+    if (p.svg && std::string_view(p.bytes.data(), p.bytes.size()).find("<svg") == std::string_view::npos) {
+        p.failed = true;
+        logError("Picture could not be read: " + fullPath + " (not an SVG document)");
+        return false;
+    }
     return true;
 }
 

@@ -2,7 +2,10 @@
 // element carry over to the picture; preserveAspect keeps a picture's shape.
 #include "DrawFixture.h"
 
+#include <SDL_image.h>
+
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/render/FillGeometry.h"
@@ -145,13 +148,23 @@ TEST_F(ImageDraw, PreserveAspectLeavesBarsAndStretchFillsTheRect) {
 }
 
 TEST_F(ImageDraw, PngPicturesDrawStretchedLikeSvgs) {
-    load([](Scene& s) {
-        Image& img = box(canvas(s), "Png", {0, 0}, {400, 100}, {1, 1, 1, 1});
-        img.sprite = "halves.png";
+    // A 2 x 1 PNG, red then blue, written for the test (an absolute path skips the asset folder).
+    std::string path = (std::filesystem::temp_directory_path() / "cs_halves_test.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::memcpy(s->pixels, px, sizeof px);
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    load([&](Scene& scene) {
+        Image& img = box(canvas(scene), "Png", {0, 0}, {400, 100}, {1, 1, 1, 1});
+        img.sprite = path;
     });
     drawFrame();
     EXPECT_TRUE(looksLike(atCanvas({-180, 0}), kRed, 12));
     EXPECT_TRUE(looksLike(atCanvas({180, 0}), kBlue, 12));
+    std::filesystem::remove(path);
 }
 
 TEST_F(ImageDraw, MissingOrBrokenPictureIsLoggedOnceAndTheRestStillDraws) {

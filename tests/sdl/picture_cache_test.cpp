@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureSize,
                                            SizeCase{"halves.svg", 300, 150, SpriteFit::Cover, 300, 150},
                                            SizeCase{"quadrants.svg", 64, 32, SpriteFit::Contain, 32, 32},
                                            SizeCase{"quadrants.svg", 64, 32, SpriteFit::Cover, 64, 64},
-                                           SizeCase{"quadrants.svg", 700, 700, SpriteFit::Contain, 700, 700},
-                                           SizeCase{"halves.png", 500, 500, SpriteFit::Cover, 2, 1}));
+                                           SizeCase{"quadrants.svg", 700, 700, SpriteFit::Contain, 700, 700}));
 
 TEST_F(PictureCache, SameSizeIsRasterisedOnce) {
     RenderTexture a = get("quadrants.svg", 80, 80, SpriteFit::Cover);

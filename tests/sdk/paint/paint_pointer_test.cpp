@@ -220,6 +220,7 @@ TEST_F(PaintLayerTest, ARayThatHitsAnotherColliderFirstPaintsNothing) {
     paint->SetDrawing(true);
     press({100, 100});
     step();
+    EXPECT_EQ(paintedCount(), 0) << "the blocker took the ray";
     moveTo({100, 400});  // out from behind the blocker
     step();
     release({100, 400});

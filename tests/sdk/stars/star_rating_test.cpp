@@ -179,3 +179,12 @@ TEST_F(StarRatingTest, ADestroyedStarIsSkippedAndTheOthersKeepTheirTimes) {
     step();
     EXPECT_TRUE(star[2]->activeSelf());
 }
+
+TEST_F(StarRatingTest, ALongFrameShowsEveryStarThatFellDueInIt) {
+    rating->SetNumberOfStars(3);
+    holder->SetActive(true);
+    e.step(2.5f * rating->revealInterval);  // a hitch: two intervals pass in one frame
+    expectShown(2);
+    step(kIntervalFrames / 2 + 1);  // the half interval left over from the long frame still counts
+    expectShown(3);
+}

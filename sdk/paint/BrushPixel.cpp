@@ -25,7 +25,7 @@ bool isOpaqueBlack(Color32 c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a =
 
 }  // namespace
 
-Color32 BrushPixel::apply(Color32 dst, int x, int y) const {
+Color32 BrushPixel::combine(Color32 dst, int x, int y) const {
     if (!flags.paintOverBlack && isOpaqueBlack(dst)) return dst;
     Color32 src = source(x, y);
     if (flags.additiveColors)

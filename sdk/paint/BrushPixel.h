@@ -13,10 +13,18 @@ struct BrushPixel {
 
     Color32 source(int x, int y) const {
         if (!pattern) return paint;
-        return pattern->get(x % pattern->width(), y % pattern->height());
+        const int pw = pattern->width(), ph = pattern->height();
+        // Most patterns are canvas-sized targets: skip the divisions when no wrap is needed.
+        return pattern->get(x < pw ? x : x % pw, y < ph ? y : y % ph);
     }
     // The new value of the pixel at (x, y) that holds `dst`.
-    Color32 apply(Color32 dst, int x, int y) const;
+    Color32 apply(Color32 dst, int x, int y) const {
+        if (!flags.additiveColors && !flags.useBrushAlpha && flags.paintOverBlack) return source(x, y);
+        return combine(dst, x, y);
+    }
+
+private:
+    Color32 combine(Color32 dst, int x, int y) const;  // the flags that mix with the canvas
 };
 
 }  // namespace cs::paint

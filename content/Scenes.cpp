@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/shell/ShellScenes.h"
+#include "content/decor/SprayScene.h"
 #include "content/shop/MainMenuScene.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
@@ -14,13 +15,13 @@ void registerScenes(SceneManager& scenes) {
     scenes.registerScene(scenes::kMainMenu, buildMainMenu);
     scenes.registerScene(scenes::kMainMenuHome, buildMainMenu);
     scenes.registerScene(scenes::kModeSelection, buildModeSelection);
+    scenes.registerScene(scenes::kSpray, buildSprayScene);
     // Scenes that later work fills in: each can be walked through and left with its back button.
     struct Placeholder {
         const char* name;
         const char* title;
     };
     static const Placeholder kPlaceholders[] = {
-        {scenes::kSpray, "Spray"},
         {scenes::kAcrylic, "Acrylic"},         {scenes::kPopit, "Pop-it"},
         {scenes::kFillUp, "Fill-up"},          {scenes::kMarble, "Marble"},
     };

@@ -16,11 +16,11 @@ struct ModeCard {
     float x, y;
 };
 const ModeCard kModes[5] = {
-    {"ModeSpray", "modes/mode_spray.svg", "Spray", -165, 300},
-    {"ModeAcrylic", "modes/mode_acrylic.svg", "Acrylic", 165, 300},
-    {"ModePopit", "modes/mode_popit.svg", "Pop-it", -165, -90},
-    {"ModeFillUp", "modes/mode_fillup.svg", "Fill-up", 165, -90},
-    {"ModeMarble", "modes/mode_marble.svg", "Marble", 0, -480},
+    {"ModeSpray", "modes/mode_spray.svg", "Spray", -165, 330},
+    {"ModeAcrylic", "modes/mode_acrylic.svg", "Acrylic", 165, 330},
+    {"ModePopit", "modes/mode_popit.svg", "Pop-it", -165, -50},
+    {"ModeFillUp", "modes/mode_fillup.svg", "Fill-up", 165, -50},
+    {"ModeMarble", "modes/mode_marble.svg", "Marble", 0, -430},
 };
 }  // namespace
 

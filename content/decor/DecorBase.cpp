@@ -1,0 +1,279 @@
+#include "content/decor/DecorBase.h"
+
+#include <string>
+
+#include "content/common/Palette.h"
+#include "content/decor/Decoration.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
+#include "game/scenes/PaintScene.h"
+#include "game/shell/UiManager.h"
+#include "game/tools/CanvasDrag.h"
+#include "game/tools/Marker.h"
+#include "game/tools/ToolController.h"
+#include "sdk/stars/StarRating.h"
+
+namespace cs::content {
+
+namespace {
+
+// Which tool each box of a mode's checklist stands for.
+const std::vector<std::vector<const char*>> kChecklists = {
+    {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
+    {"tools/spray_can_1.svg", "tools/marker_0.svg", "ui/sparkle.svg", "decor_ui/icon_stickers.svg"},
+    {"tools/spray_can_2.svg", "modes/mode_popit.svg", "decor_ui/icon_stickers.svg"},
+    {"tools/spray_can_3.svg", "modes/mode_fillup.svg", "decor_ui/icon_stickers.svg"},
+    {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
+};
+
+const Color kMarkerColors[6] = {Color::rgb(0x7B5CFF), Color::rgb(0xE8467C), Color::rgb(0x22B8A6),
+                                Color::rgb(0x3D8BFF), Color::rgb(0xFFC02E), Color::rgb(0xFF6F61)};
+
+// A hint that bobs so the eye finds it.
+class Bob : public Component {
+public:
+    void OnEnable() override {
+        Object* o = &transform();
+        tween::kill(*o);
+        base_ = o->localPosition();
+        tween::localMove(*o, base_ + Vec3{-18, 18, 0}, 0.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+    }
+    void OnDisable() override {
+        tween::kill(transform());
+        transform().setLocalPosition(base_);
+    }
+
+private:
+    Vec3 base_{};
+};
+
+Node gridEntry(Node grid, const DecorLayout& layout, int i, const std::string& picture, bool keyChain, Canvas* canvas,
+               Object& dragLayer, Object& templ) {
+    float x = -275.f + 110.f * static_cast<float>(i);
+    Node slot = grid.group("Slot" + std::to_string(i), 100, 100).at(x, 0);
+    Node entry = slot.image(keyChain ? "KeyChain" + std::to_string(i) : "Sticker" + std::to_string(i), picture,
+                            keyChain ? 64 : 92, keyChain ? 100 : 92);
+    entry.img().preserveAspect = true;
+    entry->add<CanvasGroup>();
+    CanvasDrag& drag = entry->add<CanvasDrag>();
+    drag.is_dragable = true;
+    drag.is_allowed_to_retun = true;
+    drag.isKeyChain = keyChain;
+    drag.canvas = canvas;
+    drag.temp_Parent = &dragLayer;
+    drag.CloneTarget = &templ;
+    drag.stickersLayer = layout.stickersLayer;
+    drag.min_x = layout.dropMinX;
+    drag.max_x = layout.dropMaxX;
+    drag.min_y = layout.dropMinY;
+    drag.max_y = layout.dropMaxY;
+    return entry;
+}
+
+// A tool that follows the pointer with its tip a little above the finger.
+ToolController& pointerTool(Node tool, float tipAbove) {
+    ToolController& tc = tool->add<ToolController>();
+    tc.sendMessageToChildren = true;
+    tc.methodToTriggerOnSelected = "OnSelected";
+    tc.methodToTriggerOnDeselected = "OnDeselected";
+    tc.offset = {0, tipAbove / 128.f, 0};
+    return tc;
+}
+
+}  // namespace
+
+void addChecklists(PaintScene& scene, Node canvas, int mode) {
+    Node bar = canvas.image("TopBar", "decor_ui/top_bar.svg", 720, 150).at(0, 565).noRaycast();
+    for (size_t m = 0; m < kChecklists.size(); ++m) {
+        const auto& icons = kChecklists[m];
+        Node set = bar.group("Checklist" + std::to_string(m), 720, 150);
+        Node iconsRow = bar.group("ChecklistIcons" + std::to_string(m), 720, 150);
+        float step = 170, first = -step * static_cast<float>(icons.size() - 1) / 2.f;
+        for (size_t i = 0; i < icons.size(); ++i) {
+            float x = first + step * static_cast<float>(i);
+            iconsRow.image("Icon" + std::to_string(i), icons[i], 62, 62).at(x - 52, -4).noRaycast();
+            Node box = set.image("Box" + std::to_string(i), "decor_ui/check_box.svg", 80, 80).at(x + 26, -4).noRaycast();
+            box.image("Check", "decor_ui/check_mark.svg", 80, 80).noRaycast().active(false);
+        }
+        bool mine = static_cast<int>(m) == mode;
+        set.active(mine);
+        iconsRow.active(mine);
+        scene.topBarSets.emplace_back(&set.object());
+    }
+}
+
+void addProgressAndHint(PaintScene& scene, Node canvas, Vec2 hintAt) {
+    Node frame = canvas.image("ProgressFrame", "ui/progress_frame.svg", 400, 44).at(0, 452).noRaycast();
+    Node fill = frame.image("Progress", "ui/progress_fill.svg", 390, 34).noRaycast().fill(FillMethod::Horizontal, 0);
+    scene.progressBar = &fill.img();
+    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).at(hintAt.x, hintAt.y).noRaycast().active(false);
+    hint->add<Bob>();
+    scene.dragIndicator = &hint.object();
+}
+
+void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
+    Node panel = layout.canvas.group("AddOns").active(false);
+    scene.allAddOns = &panel.object();
+    Canvas* canvas = layout.canvas->get<Canvas>();
+    PaintScene* s = &scene;
+
+    Node tray = panel.image("Tray", "ui/button_square_mint.svg", 700, 150).at(0, -432).noRaycast();
+    tray.img().color = palette::cream;
+
+    // The decoration template the grid entries copy; it is never shown itself.
+    Object& templ = Instantiate(decorationTemplate(), &panel.object());
+    templ.name = "DecorationTemplate";
+    templ.SetActive(false);
+
+    struct GridSpec {
+        const char* name;
+        const char* icon;
+    };
+    const GridSpec grids[4] = {{"StickerGrid", "decor_ui/icon_stickers.svg"},
+                               {"MoreStickerGrid", "decor_ui/icon_stickers2.svg"},
+                               {"MarkerGrid", "decor_ui/icon_marker.svg"},
+                               {"KeyChainGrid", "decor_ui/icon_keychain.svg"}};
+    scene.selBtnSprite = "decor_ui/addon_btn_on.svg";
+    scene.deSelBtnSprite = "decor_ui/addon_btn_off.svg";
+    for (int g = 0; g < 4; ++g) {
+        Node grid = tray.group(grids[g].name, 700, 150).active(g == 0);
+        scene.addOnGrids.emplace_back(&grid.object());
+        float x = -240.f + 160.f * static_cast<float>(g);
+        Node button = panel.button(std::string("AddOn") + std::to_string(g), g == 0 ? scene.selBtnSprite : scene.deSelBtnSprite,
+                                   112, 112, [s, g] { s->SelectAddOn(g); })
+                          .at(x, -575);
+        button.image("Icon", grids[g].icon, 80, 80).noRaycast();
+        scene.addOnButtons.emplace_back(&button.object());
+    }
+    Object* stickerGrid = scene.addOnGrids[0].get();
+    Object* moreGrid = scene.addOnGrids[1].get();
+    Object* markerGrid = scene.addOnGrids[2].get();
+    Object* keyGrid = scene.addOnGrids[3].get();
+    // Entries are carried above everything while dragged.
+    Object& dragLayer = layout.canvas.group("DragLayer").object();
+    for (int i = 0; i < 6; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "stickers/sticker_%02d.svg", i + 1);
+        gridEntry(*stickerGrid, layout, i, name, false, canvas, dragLayer, templ);
+        std::snprintf(name, sizeof name, "stickers/sticker_%02d.svg", i + 7);
+        gridEntry(*moreGrid, layout, i, name, false, canvas, dragLayer, templ);
+        gridEntry(*keyGrid, layout, i, "keychains/keychain_" + std::to_string(i + 1) + ".svg", true, canvas, dragLayer, templ);
+    }
+
+    // The marker: its colour buttons, and the pen that follows the pointer once chosen.
+    Node marker = layout.canvas.image("Marker", "tools/marker_0.svg", 56, 200).at(250, -260).noRaycast().active(false);
+    ToolController& markerHand = pointerTool(marker, 110);
+    Node ink = marker.group("MarkerInk", 10, 10);
+    Marker& pen = ink->add<Marker>();
+    Node markerTip = marker.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, -96).noRaycast().active(false);
+    pen.ToolTip = &markerTip.object();
+    pen.targetObject = layout.paintLayer;
+    markerHand.nottifyObjectsOnInteraction = {&ink.object()};
+    scene.marker = &marker.object();
+    for (int c = 0; c < 6; ++c) {
+        pen.markerColors.push_back(kMarkerColors[c]);
+        scene.markerSprites.emplace_back("tools/marker_" + std::to_string(c) + ".svg");
+        float x = -275.f + 100.f * static_cast<float>(c);
+        Node swatch = Node(*markerGrid).button("MarkerColour" + std::to_string(c), "tools/colour_swatch.svg", 84, 84,
+                                              [s, c] { s->SelectMarker(c); }).at(x, 0);
+        swatch.img().color = kMarkerColors[c];
+    }
+
+    // The eraser wipes paint and marker lines back to the bare case.
+    Node eraser = layout.canvas.image("Eraser", "tools/eraser.svg", 80, 134).at(250, -260).noRaycast().active(false);
+    ToolController& eraserHand = pointerTool(eraser, 70);
+    Node wipe = eraser.group("EraserPad", 10, 10);
+    RemovePaintTool& rubber = wipe->add<RemovePaintTool>();
+    Node eraserTip = eraser.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, -60).noRaycast().active(false);
+    rubber.ToolTip = &eraserTip.object();
+    rubber.targetObject = layout.paintLayer;
+    eraserHand.nottifyObjectsOnInteraction = {&wipe.object()};
+    Object* markerObj = &marker.object();
+    Object* eraserObj = &eraser.object();
+    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 60, 100, [markerObj, eraserObj] {
+        markerObj->SetActive(false);
+        eraserObj->SetActive(true);
+    }).at(330, 0);
+    // Choosing a marker colour puts the eraser away.
+    for (int c = 0; c < 6; ++c)
+        markerGrid->find("MarkerColour" + std::to_string(c))->get<Button>()->addListener([eraserObj] { eraserObj->SetActive(false); });
+    for (int g = 0; g < 4; ++g)
+        scene.addOnButtons[static_cast<size_t>(g)]->get<Button>()->addListener([eraserObj] { eraserObj->SetActive(false); });
+
+    Node tick = panel.button("TickButton", "decor_ui/tick_button.svg", 130, 130, [s] { s->ClickOnTickButton(); }).at(290, 110);
+    scene.tickButton = &tick.object();
+}
+
+void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
+    Node win(*dialogues.winDialogue);
+    win->setLocalScale({1, 1, 1});
+    win.image("Panel", "ui/panel.svg", 600, 820).noRaycast();
+    Node ribbon = win.image("Ribbon", "decor_ui/win_ribbon.svg", 560, 140).at(0, 380).noRaycast();
+    ribbon.text("Title", "Case done!", 48, palette::white).at(0, 12);
+
+    Node starRow = win.group("Stars", 420, 140).at(0, 240);
+    stars::StarRating& rating = starRow->add<stars::StarRating>();
+    for (int i = 0; i < 3; ++i) {
+        float x = -130.f + 130.f * static_cast<float>(i);
+        float y = i == 1 ? 14.f : 0.f;
+        starRow.image("Slot" + std::to_string(i), "decor_ui/star_empty.svg", 116, 116).at(x, y).noRaycast();
+        Node star = starRow.image("Star" + std::to_string(i), "decor_ui/star_full.svg", 116, 116).at(x, y).noRaycast();
+        rating.stars[static_cast<size_t>(i)] = &star.object();
+    }
+    scene.starParticles = &starRow.object();
+
+    Node spot = win.group("PhoneSpot", 10, 10).at(0, 50);
+    scene.phonePosInWinDialogue = &spot.object();
+
+    Node unlock = win.image("UnlockFrame", "ui/progress_frame.svg", 300, 34).at(0, -92).noRaycast();
+    Node unlockFill = unlock.image("UnlockFill", "ui/progress_fill.svg", 292, 26).noRaycast().fill(FillMethod::Horizontal, 0);
+    dialogues.NextUnlockBar = &unlockFill.img();
+    win.text("UnlockLabel", "Next surprise", 26, palette::violet).at(0, -62).size(300, 36);
+
+    Node total = win.image("Balance", "ui/button_pill_sky.svg", 230, 76).at(-150, -150).noRaycast();
+    total.image("Coin", "ui/coin.svg", 54, 54).at(-74, 4).noRaycast();
+    Node totalText = total.text("Value", "0", 32, palette::white).at(22, 4).size(140, 50);
+    totalText.txt().outlineColor = palette::ink.withAlpha(0.6f);
+    totalText.txt().outlineWidth = 3;
+    scene.totalCoinsTxt = &totalText.txt();
+
+    Node earned = win.group("Reward", 240, 80).at(130, -150);
+    earned.image("Coin", "ui/coin.svg", 60, 60).at(-70, 0).noRaycast();
+    Node earnedText = earned.text("Value", "0", 50, palette::gold).at(30, 0).size(160, 70);
+    earnedText.txt().outlineColor = palette::ink.withAlpha(0.7f);
+    earnedText.txt().outlineWidth = 4;
+    scene.earnedCoinsTxt = &earnedText.txt();
+
+    PaintScene* s = &scene;
+    Node claim = win.pill("ClaimDoubleButton", "gold", "", 420, 124, [s] { s->OnClickClaimDoubleButton(); }).at(0, -262);
+    claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
+    Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60);
+    doubleText.txt().outlineColor = palette::ink.withAlpha(0.6f);
+    doubleText.txt().outlineWidth = 3;
+    scene.doubleCoinsTxt = &doubleText.txt();
+    claim.text("Hint", "Watch a video: double coins", 24, palette::ink).at(0, -78).size(420, 36);
+
+    Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::violet).at(0, -360).size(300, 80).active(false);
+    decline.txt().raycastTarget = true;
+    decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
+    scene.thanksNoNeedBtn = &decline.object();
+
+    Node burst = win.group("CoinBurst", 10, 10).at(130, -150);
+    ParticleSystem& coins = burst->add<ParticleSystem>();
+    coins.sprite = "ui/coin.svg";
+    coins.bursts = {{0, 24}};
+    coins.duration = 0.3f;
+    coins.lifetimeMin = 0.8f;
+    coins.lifetimeMax = 1.3f;
+    coins.speedMin = 2.5f;
+    coins.speedMax = 5;
+    coins.angle = 90;
+    coins.spread = 150;
+    coins.gravity = 8;
+    coins.sizeMin = 0.28f;
+    coins.sizeMax = 0.38f;
+    coins.spinMax = 200;
+    scene.cashCoinPar = &coins;
+}
+
+}  // namespace cs::content

@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "content/common/Ui.h"
+
+namespace cs {
+class PaintScene;
+class UiManager;
+}
+
+namespace cs::content {
+
+// The parts every decorating scene shares, laid out on its canvas.
+struct DecorLayout {
+    Node canvas;        // the scene's main canvas
+    Object* paintLayer; // the case's paint layer, which the marker and eraser paint on
+    Object* stickersLayer;
+    Object* dropMinX;
+    Object* dropMaxX;
+    Object* dropMinY;
+    Object* dropMaxY;
+};
+
+// The tool checklist: one set of boxes per mode (icons beside the boxes), only the scene's own
+// set shown.
+void addChecklists(PaintScene& scene, Node canvas, int mode);
+// The progress bar under the checklist and the drag hint.
+void addProgressAndHint(PaintScene& scene, Node canvas, Vec2 hintAt);
+// The add-on panel: sticker, more-sticker, marker and key-chain grids with their buttons, the
+// marker and eraser tools and the tick button.
+void addAddOnPanel(PaintScene& scene, const DecorLayout& layout);
+// The reward dialogue in the dialogue manager's layer.
+void addWinDialogue(PaintScene& scene, UiManager& dialogues);
+
+}  // namespace cs::content

@@ -1,0 +1,221 @@
+#include "content/decor/SprayScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/cases/CaseTextures.h"
+#include "content/common/Dialogues.h"
+#include "content/common/LoadingOverlay.h"
+#include "content/common/Palette.h"
+#include "content/common/SceneSounds.h"
+#include "content/common/Ui.h"
+#include "content/decor/DecorBase.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/Animator.h"
+#include "engine/physics/Physics.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingBar.h"
+#include "game/scenes/SprayScene.h"
+#include "game/shell/UiManager.h"
+#include "game/tools/DryerDrag.h"
+#include "game/tools/Marker.h"
+#include "game/tools/PaintTool.h"
+#include "game/tools/ToolController.h"
+#include "sdk/paint/PaintCanvas.h"
+
+namespace cs::content {
+
+namespace {
+
+constexpr float kCaseScale = 0.85f;
+constexpr float kCaseY = -40;
+
+std::string casePicture(int p, const char* suffix = "") {
+    return "cases/case_" + std::to_string(p) + suffix + ".svg";
+}
+
+// The case and its layers, bottom to top: shadow, bare case, paint, gloss, stickers.
+void buildCase(SprayScene& spray, Node canvas, DecorLayout& layout) {
+    Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
+    spray.completePhone = &phone.object();
+    phone.image("Shadow", casePicture(0, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
+    RawImage& raw = paint->add<RawImage>();
+    raw.raycastTarget = false;
+    paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
+    BoxCollider& box = paint->add<BoxCollider>();
+    box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
+    Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+
+    spray.mobileLayer = &mobile.object();
+    spray.paintLayer = &paintImage.object();
+    spray.phoneCase = &paint.object();
+    spray.shineLayer = &shine.object();
+    spray.stickersLayer = &stickers.object();
+    layout.paintLayer = &paint.object();
+    layout.stickersLayer = &stickers.object();
+
+    // Drops count on the case, edges excluded.
+    float halfW = kCanvasWidth * kCaseScale / 2, halfH = kCanvasHeight * kCaseScale / 2;
+    layout.dropMinX = &canvas.group("DropMinX", 4, 4).at(-halfW, kCaseY).object();
+    layout.dropMaxX = &canvas.group("DropMaxX", 4, 4).at(halfW, kCaseY).object();
+    layout.dropMinY = &canvas.group("DropMinY", 4, 4).at(0, kCaseY - halfH).object();
+    layout.dropMaxY = &canvas.group("DropMaxY", 4, 4).at(0, kCaseY + halfH).object();
+}
+
+void loadCaseImages(SprayScene& spray) {
+    // Only the customer's phone has its images generated; every other slot shares the bare image.
+    int chosen = spray.selPhone >= 0 && spray.selPhone < static_cast<int>(kPhoneModels.size()) ? spray.selPhone : 0;
+    const CaseImages& c = CaseTextures::shared().phone(chosen);
+    for (int p = 0; p < static_cast<int>(kPhoneModels.size()); ++p) {
+        spray.phoneSprites.emplace_back(casePicture(p));
+        spray.shineLayers.emplace_back(casePicture(p, "_gloss"));
+        spray.phoneTextures.push_back(c.base);
+        spray.glueTextures.push_back(p == chosen ? c.glue : nullptr);
+    }
+    spray.phone_CaseColors[static_cast<size_t>(chosen)] = c.spray;
+}
+
+Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float w, float h, Vec2 at, float tipX,
+                     float tipY, PaintTool::toolType kind, SprayScene& spray, const char* sound) {
+    Node tool = canvas.image(name, picture, w, h).at(at.x, at.y).noRaycast();
+    ToolController& tc = tool->add<ToolController>();
+    tc.isDragable = false;
+    tc.sendMessageToChildren = true;
+    tc.methodToTriggerOnSelected = "OnSelected";
+    tc.methodToTriggerOnDeselected = "OnDeselected";
+    // Hold the tool so that its tip sits just above the finger.
+    tc.offset = {-tipX / 128.f, (-tipY + 40) / 128.f, 0};
+    AudioSource& loop = tool->add<AudioSource>();
+    loop.clip = sound;
+    loop.loop = true;
+    loop.volume = 0.6f;
+    tc.toolSound = &loop;
+
+    Node brush = tool.group(std::string(name) + "Paint", 10, 10);
+    PaintTool& paint = brush->add<PaintTool>();
+    paint.tool = kind;
+    paint._paintScript = &spray;
+    paint.targetObject = spray.phoneCase;
+    Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(tipX, tipY).noRaycast().active(false);
+    paint.ToolTip = &tip.object();
+    tc.nottifyObjectsOnInteraction = {&brush.object()};
+    return tool;
+}
+
+ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate) {
+    Object& o = parent.addChild(name);
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = "ui/dot.svg";
+    p.looping = true;
+    p.duration = 1;
+    p.rateOverTime = static_cast<float>(rate);
+    p.lifetimeMin = 0.35f;
+    p.lifetimeMax = 0.7f;
+    p.speedMin = speed * 0.6f;
+    p.speedMax = speed;
+    p.angle = 235;
+    p.spread = 40;
+    p.sizeMin = 0.12f;
+    p.sizeMax = 0.3f;
+    p.startColor = kSprayColors[0].color;
+    return p;
+}
+
+void buildSprayTools(SprayScene& spray, Node canvas) {
+    Node glue = addPaintingTool(canvas, "GlueBottle", "tools/glue_bottle.svg", 120, 192, {268, -300}, 0, -94,
+                                PaintTool::toolType::glue, spray, "glue_loop");
+    spray.glueTool = &glue.object();
+
+    Node can = addPaintingTool(canvas, "SprayCan", "tools/spray_can_0.svg", 102, 192, {268, -300}, -38, 88,
+                               PaintTool::toolType::spray, spray, "spray_loop");
+    can.active(false);
+    spray.sprayTool = &can.object();
+    Node nozzle = can.group("Nozzle", 10, 10).at(-38, 88);
+    ParticleSystem& mist = addMist(nozzle, "Mist", 4, 60);
+    addMist(mist.gameObject(), "FineMist", 2.5f, 40);
+    spray.sprayPar = &mist;
+    can->get<ToolController>()->par = &mist;
+
+    Node grid = canvas.group("SprayColours", 700, 120).at(0, -560).active(false);
+    spray.sprayColorsGrid = &grid.object();
+    SprayScene* s = &spray;
+    for (int n = 0; n < static_cast<int>(kSprayColors.size()); ++n) {
+        float x = -250.f + 100.f * static_cast<float>(n);
+        Node swatch = grid.button("SprayColour" + std::to_string(n), "tools/colour_swatch.svg", 88, 88,
+                                  [s, n] { s->OnClickSelectSprayColor(n); })
+                          .at(x, 0);
+        swatch.img().color = kSprayColors[static_cast<size_t>(n)].color;
+        spray.sprayBottles.emplace_back("tools/spray_can_" + std::to_string(n) + ".svg");
+        spray.sprayColorlist.push_back(kSprayColors[static_cast<size_t>(n)].color);
+    }
+}
+
+void buildDryer(SprayScene& spray, Node canvas) {
+    Node zone = canvas.image("DryingZone", "decor_ui/drying_zone.svg", 320, 560).at(0, kCaseY).noRaycast();
+    zone.active(false);
+    Node dryer = canvas.image("HairDryer", "tools/hair_dryer.svg", 224, 182).at(230, -340).noRaycast().active(false);
+    dryer->setLocalPosition({230, -340, -1});  // in front of the case, so a press picks the dryer
+    BoxCollider& box = dryer->add<BoxCollider>();
+    box.size = {224, 182, 4};
+    DryerDrag& drag = dryer->add<DryerDrag>();
+    drag._script = &spray;
+    Animator& wobble = dryer->add<Animator>();
+    wobble.setEnabled(false);
+    Object* d = &dryer.object();
+    wobble.driver = [d](Animator& a, float) { d->setLocalRotation(3.f * std::sin(a.stateTime() * 30.f)); };
+    AudioSource& hum = dryer->add<AudioSource>();
+    hum.clip = "dryer_loop";
+    hum.loop = true;
+    hum.volume = 0.6f;
+    drag.toolSound = &hum;
+    Node nozzle = dryer.group("Nozzle", 10, 10).at(-100, -40);
+    ParticleSystem& air = addMist(nozzle, "WarmAir", 3, 40);
+    air.palette = {palette::peach, palette::butter, palette::white};
+    air.sprite = "ui/sparkle.svg";
+    drag.par = &air;
+    // The drying area is the case, edges excluded.
+    float halfW = kCanvasWidth * kCaseScale / 2 + 40, halfH = kCanvasHeight * kCaseScale / 2 + 40;
+    drag.min_x = &canvas.group("DryMinX", 4, 4).at(-halfW, kCaseY).object();
+    drag.max_x = &canvas.group("DryMaxX", 4, 4).at(halfW, kCaseY).object();
+    drag.min_y = &canvas.group("DryMinY", 4, 4).at(0, kCaseY - halfH).object();
+    drag.max_y = &canvas.group("DryMaxY", 4, 4).at(0, kCaseY + halfH).object();
+    spray.dryerTool = &dryer.object();
+}
+
+}  // namespace
+
+void buildSprayScene(Scene& scene) {
+    Node root = canvas(scene, "DecorCanvas");
+    root.image("Background", "decor_ui/decor_bg_spray.svg", 720, 1280).noRaycast();
+    SprayScene& spray = root->add<SprayScene>();
+    // The case and its images are chosen from the game state when the scene starts; the builder
+    // prepares the pictures and the generated images for the customer's phone.
+    spray.selPhone = GameManager::Instance().selectedPhone;
+
+    DecorLayout layout{root, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    buildCase(spray, root, layout);
+    loadCaseImages(spray);
+    SpaSalonController& salon = root->add<SpaSalonController>();
+    salon.soapTarget = spray.phoneCase;
+    salon.dirtTexture = spray.phoneTextures.empty() ? nullptr : spray.phoneTextures[0];
+
+    addChecklists(spray, root, 0);
+    addProgressAndHint(spray, root, {170, -250});
+    buildSprayTools(spray, root);
+    buildDryer(spray, root);
+    addAddOnPanel(spray, layout);
+
+    Node panels = canvas(scene, "DialogueCanvas", 5);
+    UiManager& dialogues = addDialogues(panels);
+    spray.ui_manager = &dialogues;
+    addWinDialogue(spray, dialogues);
+    spray.LoadingBar = &addLoadingOverlay(scene);
+    addSceneSounds(panels);
+}
+
+}  // namespace cs::content

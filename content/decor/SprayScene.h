@@ -1,0 +1,12 @@
+#pragma once
+
+namespace cs {
+class Scene;
+}
+
+namespace cs::content {
+
+// The spray mode: glue, a spray colour and the hair dryer, then stickers and a charm.
+void buildSprayScene(Scene& scene);
+
+}  // namespace cs::content

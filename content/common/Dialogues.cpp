@@ -1,5 +1,7 @@
 #include "content/common/Dialogues.h"
 
+#include <cstdio>
+
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "game/ads/RewardedVideoAdCaller.h"
@@ -41,7 +43,9 @@ UiManager& addDialogues(Object& canvasObject) {
 
     Node video = dialogueCard(layer, "WatchVideoDialogue", "Free coins!");
     video.image("Coins", "ui/coins_pile.svg", 220, 160).at(0, 50).noRaycast();
-    video.text("Amount", "+" + std::to_string(RewardedVideoAdCaller::kFreeCoins), 44, palette::gold).at(0, -50);
+    char amount[16];
+    std::snprintf(amount, sizeof amount, "+%d", RewardedVideoAdCaller::kFreeCoins);
+    video.text("Amount", amount, 44, palette::gold).at(0, -50);
     Node watch = video.pill("WatchButton", "gold", "Watch", 240, 100, [] {}).at(-130, -150);
     watch.btn().onClick.clear();
     watch->add<RewardedVideoAdCaller>().isFreeCoins = true;

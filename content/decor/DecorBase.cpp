@@ -117,7 +117,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     Canvas* canvas = layout.canvas->get<Canvas>();
     PaintScene* s = &scene;
 
-    Node tray = panel.image("Tray", "ui/button_square_mint.svg", 700, 150).at(0, -432).noRaycast();
+    Node tray = panel.image("Tray", "ui/button_square_mint.svg", 700, 150).at(0, -350).noRaycast();
     tray.img().color = palette::cream;
 
     // The decoration template the grid entries copy; it is never shown itself.
@@ -140,9 +140,9 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
         scene.addOnGrids.emplace_back(&grid.object());
         float x = -240.f + 160.f * static_cast<float>(g);
         Node button = panel.button(std::string("AddOn") + std::to_string(g), g == 0 ? scene.selBtnSprite : scene.deSelBtnSprite,
-                                   112, 112, [s, g] { s->SelectAddOn(g); })
-                          .at(x, -575);
-        button.image("Icon", grids[g].icon, 80, 80).noRaycast();
+                                   100, 100, [s, g] { s->SelectAddOn(g); })
+                          .at(x, -488);
+        button.image("Icon", grids[g].icon, 72, 72).noRaycast();
         scene.addOnButtons.emplace_back(&button.object());
     }
     Object* stickerGrid = scene.addOnGrids[0].get();

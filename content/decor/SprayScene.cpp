@@ -29,7 +29,7 @@ namespace cs::content {
 namespace {
 
 constexpr float kCaseScale = 0.85f;
-constexpr float kCaseY = -40;
+constexpr float kCaseY = 10;
 
 std::string casePicture(int p, const char* suffix = "") {
     return "cases/case_" + std::to_string(p) + suffix + ".svg";
@@ -141,7 +141,7 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
     spray.sprayPar = &mist;
     can->get<ToolController>()->par = &mist;
 
-    Node grid = canvas.group("SprayColours", 700, 120).at(0, -560).active(false);
+    Node grid = canvas.group("SprayColours", 700, 120).at(0, -470).active(false);
     spray.sprayColorsGrid = &grid.object();
     SprayScene* s = &spray;
     for (int n = 0; n < static_cast<int>(kSprayColors.size()); ++n) {

@@ -143,7 +143,7 @@ void buildMainMenu(Scene& scene) {
     upgrades.mainUiCoinsValueTxt = &coins.txt();
     ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
     ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
-    Node tap = ui.pill("TapToStart", "pink", "Take the order!", 460, 128, [m] { m->OnClickStart(); }).at(0, -560);
+    Node tap = ui.pill("TapToStart", "pink", "Take the order!", 460, 128, [m] { m->OnClickStart(); }).at(0, -452);
     tap->add<Breathe>();
     tap.active(false);
 

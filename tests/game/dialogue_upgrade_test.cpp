@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "engine/platform/Settings.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UiManager.h"
+#include "game/shop/UpgradeShop.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+TEST(RateUs, OpensOnEveryThirdVisitOfTheShop) {
+    GameWorld w;
+    std::vector<bool> opened;
+    for (int visit = 1; visit <= 6; ++visit) {
+        w.load("MainMenu");
+        w.step();
+        opened.push_back(w.shown("RateUsDialogue"));
+    }
+    EXPECT_EQ(opened, (std::vector<bool>{false, false, true, false, false, true}));
+    EXPECT_EQ(w.settings().GetInt("RateCount"), 7);
+}
+
+TEST(RateUs, TheHomeSceneNameDoesNotCount) {
+    GameWorld w;
+    w.settings().SetInt("RateCount", 3);
+    w.load("1_MainMenu");
+    w.step();
+    EXPECT_FALSE(w.shown("RateUsDialogue"));
+    EXPECT_EQ(w.settings().GetInt("RateCount"), 3);
+}
+
+TEST(RateUs, RatingOpensTheStorePageOfThisApp) {
+    GameWorld w;
+    w.settings().SetString("link.storeDetailsPrefix", "https://store.example/store/apps/details?id=");
+    w.load("MainMenu");
+    w.step();
+    FindObjectOfType<UiManager>()->RateGame();
+    EXPECT_EQ(w.settings().GetInt("has_rated"), 1);
+    ASSERT_EQ(w.platform().openedAddresses.size(), 1u);
+    EXPECT_EQ(w.platform().openedAddresses[0], "https://store.example/store/apps/details?id=com.casestudio.game");
+}
+
+namespace {
+struct Dialogues : ::testing::Test {
+    GameWorld w;
+    UiManager* ui = nullptr;
+    void SetUp() override {
+        w.load("1_MainMenu");
+        w.step();
+        ui = FindObjectOfType<UiManager>();
+    }
+};
+}  // namespace
+
+TEST_F(Dialogues, OpenPopsInOverOneSecondAndCloseTakesOneSecond) {
+    Object* exit = ui->exit_dialogue.get();
+    ui->OpenDialogue(exit);
+    EXPECT_TRUE(ui->dialogues->activeSelf());
+    EXPECT_FLOAT_EQ(ui->dialogues->get<Image>()->fillAmount, 0.5f);
+    w.runFor(0.5);
+    EXPECT_NEAR(exit->localScale().x, 1.2f, 0.02f);
+    w.runFor(0.55);
+    EXPECT_FLOAT_EQ(exit->localScale().x, 1.f);
+
+    ui->Hide_All_Dialogues();
+    w.runFor(0.5);
+    EXPECT_TRUE(exit->activeSelf());
+    w.runFor(0.55);
+    EXPECT_FALSE(exit->activeSelf());
+    EXPECT_FALSE(ui->dialogues->activeSelf());
+    EXPECT_FLOAT_EQ(exit->localScale().x, 0.3f);
+    w.runFor(0.4);
+    EXPECT_FLOAT_EQ(ui->dialogues->get<Image>()->fillAmount, 0) << "the hidden layer's fill goes back to 0";
+}
+
+TEST_F(Dialogues, OpeningAnotherReplacesTheFirstAndAnUnlistedOneIsHiddenWithTheRest) {
+    ui->OpenDialogue(ui->exit_dialogue.get());
+    ui->OpenDialogue(ui->rate_us_dialogue.get());
+    EXPECT_FALSE(ui->exit_dialogue->activeSelf());
+    EXPECT_TRUE(ui->rate_us_dialogue->activeSelf());
+
+    Object& extra = ui->dialogues->addChild("Extra");
+    ui->OpenDialogue(&extra);
+    EXPECT_TRUE(extra.activeSelf());
+    ui->Hide_All_Dialogues();
+    w.runFor(1.1);
+    EXPECT_FALSE(extra.activeSelf());
+    EXPECT_FALSE(ui->rate_us_dialogue->activeSelf());
+}
+
+TEST_F(Dialogues, ClosingWithNothingOpenedDoesNothing) {
+    ui->Hide_All_Dialogues();
+    w.runFor(1.2);
+    EXPECT_FALSE(ui->dialogues->activeSelf());
+}
+
+TEST_F(Dialogues, HomeAndBackLoadTheHomeSceneDirectly) {
+    ui->Click_Back_Btn();
+    w.step();
+    EXPECT_EQ(w.activeScene(), "1_MainMenu");
+    FindObjectOfType<UiManager>()->Click_Home_Btn();
+    w.step();
+    EXPECT_EQ(w.activeScene(), "1_MainMenu");
+}
+
+TEST(UnlockBar, GrowsByAQuarterAndStartsAgainAfterTheFourth) {
+    GameWorld w;
+    Image* bar = nullptr;
+    UiManager* ui = nullptr;
+    auto build = [&](Scene& s) {
+        Object& o = s.create("Ui");
+        ui = &o.add<UiManager>();
+        ui->dialogues = &o.addChild("Layer");
+        bar = &o.addChild("Bar").add<Image>();
+        ui->NextUnlockBar = bar;
+    };
+    w.settings().SetFloat("unlockBar", 0.75f);
+    w.loadFixture(build);
+    w.runFor(1.1);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.75f);
+    ui->UpdateUnlockBar();
+    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0);
+    w.runFor(0.5);
+    EXPECT_NEAR(bar->fillAmount, 0.75f, 1e-4) << "the bar waits half a second";
+    w.runFor(1.05);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f);
+    w.loadFixture(build, "Again");
+    w.runFor(1.1);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0) << "the next scene starts the bar from empty";
+    ui->UpdateUnlockBar();
+    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0.25f);
+    ui->NextUnlockBar.reset();
+    ui->UpdateUnlockBar();
+    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0.5f) << "no bar only skips the animation";
+}
+
+namespace {
+struct Upgrades : ::testing::Test {
+    GameWorld w;
+    UpgradeShop* shop = nullptr;
+    void SetUp() override {
+        w.load("MainMenu");
+        w.step();
+        shop = FindObjectOfType<UpgradeShop>();
+    }
+};
+}  // namespace
+
+TEST_F(Upgrades, AFreshShopShowsTheFirstPricesPicturesAndNoFurniture) {
+    EXPECT_EQ(shop->floorPriceTxt->text, std::to_string(shop->floorPrices[0]));
+    EXPECT_EQ(shop->wallPriceTxt->text, std::to_string(shop->wallPrices[0]));
+    EXPECT_EQ(shop->floorParent->child(0).get<Image>()->sprite, shop->floorP1[0]);
+    EXPECT_EQ(shop->wallParent->child(2).get<Image>()->sprite, shop->wallP3[0]);
+    for (auto& item : shop->items) EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "0");
+}
+
+TEST_F(Upgrades, ABalanceEqualToThePriceIsEnoughAndBelowItOffersAVideo) {
+    int price = shop->floorPrices[0];
+    GameManager::Instance().AddCoins(price - 1);
+    shop->BuyFloorUpgrade();
+    EXPECT_TRUE(w.shown("RewardedVideoPanel"));
+    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 0);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), price - 1);
+
+    GameManager::Instance().AddCoins(1);
+    shop->BuyFloorUpgrade();
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
+    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 1);
+    EXPECT_EQ(shop->floorParent->child(1).get<Image>()->sprite, shop->floorP2[1]);
+    EXPECT_EQ(shop->floorPriceTxt->text, std::to_string(shop->floorPrices[1]));
+    EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "0");
+}
+
+TEST_F(Upgrades, TheLastLevelSaysMaxAndFurtherPressesOnlyClick) {
+    w.settings().SetInt("foorPlayerPref", 8);
+    GameManager::Instance().AddCoins(100000);
+    shop->BuyFloorUpgrade();
+    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 9);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
+    EXPECT_EQ(shop->floorPriceTxt->text, "MAX REACHED");
+    shop->BuyFloorUpgrade();
+    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 9);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
+}
+
+TEST_F(Upgrades, TheItemsLevelShowsThatManyFurnitureItems) {
+    w.settings().SetInt("itemsPlayerPref", 3);
+    shop->RefreshShop();
+    for (size_t i = 0; i < shop->items.size(); ++i) EXPECT_EQ(shop->items[i]->activeSelf(), i < 3) << i;
+}
+
+TEST_F(Upgrades, AShortPriceListStopsEarlyAndKeepsShowingItsLastPrice) {
+    shop->wallPrices = {10, 20, 30, 40, 50};
+    GameManager::Instance().AddCoins(1000);
+    for (int i = 0; i < 8; ++i) shop->BuyWallUpgrade();
+    EXPECT_EQ(w.settings().GetInt("wallPlayerPref"), 4);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 1000 - 100);
+    EXPECT_EQ(shop->wallPriceTxt->text, "50");
+}
+
+TEST_F(Upgrades, TheRewardedPanelPays200AndCloses) {
+    w.engine().scenes().persistent().live = true;
+    w.engine().scenes().persistent().create("AdsObject").add<AdsController>().isTestAds = true;
+    w.runFor(1.5);
+    shop->BuyItemsUpgrade();
+    ASSERT_TRUE(w.shown("RewardedVideoPanel"));
+    w.tap(w.object("WatchVideoButton"));
+    w.step(2);
+    w.network().watchToEnd();
+    w.step(2);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 200);
+    EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "200");
+    EXPECT_FALSE(w.shown("RewardedVideoPanel"));
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Settings.h"
+#include "game/presentation/SoundManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UiManager.h"
+#include "game/shop/MainMenu.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+// The shop front with the ad service running, at the moment its first customer starts.
+struct ShopFront : ::testing::Test {
+    GameWorld w;
+    MainMenu* menu = nullptr;
+    double start = 0;
+
+    void SetUp() override {
+        Object& ads = w.engine().scenes().persistent().create("AdsObject");
+        w.engine().scenes().persistent().live = true;
+        ads.add<AdsController>().isTestAds = true;
+        w.load("MainMenu");
+        menu = FindObjectOfType<MainMenu>();
+        w.step(2);  // the menu sends the customer, which starts on the next frame
+        start = w.time().time;
+    }
+    void runTo(double t) { w.runUntil([&] { return w.time().time + 1e-6 >= start + t; }, 30); }
+    Customer* customer() { return menu->CurrentCustomer.get(); }
+    int plays(Ref<AudioSource> SoundManager::*source) { return (SoundManager::live()->*source)->playCount(); }
+    bool happy(Customer* c) { return c->CutomerAnim->GetInteger("Happy") == 1; }
+};
+
+}  // namespace
+
+TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderFromFiveSeconds) {
+    Customer* c = customer();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(w.log().contains("Start Courinte"));
+    runTo(3.9);
+    EXPECT_FALSE(c->bubbleDialogue->activeSelf());
+    runTo(4.05);
+    EXPECT_NEAR(c->transform().position().x, menu->customerInPos->position().x, 1e-3);
+    EXPECT_TRUE(c->bubbleDialogue->activeSelf());
+    EXPECT_EQ(plays(&SoundManager::customerArriveSound), 1);
+    EXPECT_FALSE(w.shown("TapToStart"));
+    runTo(5.05);
+    EXPECT_TRUE(w.shown("TapToStart"));
+}
+
+TEST_F(ShopFront, ATapAtSixMakesTheCustomerHappyAndNoGrumbleFollows) {
+    runTo(6);
+    w.tap(w.object("TapToStart"));
+    EXPECT_TRUE(w.log().contains("Click To Start"));
+    EXPECT_TRUE(customer()->hasEntertained);
+    EXPECT_TRUE(happy(customer()));
+    EXPECT_FALSE(w.shown("TapToStart"));
+    runTo(8.5);
+    EXPECT_EQ(plays(&SoundManager::customerMadSound), 0);
+    EXPECT_EQ(plays(&SoundManager::customerHappySound), 1);
+}
+
+TEST_F(ShopFront, ATapAtNineServesTheSadCustomerWhoStaysUntilTheModeSelection) {
+    runTo(8.1);
+    EXPECT_FALSE(happy(customer()));
+    EXPECT_EQ(plays(&SoundManager::customerMadSound), 1);
+    runTo(9);
+    Customer* served = customer();
+    float x = served->transform().position().x;
+    double tapAt = w.time().time;
+    w.tap(w.object("TapToStart"));
+    EXPECT_TRUE(happy(served));
+    runTo(11.5);
+    EXPECT_FLOAT_EQ(served->transform().position().x, x) << "no walk-off";
+    w.runUntil([&] { return w.activeScene() == "ModeSelection"; }, 6);
+    EXPECT_EQ(w.activeScene(), "ModeSelection");
+    EXPECT_NEAR(w.time().time - tapAt, 4.0, 0.1);
+}
+
+TEST_F(ShopFront, WithoutATapTheNextCustomerComesBeforeTheOldOneGoes) {
+    Ref<Customer> first = customer();
+    runTo(11.05);
+    EXPECT_FALSE(w.shown("TapToStart"));
+    runTo(12.0 - 1.0 / 60);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(customer(), first.get());
+    runTo(12.02);
+    EXPECT_FALSE(first) << "the old customer is destroyed at the end of that frame";
+    ASSERT_TRUE(menu->CurrentCustomer);
+    EXPECT_NE(customer(), nullptr);
+    EXPECT_EQ(GameManager::Instance().selectedPhone, menu->rnd_phone);
+}
+
+TEST_F(ShopFront, EveryPhoneAndEveryFigureComeUpAndThePhoneIsRemembered) {
+    std::set<int> phones, figures;
+    for (int i = 0; i < 40; ++i) {
+        runTo(12.02 + 12.0 * i);
+        phones.insert(menu->rnd_phone);
+        figures.insert(menu->rnd_customer);
+        ASSERT_EQ(GameManager::Instance().selectedPhone, menu->rnd_phone);
+    }
+    EXPECT_EQ(phones.size(), 10u);
+    EXPECT_EQ(figures.size(), 4u);
+}
+
+TEST_F(ShopFront, OpeningTheUpgradePanelRemovesTheCustomerAndSilencesIt) {
+    runTo(4.2);
+    Ref<Customer> c = customer();
+    ASSERT_TRUE(SoundManager::live()->customerArriveSound->isPlaying());
+    w.tap(w.object("UpgradeButton"));
+    EXPECT_FALSE(w.shown("PrivacyButton"));
+    w.runFor(3.2);
+    EXPECT_TRUE(c);
+    EXPECT_FALSE(w.shown("UpgradePanel"));
+    w.runFor(0.2);
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(SoundManager::live()->customerArriveSound->isPlaying());
+    EXPECT_TRUE(w.shown("UpgradePanel"));
+    EXPECT_FALSE(w.shown("UI"));
+
+    int interstitials = w.network().requestCount(ads::AdKind::Interstitial);
+    w.tap(w.object("CloseUpgrade"));
+    EXPECT_TRUE(w.shown("PrivacyButton"));
+    EXPECT_TRUE(w.log().contains("Interstitial ad is not ready yet.") || w.network().showing() ||
+                w.network().requestCount(ads::AdKind::Interstitial) > interstitials);
+    w.network().closeShowingAd();
+    w.runFor(3.4);
+    EXPECT_TRUE(w.shown("UI"));
+    EXPECT_FALSE(w.shown("UpgradePanel"));
+    EXPECT_TRUE(customer()) << "a new customer is on the way";
+}
+
+TEST_F(ShopFront, TheBannerIsAskedForInRealTimeEvenWhileTheGameIsStopped) {
+    GameWorld g;
+    g.engine().scenes().persistent().live = true;
+    g.engine().scenes().persistent().create("AdsObject").add<AdsController>();
+    g.time().timeScale = 0;
+    g.load("MainMenu");
+    g.runFor(0.25);
+    EXPECT_FALSE(g.log().contains("Requesting Banner ad."));
+    g.runFor(0.1);
+    EXPECT_EQ(g.log().count("Requesting Banner ad."), 1);
+}
+
+TEST(ModeSelectionFlow, EachModeNumberLoadsItsSceneThreeSecondsLater) {
+    const std::pair<int, const char*> modes[] = {{0, "Spray"}, {1, "Acrylic"}, {2, "Popit"}, {3, "FillUp"}, {4, "Marble"}};
+    for (auto [n, scene] : modes) {
+        GameWorld w;
+        w.load("ModeSelection");
+        w.step();
+        FindObjectOfType<ModeSelection>()->OnSelectMode(n);
+        EXPECT_EQ(GameManager::Instance().selectedMode, n);
+        w.runFor(2.9);
+        EXPECT_EQ(w.activeScene(), "ModeSelection");
+        w.runFor(0.2);
+        EXPECT_EQ(w.activeScene(), scene) << n;
+    }
+    GameManager::Instance().selectedMode = 0;
+}
+
+TEST(ModeSelectionFlow, ANumberWithoutAModeIsStoredAndLoadsNothing) {
+    GameWorld w;
+    w.load("ModeSelection");
+    w.step();
+    FindObjectOfType<ModeSelection>()->OnSelectMode(7);
+    EXPECT_EQ(GameManager::Instance().selectedMode, 7);
+    w.runFor(4);
+    EXPECT_EQ(w.activeScene(), "ModeSelection");
+    EXPECT_FALSE(FindObjectOfType<LoadingBar>()->shown()) << "the player is not left behind the overlay";
+    GameManager::Instance().selectedMode = 0;
+}
+
+TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
+    GameWorld w;
+    w.load("ModeSelection");
+    w.step();
+    w.tap(w.object("ModeFillUp"));
+    EXPECT_EQ(GameManager::Instance().selectedMode, 3);
+    w.runFor(3.1);
+    EXPECT_EQ(w.activeScene(), "FillUp");
+    GameManager::Instance().selectedMode = 0;
+}

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "content/common/Ui.h"
+#include "engine/physics/Physics.h"
+#include "game/scenes/SprayScene.h"
+#include "game/tools/CanvasDrag.h"
+#include "game/tools/Drag.h"
+#include "game/tools/DryerDrag.h"
+#include "game/tools/HandTextureController.h"
+#include "game/tools/PaintTool.h"
+#include "game/tools/ToolController.h"
+#include "sdk/paint/PaintCanvas.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+// A draggable box in the world.
+struct DragFixture : ::testing::Test {
+    GameWorld w;
+    Drag* drag = nullptr;
+    int downs = 0, moves = 0, ups = 0;
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            Object& o = s.create("Box");
+            o.setPosition({1, 1, 0});
+            o.add<BoxCollider>().size = {1, 1, 1};
+            drag = &o.add<Drag>();
+            drag->AddActionDownEvent([this] { ++downs; });
+            drag->AddActionMoveEvent([this] { ++moves; });
+            drag->AddActionUpEvent([this] { ++ups; });
+        });
+        w.step();
+    }
+    Vec2 at(float x, float y) { return w.screenOfWorld({x, y, 0}); }
+};
+
+}  // namespace
+
+TEST_F(DragFixture, FollowsThePointerKeepingTheGrabPointAndJumpsBack) {
+    w.press(at(1.2f, 1.1f));
+    w.step();
+    EXPECT_EQ(downs, 1);
+    w.moveTo(at(2.2f, -0.9f));
+    w.step();
+    EXPECT_NEAR(drag->transform().position().x, 2, 1e-3);
+    EXPECT_NEAR(drag->transform().position().y, -1, 1e-3);
+    EXPECT_GE(moves, 1);
+    w.release(at(2.2f, -0.9f));
+    w.step();
+    EXPECT_EQ(ups, 1);
+    EXPECT_FALSE(drag->gameObject().get<BoxCollider>()->enabled()) << "no press while it jumps back";
+    w.press(at(1.5f, 0));
+    w.step();
+    EXPECT_EQ(downs, 1);
+    w.release(at(1.5f, 0));
+    w.runFor(0.55);
+    EXPECT_NEAR(drag->transform().position().x, 1, 1e-4);
+    EXPECT_NEAR(drag->transform().position().y, 1, 1e-4);
+    EXPECT_TRUE(drag->gameObject().get<BoxCollider>()->enabled());
+    EXPECT_FLOAT_EQ(drag->old_position.x, 1);
+}
+
+TEST_F(DragFixture, TheGatesStopMovesEventsAndTheReturn) {
+    drag->is_allowed_to_return = false;
+    w.drag(at(1, 1), at(-1, 0), 0.2);
+    EXPECT_EQ(ups, 1) << "the up event is still raised";
+    EXPECT_NEAR(drag->transform().position().x, -1, 1e-3) << "stays where it was dropped";
+    drag->is_dragable = false;
+    downs = moves = ups = 0;
+    w.drag(at(-1, 0), at(1, 2), 0.2);
+    EXPECT_EQ(downs + moves + ups, 0);
+    EXPECT_NEAR(drag->transform().position().x, -1, 1e-3);
+}
+
+TEST_F(DragFixture, RemovedEventsAreNotRaised) {
+    int extra = 0;
+    int id = drag->AddActionUpEvent([&] { ++extra; });
+    drag->RemoveActionUpEvent(id);
+    w.tapScreen(at(1, 1));
+    EXPECT_EQ(extra, 0);
+    EXPECT_EQ(ups, 1);
+}
+
+namespace {
+
+// A paint layer and a glue tool that paints its target onto it.
+struct PaintFixture : ::testing::Test {
+    GameWorld w;
+    paint::PaintCanvas* canvas = nullptr;
+    PaintTool* tool = nullptr;
+    std::shared_ptr<Texture> target = std::make_shared<Texture>(320, 640, Color32{200, 100, 50, 255});
+    std::vector<PaintTool::toolType> done;
+    int subscription = 0;
+
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            content::Node root = content::canvas(s, "Canvas");
+            content::Node layer = root.group("Layer", 320, 640);
+            layer->add<RawImage>();
+            canvas = &layer->add<paint::PaintCanvas>(320, 640);
+            layer->add<BoxCollider>().size = {320, 640, 4};
+            content::Node bottle = root.group("Bottle", 100, 100).at(250, -400);
+            bottle->add<ToolController>();
+            content::Node brush = bottle.group("Brush", 10, 10);
+            tool = &brush->add<PaintTool>();
+            tool->targetObject = &layer.object();
+            tool->targetDrawTexture = target;
+            tool->ToolTip = &bottle.group("Tip", 4, 4).active(false).object();
+        });
+        subscription = PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) { done.push_back(t); });
+        w.step();
+    }
+    void TearDown() override { PaintTool::toolWorkDoneEvent.remove(subscription); }
+};
+
+}  // namespace
+
+TEST_F(PaintFixture, TheFirstComparisonComesHalfASecondAfterSelection) {
+    for (int x = 0; x < 320; ++x)
+        for (int y = 0; y < 640; ++y) canvas->canvas()->set(x, y, target->get(x, y));
+    tool->OnSelected();
+    w.runFor(0.45);
+    tool->OnDeselected();
+    w.runFor(1);
+    EXPECT_TRUE(done.empty()) << "deselected before the first comparison";
+    tool->OnSelected();
+    w.runFor(0.52);
+    EXPECT_EQ(done, (std::vector<PaintTool::toolType>{PaintTool::toolType::glue}));
+}
+
+TEST_F(PaintFixture, CompletionShowsTheWholeTargetSlidesTheToolAwayAndAnnouncesOnce) {
+    // Paint just over the threshold by hand: the top 250 rows (80,000 px) and then some.
+    for (int y = 0; y < 501; ++y)
+        for (int x = 0; x < 320; ++x) canvas->canvas()->set(x, y, target->get(x, y));
+    tool->OnSelected();
+    w.runFor(0.52);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(canvas->countMatchingFullScan(*target), 320 * 640) << "the canvas shows the whole target";
+    tool->ToolWorkingCompleted();
+    w.runFor(1);
+    EXPECT_EQ(done.size(), 1u) << "a second completion does nothing";
+    Object* bottle = tool->gameObject().parent();
+    EXPECT_FALSE(bottle->activeSelf());
+    EXPECT_NEAR(bottle->position().x, 10, 1e-3);
+    EXPECT_FALSE(bottle->get<ToolController>()->isDragable);
+}
+
+TEST_F(PaintFixture, BelowTheThresholdNothingCompletesAndTheBarShowsTheShare) {
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 320; ++x) canvas->canvas()->set(x, y, target->get(x, y));
+    paint::PaintCanvas& c = *canvas;
+    float progress = CompareCompletion(c, tool->gameObject(), *target);
+    EXPECT_FLOAT_EQ(progress, 128000.f / 160000.f);
+    EXPECT_TRUE(done.empty());
+}
+
+namespace {
+
+// The hair dryer over a drying area from x -1 to 1 and y -1 to 1.
+struct DryerFixture : ::testing::Test {
+    GameWorld w;
+    DryerDrag* dryer = nullptr;
+    SprayScene* scene = nullptr;
+    int completions = 0;
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            content::Node root = content::canvas(s, "Canvas");
+            scene = &root->add<SprayScene>();
+            scene->progressBar = &root.image("Bar", "", 10, 10).img();
+            scene->allAddOns = &root.group("AddOns").object();
+            content::Node d = root.group("Dryer", 128, 128).at(256, -256);
+            d->add<BoxCollider>().size = {128, 128, 4};
+            dryer = &d->add<DryerDrag>();
+            dryer->_script = scene;
+            dryer->min_x = &root.group("MinX").at(-128, 0).object();
+            dryer->max_x = &root.group("MaxX").at(128, 0).object();
+            dryer->min_y = &root.group("MinY").at(0, -128).object();
+            dryer->max_y = &root.group("MaxY").at(0, 128).object();
+        });
+        scene->setEnabled(false);  // only its progress bar is needed here
+        w.step();
+    }
+    Vec2 at(float x, float y) { return w.screenOfWorld({x, y, 0}); }
+};
+
+}  // namespace
+
+TEST_F(DryerFixture, HeldStillInsideTheAreaItDriesOnThe101stFrame) {
+    w.press(at(2, -2));
+    w.step();
+    w.moveTo(at(0, 0));
+    w.step();  // the first drying frame
+    int frames = 1;
+    while (dryer->is_dragable && frames < 200) {
+        w.step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 101);
+    EXPECT_GE(dryer->timer, 1.f);
+    EXPECT_FALSE(dryer->gameObject().get<BoxCollider>()->enabled());
+    w.release(at(0, 0));
+    w.runFor(1.1);
+    EXPECT_NEAR(dryer->transform().position().x, 10, 1e-3) << "flies off and does not jump back";
+    EXPECT_TRUE(scene->allAddOns->activeSelf());
+}
+
+TEST_F(DryerFixture, OutsideTheAreaOrOnItsEdgeNothingDries) {
+    w.press(at(2, -2));
+    w.step();
+    w.moveTo(at(1, 0));  // exactly on the right edge
+    w.step(5);
+    w.moveTo(at(3, 0));
+    w.step(5);
+    EXPECT_FLOAT_EQ(dryer->timer, 0);
+    w.moveTo(at(0.5f, 0.5f));
+    w.step(10);
+    float dried = dryer->timer;
+    EXPECT_NEAR(dried, 0.1f, 1e-4);
+    w.release(at(0.5f, 0.5f));
+    w.runFor(0.6);
+    EXPECT_NEAR(dryer->transform().position().x, 2, 1e-3) << "back where it was picked up";
+    EXPECT_FLOAT_EQ(dryer->timer, dried) << "progress is kept for the next hold";
+}
+
+namespace {
+
+// A sticker grid entry, a decoration template and a drop area from x -1 to 1, y -1 to 1.
+struct StickerFixture : ::testing::Test {
+    GameWorld w;
+    CanvasDrag* entry = nullptr;
+    Object* layer = nullptr;
+    Object* slot = nullptr;
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            content::Node root = content::canvas(s, "Canvas");
+            layer = &root.group("StickersLayer", 256, 256).object();
+            content::Node carry = root.group("Carry");
+            content::Node grid = root.group("Grid", 720, 200).at(0, -400);
+            slot = &grid.group("Slot", 100, 100).object();
+            content::Node e = content::Node(*slot).image("Heart", "stickers/sticker_01.svg", 90, 90);
+            e->add<CanvasGroup>();
+            entry = &e->add<CanvasDrag>();
+            entry->is_dragable = true;
+            entry->is_allowed_to_retun = true;
+            entry->canvas = root->get<Canvas>();
+            entry->temp_Parent = &carry.object();
+            entry->stickersLayer = layer;
+            entry->min_x = &root.group("MinX").at(-128, 0).object();
+            entry->max_x = &root.group("MaxX").at(128, 0).object();
+            entry->min_y = &root.group("MinY").at(0, -128).object();
+            entry->max_y = &root.group("MaxY").at(0, 128).object();
+            auto prefab = std::make_shared<Prefab>(Prefab{"Deco", [](Object& r) {
+                r.rect().sizeDelta = {80, 80};
+                r.add<HandTextureController>();
+                r.addChild("Frame").SetActive(false);
+                r.addChild("Picture").add<Image>();
+            }});
+            Object& templ = Instantiate(prefab, &root.object());
+            templ.SetActive(false);
+            entry->CloneTarget = &templ;
+        });
+        w.step();
+    }
+    void dropAt(Vec2 canvasPoint) {
+        w.drag(w.screenOf(entry->gameObject()), w.screenOfCanvas(canvasPoint), 0.3);
+    }
+};
+
+}  // namespace
+
+TEST_F(StickerFixture, DropsInsideTheAreaPlaceDecorationsAndTheEntryGoesHome) {
+    dropAt({20, 30});
+    dropAt({-60, 10});
+    ASSERT_EQ(layer->childCount(), 2);
+    EXPECT_EQ(w.log().count("CLONE CREATED"), 2);
+    EXPECT_EQ(layer->child(0).child(1).get<Image>()->sprite, Sprite("stickers/sticker_01.svg"));
+    EXPECT_NEAR(layer->child(0).position().x, 20.f / 128, 0.02);
+    EXPECT_EQ(entry->gameObject().parent(), slot);
+    EXPECT_FLOAT_EQ(entry->transform().localPosition().x, 0);
+    w.runFor(0.15);
+    EXPECT_EQ(HandTextureController::currentDeco.get(), layer->child(1).get<HandTextureController>())
+        << "the newest decoration selects itself";
+    EXPECT_TRUE(layer->child(0).child(0).activeSelf()) << "the first keeps its frame";
+}
+
+TEST_F(StickerFixture, DropsOutsideOrOnAnEdgePlaceNothing) {
+    for (Vec2 p : {Vec2{300, 0}, Vec2{128, 0}, Vec2{0, -128}}) dropAt(p);
+    EXPECT_EQ(layer->childCount(), 0);
+    EXPECT_EQ(entry->gameObject().parent(), slot);
+}
+
+TEST_F(StickerFixture, WithoutReturnTheEntryStaysWhereItWasLeft) {
+    entry->is_allowed_to_retun = false;
+    dropAt({0, 0});
+    EXPECT_EQ(layer->childCount(), 0);
+    EXPECT_NE(entry->gameObject().parent(), slot);
+}
+
+namespace {
+struct DecorationFixture : ::testing::Test {
+    GameWorld w;
+    HandTextureController* deco = nullptr;
+    void SetUp() override {
+        w.loadFixture([this](Scene& s) {
+            content::Node root = content::canvas(s, "Canvas");
+            content::Node d = root.group("Deco", 80, 80);
+            deco = &d->add<HandTextureController>();
+            d.image("Frame", "", 80, 80).active(false).image("Handle", "", 20, 20);
+            d.image("Picture", "", 80, 80);
+        });
+        w.step();
+    }
+    void pointerAt(Vec2 pixels) {
+        w.moveTo(pixels);
+        w.step();
+    }
+};
+}  // namespace
+
+TEST_F(DecorationFixture, ResizeFollowsTheDistanceWithTheRatioFixedAtTheStart) {
+    Vec2 centre = w.screenOf(deco->gameObject());
+    pointerAt(centre + Vec2{80, 0});
+    deco->StartEditing();
+    const std::pair<float, float> cases[] = {{120, 100}, {30, 50}, {64.9f, 64}, {80, 80}};
+    for (auto [distance, size] : cases) {
+        pointerAt(centre + Vec2{distance, 0});
+        deco->Edit();
+        EXPECT_FLOAT_EQ(deco->transform().rectSize().x, size) << distance;
+        EXPECT_FLOAT_EQ(deco->transform().rectSize().y, size) << distance;
+    }
+}
+
+TEST_F(DecorationFixture, TurningPointsTheTopLeftCornerAtThePointer) {
+    Vec2 centre = w.screenOf(deco->gameObject());
+    pointerAt(centre + Vec2{-60, 60});
+    deco->StartEditing();
+    deco->Edit();
+    EXPECT_NEAR(deco->transform().rotation(), 0, 1e-3);
+    pointerAt(centre + Vec2{60, 60});
+    deco->Edit();
+    EXPECT_NEAR(deco->transform().rotation(), -90, 1e-3);
+}
+
+TEST_F(DecorationFixture, AGestureFromTheCentreKeepsTheSize) {
+    pointerAt(w.screenOf(deco->gameObject()));
+    deco->StartEditing();
+    pointerAt(w.screenOf(deco->gameObject()) + Vec2{200, 0});
+    deco->Edit();
+    EXPECT_FLOAT_EQ(deco->transform().rectSize().x, 80);
+}
+
+TEST_F(DecorationFixture, DeselectingFixesItForGood) {
+    w.runFor(0.12);
+    EXPECT_EQ(HandTextureController::currentDeco.get(), deco);
+    EXPECT_TRUE(deco->gameObject().child(0).activeSelf());
+    deco->DeselectDeco();
+    EXPECT_FALSE(HandTextureController::currentDeco);
+    EXPECT_FALSE(deco->gameObject().child(0).activeSelf());
+    EXPECT_FALSE(deco->gameObject().child(1).get<Image>()->raycastTarget);
+    EXPECT_FALSE(deco->gameObject().child(0).child(0).get<Image>()->raycastTarget);
+}

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/Autoplay.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/Backends.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
@@ -73,7 +73,7 @@ Session::Session(const Options& options) : options_(options) {
     });
     configureAds(*engine_, options_);
     content::registerScenes(engine_->scenes());
-    if (options_.autoplay) autoplay_ = std::make_unique<Autoplay>(*engine_);
+    if (options_.autoplay) Autoplay::attach();
 }
 
 Session::~Session() = default;
@@ -88,7 +88,6 @@ void Session::beforeFrame() {
                 else engine_->input().pointerUp(e.position);
             }
     }
-    if (autoplay_) autoplay_->beforeFrame();
 }
 
 void Session::afterFrame() {

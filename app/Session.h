@@ -7,8 +7,6 @@
 
 namespace cs::app {
 
-class Autoplay;
-
 // One run of the game: the engine set up from the command line, the scenes registered and the
 // first one loaded; then frames, headless or in a window.
 class Session {
@@ -30,7 +28,6 @@ private:
     std::unique_ptr<Engine> engine_;
     InputTape tape_;
     bool replaying_ = false;
-    std::unique_ptr<Autoplay> autoplay_;
 };
 
 }  // namespace cs::app

@@ -20,6 +20,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        // A routine that awaits another runs the other to its end first (co_await Child()).
+        coro::coroutine_handle<promise_type> child;
+        coro::coroutine_handle<promise_type> parent;
         Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
@@ -40,10 +43,35 @@ public:
     }
     Routine(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_) destroyChain(handle_);
+    }
+    // Destroys a routine frame with any child it is waiting for.
+    static void destroyChain(Handle h) {
+        while (h) {
+            Handle next = h.promise().child;
+            h.destroy();
+            h = next;
+        }
     }
 
     Handle release() { return std::exchange(handle_, {}); }
+
+    // co_await inside another routine: the child starts at once and the caller goes on when
+    // it has ended. The child belongs to the caller's entry, so it stops with it.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    bool await_suspend(Handle caller) {
+        Handle c = handle_;
+        caller.promise().child = c;
+        c.promise().parent = caller;
+        c.resume();
+        if (c.done()) {
+            caller.promise().child = {};
+            return false;  // it ended without waiting: the caller goes straight on (this frees it)
+        }
+        handle_ = {};  // from here the scheduler owns the child and frees it when it ends
+        return true;
+    }
+    void await_resume() const noexcept {}
 
 private:
     Handle handle_;

@@ -6,9 +6,16 @@ namespace cs {
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
 
+namespace {
+Routine::Handle innermost(Routine::Handle h) {
+    while (h.promise().child) h = h.promise().child;
+    return h;
+}
+}  // namespace
+
 void RoutineScheduler::clear() {
     for (auto& e : entries_)
-        if (e.handle) e.handle.destroy();
+        if (e.handle) Routine::destroyChain(e.handle);
     entries_.clear();
 }
 
@@ -29,7 +36,16 @@ void RoutineScheduler::resume(Entry& e) {
     uint64_t id = e.id;
     Routine::Handle h = e.handle;
     running_.push_back(id);
-    h.resume();
+    Routine::Handle inner = innermost(h);
+    inner.resume();
+    // A child that has ended hands back to its caller, which goes on in the same frame.
+    while (inner.done() && inner.promise().parent) {
+        Routine::Handle caller = inner.promise().parent;
+        caller.promise().child = {};
+        inner.destroy();
+        inner = caller;
+        inner.resume();
+    }
     running_.pop_back();
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
     if (it == entries_.end()) return;
@@ -41,7 +57,7 @@ void RoutineScheduler::resume(Entry& e) {
 
 bool RoutineScheduler::ready(const Entry& e) const {
     if (time_.frameCount <= e.suspendedFrame) return false;
-    const RoutineWait& w = e.handle.promise().wait;
+    const RoutineWait& w = innermost(e.handle).promise().wait;
     constexpr double eps = 1e-9;
     switch (w.kind) {
         case RoutineWait::Kind::Frame: return true;
@@ -89,7 +105,7 @@ void RoutineScheduler::sweep() {
         return true;
     });
     entries_.erase(keep, entries_.end());
-    for (auto h : dead) h.destroy();
+    for (auto h : dead) Routine::destroyChain(h);
 }
 
 }  // namespace cs

@@ -132,3 +132,44 @@ TEST_F(RoutineTest, PostedTasksRunAtTheStartOfTheNextFrame) {
     w.step();
     EXPECT_EQ(order, (std::vector<std::string>{"posted", "routine"}));
 }
+
+TEST_F(RoutineTest, ARoutineCanAwaitAnotherThatRunsToItsEnd) {
+    auto child = [](RoutineTest* t, std::string name, double wait) -> Routine {
+        t->mark(name + " start");
+        if (wait > 0) co_await wait_seconds(wait);
+        t->mark(name + " end");
+    };
+    host->StartCoroutine([](RoutineTest* t, decltype(child) c) -> Routine {
+        co_await c(t, "quick", 0);
+        t->mark("after quick");
+        co_await c(t, "slow", 0.5);
+        t->mark("after slow");
+    }(this, child));
+    ASSERT_EQ(marks.size(), 4u) << "a child without waits finishes at once";
+    EXPECT_EQ(marks[2].first, "after quick");
+    w.step(29);
+    EXPECT_EQ(marks.size(), 4u);
+    w.step(1);
+    ASSERT_EQ(marks.size(), 6u);
+    EXPECT_EQ(marks[4].first, "slow end");
+    EXPECT_EQ(marks[5].first, "after slow") << "the caller goes on in the same frame";
+    EXPECT_EQ(w.engine().routines().running(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingTheCallerStopsTheChildItWaitsFor) {
+    auto child = [](RoutineTest* t) -> Routine {
+        for (;;) {
+            co_await next_frame();
+            t->mark("child");
+        }
+    };
+    host->StartCoroutine([](RoutineTest* t, decltype(child) c) -> Routine {
+        co_await c(t);
+        t->mark("never");
+    }(this, child));
+    w.step(2);
+    EXPECT_EQ(marks.size(), 2u);
+    host->gameObject().SetActive(false);
+    w.step(3);
+    EXPECT_EQ(marks.size(), 2u);
+}

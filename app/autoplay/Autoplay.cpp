@@ -1,0 +1,283 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingBar.h"
+#include "game/tools/ToolController.h"
+#include "sdk/ads/AdNetwork.h"
+
+namespace cs::app {
+
+namespace {
+constexpr double kThink = 0.35;  // a player's pause between two actions
+
+Input& input() { return Engine::current().input(); }
+}  // namespace
+
+Autoplay& Autoplay::attach(bool claimDouble) {
+    Scene& keep = Engine::current().scenes().persistent();
+    keep.live = true;
+    Autoplay& a = keep.create("Autoplay").add<Autoplay>();
+    a.claimDouble = claimDouble;
+    return a;
+}
+
+void Autoplay::Start() { StartCoroutine(Play()); }
+
+void Autoplay::log(const std::string& what) const { logger().info("Autoplay: " + what); }
+
+Object* Autoplay::find(const std::string& name) const {
+    Engine& e = Engine::current();
+    if (Object* o = e.scenes().active().find(name)) return o;
+    return e.scenes().persistent().find(name);
+}
+
+bool Autoplay::shown(const std::string& name) const {
+    Object* o = find(name);
+    return o && o->activeInHierarchy();
+}
+
+Vec2 Autoplay::screenOf(const Object& o) const { return Engine::current().camera().WorldToScreenPoint(o.position()).xy(); }
+
+Routine Autoplay::TapAt(Vec2 screen) {
+    input().pointerDown(screen);
+    co_await next_frame();
+    co_await next_frame();
+    input().pointerUp(screen);
+    co_await wait_realtime(kThink);
+}
+
+Routine Autoplay::Tap(Object& target) { co_await TapAt(screenOf(target)); }
+
+Routine Autoplay::Drag(Vec2 from, Vec2 to, double seconds) {
+    input().pointerDown(from);
+    co_await next_frame();
+    int frames = std::max(2, static_cast<int>(seconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        input().pointerMove(from + (to - from) * t);
+        co_await next_frame();
+    }
+    input().pointerUp(to);
+    co_await wait_realtime(kThink);
+}
+
+Routine Autoplay::Play() {
+    log("started");
+    for (;;) {
+        co_await next_frame();
+        if (ads::AdNetwork::current().showing()) {
+            co_await WatchAd();
+            continue;
+        }
+        co_await HandleScene();
+    }
+}
+
+// Interstitials are closed once their close button shows; rewarded videos are watched to the
+// end; app-open ads are left with "Continue to app".
+Routine Autoplay::WatchAd() {
+    log("watching an ad");
+    for (;;) {
+        auto ad = ads::AdNetwork::current().showing();
+        if (!ad) co_return;
+        Object* ads = Engine::current().scenes().persistent().find("AdsCanvas");
+        Object* close = nullptr;
+        if (ads)
+            for (const char* name : {"CloseButton", "ContinueButton"}) {
+                Object* c = ads->findDeep(name);
+                // The rewarded video's own close shows only when the reward is earned.
+                if (c && c->activeInHierarchy()) close = c;
+            }
+        if (close) {
+            co_await Tap(*close);
+            co_return;
+        }
+        co_await wait_realtime(0.25);
+    }
+}
+
+Routine Autoplay::HandleScene() {
+    std::string scene = Engine::current().scenes().activeName();
+    if (scene != lastScene_) {
+        lastScene_ = scene;
+        log("in " + scene);
+        co_await wait_realtime(0.5);
+        co_return;
+    }
+    if (scene == "Splash") {
+        if (shown("AcceptButton")) co_await Tap(*find("AcceptButton"));
+    } else if (scene == "MainMenu" || scene == "1_MainMenu") {
+        co_await ShopFront();
+    } else if (scene == "ModeSelection") {
+        if (shown("ModeSpray")) {
+            log("picks the spray mode");
+            co_await Tap(*find("ModeSpray"));
+            co_await wait_realtime(3.5);
+        }
+    } else if (scene == "Spray") {
+        co_await Spray();
+    } else if (shown("BackButton")) {
+        co_await Tap(*find("BackButton"));
+        co_await wait_realtime(3.5);
+    }
+}
+
+Routine Autoplay::ShopFront() {
+    if (shown("RateUsDialogue") && shown("LaterButton")) {
+        co_await Tap(*find("LaterButton"));
+        co_await wait_realtime(1.2);
+        co_return;
+    }
+    if (!visitedUpgrades_ && shown("UpgradeButton")) {
+        visitedUpgrades_ = true;
+        log("opens the upgrade panel");
+        co_await Tap(*find("UpgradeButton"));
+        co_await wait_realtime(3.6);
+        // Buy what the coins allow, cheapest row first; a short balance offers a video.
+        for (const char* buy : {"BuyItems", "BuyFloor", "BuyWall"}) {
+            for (int tries = 0; tries < 9 && shown(buy); ++tries) {
+                int before = GameManager::Instance().GetCoinsValue();
+                co_await Tap(*find(buy));
+                if (shown("RewardedVideoPanel")) {
+                    co_await Tap(*find("CloseRewarded"));
+                    break;
+                }
+                if (GameManager::Instance().GetCoinsValue() == before) break;  // at the last level
+                log(std::string("bought an upgrade: ") + buy);
+            }
+        }
+        co_await Tap(*find("CloseUpgrade"));
+        co_await wait_realtime(3.6);
+        co_return;
+    }
+    if (shown("TapToStart")) {
+        log("takes the order");
+        co_await Tap(*find("TapToStart"));
+        co_await wait_realtime(4.5);
+    }
+}
+
+// Sweeps the finger over the case in rows so the tool's tip covers it, until the tool is done.
+Routine Autoplay::PaintCase(Object& phoneCase, Vec2 fingerOffset) {
+    Camera& cam = Engine::current().camera();
+    Vec3 centre = phoneCase.position();
+    Vec2 half = phoneCase.lossyScale();
+    Vec2 size = phoneCase.rectSize();
+    float halfW = size.x * half.x / 2, halfH = size.y * half.y / 2;  // world units
+    Vec2 topLeft = cam.WorldToScreenPoint({centre.x - halfW, centre.y + halfH, 0}).xy();
+    Vec2 bottomRight = cam.WorldToScreenPoint({centre.x + halfW, centre.y - halfH, 0}).xy();
+    float rowStep = 24;  // pixels
+    bool right = true;
+    input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
+    co_await next_frame();
+    for (float y = topLeft.y - 10; y > bottomRight.y; y -= rowStep) {
+        float from = right ? topLeft.x + 6 : bottomRight.x - 6, to = right ? bottomRight.x - 6 : topLeft.x + 6;
+        for (int i = 0; i <= 12; ++i) {
+            float x = from + (to - from) * static_cast<float>(i) / 12.f;
+            input().pointerMove(Vec2{x, y} + fingerOffset);
+            co_await next_frame();
+        }
+        right = !right;
+    }
+    input().pointerUp(Vec2{bottomRight.x, bottomRight.y} + fingerOffset);
+    co_await wait_realtime(0.8);
+}
+
+Routine Autoplay::PlaceDecoration(Object& entry, Object& phoneCase, Vec2 canvasOffset) {
+    Vec2 target = screenOf(phoneCase) + canvasOffset * Engine::current().camera().pixelsPerUnit() / 128.f;
+    co_await Drag(screenOf(entry), target, 0.5);
+    co_await wait_realtime(0.4);
+    // The new decoration is the last one on the case; fix it with its Done badge.
+    Object* layer = find("StickersLayer");
+    if (!layer || layer->childCount() == 0) co_return;
+    Object& deco = layer->child(layer->childCount() - 1);
+    if (Object* done = deco.findDeep("Done"); done && done->activeInHierarchy()) co_await Tap(*done);
+}
+
+Routine Autoplay::Spray() {
+    Object* phoneCase = find("PhoneCase");
+    if (!phoneCase) co_return;
+    // The tools hold their tip 40 px above the finger.
+    Vec2 finger{0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f};
+    auto ready = [this](const char* name) {
+        Object* o = find(name);
+        if (!o || !o->activeInHierarchy()) return false;
+        ToolController* tc = o->get<ToolController>();
+        return tc && tc->isDragable;
+    };
+    if (ready("GlueBottle")) {
+        log("spreads the glue");
+        co_await PaintCase(*phoneCase, finger);
+    } else if (ready("SprayCan")) {
+        if (!sprayColourChosen_ && shown("SprayColours")) {
+            int colour = Engine::current().effectsRandom().range(0, 6);
+            if (Object* swatch = find("SprayColour" + std::to_string(colour))) co_await Tap(*swatch);
+            sprayColourChosen_ = true;
+            log("picks spray colour " + std::to_string(colour));
+        }
+        co_await PaintCase(*phoneCase, finger);
+    } else if (shown("HairDryer") && find("HairDryer")->position().x < 5) {
+        log("dries the case");
+        Object& dryer = *find("HairDryer");
+        Vec2 from = screenOf(dryer);
+        input().pointerDown(from);
+        co_await next_frame();
+        Vec2 to = screenOf(*phoneCase);
+        for (int i = 1; i <= 20; ++i) {
+            input().pointerMove(from + (to - from) * (static_cast<float>(i) / 20.f));
+            co_await next_frame();
+        }
+        // Keep it moving gently over the case until it is dry.
+        for (int f = 0; f < 240 && find("HairDryer")->position().x < 5; ++f) {
+            input().pointerMove(to + Vec2{30.f * std::sin(static_cast<float>(f) * 0.15f), 0});
+            co_await next_frame();
+        }
+        input().pointerUp(to);
+        co_await wait_realtime(1.2);
+    } else if (shown("AddOns") && shown("TickButton")) {
+        if (!stickerPlaced_) {
+            log("places a sticker");
+            co_await Tap(*find("AddOn0"));
+            if (Object* sticker = find("Sticker2")) co_await PlaceDecoration(*sticker, *phoneCase, {-50, 90});
+            co_await Tap(*find("AddOn1"));
+            if (Object* sticker = find("Sticker4")) co_await PlaceDecoration(*sticker, *phoneCase, {60, -110});
+            stickerPlaced_ = true;
+        }
+        log("finishes the add-ons");
+        co_await Tap(*find("TickButton"));
+    } else if (shown("KeyChainGrid") && !keyChainPlaced_) {
+        log("hangs a key-chain");
+        if (Object* charm = find("KeyChain3")) co_await PlaceDecoration(*charm, *phoneCase, {40, 180});
+        keyChainPlaced_ = true;
+    } else if (shown("WinDialogue")) {
+        if (claimDouble && shown("ClaimDoubleButton")) {
+            co_await wait_realtime(1.0);
+            log("claims double coins");
+            co_await Tap(*find("ClaimDoubleButton"));
+            co_await wait_realtime(1.0);
+            // No video to watch: the decline button is the way out.
+            if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == "Spray" &&
+                shown("NoThanksButton") && !FindObjectOfType<LoadingBar>()->shown())
+                co_await Tap(*find("NoThanksButton"));
+        } else if (shown("NoThanksButton")) {
+            log("declines the video");
+            co_await Tap(*find("NoThanksButton"));
+        } else {
+            co_return;
+        }
+        // Paid: the loading overlay leads back to the shop (a video may still be on screen).
+        for (int i = 0; i < 40 && Engine::current().scenes().activeName() == "Spray"; ++i) {
+            if (ads::AdNetwork::current().showing()) co_await WatchAd();
+            co_await wait_realtime(0.25);
+        }
+        if (Engine::current().scenes().activeName() != "Spray") ++casesFinished;
+        sprayColourChosen_ = stickerPlaced_ = keyChainPlaced_ = false;
+    }
+}
+
+}  // namespace cs::app

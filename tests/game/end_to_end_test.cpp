@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameWorld.h"
+#include "app/autoplay/Autoplay.h"
+#include "game/scenes/PaintScene.h"
+#include "game/shell/GameManager.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+struct Outcome {
+    int reward = -1;
+    int balanceBefore = 0;
+    int balanceAfter = 0;
+    bool backInShop = false;
+    int stickers = 0;
+};
+
+// A fresh install played by the autoplay driver (pointer input only) through one spray case.
+Outcome playOneCase(bool claimDouble, uint64_t seed) {
+    auto dir = std::filesystem::temp_directory_path() / ("cs_e2e_" + std::to_string(seed));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    TestWorld::Options o;
+    o.seed = seed;
+    o.settingsFile = (dir / "settings.db").string();
+    GameWorld w(o);
+    w.load("Splash");
+    app::Autoplay& player = app::Autoplay::attach(claimDouble);
+    Outcome out;
+    bool sawWin = w.runUntil([&] {
+        if (w.activeScene() == "Spray" && w.shown("WinDialogue")) {
+            PaintScene* scene = FindObjectOfType<PaintScene>();
+            out.reward = scene->earnedCoins();
+            if (Object* layer = w.find("StickersLayer")) out.stickers = layer->childCount();
+            return true;
+        }
+        return false;
+    }, 240);
+    EXPECT_TRUE(sawWin) << "the decoration was not finished";
+    out.balanceBefore = GameManager::Instance().GetCoinsValue();
+    w.runUntil([&] { return player.casesFinished == 1 && w.activeScene() == "MainMenu"; }, 60);
+    out.backInShop = w.activeScene() == "MainMenu";
+    out.balanceAfter = GameManager::Instance().GetCoinsValue();
+    EXPECT_TRUE(w.log().contains("All Tools Done"));
+    std::filesystem::remove_all(dir);
+    return out;
+}
+
+}  // namespace
+
+TEST(EndToEnd, AClaimedVideoPaysTwiceTheReward) {
+    Outcome o = playOneCase(true, 11);
+    ASSERT_GE(o.reward, 25);
+    ASSERT_LE(o.reward, 99);
+    EXPECT_TRUE(o.backInShop);
+    EXPECT_EQ(o.balanceAfter - o.balanceBefore, 2 * o.reward);
+    EXPECT_GE(o.stickers, 3) << "two stickers and a charm on the case";
+}
+
+TEST(EndToEnd, ADeclinedVideoPaysTheRewardOnce) {
+    Outcome o = playOneCase(false, 12);
+    ASSERT_GE(o.reward, 25);
+    EXPECT_TRUE(o.backInShop);
+    EXPECT_EQ(o.balanceAfter - o.balanceBefore, o.reward);
+}

@@ -35,14 +35,15 @@ std::function<void()> clicker(const std::weak_ptr<AdNetwork>& weak) {
 
 void buildCreative(Object& root, FullScreenAdView& view, const SampleCreative& c, const std::weak_ptr<AdNetwork>& net) {
     // The creative itself: tapping it is a click on the ad.
+    // The pictures leave a title plaque at the top, a strip for the tagline and a button shape
+    // near the bottom; the texts go there.
     Image& picture = adButton(root, "Picture", c.fullScreenPicture, {0, 0}, {720, 1280}, clicker(net));
-    Object& illustration = picture.gameObject();
-    adImage(illustration, "Icon", c.icon, {0, 160}, {280, 280});
-    view.illustration = &illustration;
-    adText(root, "Product", c.product, {0, -300}, {660, 90}, 56, kInk);
-    adText(root, "Tagline", c.tagline, {0, -370}, {660, 60}, 32, kInk);
-    Image& cta = adButton(root, "InstallButton", kPill, {0, -480}, {360, 110}, clicker(net));
-    adText(cta.gameObject(), "Label", "Install", {0, 0}, {360, 110}, 40, kInk);
+    view.illustration = &picture.gameObject();
+    adText(root, "Product", c.product, {0, 458}, {540, 110}, 50, kInk);
+    adText(root, "Tagline", c.tagline, {0, -465}, {480, 40}, 26, kInk);
+    Image& cta = adButton(root, "InstallButton", Sprite{}, {0, -558}, {440, 110}, clicker(net));
+    cta.color = {1, 1, 1, 0};  // the picture draws the button; this takes the tap
+    adText(cta.gameObject(), "Label", "Install", {0, 0}, {440, 110}, 44, kInk);
 }
 
 void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
@@ -51,12 +52,12 @@ void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::we
 }
 
 void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
-    adImage(root, "ProgressBack", Sprite{}, {0, 500}, {600, 18}, kInk.withAlpha(0.35f));
-    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 500}, {600, 18}, Color::rgb(0x7ED6C4));
+    adImage(root, "ProgressBack", Sprite{}, {0, 336}, {520, 18}, kInk.withAlpha(0.35f));
+    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 336}, {520, 18}, Color::rgb(0x7ED6C4));
     fill.filled = true;
     fill.fillAmount = 0;
     view.progressFill = &fill;
-    view.countdown = &adText(root, "RewardIn", "", {0, 545}, {500, 60}, 34, kInk);
+    view.countdown = &adText(root, "RewardIn", "", {0, 372}, {500, 50}, 30, kInk);
     // An early X: the player gives up the reward.
     view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
 
@@ -105,6 +106,9 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
 void FullScreenAdView::Update() {
     auto net = network.lock();
     if (!net) return;
+    // Banners that appear while the ad is up must not be drawn over it.
+    if (Object* parent = gameObject().parent(); parent && gameObject().siblingIndex() != parent->childCount() - 1)
+        gameObject().setAsLastSibling();
     auto state = net->showing();
     if (!state || state->kind != kind) return;
     clock_ += net->engine().time().unscaledDeltaTime;

@@ -163,7 +163,7 @@ Routine Autoplay::ShopFront() {
 }
 
 // Sweeps the finger over the case in rows so the tool's tip covers it, until the tool is done.
-Routine Autoplay::PaintCase(Object& phoneCase, Vec2 fingerOffset) {
+Routine Autoplay::PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset) {
     Camera& cam = Engine::current().camera();
     Vec3 centre = phoneCase.position();
     Vec2 half = phoneCase.lossyScale();
@@ -175,7 +175,8 @@ Routine Autoplay::PaintCase(Object& phoneCase, Vec2 fingerOffset) {
     bool right = true;
     input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
     co_await next_frame();
-    for (float y = topLeft.y - 10; y > bottomRight.y; y -= rowStep) {
+    Ref<Object> painting(&tool);
+    for (float y = topLeft.y - 10; y > bottomRight.y && painting && painting->activeInHierarchy(); y -= rowStep) {
         float from = right ? topLeft.x + 6 : bottomRight.x - 6, to = right ? bottomRight.x - 6 : topLeft.x + 6;
         for (int i = 0; i <= 12; ++i) {
             float x = from + (to - from) * static_cast<float>(i) / 12.f;
@@ -212,7 +213,7 @@ Routine Autoplay::Spray() {
     };
     if (ready("GlueBottle")) {
         log("spreads the glue");
-        co_await PaintCase(*phoneCase, finger);
+        co_await PaintCase(*phoneCase, *find("GlueBottle"), finger);
     } else if (ready("SprayCan")) {
         if (!sprayColourChosen_ && shown("SprayColours")) {
             int colour = Engine::current().effectsRandom().range(0, 6);
@@ -220,7 +221,7 @@ Routine Autoplay::Spray() {
             sprayColourChosen_ = true;
             log("picks spray colour " + std::to_string(colour));
         }
-        co_await PaintCase(*phoneCase, finger);
+        co_await PaintCase(*phoneCase, *find("SprayCan"), finger);
     } else if (shown("HairDryer") && find("HairDryer")->position().x < 5) {
         log("dries the case");
         Object& dryer = *find("HairDryer");

@@ -30,7 +30,7 @@ private:
     Routine Tap(Object& target);
     Routine TapAt(Vec2 screen);
     Routine Drag(Vec2 from, Vec2 to, double seconds);
-    Routine PaintCase(Object& phoneCase, Vec2 fingerOffset);
+    Routine PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset);
     Routine ShopFront();
     Routine Spray();
     Routine PlaceDecoration(Object& entry, Object& phoneCase, Vec2 canvasOffset);

@@ -222,6 +222,11 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     }
     scene.starParticles = &starRow.object();
 
+    // The finished case is shown small; a glowing disc and sparkles frame it.
+    Node glow = win.image("Glow", "ui/dot.svg", 250, 250).at(0, 50).noRaycast();
+    glow.img().color = palette::butter.withAlpha(0.85f);
+    win.image("SparkleLeft", "ui/sparkle.svg", 54, 54).at(-118, 120).noRaycast();
+    win.image("SparkleRight", "ui/sparkle.svg", 40, 40).at(112, -6).noRaycast();
     Node spot = win.group("PhoneSpot", 10, 10).at(0, 50);
     scene.phonePosInWinDialogue = &spot.object();
 

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "GameWorld.h"
+#include "content/cases/CaseTextures.h"
+#include "game/scenes/SprayScene.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UiManager.h"
+#include "game/tools/HandTextureController.h"
+#include "game/tools/ToolController.h"
+#include "game/tools/CanvasDrag.h"
+#include "game/tools/Marker.h"
+#include "sdk/paint/PaintCanvas.h"
+#include "sdk/stars/StarRating.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+// The spray scene for a chosen phone, with the ad service running.
+struct SprayFixture : ::testing::Test {
+    GameWorld w;
+    SprayScene* spray = nullptr;
+
+    void open(int phone) {
+        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance().selectedPhone = phone;
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        keep.create("AdsObject").add<AdsController>().isTestAds = true;
+        w.load("Spray");
+        w.step(2);
+        spray = FindObjectOfType<SprayScene>();
+        ASSERT_NE(spray, nullptr);
+    }
+    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
+
+    PaintTool* paintOf(const Ref<Object>& tool) { return tool->child(0).get<PaintTool>(); }
+    int ticked() {
+        int n = 0;
+        for (bool b : spray->topBarToolStatus) n += b;
+        return n;
+    }
+    void finish(const Ref<Object>& tool) { paintOf(tool)->ToolWorkingCompleted(); }
+};
+
+}  // namespace
+
+TEST_F(SprayFixture, TheSceneReadsTheChosenPhoneAndItsColourList) {
+    open(3);
+    EXPECT_EQ(spray->selPhone, 3);
+    EXPECT_EQ(spray->phoneCaseColors, &spray->phone_CaseColors[3]) << "phone 3 takes phone_4_CaseColors";
+    EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[0]) << "colour 0 until one is picked";
+    EXPECT_EQ(paintOf(spray->glueTool)->targetDrawTexture, spray->glueTextures[3]);
+    EXPECT_EQ(spray->mobileLayer->get<Image>()->sprite, Sprite("cases/case_3.svg"));
+    EXPECT_EQ(spray->topBarToolStatus.size(), 4u);
+    EXPECT_TRUE(w.log().contains("Show Interstitial Ads"));
+}
+
+TEST_F(SprayFixture, APhoneNumberOutsideTheTenTakesTheFirstList) {
+    open(12);
+    EXPECT_EQ(spray->phoneCaseColors, &spray->phone_CaseColors[0]);
+}
+
+TEST_F(SprayFixture, ToolsBecomeDraggableHalfASecondAfterTheirIntroduction) {
+    open(0);
+    ToolController* glue = spray->glueTool->get<ToolController>();
+    w.runFor(0.4);
+    EXPECT_FALSE(glue->isDragable);
+    w.runFor(0.2);
+    EXPECT_TRUE(glue->isDragable);
+    EXPECT_TRUE(spray->dragIndicator->activeSelf());
+    EXPECT_NEAR(spray->glueTool->localScale().x, 1.2f, 1e-4);
+}
+
+TEST_F(SprayFixture, EachFinishedStepTicksOneBoxAndBringsTheNextTool) {
+    open(0);
+    w.runFor(0.6);
+    finish(spray->glueTool);
+    EXPECT_EQ(ticked(), 1);
+    EXPECT_TRUE(spray->sprayColorsGrid->activeSelf());
+    EXPECT_TRUE(spray->sprayTool->activeSelf());
+    w.runFor(0.6);
+    finish(spray->sprayTool);
+    EXPECT_EQ(ticked(), 2);
+    EXPECT_FALSE(spray->sprayColorsGrid->activeSelf());
+    EXPECT_TRUE(spray->dryerTool->activeSelf());
+    spray->DryerCompleted();
+    EXPECT_EQ(ticked(), 3);
+    EXPECT_FALSE(spray->progressBar->gameObject().parent()->activeSelf());
+    EXPECT_FALSE(spray->dragIndicator->activeSelf());
+    EXPECT_TRUE(spray->allAddOns->activeSelf());
+}
+
+TEST_F(SprayFixture, PickingColoursKeepsTheLastOne) {
+    open(5);
+    w.runFor(0.6);
+    finish(spray->glueTool);
+    w.runFor(0.6);
+    spray->OnClickSelectSprayColor(2);
+    spray->OnClickSelectSprayColor(5);
+    EXPECT_EQ(spray->sprayTool->get<Image>()->sprite, Sprite("tools/spray_can_5.svg"));
+    EXPECT_EQ(spray->sprayPar->startColor, spray->sprayColorlist[5]);
+    EXPECT_EQ(spray->sprayPar->gameObject().child(0).get<ParticleSystem>()->startColor, spray->sprayColorlist[5]);
+    EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
+    EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected) << "re-armed with the new target";
+    spray->OnClickSelectSprayColor(9);  // no such colour: logged, nothing changes
+    EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
+}
+
+TEST_F(SprayFixture, ATickPastTheLastBoxIsIgnoredAndTheLastBoxAsksForAnAd) {
+    open(0);
+    for (int i = 0; i < 3; ++i) spray->ToolCheckMarkOnTopUI();
+    EXPECT_FALSE(w.log().contains("All Tools Done"));
+    spray->ClickOnTickButton();
+    EXPECT_EQ(ticked(), 4);
+    EXPECT_EQ(w.log().count("All Tools Done"), 1);
+    spray->ToolCheckMarkOnTopUI();
+    EXPECT_EQ(spray->toolsCounter, 4);
+    EXPECT_EQ(w.log().count("All Tools Done"), 1);
+}
+
+TEST_F(SprayFixture, TheTickButtonLeavesOnlyTheKeyChainGridAndAsksForAnAdEverySecondPress) {
+    open(0);
+    spray->allAddOns->SetActive(true);
+    spray->SelectAddOn(2);
+    for (size_t i = 0; i < spray->addOnButtons.size(); ++i)
+        EXPECT_EQ(spray->addOnButtons[i]->get<Image>()->sprite, i == 2 ? spray->selBtnSprite : spray->deSelBtnSprite);
+    EXPECT_TRUE(spray->addOnGrids[2]->activeSelf());
+    EXPECT_FALSE(spray->marker->activeSelf());
+    auto interstitialAsks = [&] {
+        return w.log().count("Interstitial ad is not ready yet.") + w.network().requestCount(ads::AdKind::Interstitial);
+    };
+    int before = interstitialAsks();
+    spray->ClickOnTickButton();
+    for (auto& b : spray->addOnButtons) EXPECT_FALSE(b->activeSelf());
+    for (size_t i = 0; i < spray->addOnGrids.size(); ++i) EXPECT_EQ(spray->addOnGrids[i]->activeSelf(), i == 3);
+    EXPECT_EQ(interstitialAsks(), before) << "the first press asks for no ad of its own";
+    spray->ClickOnTickButton();
+    EXPECT_GT(interstitialAsks(), before);
+}
+
+TEST_F(SprayFixture, TheMarkerPaintsInTheChosenColour) {
+    open(0);
+    spray->allAddOns->SetActive(true);
+    spray->SelectMarker(2);
+    EXPECT_TRUE(spray->marker->activeSelf());
+    EXPECT_EQ(spray->marker->get<Image>()->sprite, spray->markerSprites[2]);
+    Marker* pen = spray->marker->child(0).get<Marker>();
+    EXPECT_EQ(pen->colorNumber, 2);
+    pen->OnSelected();
+    EXPECT_EQ(spray->phoneCase->get<paint::PaintCanvas>()->paintColor(), paint::toColor32(pen->markerColors[2]));
+}
+
+TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
+    open(0);
+    std::set<int> rewards;
+    for (int round = 0; round < 60; ++round) {
+        spray->StartWinRoutine();
+        int e = spray->earnedCoins();
+        rewards.insert(e);
+        ASSERT_GE(e, 25);
+        ASSERT_LE(e, 99);
+        EXPECT_EQ(spray->earnedCoinsTxt->text, std::to_string(e));
+        EXPECT_EQ(spray->doubleCoinsTxt->text, std::to_string(2 * e));
+        EXPECT_EQ(spray->starParticles->get<stars::StarRating>()->numberOfStars(), PaintScene::starsFor(e));
+    }
+    EXPECT_GT(rewards.size(), 30u);
+    const std::pair<int, int> table[] = {{25, 1}, {49, 1}, {50, 2}, {79, 2}, {80, 3}, {99, 3}};
+    for (auto [reward, stars] : table) EXPECT_EQ(PaintScene::starsFor(reward), stars) << reward;
+    EXPECT_EQ(spray->completePhone->parent(), spray->ui_manager->winDialogue.get());
+    EXPECT_FLOAT_EQ(spray->completePhone->localScale().x, 0.3f);
+    EXPECT_TRUE(spray->ui_manager->winDialogue->activeInHierarchy());
+    EXPECT_FALSE(spray->allAddOns->activeSelf());
+}
+
+TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
+    open(0);
+    int before = GameManager::Instance().GetCoinsValue();
+    spray->StartWinRoutine();
+    EXPECT_EQ(spray->totalCoinsTxt->text, std::to_string(before));
+    w.runFor(0.45);
+    EXPECT_FALSE(spray->cashCoinPar->isPlaying());
+    w.runFor(0.1);
+    EXPECT_TRUE(spray->cashCoinPar->isPlaying());
+    w.runFor(0.85);
+    EXPECT_FALSE(spray->thanksNoNeedBtn->activeSelf());
+    w.runFor(0.1);
+    EXPECT_TRUE(spray->thanksNoNeedBtn->activeSelf());
+    int e = spray->earnedCoins();
+    w.tap(*spray->thanksNoNeedBtn);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e);
+    EXPECT_EQ(spray->totalCoinsTxt->text, std::to_string(before + e));
+    w.runFor(3.1);
+    EXPECT_EQ(w.activeScene(), "MainMenu");
+}
+
+TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {
+    open(0);
+    spray->allAddOns->SetActive(true);
+    spray->SelectAddOn(3);
+    Object* charm = spray->addOnGrids[3]->child(0).child(0).get<CanvasDrag>()->CloneTarget.get();
+    ASSERT_NE(charm, nullptr);
+    Object& placed = Instantiate(*charm, spray->stickersLayer->position(), spray->stickersLayer.get());
+    placed.get<HandTextureController>()->isKeyChain = true;
+    w.runFor(0.2);
+    EXPECT_FALSE(spray->ui_manager->winDialogue->activeInHierarchy());
+    placed.get<HandTextureController>()->DeselectDeco();
+    EXPECT_TRUE(spray->ui_manager->winDialogue->activeInHierarchy());
+    EXPECT_GE(spray->earnedCoins(), 25);
+}
+
+TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
+    open(0);
+    size_t withScene = PaintTool::toolWorkDoneEvent.size();
+    w.engine().scenes().LoadScene("MainMenu");
+    w.step();
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
+}

@@ -1,0 +1,89 @@
+// The spray scene while the player paints: one frame of update (strokes, completion checks,
+// particles) and one frame of drawing on the offscreen GL renderer.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "content/Scenes.h"
+#include "engine/core/Object.h"
+#include "engine/headless/TestWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/Offscreen.h"
+#include "game/shell/GameManager.h"
+#include "game/tools/ToolController.h"
+
+namespace {
+
+using namespace cs;
+
+struct PaintingSpray {
+    std::unique_ptr<TestWorld> world;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    Vec2 centre{};
+    int frame = 0;
+
+    PaintingSpray() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        TestWorld::Options o;
+        o.assetDir = CS_ASSET_DIR;
+        o.soundDir = CS_SOUND_DIR;
+        world = std::make_unique<TestWorld>(o);
+        content::registerScenes(world->engine().scenes());
+        GameManager::Instance().selectedPhone = 4;
+        renderer = sdl::makeOffscreenRenderer(720, 1280);
+        world->engine().setRenderer(renderer.get());
+        restart();
+    }
+    // A fresh case with the glue bottle ready and the finger down on it.
+    void restart() {
+        world->release(centre);
+        world->load("Spray");
+        world->runFor(1);
+        centre = world->screenOf(*world->find("PhoneCase"));
+        world->press(centre);
+        world->step();
+        frame = 0;
+    }
+    // Painting stops when the glue is done; start over so every measured frame paints.
+    bool glueDone() {
+        Object* glue = world->find("GlueBottle");
+        return !glue || !glue->activeInHierarchy() || !glue->get<ToolController>()->isDragable;
+    }
+    // The finger sweeps across the case, a little lower each frame.
+    void paintOneFrame() {
+        float t = static_cast<float>(frame++);
+        world->moveTo(centre + Vec2{110.f * std::sin(t * 0.3f), 200.f * std::sin(t * 0.013f)});
+        world->step();
+    }
+};
+
+void BM_SprayUpdateWhilePainting(benchmark::State& state) {
+    PaintingSpray s;
+    for (auto _ : state) {
+        if (s.glueDone()) {
+            state.PauseTiming();
+            s.restart();
+            state.ResumeTiming();
+        }
+        s.paintOneFrame();
+    }
+}
+BENCHMARK(BM_SprayUpdateWhilePainting)->Unit(benchmark::kMicrosecond);
+
+void BM_SprayUpdateAndDrawWhilePainting(benchmark::State& state) {
+    PaintingSpray s;
+    for (auto _ : state) {
+        if (s.glueDone()) {
+            state.PauseTiming();
+            s.restart();
+            state.ResumeTiming();
+        }
+        s.paintOneFrame();
+        s.world->engine().render();
+        s.renderer->readPixels();  // wait for the GPU, as a presented frame would
+    }
+}
+BENCHMARK(BM_SprayUpdateAndDrawWhilePainting)->Unit(benchmark::kMillisecond);
+
+}  // namespace

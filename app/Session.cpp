@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/autoplay/Autoplay.h"
+#include "app/driver/Autoplay.h"
 #include "app/Backends.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"

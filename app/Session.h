@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "app/InputTape.h"
+#include "app/driver/InputTape.h"
 #include "app/Options.h"
 #include "engine/runtime/Engine.h"
 

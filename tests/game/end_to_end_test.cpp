@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "GameWorld.h"
-#include "app/autoplay/Autoplay.h"
+#include "app/driver/Autoplay.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/GameManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/autoplay/Autoplay.h"
+#include "app/driver/Autoplay.h"
 
 #include <cmath>
 

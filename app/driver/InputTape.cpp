@@ -1,4 +1,4 @@
-#include "app/InputTape.h"
+#include "app/driver/InputTape.h"
 
 #include <fstream>
 #include <sstream>

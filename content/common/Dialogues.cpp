@@ -22,9 +22,8 @@ Node dialogueCard(Node layer, const char* name, const char* title) {
 
 UiManager& addDialogues(Object& canvasObject) {
     Node canvas(canvasObject);
-    Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.55f), 720, 1280).active(false);
-    layer.img().filled = true;
-    layer.img().fillMethod = FillMethod::Vertical;
+    // The backdrop dims the whole scene; the manager's fill amount on it is kept but not drawn.
+    Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.5f), 720, 1280).active(false);
     UiManager& ui = canvasObject.add<UiManager>();
     UiManager* m = &ui;
 

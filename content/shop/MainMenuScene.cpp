@@ -149,7 +149,7 @@ void buildMainMenu(Scene& scene) {
 
     // The privacy button stays while the upgrade panel is open; the shop's interface does not.
     Node hud = canvas(scene, "HudCanvas", 2);
-    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(284, 430);
+    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(-30, 585);
 
     Node panels = canvas(scene, "PanelCanvas", 5);
     buildUpgradePanel(panels, upgrades, menu);
@@ -158,9 +158,9 @@ void buildMainMenu(Scene& scene) {
     UiManager* d = &dialogues;
     Object* video = dialogues.watchVideoDialogue.get();
     Object* exitDialogue = dialogues.exit_dialogue.get();
-    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 580);
+    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 585);
     ui.button("ExitButton", "ui/badge_exit.svg", 96, 96, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
-        .at(-300, 470);
+        .at(60, 585);
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();

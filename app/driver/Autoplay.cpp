@@ -276,7 +276,10 @@ Routine Autoplay::Spray() {
             if (ads::AdNetwork::current().showing()) co_await WatchAd();
             co_await wait_realtime(0.25);
         }
-        if (Engine::current().scenes().activeName() != "Spray") ++casesFinished;
+        if (Engine::current().scenes().activeName() != "Spray") {
+            ++casesFinished;
+            visitedUpgrades_ = false;  // new coins: look at the upgrades again
+        }
         sprayColourChosen_ = stickerPlaced_ = keyChainPlaced_ = false;
     }
 }

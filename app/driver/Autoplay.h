@@ -40,7 +40,7 @@ private:
     Vec2 screenOf(const Object& o) const;
     void log(const std::string& what) const;
 
-    bool visitedUpgrades_ = false;
+    bool visitedUpgrades_ = false;  // since the last case was paid
     bool sprayColourChosen_ = false;
     bool stickerPlaced_ = false;
     bool keyChainPlaced_ = false;

@@ -50,8 +50,17 @@ struct PaintingSpray {
         Object* glue = world->find("GlueBottle");
         return !glue || !glue->activeInHierarchy() || !glue->get<ToolController>()->isDragable;
     }
+    // One measured frame of painting; a finished glue bottle is replaced off the clock.
+    void paintOneFrame(benchmark::State& state) {
+        if (glueDone()) {
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+        }
+        sweep();
+    }
     // The finger sweeps across the case, a little lower each frame.
-    void paintOneFrame() {
+    void sweep() {
         float t = static_cast<float>(frame++);
         world->moveTo(centre + Vec2{110.f * std::sin(t * 0.3f), 200.f * std::sin(t * 0.013f)});
         world->step();
@@ -60,26 +69,14 @@ struct PaintingSpray {
 
 void BM_SprayUpdateWhilePainting(benchmark::State& state) {
     PaintingSpray s;
-    for (auto _ : state) {
-        if (s.glueDone()) {
-            state.PauseTiming();
-            s.restart();
-            state.ResumeTiming();
-        }
-        s.paintOneFrame();
-    }
+    for (auto _ : state) s.paintOneFrame(state);
 }
 BENCHMARK(BM_SprayUpdateWhilePainting)->Unit(benchmark::kMicrosecond);
 
 void BM_SprayUpdateAndDrawWhilePainting(benchmark::State& state) {
     PaintingSpray s;
     for (auto _ : state) {
-        if (s.glueDone()) {
-            state.PauseTiming();
-            s.restart();
-            state.ResumeTiming();
-        }
-        s.paintOneFrame();
+        s.paintOneFrame(state);
         s.world->engine().render();
         s.renderer->readPixels();  // wait for the GPU, as a presented frame would
     }

@@ -1,6 +1,7 @@
 #include "content/common/SceneSounds.h"
 
 #include "content/common/Palette.h"
+#include "content/common/Particles.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
@@ -46,27 +47,6 @@ Ref<ParticleSystem> confetti(Object& canvas, const char* name, float x) {
     return &p;
 }
 
-Ref<ParticleSystem> shower(Object& canvas, const char* name, const char* sprite, int count) {
-    Object& o = canvas.addChild(name);
-    o.setLocalPosition({0, 200, 0});
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.sprite = sprite;
-    p.bursts = {{0, count}};
-    p.duration = 0.3f;
-    p.lifetimeMin = 1.2f;
-    p.lifetimeMax = 1.8f;
-    p.speedMin = 2;
-    p.speedMax = 5;
-    p.angle = 90;
-    p.spread = 160;
-    p.gravity = 7;
-    p.sizeMin = 0.25f;
-    p.sizeMax = 0.35f;
-    p.spinMax = 180;
-    p.fadeOut = true;
-    return &p;
-}
-
 }  // namespace
 
 SoundManager& addSceneSounds(Object& canvas) {
@@ -93,10 +73,10 @@ SoundManager& addSceneSounds(Object& canvas) {
     sm.wrong_drag_sound = sources(root, {"wrong_1"});
 
     sm.confeti = {confetti(canvas, "ConfettiLeft", -200), confetti(canvas, "ConfettiRight", 200)};
-    Ref<ParticleSystem> fw = shower(canvas, "Fireworks", "ui/star_particle.svg", 40);
+    Ref<ParticleSystem> fw = &addShower(canvas, "Fireworks", "ui/star_particle.svg", 40, {0, 200});
     fw->palette = {palette::gold, palette::pink, palette::sky};
     sm.fireworks = {fw};
-    sm.coins_cash = {shower(canvas, "CoinShower", "ui/coin.svg", 30)};
+    sm.coins_cash = {&addShower(canvas, "CoinShower", "ui/coin.svg", 30, {0, 200})};
     return sm;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/common/Palette.h"
+#include "content/common/Particles.h"
 #include "content/decor/Decoration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"
@@ -70,14 +71,23 @@ Node gridEntry(Node grid, const DecorLayout& layout, int i, const std::string& p
     return entry;
 }
 
-// A tool that follows the pointer with its tip a little above the finger.
-ToolController& pointerTool(Node tool, float tipAbove) {
+// A hand tool of the add-on panel (marker, eraser): a picture that follows the pointer with its
+// tip a little above the finger, and a child that receives the select messages and paints.
+struct HandTool {
+    Node tool, brush, tip;
+};
+
+HandTool handTool(const DecorLayout& layout, const char* name, const char* picture, Vec2 size, float tipY) {
+    Node tool = layout.canvas.image(name, picture, size.x, size.y).at(250, -260).noRaycast().active(false);
     ToolController& tc = tool->add<ToolController>();
     tc.sendMessageToChildren = true;
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
-    tc.offset = {0, tipAbove / 128.f, 0};
-    return tc;
+    tc.offset = {0, -tipY / 128.f + 40 / 128.f, 0};
+    Node brush = tool.group(std::string(name) + "Brush", 10, 10);
+    Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, tipY).noRaycast().active(false);
+    tc.nottifyObjectsOnInteraction = {&brush.object()};
+    return {tool, brush, tip};
 }
 
 }  // namespace
@@ -161,15 +171,11 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     }
 
     // The marker: its colour buttons, and the pen that follows the pointer once chosen.
-    Node marker = layout.canvas.image("Marker", "tools/marker_0.svg", 56, 200).at(250, -260).noRaycast().active(false);
-    ToolController& markerHand = pointerTool(marker, 110);
-    Node ink = marker.group("MarkerInk", 10, 10);
-    Marker& pen = ink->add<Marker>();
-    Node markerTip = marker.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, -96).noRaycast().active(false);
-    pen.ToolTip = &markerTip.object();
+    HandTool marker = handTool(layout, "Marker", "tools/marker_0.svg", {56, 200}, -96);
+    Marker& pen = marker.brush->add<Marker>();
+    pen.ToolTip = &marker.tip.object();
     pen.targetObject = layout.paintLayer;
-    markerHand.nottifyObjectsOnInteraction = {&ink.object()};
-    scene.marker = &marker.object();
+    scene.marker = &marker.tool.object();
     for (int c = 0; c < 6; ++c) {
         pen.markerColors.push_back(kMarkerColors[c]);
         scene.markerSprites.emplace_back("tools/marker_" + std::to_string(c) + ".svg");
@@ -180,16 +186,12 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     }
 
     // The eraser wipes paint and marker lines back to the bare case.
-    Node eraser = layout.canvas.image("Eraser", "tools/eraser.svg", 80, 134).at(250, -260).noRaycast().active(false);
-    ToolController& eraserHand = pointerTool(eraser, 70);
-    Node wipe = eraser.group("EraserPad", 10, 10);
-    RemovePaintTool& rubber = wipe->add<RemovePaintTool>();
-    Node eraserTip = eraser.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, -60).noRaycast().active(false);
-    rubber.ToolTip = &eraserTip.object();
+    HandTool eraser = handTool(layout, "Eraser", "tools/eraser.svg", {80, 134}, -60);
+    RemovePaintTool& rubber = eraser.brush->add<RemovePaintTool>();
+    rubber.ToolTip = &eraser.tip.object();
     rubber.targetObject = layout.paintLayer;
-    eraserHand.nottifyObjectsOnInteraction = {&wipe.object()};
-    Object* markerObj = &marker.object();
-    Object* eraserObj = &eraser.object();
+    Object* markerObj = &marker.tool.object();
+    Object* eraserObj = &eraser.tool.object();
     Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 60, 100, [markerObj, eraserObj] {
         markerObj->SetActive(false);
         eraserObj->SetActive(true);
@@ -263,21 +265,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
     scene.thanksNoNeedBtn = &decline.object();
 
-    Node burst = win.group("CoinBurst", 10, 10).at(130, -150);
-    ParticleSystem& coins = burst->add<ParticleSystem>();
-    coins.sprite = "ui/coin.svg";
-    coins.bursts = {{0, 24}};
-    coins.duration = 0.3f;
-    coins.lifetimeMin = 0.8f;
-    coins.lifetimeMax = 1.3f;
-    coins.speedMin = 2.5f;
-    coins.speedMax = 5;
-    coins.angle = 90;
-    coins.spread = 150;
-    coins.gravity = 8;
-    coins.sizeMin = 0.28f;
-    coins.sizeMax = 0.38f;
-    coins.spinMax = 200;
+    ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {130, -150});
     scene.cashCoinPar = &coins;
 }
 

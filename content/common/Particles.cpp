@@ -1,0 +1,28 @@
+#include "content/common/Particles.h"
+
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+
+namespace cs::content {
+
+ParticleSystem& addShower(Object& parent, const char* name, const char* sprite, int count, Vec2 at) {
+    Object& o = parent.addChild(name);
+    o.setLocalPosition({at.x, at.y, 0});
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = sprite;
+    p.bursts = {{0, count}};
+    p.duration = 0.3f;
+    p.lifetimeMin = 0.9f;
+    p.lifetimeMax = 1.5f;
+    p.speedMin = 2.5f;
+    p.speedMax = 5;
+    p.angle = 90;
+    p.spread = 150;
+    p.gravity = 8;
+    p.sizeMin = 0.28f;
+    p.sizeMax = 0.38f;
+    p.spinMax = 200;
+    return p;
+}
+
+}  // namespace cs::content

@@ -52,12 +52,12 @@ void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::we
 }
 
 void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
-    adImage(root, "ProgressBack", Sprite{}, {0, 336}, {520, 18}, kInk.withAlpha(0.35f));
-    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 336}, {520, 18}, Color::rgb(0x7ED6C4));
+    adImage(root, "ProgressBack", Sprite{}, {0, 300}, {520, 18}, kInk.withAlpha(0.35f));
+    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 300}, {520, 18}, Color::rgb(0x7ED6C4));
     fill.filled = true;
     fill.fillAmount = 0;
     view.progressFill = &fill;
-    view.countdown = &adText(root, "RewardIn", "", {0, 372}, {500, 50}, 30, kInk);
+    view.countdown = &adText(root, "RewardIn", "", {0, 334}, {500, 44}, 30, kInk);
     // An early X: the player gives up the reward.
     view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
 

@@ -32,23 +32,23 @@ UiManager& addDialogues(Object& canvasObject) {
     body.txt().bold = false;
     rate.text("Stars", "\u2605\u2605\u2605\u2605\u2605", 64, palette::gold).at(0, -20);
     rate.pill("RateButton", "gold", "Rate", 240, 100, [m] { m->RateGame(); }).at(-130, -140);
-    rate.pill("LaterButton", "violet", "Later", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -140);
+    rate.pill("LaterButton", "violet", "Later", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -140).clicky();
 
     Node exit = dialogueCard(layer, "ExitDialogue", "Leaving already?");
     Node exitBody = exit.text("Body", "Your customers will miss you!", 32, palette::ink).at(0, 50).size(500, 100);
     exitBody.txt().bold = false;
     exit.pill("ExitYes", "pink", "Quit", 240, 100, [m] { m->ExitGame(); }).at(-130, -110);
-    exit.pill("ExitNo", "mint", "Stay", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -110);
+    exit.pill("ExitNo", "mint", "Stay", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -110).clicky();
 
     Node video = dialogueCard(layer, "WatchVideoDialogue", "Free coins!");
     video.image("Coins", "ui/coins_pile.svg", 220, 160).at(0, 50).noRaycast();
     char amount[16];
     std::snprintf(amount, sizeof amount, "+%d", RewardedVideoAdCaller::kFreeCoins);
     video.text("Amount", amount, 44, palette::gold).at(0, -50);
-    Node watch = video.pill("WatchButton", "gold", "Watch", 240, 100, [] {}).at(-130, -150);
+    Node watch = video.pill("WatchButton", "gold", "Watch", 240, 100, [] {}).at(-130, -150).clicky();
     watch.btn().onClick.clear();
     watch->add<RewardedVideoAdCaller>().isFreeCoins = true;
-    video.pill("NoThanks", "violet", "Close", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -150);
+    video.pill("NoThanks", "violet", "Close", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -150).clicky();
 
     Node win = layer.group("WinDialogue", 640, 1000).active(false);
 

@@ -1,6 +1,7 @@
 #include "content/common/Ui.h"
 
 #include "content/common/Palette.h"
+#include "game/presentation/SoundManager.h"
 
 namespace cs::content {
 
@@ -84,6 +85,11 @@ const Node& Node::fill(FillMethod method, float amount) const {
     i.filled = true;
     i.fillMethod = method;
     i.fillAmount = amount;
+    return *this;
+}
+
+const Node& Node::clicky() const {
+    if (Button* b = o_->get<Button>()) b->onPress = [] { SoundManager::call(&SoundManager::PlayClickSound); };
     return *this;
 }
 

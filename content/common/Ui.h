@@ -37,6 +37,8 @@ public:
     const Node& active(bool on) const;
     const Node& noRaycast() const;  // its graphic lets pointer presses through
     const Node& fill(FillMethod method, float amount) const;
+    // The button clicks audibly when pressed (for buttons whose handler plays no sound itself).
+    const Node& clicky() const;
 
     Image& img() const { return *o_->get<Image>(); }
     Text& txt() const { return *o_->get<Text>(); }

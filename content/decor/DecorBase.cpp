@@ -252,7 +252,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     scene.earnedCoinsTxt = &earnedText.txt();
 
     PaintScene* s = &scene;
-    Node claim = win.pill("ClaimDoubleButton", "gold", "", 420, 124, [s] { s->OnClickClaimDoubleButton(); }).at(0, -262);
+    Node claim = win.pill("ClaimDoubleButton", "gold", "", 420, 124, [s] { s->OnClickClaimDoubleButton(); }).at(0, -262).clicky();
     claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
     Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60);
     doubleText.txt().outlineColor = palette::ink.withAlpha(0.6f);
@@ -263,6 +263,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::violet).at(0, -360).size(300, 80).active(false);
     decline.txt().raycastTarget = true;
     decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
+    decline.clicky();
     scene.thanksNoNeedBtn = &decline.object();
 
     ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {130, -150});

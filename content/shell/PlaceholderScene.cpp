@@ -15,7 +15,7 @@ void buildPlaceholder(Scene& scene, const char* title) {
     root.text("Soon", "This corner of the shop is being set up.", 30, palette::violet).at(0, 110).size(520, 100);
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
-    root.pill("BackButton", "pink", "Back to the shop", 440, 128, [b] { b->GoBack(); }).at(0, -260);
+    root.pill("BackButton", "pink", "Back to the shop", 440, 128, [b] { b->GoBack(); }).at(0, -260).clicky();
     addSceneSounds(root);
     addLoadingOverlay(scene);
 }
@@ -33,7 +33,7 @@ void buildConsent(Scene& scene) {
     body.txt().bold = false;
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
-    root.pill("BackButton", "mint", "Continue", 400, 128, [b] { b->GoBack(); }).at(0, -200);
+    root.pill("BackButton", "mint", "Continue", 400, 128, [b] { b->GoBack(); }).at(0, -200).clicky();
     addLoadingOverlay(scene);
 }
 

@@ -53,10 +53,11 @@ void buildSplash(Scene& scene) {
                     .size(540, 150);
     body.txt().bold = false;
     Splash* s = &splash;
-    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -212);
+    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -212).clicky();
     Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -305).size(460, 60);
     link.txt().raycastTarget = true;
     link->add<Button>().addListener([s] { s->VisitPrivacy(); });
+    link.clicky();
 
     splash.PrivacypopUp = &popup.object();
     splash.AdsObject = &addAdsObject(scene);

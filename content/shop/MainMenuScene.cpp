@@ -118,8 +118,8 @@ Node buildRewardedPanel(Node panels) {
     Node body = card.text("Body", "Watch a short video and get 200 coins!", 32, palette::ink).at(40, 60).size(380, 110);
     body.txt().bold = false;
     card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
-    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WacthVideo(); }).at(0, -120);
-    card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190);
+    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WacthVideo(); }).at(0, -120).clicky();
+    card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190).clicky();
     return panel;
 }
 
@@ -149,7 +149,7 @@ void buildMainMenu(Scene& scene) {
 
     // The privacy button stays while the upgrade panel is open; the shop's interface does not.
     Node hud = canvas(scene, "HudCanvas", 2);
-    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(-30, 585);
+    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(-30, 585).clicky();
 
     Node panels = canvas(scene, "PanelCanvas", 5);
     buildUpgradePanel(panels, upgrades, menu);
@@ -158,9 +158,9 @@ void buildMainMenu(Scene& scene) {
     UiManager* d = &dialogues;
     Object* video = dialogues.watchVideoDialogue.get();
     Object* exitDialogue = dialogues.exit_dialogue.get();
-    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 585);
+    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 585).clicky();
     ui.button("ExitButton", "ui/badge_exit.svg", 96, 96, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
-        .at(60, 585);
+        .at(60, 585).clicky();
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();

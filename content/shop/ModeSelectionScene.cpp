@@ -34,13 +34,13 @@ void buildModeSelection(Scene& scene) {
     ModeSelection* sel = &selection;
     for (int n = 0; n < 5; ++n) {
         const ModeCard& m = kModes[n];
-        Node card = root.button(m.object, "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(m.x, m.y);
+        Node card = root.button(m.object, "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(m.x, m.y).clicky();
         card.image("Picture", m.picture, 220, 220).at(0, 38).noRaycast();
         card.text("Name", m.label, 40, palette::ink).at(0, -120).size(250, 60);
     }
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
-    root.button("BackButton", "ui/badge_back.svg", 100, 100, [b] { b->GoBack(); }).at(-290, 560);
+    root.button("BackButton", "ui/badge_back.svg", 100, 100, [b] { b->GoBack(); }).at(-290, 560).clicky();
     selection.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(root);
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 
 #include "app/driver/Autoplay.h"
@@ -53,6 +54,8 @@ Session::Session(const Options& options) : options_(options) {
     std::string dataDir = options_.dataDir;
     if (dataDir.empty() && !options_.headless) dataDir = defaultDataDir();
     if (!dataDir.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(dataDir, made);  // a new folder is fine; an unusable one is logged below
         if (dataDir.back() != '/') dataDir += '/';
         cfg.settings = SettingsStore::openFile(dataDir + "settings.db");
     }

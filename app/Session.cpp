@@ -52,14 +52,15 @@ Session::Session(const Options& options) : options_(options) {
     cfg.assetDir = CS_ASSET_DIR;
     cfg.soundDir = CS_SOUND_DIR;
     std::string dataDir = options_.dataDir;
-    if (dataDir.empty() && !options_.headless) dataDir = defaultDataDir();
+    // The player's saves unless told otherwise; headless runs keep theirs in memory.
+    if (dataDir.empty() && (!options_.headless || options_.dumpSettings)) dataDir = defaultDataDir();
     if (!dataDir.empty()) {
         std::error_code made;
         std::filesystem::create_directories(dataDir, made);  // a new folder is fine; an unusable one is logged below
         if (dataDir.back() != '/') dataDir += '/';
         cfg.settings = SettingsStore::openFile(dataDir + "settings.db");
     }
-    if (options_.headless) {
+    if (options_.headless || options_.dumpSettings) {
         auto platform = std::make_unique<HeadlessPlatform>();
         platform->networkUp = !options_.offline;
         cfg.platform = std::move(platform);

@@ -247,6 +247,19 @@ Routine Autoplay::Spray() {
             if (Object* sticker = find("Sticker2")) co_await PlaceDecoration(*sticker, *phoneCase, {-50, 90});
             co_await Tap(*find("AddOn1"));
             if (Object* sticker = find("Sticker4")) co_await PlaceDecoration(*sticker, *phoneCase, {60, -110});
+            // A little doodle with the marker.
+            co_await Tap(*find("AddOn2"));
+            if (Object* colour = find("MarkerColour1")) co_await Tap(*colour);
+            Vec2 c = screenOf(*phoneCase);
+            input().pointerDown(c + Vec2{-60, -40});
+            co_await next_frame();
+            for (int i = 0; i <= 40; ++i) {
+                float t = static_cast<float>(i) / 40.f;
+                input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
+                co_await next_frame();
+            }
+            input().pointerUp(c + Vec2{60, -40});
+            co_await wait_realtime(kThink);
             stickerPlaced_ = true;
         }
         log("finishes the add-ons");

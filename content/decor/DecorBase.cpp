@@ -179,8 +179,8 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     for (int c = 0; c < 6; ++c) {
         pen.markerColors.push_back(kMarkerColors[c]);
         scene.markerSprites.emplace_back("tools/marker_" + std::to_string(c) + ".svg");
-        float x = -275.f + 100.f * static_cast<float>(c);
-        Node swatch = Node(*markerGrid).button("MarkerColour" + std::to_string(c), "tools/colour_swatch.svg", 84, 84,
+        float x = -285.f + 96.f * static_cast<float>(c);
+        Node swatch = Node(*markerGrid).button("MarkerColour" + std::to_string(c), "tools/colour_swatch.svg", 80, 80,
                                               [s, c] { s->SelectMarker(c); }).at(x, 0);
         swatch.img().color = kMarkerColors[c];
     }
@@ -192,10 +192,10 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     rubber.targetObject = layout.paintLayer;
     Object* markerObj = &marker.tool.object();
     Object* eraserObj = &eraser.tool.object();
-    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 60, 100, [markerObj, eraserObj] {
+    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [markerObj, eraserObj] {
         markerObj->SetActive(false);
         eraserObj->SetActive(true);
-    }).at(330, 0);
+    }).at(292, 0).clicky();
     // Choosing a marker colour puts the eraser away.
     for (int c = 0; c < 6; ++c)
         markerGrid->find("MarkerColour" + std::to_string(c))->get<Button>()->addListener([eraserObj] { eraserObj->SetActive(false); });

@@ -99,6 +99,7 @@ std::unique_ptr<Object> Object::removeChild(Object& child) {
 
 void Object::SetParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) return;
+    if (!newParent && !scene_) return;  // a detached tree has no root to move to
     Vec3 wp = position();
     float wr = rotation();
     Vec2 ws = lossyScale();
@@ -119,10 +120,8 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
         attachTo(newParent->scene_);
-    } else if (scene_) {
-        scene_->adoptRoot(std::move(self));
     } else {
-        self.release();  // never reached: an object always lives in a scene or under a parent
+        scene_->adoptRoot(std::move(self));
     }
 
     if (keepWorld) {

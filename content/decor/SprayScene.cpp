@@ -81,7 +81,7 @@ void loadCaseImages(SprayScene& spray) {
 }
 
 Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float w, float h, Vec2 at, float tipX,
-                     float tipY, PaintTool::toolType kind, SprayScene& spray, const char* sound) {
+                     float tipY, PaintTool::toolType kind, SprayScene& spray, const char* sound, bool loopSound) {
     Node tool = canvas.image(name, picture, w, h).at(at.x, at.y).noRaycast();
     ToolController& tc = tool->add<ToolController>();
     tc.isDragable = false;
@@ -92,7 +92,7 @@ Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float
     tc.offset = {-tipX / 128.f, (-tipY + 40) / 128.f, 0};
     AudioSource& loop = tool->add<AudioSource>();
     loop.clip = sound;
-    loop.loop = true;
+    loop.loop = loopSound;
     loop.volume = 0.6f;
     tc.toolSound = &loop;
 
@@ -128,11 +128,11 @@ ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate)
 
 void buildSprayTools(SprayScene& spray, Node canvas) {
     Node glue = addPaintingTool(canvas, "GlueBottle", "tools/glue_bottle.svg", 120, 192, {268, -300}, 0, -94,
-                                PaintTool::toolType::glue, spray, "glue_loop");
+                                PaintTool::toolType::glue, spray, "glue_loop", false);  // one squeeze per pick-up
     spray.glueTool = &glue.object();
 
     Node can = addPaintingTool(canvas, "SprayCan", "tools/spray_can_0.svg", 102, 192, {268, -300}, -38, 88,
-                               PaintTool::toolType::spray, spray, "spray_loop");
+                               PaintTool::toolType::spray, spray, "spray_loop", true);
     can.active(false);
     spray.sprayTool = &can.object();
     Node nozzle = can.group("Nozzle", 10, 10).at(-38, 88);

@@ -108,6 +108,7 @@ std::string startScene(const Options& o, SceneManager& scenes) {
 }
 
 int Session::runHeadless() {
+    if (!options_.replayFile.empty() && !replaying_) return 2;  // the tape could not be read (said above)
     std::string first = startScene(options_, engine_->scenes());
     tape_.scene = first;
     engine_->scenes().loadNow(first);

@@ -27,7 +27,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     bool saved = screenshot.empty();
     window.run(engine, [&] {
         afterFrame();
-        if (seconds >= 0 && engine.time().unscaledTime + 1e-6 >= seconds) {
+        if (seconds >= 0 && engine.time().realTime + 1e-6 >= seconds) {
             if (!saved) saved = window.renderer().savePng(screenshot);
             engine.requestQuit();
         }

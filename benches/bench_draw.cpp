@@ -47,7 +47,7 @@ struct SpriteStage {
             Random& rnd = engine->random();
             for (int i = 0; i < count; ++i) {
                 Object& o = canvas.addChild("Sprite");
-                o.rect().sizeDelta = {100, 100};
+                o.rect().sizeOffset = {100, 100};
                 o.setLocalPosition({rnd.range(-310.f, 310.f), rnd.range(-590.f, 590.f), 0});
                 o.setLocalRotation(rnd.range(0.f, 360.f));
                 Image& img = o.add<Image>();

@@ -20,17 +20,17 @@ using namespace cs;
 class Busy : public Component {
 public:
     int frames = 0;
-    void Start() override {
-        StartCoroutine(Count());
-        tween::rotate(transform(), 360, 2).loops(-1, LoopType::Restart);
-        tween::scale(transform(), {1.2f, 1.2f, 1}, 1).loops(-1, LoopType::Yoyo);
+    void onStart() override {
+        run(Count());
+        tween::rotate(object(), 360, 2).loops(-1, LoopType::Restart);
+        tween::scale(object(), {1.2f, 1.2f, 1}, 1).loops(-1, LoopType::Yoyo);
     }
-    void Update() override { transform().setLocalPosition(transform().localPosition() + Vec3{0.001f, 0, 0}); }
+    void onUpdate() override { object().setLocalPosition(object().localPosition() + Vec3{0.001f, 0, 0}); }
 
 private:
     Routine Count() {
         for (;;) {
-            co_await next_frame();
+            co_await nextFrame();
             ++frames;
         }
     }

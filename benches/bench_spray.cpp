@@ -48,7 +48,7 @@ struct PaintingSpray {
     // Painting stops when the glue is done; start over so every measured frame paints.
     bool glueDone() {
         Object* glue = world->find("GlueBottle");
-        return !glue || !glue->activeInHierarchy() || !glue->get<ToolController>()->isDragable;
+        return !glue || !glue->visibleInTree() || !glue->get<ToolController>()->isDraggable;
     }
     // One measured frame of painting; a finished glue bottle is replaced off the clock.
     void paintOneFrame(benchmark::State& state) {

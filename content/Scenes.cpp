@@ -29,7 +29,7 @@ void registerScenes(SceneManager& scenes) {
         const char* title = p.title;
         scenes.registerScene(p.name, [title](Scene& s) { buildPlaceholder(s, title); });
     }
-    scenes.registerScene(Engine::current().settings().GetString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault),
+    scenes.registerScene(Engine::current().settings().getString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault),
                          buildConsent);
 }
 

@@ -26,7 +26,7 @@ Autoplay& Autoplay::attach(bool claimDouble) {
     return a;
 }
 
-void Autoplay::Start() { StartCoroutine(Play()); }
+void Autoplay::onStart() { run(Play()); }
 
 void Autoplay::log(const std::string& what) const { logger().info("Autoplay: " + what); }
 
@@ -38,38 +38,38 @@ Object* Autoplay::find(const std::string& name) const {
 
 bool Autoplay::shown(const std::string& name) const {
     Object* o = find(name);
-    return o && o->activeInHierarchy();
+    return o && o->visibleInTree();
 }
 
-Vec2 Autoplay::screenOf(const Object& o) const { return Engine::current().camera().WorldToScreenPoint(o.position()).xy(); }
+Vec2 Autoplay::screenOf(const Object& o) const { return Engine::current().camera().worldToScreen(o.position()).xy(); }
 
 Routine Autoplay::TapAt(Vec2 screen) {
     input().pointerDown(screen);
-    co_await next_frame();
-    co_await next_frame();
+    co_await nextFrame();
+    co_await nextFrame();
     input().pointerUp(screen);
-    co_await wait_realtime(kThink);
+    co_await waitRealtime(kThink);
 }
 
 Routine Autoplay::Tap(Object& target) { co_await TapAt(screenOf(target)); }
 
 Routine Autoplay::Drag(Vec2 from, Vec2 to, double seconds) {
     input().pointerDown(from);
-    co_await next_frame();
+    co_await nextFrame();
     int frames = std::max(2, static_cast<int>(seconds * 60));
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
         input().pointerMove(from + (to - from) * t);
-        co_await next_frame();
+        co_await nextFrame();
     }
     input().pointerUp(to);
-    co_await wait_realtime(kThink);
+    co_await waitRealtime(kThink);
 }
 
 Routine Autoplay::Play() {
     log("started");
     for (;;) {
-        co_await next_frame();
+        co_await nextFrame();
         if (ads::AdNetwork::current().showing()) {
             co_await WatchAd();
             continue;
@@ -91,13 +91,13 @@ Routine Autoplay::WatchAd() {
             for (const char* name : {"CloseButton", "ContinueButton"}) {
                 Object* c = ads->findDeep(name);
                 // The rewarded video's own close shows only when the reward is earned.
-                if (c && c->activeInHierarchy()) close = c;
+                if (c && c->visibleInTree()) close = c;
             }
         if (close) {
             co_await Tap(*close);
             co_return;
         }
-        co_await wait_realtime(0.25);
+        co_await waitRealtime(0.25);
     }
 }
 
@@ -106,7 +106,7 @@ Routine Autoplay::HandleScene() {
     if (scene != lastScene_) {
         lastScene_ = scene;
         log("in " + scene);
-        co_await wait_realtime(0.5);
+        co_await waitRealtime(0.5);
         co_return;
     }
     if (scene == "Splash") {
@@ -117,27 +117,27 @@ Routine Autoplay::HandleScene() {
         if (shown("ModeSpray")) {
             log("picks the spray mode");
             co_await Tap(*find("ModeSpray"));
-            co_await wait_realtime(3.5);
+            co_await waitRealtime(3.5);
         }
     } else if (scene == "Spray") {
         co_await Spray();
     } else if (shown("BackButton")) {
         co_await Tap(*find("BackButton"));
-        co_await wait_realtime(3.5);
+        co_await waitRealtime(3.5);
     }
 }
 
 Routine Autoplay::ShopFront() {
     if (shown("RateUsDialogue") && shown("LaterButton")) {
         co_await Tap(*find("LaterButton"));
-        co_await wait_realtime(1.2);
+        co_await waitRealtime(1.2);
         co_return;
     }
     if (!visitedUpgrades_ && shown("UpgradeButton")) {
         visitedUpgrades_ = true;
         log("opens the upgrade panel");
         co_await Tap(*find("UpgradeButton"));
-        co_await wait_realtime(3.6);
+        co_await waitRealtime(3.6);
         // Buy what the coins allow, cheapest row first; a short balance offers a video.
         for (const char* buy : {"BuyItems", "BuyFloor", "BuyWall"}) {
             for (int tries = 0; tries < 9 && shown(buy); ++tries) {
@@ -152,13 +152,13 @@ Routine Autoplay::ShopFront() {
             }
         }
         co_await Tap(*find("CloseUpgrade"));
-        co_await wait_realtime(3.6);
+        co_await waitRealtime(3.6);
         co_return;
     }
     if (shown("TapToStart")) {
         log("takes the order");
         co_await Tap(*find("TapToStart"));
-        co_await wait_realtime(4.5);
+        co_await waitRealtime(4.5);
     }
 }
 
@@ -166,38 +166,38 @@ Routine Autoplay::ShopFront() {
 Routine Autoplay::PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset) {
     Camera& cam = Engine::current().camera();
     Vec3 centre = phoneCase.position();
-    Vec2 half = phoneCase.lossyScale();
+    Vec2 half = phoneCase.worldScale();
     Vec2 size = phoneCase.rectSize();
     float halfW = size.x * half.x / 2, halfH = size.y * half.y / 2;  // world units
-    Vec2 topLeft = cam.WorldToScreenPoint({centre.x - halfW, centre.y + halfH, 0}).xy();
-    Vec2 bottomRight = cam.WorldToScreenPoint({centre.x + halfW, centre.y - halfH, 0}).xy();
+    Vec2 topLeft = cam.worldToScreen({centre.x - halfW, centre.y + halfH, 0}).xy();
+    Vec2 bottomRight = cam.worldToScreen({centre.x + halfW, centre.y - halfH, 0}).xy();
     float rowStep = 24;  // pixels
     bool right = true;
     input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
-    co_await next_frame();
+    co_await nextFrame();
     Ref<Object> painting(&tool);
-    for (float y = topLeft.y - 10; y > bottomRight.y && painting && painting->activeInHierarchy(); y -= rowStep) {
+    for (float y = topLeft.y - 10; y > bottomRight.y && painting && painting->visibleInTree(); y -= rowStep) {
         float from = right ? topLeft.x + 6 : bottomRight.x - 6, to = right ? bottomRight.x - 6 : topLeft.x + 6;
         for (int i = 0; i <= 12; ++i) {
             float x = from + (to - from) * static_cast<float>(i) / 12.f;
             input().pointerMove(Vec2{x, y} + fingerOffset);
-            co_await next_frame();
+            co_await nextFrame();
         }
         right = !right;
     }
     input().pointerUp(Vec2{bottomRight.x, bottomRight.y} + fingerOffset);
-    co_await wait_realtime(0.8);
+    co_await waitRealtime(0.8);
 }
 
 Routine Autoplay::PlaceDecoration(Object& entry, Object& phoneCase, Vec2 canvasOffset) {
     Vec2 target = screenOf(phoneCase) + canvasOffset * Engine::current().camera().pixelsPerUnit() / 128.f;
     co_await Drag(screenOf(entry), target, 0.5);
-    co_await wait_realtime(0.4);
+    co_await waitRealtime(0.4);
     // The new decoration is the last one on the case; fix it with its Done badge.
     Object* layer = find("StickersLayer");
     if (!layer || layer->childCount() == 0) co_return;
     Object& deco = layer->child(layer->childCount() - 1);
-    if (Object* done = deco.findDeep("Done"); done && done->activeInHierarchy()) co_await Tap(*done);
+    if (Object* done = deco.findDeep("Done"); done && done->visibleInTree()) co_await Tap(*done);
 }
 
 Routine Autoplay::Spray() {
@@ -207,9 +207,9 @@ Routine Autoplay::Spray() {
     Vec2 finger{0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f};
     auto ready = [this](const char* name) {
         Object* o = find(name);
-        if (!o || !o->activeInHierarchy()) return false;
+        if (!o || !o->visibleInTree()) return false;
         ToolController* tc = o->get<ToolController>();
-        return tc && tc->isDragable;
+        return tc && tc->isDraggable;
     };
     if (ready("GlueBottle")) {
         log("spreads the glue");
@@ -227,19 +227,19 @@ Routine Autoplay::Spray() {
         Object& dryer = *find("HairDryer");
         Vec2 from = screenOf(dryer);
         input().pointerDown(from);
-        co_await next_frame();
+        co_await nextFrame();
         Vec2 to = screenOf(*phoneCase);
         for (int i = 1; i <= 20; ++i) {
             input().pointerMove(from + (to - from) * (static_cast<float>(i) / 20.f));
-            co_await next_frame();
+            co_await nextFrame();
         }
         // Keep it moving gently over the case until it is dry.
         for (int f = 0; f < 240 && find("HairDryer")->position().x < 5; ++f) {
             input().pointerMove(to + Vec2{30.f * std::sin(static_cast<float>(f) * 0.15f), 0});
-            co_await next_frame();
+            co_await nextFrame();
         }
         input().pointerUp(to);
-        co_await wait_realtime(1.2);
+        co_await waitRealtime(1.2);
     } else if (shown("AddOns") && shown("TickButton")) {
         if (!stickerPlaced_) {
             log("places a sticker");
@@ -252,14 +252,14 @@ Routine Autoplay::Spray() {
             if (Object* colour = find("MarkerColour1")) co_await Tap(*colour);
             Vec2 c = screenOf(*phoneCase);
             input().pointerDown(c + Vec2{-60, -40});
-            co_await next_frame();
+            co_await nextFrame();
             for (int i = 0; i <= 40; ++i) {
                 float t = static_cast<float>(i) / 40.f;
                 input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
-                co_await next_frame();
+                co_await nextFrame();
             }
             input().pointerUp(c + Vec2{60, -40});
-            co_await wait_realtime(kThink);
+            co_await waitRealtime(kThink);
             stickerPlaced_ = true;
         }
         log("finishes the add-ons");
@@ -270,13 +270,13 @@ Routine Autoplay::Spray() {
         keyChainPlaced_ = true;
     } else if (shown("WinDialogue")) {
         if (claimDouble && shown("ClaimDoubleButton")) {
-            co_await wait_realtime(1.0);
+            co_await waitRealtime(1.0);
             log("claims double coins");
             co_await Tap(*find("ClaimDoubleButton"));
-            co_await wait_realtime(1.0);
+            co_await waitRealtime(1.0);
             // No video to watch: the decline button is the way out.
             if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == "Spray" &&
-                shown("NoThanksButton") && !FindObjectOfType<LoadingBar>()->shown())
+                shown("NoThanksButton") && !findFirst<LoadingBar>()->shown())
                 co_await Tap(*find("NoThanksButton"));
         } else if (shown("NoThanksButton")) {
             log("declines the video");
@@ -287,7 +287,7 @@ Routine Autoplay::Spray() {
         // Paid: the loading overlay leads back to the shop (a video may still be on screen).
         for (int i = 0; i < 40 && Engine::current().scenes().activeName() == "Spray"; ++i) {
             if (ads::AdNetwork::current().showing()) co_await WatchAd();
-            co_await wait_realtime(0.25);
+            co_await waitRealtime(0.25);
         }
         if (Engine::current().scenes().activeName() != "Spray") {
             ++casesFinished;

@@ -18,7 +18,7 @@ public:
     bool claimDouble = true;  // in the reward dialogue: watch a video for double coins, or decline
     int casesFinished = 0;    // decorations finished and paid
 
-    void Start() override;
+    void onStart() override;
 
     // Adds the driver to the running engine.
     static Autoplay& attach(bool claimDouble = true);

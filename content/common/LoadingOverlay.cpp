@@ -10,7 +10,7 @@ namespace cs::content {
 LoadingBar& addLoadingOverlay(Scene& scene, bool withLargeBanner) {
     Node root = canvas(scene, "LoadingCanvas", 100);
     Node overlay = root.group("LoadingOverlay");
-    CanvasGroup& group = overlay->add<CanvasGroup>();
+    FadeGroup& group = overlay->add<FadeGroup>();
     // The cover takes every press while it is shown; the group switches that on and off.
     overlay.image("Cover", "ads/loading_bg.svg", 720, 1280);
     overlay.text("Title", "Loading...", 52, palette::ink).at(0, 420);

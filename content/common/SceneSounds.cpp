@@ -2,7 +2,7 @@
 
 #include "content/common/Palette.h"
 #include "content/common/Particles.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/presentation/SoundManager.h"
@@ -11,16 +11,16 @@ namespace cs::content {
 
 namespace {
 
-Ref<AudioSource> source(Object& parent, const char* clip, float volume = 0.8f, bool loop = false) {
-    AudioSource& s = parent.addChild(clip).add<AudioSource>();
+Ref<SoundSource> source(Object& parent, const char* clip, float volume = 0.8f, bool loop = false) {
+    SoundSource& s = parent.addChild(clip).add<SoundSource>();
     s.clip = clip;
     s.volume = volume;
     s.loop = loop;
     return &s;
 }
 
-std::vector<Ref<AudioSource>> sources(Object& parent, std::initializer_list<const char*> clips) {
-    std::vector<Ref<AudioSource>> out;
+std::vector<Ref<SoundSource>> sources(Object& parent, std::initializer_list<const char*> clips) {
+    std::vector<Ref<SoundSource>> out;
     for (const char* c : clips) out.push_back(source(parent, c));
     return out;
 }
@@ -72,7 +72,7 @@ SoundManager& addSceneSounds(Object& canvas) {
     sm.list_pickup_sounds = sources(root, {"pickup_1", "pickup_2"});
     sm.wrong_drag_sound = sources(root, {"wrong_1"});
 
-    sm.confeti = {confetti(canvas, "ConfettiLeft", -200), confetti(canvas, "ConfettiRight", 200)};
+    sm.confetti = {confetti(canvas, "ConfettiLeft", -200), confetti(canvas, "ConfettiRight", 200)};
     Ref<ParticleSystem> fw = &addShower(canvas, "Fireworks", "ui/star_particle.svg", 40, {0, 200});
     fw->palette = {palette::gold, palette::pink, palette::sky};
     sm.fireworks = {fw};

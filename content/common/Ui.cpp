@@ -7,7 +7,7 @@ namespace cs::content {
 
 Node Node::group(const std::string& name, float w, float h) const {
     Object& c = o_->addChild(name);
-    c.rect().sizeDelta = {w, h};
+    c.rect().sizeOffset = {w, h};
     return c;
 }
 
@@ -56,7 +56,7 @@ const Node& Node::at(float x, float y) const {
 }
 
 const Node& Node::size(float w, float h) const {
-    o_->rect().sizeDelta = {w, h};
+    o_->rect().sizeOffset = {w, h};
     return *this;
 }
 
@@ -71,12 +71,12 @@ const Node& Node::tint(Color c) const {
 }
 
 const Node& Node::active(bool on) const {
-    o_->SetActive(on);
+    o_->setVisible(on);
     return *this;
 }
 
 const Node& Node::noRaycast() const {
-    if (Graphic* g = o_->get<Graphic>()) g->raycastTarget = false;
+    if (Graphic* g = o_->get<Graphic>()) g->takesPointer = false;
     return *this;
 }
 
@@ -89,16 +89,16 @@ const Node& Node::fill(FillMethod method, float amount) const {
 }
 
 const Node& Node::clicky() const {
-    if (Button* b = o_->get<Button>()) b->onPress = [] { SoundManager::call(&SoundManager::PlayClickSound); };
+    if (Button* b = o_->get<Button>()) b->onPressed = [] { SoundManager::call(&SoundManager::PlayClickSound); };
     return *this;
 }
 
-Node canvas(Scene& scene, const std::string& name, int sortingOrder) {
+Node canvas(Scene& scene, const std::string& name, int drawOrder) {
     Object& root = scene.create(name);
     root.add<Canvas>();
-    root.rect().sizeDelta = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    root.rect().sizeOffset = {Canvas::kReferenceWidth, Canvas::kReferenceHeight};
     root.setLocalScale({1 / Canvas::kUnitsPerWorldUnit, 1 / Canvas::kUnitsPerWorldUnit, 1});
-    root.sortingOrder = sortingOrder;
+    root.drawOrder = drawOrder;
     return root;
 }
 

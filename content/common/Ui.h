@@ -49,6 +49,6 @@ private:
 };
 
 // A new canvas (the root of an interface) drawn at this sorting order.
-Node canvas(Scene& scene, const std::string& name, int sortingOrder = 0);
+Node canvas(Scene& scene, const std::string& name, int drawOrder = 0);
 
 }  // namespace cs::content

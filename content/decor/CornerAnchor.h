@@ -10,15 +10,15 @@ class CornerAnchor : public Component {
 public:
     Vec2 corner{0.5f, 0.5f};  // -0.5 .. 0.5 across the parent, from its centre
     Vec2 offset{};
-    void Update() override { place(); }
-    void Start() override { place(); }
+    void onUpdate() override { place(); }
+    void onStart() override { place(); }
 
 private:
     void place() {
-        Object* p = gameObject().parent();
+        Object* p = object().parent();
         if (!p) return;
         Vec2 s = p->rectSize();
-        transform().setLocalPosition({s.x * corner.x + offset.x, s.y * corner.y + offset.y, 0});
+        object().setLocalPosition({s.x * corner.x + offset.x, s.y * corner.y + offset.y, 0});
     }
 };
 

@@ -5,7 +5,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Particles.h"
 #include "content/decor/Decoration.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/tween/Tween.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/UiManager.h"
@@ -33,15 +33,15 @@ const Color kMarkerColors[6] = {Color::rgb(0x7B5CFF), Color::rgb(0xE8467C), Colo
 // A hint that bobs so the eye finds it.
 class Bob : public Component {
 public:
-    void OnEnable() override {
-        Object* o = &transform();
+    void onEnable() override {
+        Object* o = &object();
         tween::kill(*o);
         base_ = o->localPosition();
         tween::localMove(*o, base_ + Vec3{-18, 18, 0}, 0.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
     }
-    void OnDisable() override {
-        tween::kill(transform());
-        transform().setLocalPosition(base_);
+    void onDisable() override {
+        tween::kill(object());
+        object().setLocalPosition(base_);
     }
 
 private:
@@ -54,11 +54,11 @@ Node gridEntry(Node grid, const DecorLayout& layout, int i, const std::string& p
     Node slot = grid.group("Slot" + std::to_string(i), 100, 100).at(x, 0);
     Node entry = slot.image(keyChain ? "KeyChain" + std::to_string(i) : "Sticker" + std::to_string(i), picture,
                             keyChain ? 64 : 92, keyChain ? 100 : 92);
-    entry.img().preserveAspect = true;
-    entry->add<CanvasGroup>();
+    entry.img().keepAspect = true;
+    entry->add<FadeGroup>();
     CanvasDrag& drag = entry->add<CanvasDrag>();
-    drag.is_dragable = true;
-    drag.is_allowed_to_retun = true;
+    drag.is_draggable = true;
+    drag.is_allowed_to_return = true;
     drag.isKeyChain = keyChain;
     drag.canvas = canvas;
     drag.temp_Parent = &dragLayer;
@@ -86,7 +86,7 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
     tc.offset = {0, -tipY / 128.f + 40 / 128.f, 0};
     Node brush = tool.group(std::string(name) + "Brush", 10, 10);
     Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, tipY).noRaycast().active(false);
-    tc.nottifyObjectsOnInteraction = {&brush.object()};
+    tc.notifyObjectsOnInteraction = {&brush.object()};
     return {tool, brush, tip};
 }
 
@@ -131,9 +131,9 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     tray.img().color = palette::cream;
 
     // The decoration template the grid entries copy; it is never shown itself.
-    Object& templ = Instantiate(decorationTemplate(), &panel.object());
+    Object& templ = clone(decorationTemplate(), &panel.object());
     templ.name = "DecorationTemplate";
-    templ.SetActive(false);
+    templ.setVisible(false);
 
     struct GridSpec {
         const char* name;
@@ -193,14 +193,14 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     Object* markerObj = &marker.tool.object();
     Object* eraserObj = &eraser.tool.object();
     Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [markerObj, eraserObj] {
-        markerObj->SetActive(false);
-        eraserObj->SetActive(true);
+        markerObj->setVisible(false);
+        eraserObj->setVisible(true);
     }).at(292, 0).clicky();
     // Choosing a marker colour puts the eraser away.
     for (int c = 0; c < 6; ++c)
-        markerGrid->find("MarkerColour" + std::to_string(c))->get<Button>()->addListener([eraserObj] { eraserObj->SetActive(false); });
+        markerGrid->find("MarkerColour" + std::to_string(c))->get<Button>()->addListener([eraserObj] { eraserObj->setVisible(false); });
     for (int g = 0; g < 4; ++g)
-        scene.addOnButtons[static_cast<size_t>(g)]->get<Button>()->addListener([eraserObj] { eraserObj->SetActive(false); });
+        scene.addOnButtons[static_cast<size_t>(g)]->get<Button>()->addListener([eraserObj] { eraserObj->setVisible(false); });
 
     Node tick = panel.button("TickButton", "decor_ui/tick_button.svg", 130, 130, [s] { s->ClickOnTickButton(); }).at(290, 110);
     scene.tickButton = &tick.object();
@@ -261,7 +261,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     claim.text("Hint", "Watch a video: double coins", 24, palette::ink).at(0, -78).size(420, 36);
 
     Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::violet).at(0, -360).size(300, 80).active(false);
-    decline.txt().raycastTarget = true;
+    decline.txt().takesPointer = true;
     decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
     decline.clicky();
     scene.thanksNoNeedBtn = &decline.object();

@@ -2,7 +2,7 @@
 
 #include "content/common/Ui.h"
 #include "content/decor/CornerAnchor.h"
-#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerCallbacks.h"
 #include "game/tools/HandTextureController.h"
 
 namespace cs::content {
@@ -10,7 +10,7 @@ namespace cs::content {
 namespace {
 
 void buildDecoration(Object& root) {
-    root.rect().sizeDelta = {90, 90};
+    root.rect().sizeOffset = {90, 90};
     HandTextureController& deco = root.add<HandTextureController>();
     HandTextureController* d = &deco;
     Node r(root);
@@ -18,15 +18,15 @@ void buildDecoration(Object& root) {
     Node frame = r.image("Frame", "decor_ui/deco_frame.svg", 90, 90).noRaycast().active(false);
     frame->rect().anchorMin = {0, 0};
     frame->rect().anchorMax = {1, 1};
-    frame->rect().sizeDelta = {28, 28};
+    frame->rect().sizeOffset = {28, 28};
 
     Node handle = frame.image("Handle", "decor_ui/deco_handle.svg", 56, 56);
     handle->add<CornerAnchor>().corner = {-0.5f, 0.5f};
-    EventTrigger& resize = handle->add<EventTrigger>();
-    resize.onPointerDown.push_back([d](PointerEventData&) { d->StartEditing(); });
-    resize.onDrag.push_back([d](PointerEventData&) { d->Edit(); });
+    PointerCallbacks& resize = handle->add<PointerCallbacks>();
+    resize.onPressed.push_back([d](PointerEvent&) { d->StartEditing(); });
+    resize.onDragged.push_back([d](PointerEvent&) { d->Edit(); });
 
-    Node remove = frame.button("Delete", "decor_ui/deco_delete.svg", 56, 56, [d] { d->DelelteDeco(); });
+    Node remove = frame.button("Delete", "decor_ui/deco_delete.svg", 56, 56, [d] { d->DeleteDeco(); });
     remove->add<CornerAnchor>().corner = {0.5f, 0.5f};
     Node done = frame.button("Done", "decor_ui/deco_confirm.svg", 56, 56, [d] { d->DeselectDeco(); });
     done->add<CornerAnchor>().corner = {0.5f, -0.5f};
@@ -34,10 +34,10 @@ void buildDecoration(Object& root) {
     Node picture = r.image("Picture", "stickers/sticker_01.svg", 90, 90);
     picture->rect().anchorMin = {0, 0};
     picture->rect().anchorMax = {1, 1};
-    picture->rect().sizeDelta = {0, 0};
-    picture.img().preserveAspect = true;
-    EventTrigger& move = picture->add<EventTrigger>();
-    move.onDrag.push_back([d](PointerEventData&) { d->Reposition(); });
+    picture->rect().sizeOffset = {0, 0};
+    picture.img().keepAspect = true;
+    PointerCallbacks& move = picture->add<PointerCallbacks>();
+    move.onDragged.push_back([d](PointerEvent&) { d->Reposition(); });
 }
 
 }  // namespace

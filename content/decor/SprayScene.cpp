@@ -10,7 +10,7 @@
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
 #include "content/decor/DecorBase.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/presentation/SoundManager.h"
@@ -43,10 +43,10 @@ void buildCase(SprayScene& spray, Node canvas, DecorLayout& layout) {
     Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
     Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
     Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
-    RawImage& raw = paint->add<RawImage>();
-    raw.raycastTarget = false;
+    TextureImage& raw = paint->add<TextureImage>();
+    raw.takesPointer = false;
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
-    BoxCollider& box = paint->add<BoxCollider>();
+    SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
     Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
     Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
@@ -84,13 +84,13 @@ Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float
                      float tipY, PaintTool::toolType kind, SprayScene& spray, const char* sound, bool loopSound) {
     Node tool = canvas.image(name, picture, w, h).at(at.x, at.y).noRaycast();
     ToolController& tc = tool->add<ToolController>();
-    tc.isDragable = false;
+    tc.isDraggable = false;
     tc.sendMessageToChildren = true;
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
     // Hold the tool so that its tip sits just above the finger.
     tc.offset = {-tipX / 128.f, (-tipY + 40) / 128.f, 0};
-    AudioSource& loop = tool->add<AudioSource>();
+    SoundSource& loop = tool->add<SoundSource>();
     loop.clip = sound;
     loop.loop = loopSound;
     loop.volume = 0.6f;
@@ -103,7 +103,7 @@ Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float
     paint.targetObject = spray.phoneCase;
     Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(tipX, tipY).noRaycast().active(false);
     paint.ToolTip = &tip.object();
-    tc.nottifyObjectsOnInteraction = {&brush.object()};
+    tc.notifyObjectsOnInteraction = {&brush.object()};
     return tool;
 }
 
@@ -113,7 +113,7 @@ ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate)
     p.sprite = "ui/dot.svg";
     p.looping = true;
     p.duration = 1;
-    p.rateOverTime = static_cast<float>(rate);
+    p.emitRate = static_cast<float>(rate);
     p.lifetimeMin = 0.35f;
     p.lifetimeMax = 0.7f;
     p.speedMin = speed * 0.6f;
@@ -122,7 +122,7 @@ ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate)
     p.spread = 40;
     p.sizeMin = 0.12f;
     p.sizeMax = 0.3f;
-    p.startColor = kSprayColors[0].color;
+    p.particleColor = kSprayColors[0].color;
     return p;
 }
 
@@ -137,7 +137,7 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
     spray.sprayTool = &can.object();
     Node nozzle = can.group("Nozzle", 10, 10).at(-38, 88);
     ParticleSystem& mist = addMist(nozzle, "Mist", 4, 60);
-    addMist(mist.gameObject(), "FineMist", 2.5f, 40);
+    addMist(mist.object(), "FineMist", 2.5f, 40);
     spray.sprayPar = &mist;
     can->get<ToolController>()->par = &mist;
 
@@ -160,7 +160,7 @@ void buildDryer(SprayScene& spray, Node canvas) {
     zone.active(false);
     Node dryer = canvas.image("HairDryer", "tools/hair_dryer.svg", 224, 182).at(230, -340).noRaycast().active(false);
     dryer->setLocalPosition({230, -340, -1});  // in front of the case, so a press picks the dryer
-    BoxCollider& box = dryer->add<BoxCollider>();
+    SolidBox& box = dryer->add<SolidBox>();
     box.size = {224, 182, 4};
     DryerDrag& drag = dryer->add<DryerDrag>();
     drag._script = &spray;
@@ -168,7 +168,7 @@ void buildDryer(SprayScene& spray, Node canvas) {
     wobble.setEnabled(false);
     Object* d = &dryer.object();
     wobble.driver = [d](Animator& a, float) { d->setLocalRotation(3.f * std::sin(a.stateTime() * 30.f)); };
-    AudioSource& hum = dryer->add<AudioSource>();
+    SoundSource& hum = dryer->add<SoundSource>();
     hum.clip = "dryer_loop";
     hum.loop = true;
     hum.volume = 0.6f;

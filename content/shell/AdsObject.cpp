@@ -10,14 +10,14 @@ namespace cs::content {
 
 Object& addAdsObject(Scene& scene) {
     Object& o = scene.create("AdsObject");
-    o.SetActive(false);
+    o.setVisible(false);
     AdsController& ads = o.add<AdsController>();
     SettingsStore& s = Engine::current().settings();
-    ads.isTestAds = s.GetInt("ads.useSampleUnits", 0) == 1;
-    ads.BannerID = s.GetString("ads.bannerId", ads::SampleAdUnits::kBanner);
-    ads.InterstitialID = s.GetString("ads.interstitialId", ads::SampleAdUnits::kInterstitial);
-    ads.RewardedID = s.GetString("ads.rewardedId", ads::SampleAdUnits::kRewarded);
-    ads.AppOpenID = s.GetString("ads.appOpenId", ads::SampleAdUnits::kAppOpen);
+    ads.isTestAds = s.getInt("ads.useSampleUnits", 0) == 1;
+    ads.BannerID = s.getString("ads.bannerId", ads::SampleAdUnits::kBanner);
+    ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleAdUnits::kInterstitial);
+    ads.RewardedID = s.getString("ads.rewardedId", ads::SampleAdUnits::kRewarded);
+    ads.AppOpenID = s.getString("ads.appOpenId", ads::SampleAdUnits::kAppOpen);
     return o;
 }
 

@@ -14,8 +14,8 @@ namespace {
 // The logo drops in with a pop, then breathes gently.
 class LogoIntro : public Component {
 public:
-    void Start() override {
-        Object& o = transform();
+    void onStart() override {
+        Object& o = object();
         o.setLocalScale({0.2f, 0.2f, 1});
         Object* p = &o;
         tween::scale(o, {1.08f, 1.08f, 1}, 0.45f).ease(Ease::OutBack).onComplete([p] {
@@ -53,13 +53,13 @@ void buildSplash(Scene& scene) {
                     .size(540, 150);
     body.txt().bold = false;
     Splash* s = &splash;
-    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAppect(); }).at(0, -212).clicky();
+    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAccept(); }).at(0, -212).clicky();
     Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -305).size(460, 60);
-    link.txt().raycastTarget = true;
+    link.txt().takesPointer = true;
     link->add<Button>().addListener([s] { s->VisitPrivacy(); });
     link.clicky();
 
-    splash.PrivacypopUp = &popup.object();
+    splash.PrivacyPopUp = &popup.object();
     splash.AdsObject = &addAdsObject(scene);
     addSceneSounds(root);
 }

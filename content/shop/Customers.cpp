@@ -18,7 +18,7 @@ void buildCustomer(Object& root, int n) {
     std::string happy = "customers/customer_" + std::to_string(n) + "_happy.svg";
     std::string sad = "customers/customer_" + std::to_string(n) + "_sad.svg";
     Node r(root);
-    root.rect().sizeDelta = {360, 640};
+    root.rect().sizeOffset = {360, 640};
     root.setLocalPosition({900, kDeskSpotY, 0});  // off screen to the right
 
     Node figure = r.image("Figure", happy, 360, 640).noRaycast();
@@ -34,12 +34,12 @@ void buildCustomer(Object& root, int n) {
     wanted->add<MirrorSprite>().source = &phone.img();
 
     Animator& anim = root.add<Animator>();
-    anim.SetInteger("Happy", 1);
-    anim.Play("normal");
+    anim.setInteger("Happy", 1);
+    anim.play("normal");
     Image* look = &figure.img();
     Object* body = &figure.object();
     anim.driver = [look, body, happy, sad](Animator& a, float) {
-        look->sprite = Sprite(a.GetInteger("Happy") == 1 ? happy : sad);
+        look->sprite = Sprite(a.integer("Happy") == 1 ? happy : sad);
         // A gentle bob keeps the figure alive while it waits.
         body->setAnchoredPosition({0, 4.f * std::sin(a.stateTime() * 2.6f)});
     };
@@ -47,7 +47,7 @@ void buildCustomer(Object& root, int n) {
     Customer& c = root.add<Customer>();
     c.phone = &phone.img();
     c.bubbleDialogue = &bubble.object();
-    c.CutomerAnim = &anim;
+    c.CustomerAnim = &anim;
 }
 
 }  // namespace

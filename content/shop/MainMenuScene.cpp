@@ -20,13 +20,13 @@ namespace {
 // A button that breathes so the player sees it is the thing to press.
 class Breathe : public Component {
 public:
-    void OnEnable() override {
-        Object* o = &transform();
+    void onEnable() override {
+        Object* o = &object();
         tween::kill(*o);
         o->setLocalScale({1, 1, 1});
         tween::scale(*o, {1.06f, 1.06f, 1}, 0.7f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
     }
-    void OnDisable() override { tween::kill(transform()); }
+    void onDisable() override { tween::kill(object()); }
 };
 
 void buildRoom(Node shop, UpgradeShop& upgrades) {
@@ -118,7 +118,7 @@ Node buildRewardedPanel(Node panels) {
     Node body = card.text("Body", "Watch a short video and get 200 coins!", 32, palette::ink).at(40, 60).size(380, 110);
     body.txt().bold = false;
     card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
-    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WacthVideo(); }).at(0, -120).clicky();
+    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WatchVideo(); }).at(0, -120).clicky();
     card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190).clicky();
     return panel;
 }

@@ -8,27 +8,27 @@ namespace cs {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (!object_ || !object_->scene() || !object_->scene()->live || !object_->activeInHierarchy()) return;
+    if (!object_ || !object_->scene() || !object_->scene()->live || !object_->visibleInTree()) return;
     if (on && !enableCalled_) {
         if (!awoken_) {
             awoken_ = true;
-            Awake();
+            onCreate();
         }
         enableCalled_ = true;
-        OnEnable();
+        onEnable();
     } else if (!on && enableCalled_) {
         enableCalled_ = false;
-        OnDisable();
+        onDisable();
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isLive() const { return enabled_ && object_ && object_->visibleInTree(); }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return Engine::current().routines().start(*this, std::move(routine)); }
+RoutineHandle Component::run(Routine routine) { return Engine::current().routines().start(*this, std::move(routine)); }
 
-void Component::StopCoroutine(RoutineHandle handle) { Engine::current().routines().stop(handle); }
+void Component::stopRoutine(RoutineHandle handle) { Engine::current().routines().stop(handle); }
 
-void Component::StopAllCoroutines() { Engine::current().routines().stopAll(*this); }
+void Component::stopRoutines() { Engine::current().routines().stopAll(*this); }
 
 bool Component::call(const std::string& name) {
     auto it = handlers_.find(name);
@@ -38,12 +38,10 @@ bool Component::call(const std::string& name) {
     return true;
 }
 
-void Component::Invoke(const std::string& name, double delaySeconds) {
+void Component::after(double delaySeconds, std::function<void()> fn) {
     Ref<Component> self(this);
-    Engine::current().delayedCall(delaySeconds, false, [self, name] {
-        if (!self) return;
-        if (!self->call(name))
-            Engine::current().log().error("Trying to Invoke method: " + name + " couldn't be called.");
+    Engine::current().delayedCall(delaySeconds, false, [self, fn = std::move(fn)] {
+        if (self) fn();
     }, token());
 }
 

@@ -12,51 +12,51 @@ class Object;
 class Engine;
 
 // A behaviour attached to a scene object. The engine calls its hooks:
-//   Awake (created: the object is first active in a loaded scene), OnEnable, Start (before its
-//   first Update), Update (once per frame), OnDisable, OnDestroy, OnApplicationPause.
+//   onCreate (created: the object is first active in a loaded scene), onEnable, onStart (before its
+//   first onUpdate), onUpdate (once per frame), onDisable, onDestroy, onPause.
 class Component : public Lifetime {
 public:
     Component() = default;
     ~Component() override = default;
 
-    Object& gameObject() const { return *object_; }
-    Object& transform() const { return *object_; }  // the object is its own transform
+    // The scene object this component is on (an object is its own transform).
+    Object& object() const { return *object_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isLive() const;
 
     // Routines run on this component until they end, are stopped, or the object is
     // deactivated or destroyed.
-    RoutineHandle StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineHandle handle);
-    void StopAllCoroutines();
+    RoutineHandle run(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutines();
 
-    // Named handlers, reached by Object::SendMessage and Invoke.
+    // Named handlers, reached by Object::send.
     void handle(const std::string& name, std::function<void()> fn) { handlers_[name] = std::move(fn); }
     bool handles(const std::string& name) const { return handlers_.count(name) > 0; }
     bool call(const std::string& name);
-    // Calls the named handler after a delay of scaled game time.
-    void Invoke(const std::string& name, double delaySeconds);
+    // Runs fn after a delay of scaled game time, unless this component is gone by then.
+    void after(double delaySeconds, std::function<void()> fn);
 
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onPause(bool /*paused*/) {}
 
     // Trigger contacts (both colliders must be triggers or one of them; see Physics).
-    virtual void OnTriggerEnter(Object& /*other*/) {}
-    virtual void OnTriggerStay(Object& /*other*/) {}
-    virtual void OnTriggerExit(Object& /*other*/) {}
+    virtual void onOverlapBegin(Object& /*other*/) {}
+    virtual void onOverlapStay(Object& /*other*/) {}
+    virtual void onOverlapEnd(Object& /*other*/) {}
 
     // World pointer on this object's 3D collider.
-    virtual void OnMouseDown() {}
-    virtual void OnMouseDrag() {}
-    virtual void OnMouseUp() {}
+    virtual void onWorldPress() {}
+    virtual void onWorldDrag() {}
+    virtual void onWorldRelease() {}
 
 private:
     friend class Object;

@@ -84,7 +84,7 @@ Object& Object::adopt(std::unique_ptr<Object> child) {
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.attachTo(scene_);
-    if (!wasLive && scene_ && scene_->live && c.activeInHierarchy()) c.runAwake();
+    if (!wasLive && scene_ && scene_->live && c.visibleInTree()) c.runAwake();
     return c;
 }
 
@@ -97,13 +97,13 @@ std::unique_ptr<Object> Object::removeChild(Object& child) {
     return out;
 }
 
-void Object::SetParent(Object* newParent, bool keepWorld) {
+void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     if (!newParent && !scene_) return;  // a detached tree has no root to move to
     Vec3 wp = position();
     float wr = rotation();
-    Vec2 ws = lossyScale();
-    bool wasActive = activeInHierarchy();
+    Vec2 ws = worldScale();
+    bool wasActive = visibleInTree();
 
     std::unique_ptr<Object> self;
     if (parent_) {
@@ -125,28 +125,28 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
     }
 
     if (keepWorld) {
-        Vec2 ps = parent_ ? parent_->lossyScale() : Vec2{1, 1};
+        Vec2 ps = parent_ ? parent_->worldScale() : Vec2{1, 1};
         float pr = parent_ ? parent_->rotation() : 0;
         localScale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, localScale_.z};
         localRot_ = wr - pr;
         setPosition(wp);
     }
-    bool nowActive = activeInHierarchy();
+    bool nowActive = visibleInTree();
     if (wasActive && !nowActive) deactivate();
     if (!wasActive && nowActive) activate();
 }
 
-bool Object::activeInHierarchy() const {
+bool Object::visibleInTree() const {
     for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
+        if (!o->visibleSelf_) return false;
     return true;
 }
 
-void Object::SetActive(bool on) {
-    if (on == activeSelf_) return;
-    bool was = activeInHierarchy();
-    activeSelf_ = on;
-    bool now = activeInHierarchy();
+void Object::setVisible(bool on) {
+    if (on == visibleSelf_) return;
+    bool was = visibleInTree();
+    visibleSelf_ = on;
+    bool now = visibleInTree();
     if (was && !now) deactivate();
     if (!was && now) activate();
 }
@@ -160,15 +160,15 @@ void Object::activate() {
     for (auto& c : components_) {
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            c->onCreate();
         }
         if (c->enabled_ && !c->enableCalled_ && c->alive()) {
             c->enableCalled_ = true;
-            c->OnEnable();
+            c->onEnable();
         }
     }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->activeSelf_) children_[i]->activate();
+        if (children_[i]->visibleSelf_) children_[i]->activate();
 }
 
 void Object::deactivate() {
@@ -176,38 +176,38 @@ void Object::deactivate() {
         Engine::current().routines().stopAll(*c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            c->OnDisable();
+            c->onDisable();
         }
     }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->activeSelf_) children_[i]->deactivate();
+        if (children_[i]->visibleSelf_) children_[i]->deactivate();
 }
 
 void Object::runAwake() {
     awoken_ = true;
-    // Components added while Awake runs are entered by enterComponent, so iterate by index.
+    // Components added while onCreate runs are entered by enterComponent, so iterate by index.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.awoken_) {
             c.awoken_ = true;
-            c.Awake();
+            c.onCreate();
         }
-        if (c.enabled_ && !c.enableCalled_ && c.alive() && activeInHierarchy()) {
+        if (c.enabled_ && !c.enableCalled_ && c.alive() && visibleInTree()) {
             c.enableCalled_ = true;
-            c.OnEnable();
+            c.onEnable();
         }
     }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->activeSelf_ && !children_[i]->awoken_) children_[i]->runAwake();
+        if (children_[i]->visibleSelf_ && !children_[i]->awoken_) children_[i]->runAwake();
 }
 
 void Object::enterComponent(Component& c) {
-    if (scene_ && scene_->live && activeInHierarchy()) {
+    if (scene_ && scene_->live && visibleInTree()) {
         c.awoken_ = true;
-        c.Awake();
+        c.onCreate();
         if (c.enabled_ && c.alive()) {
             c.enableCalled_ = true;
-            c.OnEnable();
+            c.onEnable();
         }
     }
 }
@@ -218,16 +218,16 @@ void Object::runDestroy() {
         Engine::current().routines().stopAll(*c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            c->OnDisable();
+            c->onDisable();
         }
-        if (c->awoken_) c->OnDestroy();
+        if (c->awoken_) c->onDestroy();
     }
     for (auto& c : components_) c->markDead();
     markDead();
 }
 
 void Object::collectActive(std::vector<Component*>& out) {
-    if (!activeSelf_) return;
+    if (!visibleSelf_) return;
     for (auto& c : components_)
         if (c->enabled_ && c->alive()) out.push_back(c.get());
     for (auto& ch : children_) ch->collectActive(out);
@@ -238,11 +238,11 @@ void Object::attachTo(Scene* s) {
     for (auto& c : children_) c->attachTo(s);
 }
 
-void Object::SendMessage(const std::string& message) {
+void Object::send(const std::string& message) {
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->call(message)) handled = true;
-    if (!handled) Engine::current().log().error("SendMessage " + message + " has no receiver!");
+    if (!handled) Engine::current().log().error("send: " + message + " has no receiver!");
 }
 
 // ---- transform ----
@@ -267,7 +267,7 @@ float Object::rotation() const {
 
 void Object::setRotation(float worldDeg) { localRot_ = worldDeg - (parent_ ? parent_->rotation() : 0.f); }
 
-Vec2 Object::lossyScale() const {
+Vec2 Object::worldScale() const {
     Vec2 s{localScale_.x, localScale_.y};
     for (const Object* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y};
     return s;
@@ -288,7 +288,7 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
 // ---- rectangle ----
 
 Vec2 Object::rectSize() const {
-    Vec2 size = rect_.sizeDelta;
+    Vec2 size = rect_.sizeOffset;
     if (parent_ && parent_->hasRect_) {
         Vec2 ps = parent_->rectSize();
         size = size + Vec2{ps.x * (rect_.anchorMax.x - rect_.anchorMin.x), ps.y * (rect_.anchorMax.y - rect_.anchorMin.y)};
@@ -327,10 +327,10 @@ void Object::setSize(Vec2 size) {
         Vec2 ps = parent_->rectSize();
         stretch = {ps.x * (rect_.anchorMax.x - rect_.anchorMin.x), ps.y * (rect_.anchorMax.y - rect_.anchorMin.y)};
     }
-    rect_.sizeDelta = size - stretch;
+    rect_.sizeOffset = size - stretch;
 }
 
-void Destroy(Object& object) { Engine::current().destroyAtEndOfFrame(object); }
-void Destroy(Component& component) { Engine::current().destroyAtEndOfFrame(component); }
+void destroy(Object& object) { Engine::current().destroyAtEndOfFrame(object); }
+void destroy(Component& component) { Engine::current().destroyAtEndOfFrame(component); }
 
 }  // namespace cs

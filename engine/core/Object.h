@@ -17,7 +17,7 @@ struct RectData {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 sizeDelta{100, 100};
+    Vec2 sizeOffset{100, 100};
 };
 
 // A named, tagged scene object in a tree. It is its own transform: a local position,
@@ -47,12 +47,12 @@ public:
     std::unique_ptr<Object> removeChild(Object& child);
     // Moves this object under newParent (nullptr: scene root). With keepWorld, its world
     // position, rotation and scale stay as they are on screen.
-    void SetParent(Object* newParent, bool keepWorld = true);
+    void setParent(Object* newParent, bool keepWorld = true);
 
     // ---- activity ----
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
-    void SetActive(bool on);
+    bool visibleSelf() const { return visibleSelf_; }
+    bool visibleInTree() const;
+    void setVisible(bool on);
 
     // ---- components ----
     template <class T, class... Args>
@@ -67,7 +67,7 @@ public:
 
     // Calls the named handler on each of this object's own components; logs an error
     // when none of them handles it.
-    void SendMessage(const std::string& message);
+    void send(const std::string& message);
 
     // ---- transform ----
     Vec3 localPosition() const { return localPos_; }
@@ -81,7 +81,7 @@ public:
     void setPosition(Vec3 world);
     float rotation() const;           // world, degrees
     void setRotation(float worldDeg);
-    Vec2 lossyScale() const;
+    Vec2 worldScale() const;
     // Point conversions between this object's local space and the world.
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
@@ -96,18 +96,18 @@ public:
     void setAnchoredPosition(Vec2 p);
     Vec3 anchoredPosition3D() const { Vec2 a = anchoredPosition(); return {a.x, a.y, localPos_.z}; }
     void setAnchoredPosition3D(Vec3 p) { setAnchoredPosition(p.xy()); localPos_.z = p.z; }
-    void setSize(Vec2 size);               // sets sizeDelta so the rectangle has this size
+    void setSize(Vec2 size);               // sets sizeOffset so the rectangle has this size
 
     // ---- scene ----
     Scene* scene() const { return scene_; }
-    bool dontDestroyOnLoad = false;
+    bool keepAcrossLoads = false;
     std::shared_ptr<Prefab> prefab;  // the template this object was built from, if any
-    int sortingOrder = 0;            // canvases and world sprites: draw order
+    int drawOrder = 0;            // canvases and world sprites: draw order
 
     // Engine internals.
     void attachTo(Scene* scene);
-    void runAwake();   // created: Awake and OnEnable for active components, recursively
-    void runDestroy(); // OnDestroy for all, recursively, then marks everything dead
+    void runAwake();   // created: onCreate and onEnable for active components, recursively
+    void runDestroy(); // onDestroy for all, recursively, then marks everything dead
     void collectActive(std::vector<Component*>& out);
     bool destroyQueued = false;
 
@@ -120,7 +120,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
+    bool visibleSelf_ = true;
     bool awoken_ = false;
 
     Vec3 localPos_{};
@@ -133,8 +133,8 @@ private:
 };
 
 // Destroys an object (with its subtree) at the end of the frame.
-void Destroy(Object& object);
-void Destroy(Component& component);
+void destroy(Object& object);
+void destroy(Component& component);
 
 template <class T, class... Args>
 T& Object::add(Args&&... args) {

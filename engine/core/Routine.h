@@ -14,7 +14,7 @@ struct RoutineWait {
 };
 
 // A frame-driven routine written as a C++20 coroutine:
-//   Routine Customer::Visit() { co_await wait_seconds(1); ... }
+//   Routine Customer::Visit() { co_await waitSeconds(1); ... }
 // It belongs to the component that starts it and ends with that component's object.
 class Routine {
 public:
@@ -85,11 +85,11 @@ struct WaitAwaiter {
 };
 
 // Wait this many seconds of scaled game time.
-inline WaitAwaiter wait_seconds(double s) { return {{RoutineWait::Kind::Scaled, s}}; }
+inline WaitAwaiter waitSeconds(double s) { return {{RoutineWait::Kind::Scaled, s}}; }
 // Wait this many seconds of real time (not affected by the time scale).
-inline WaitAwaiter wait_realtime(double s) { return {{RoutineWait::Kind::Real, s}}; }
+inline WaitAwaiter waitRealtime(double s) { return {{RoutineWait::Kind::Real, s}}; }
 // Go on in the next frame.
-inline WaitAwaiter next_frame() { return {{RoutineWait::Kind::Frame, 0}}; }
+inline WaitAwaiter nextFrame() { return {{RoutineWait::Kind::Frame, 0}}; }
 
 // Identifies a started routine so that it can be stopped.
 struct RoutineHandle {

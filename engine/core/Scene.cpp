@@ -12,7 +12,7 @@ Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
     Object& r = *root;
     roots_.push_back(std::move(root));
     r.attachTo(this);
-    if (live && r.activeSelf()) r.runAwake();
+    if (live && r.visibleSelf()) r.runAwake();
     return r;
 }
 
@@ -30,7 +30,7 @@ Object* Scene::find(const std::string& objectName) const {
     return nullptr;
 }
 
-Object& Instantiate(const std::shared_ptr<Prefab>& prefab, Object* parent) {
+Object& clone(const std::shared_ptr<Prefab>& prefab, Object* parent) {
     auto root = std::make_unique<Object>(prefab->name);
     root->prefab = prefab;
     prefab->build(*root);
@@ -38,11 +38,11 @@ Object& Instantiate(const std::shared_ptr<Prefab>& prefab, Object* parent) {
     return Engine::current().scenes().active().adoptRoot(std::move(root));
 }
 
-Object& Instantiate(const Object& original, Vec3 worldPosition, Object* parent) {
+Object& clone(const Object& original, Vec3 worldPosition, Object* parent) {
     auto root = std::make_unique<Object>(original.name + "(Clone)");
     root->prefab = original.prefab;
     if (original.prefab) original.prefab->build(*root);
-    else Engine::current().log().error("Instantiate: " + original.name + " was not built from a template");
+    else Engine::current().log().error("clone: " + original.name + " was not built from a template");
     Object& o = parent ? parent->adopt(std::move(root)) : Engine::current().scenes().active().adoptRoot(std::move(root));
     o.setPosition(worldPosition);
     return o;

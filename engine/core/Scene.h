@@ -20,7 +20,7 @@ public:
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
     Object* find(const std::string& objectName) const;  // first object of that name, depth first
 
-    bool live = false;  // set once its builder has run and Awake has been called
+    bool live = false;  // set once its builder has run and onCreate has been called
 
 private:
     std::vector<std::unique_ptr<Object>> roots_;
@@ -45,19 +45,19 @@ PrefabOf<T> makePrefab(std::string name, std::function<void(Object&)> build) {
 
 // Builds a copy of a template under parent (nullptr: the active scene's root), with the
 // template's own local position, rotation and scale applied under that parent.
-Object& Instantiate(const std::shared_ptr<Prefab>& prefab, Object* parent);
+Object& clone(const std::shared_ptr<Prefab>& prefab, Object* parent);
 // A copy of an object that was built from a template, at a world position.
-Object& Instantiate(const Object& original, Vec3 worldPosition, Object* parent = nullptr);
+Object& clone(const Object& original, Vec3 worldPosition, Object* parent = nullptr);
 
 template <class T>
-T& Instantiate(const PrefabOf<T>& p, Object* parent) {
-    Object& o = Instantiate(p.prefab, parent);
+T& clone(const PrefabOf<T>& p, Object* parent) {
+    Object& o = clone(p.prefab, parent);
     return *o.get<T>();
 }
 
 // First component of type T on an object in the loaded scenes (active scene first, then the
 // objects that survive loads); inactive objects are skipped.
 template <class T>
-T* FindObjectOfType();
+T* findFirst();
 
 }  // namespace cs

@@ -4,20 +4,20 @@
 
 namespace cs {
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::integer(const std::string& name) const {
     auto it = integers_.find(name);
     return it == integers_.end() ? 0 : it->second;
 }
 
-void Animator::Play(const std::string& state) {
+void Animator::play(const std::string& state) {
     state_ = state;
     stateTime_ = 0;
 }
 
-void Animator::Update() {
+void Animator::onUpdate() {
     // The engine only updates enabled components on active objects: that is the freeze.
     const Time& t = Engine::current().time();
-    float dt = unscaledTime ? t.unscaledDeltaTime : t.deltaTime;
+    float dt = realTime ? t.realDelta : t.delta;
     stateTime_ += dt;
     if (driver) {
         auto drive = driver;  // a copy: the driver may replace itself

@@ -14,17 +14,17 @@ namespace cs {
 class Animator : public Component {
 public:
     std::function<void(Animator&, float dt)> driver;
-    bool unscaledTime = false;  // keep animating while the game time is paused
+    bool realTime = false;  // keep animating while the game time is paused
 
-    void SetInteger(const std::string& name, int value) { integers_[name] = value; }
-    int GetInteger(const std::string& name) const;  // 0 when never set
+    void setInteger(const std::string& name, int value) { integers_[name] = value; }
+    int integer(const std::string& name) const;  // 0 when never set
 
     // Jumps to a state and starts its time from zero (also when it is the current state).
-    void Play(const std::string& state);
+    void play(const std::string& state);
     const std::string& currentState() const { return state_; }
     float stateTime() const { return stateTime_; }
 
-    void Update() override;
+    void onUpdate() override;
 
 private:
     std::map<std::string, int> integers_;

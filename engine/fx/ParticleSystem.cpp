@@ -27,18 +27,18 @@ float fadeAlpha(float startAlpha, float age, float lifetime) {
 
 }  // namespace
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleSystem::onCreate() {
+    if (playOnCreate) play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::play() {
     restart();
-    forEachDescendantSystem(gameObject(), [](ParticleSystem& ps) { ps.restart(); });
+    forEachDescendantSystem(object(), [](ParticleSystem& ps) { ps.restart(); });
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::stop() {
     emitting_ = false;
-    forEachDescendantSystem(gameObject(), [](ParticleSystem& ps) { ps.emitting_ = false; });
+    forEachDescendantSystem(object(), [](ParticleSystem& ps) { ps.emitting_ = false; });
 }
 
 bool ParticleSystem::isPlaying() const { return emitting_ || !particles_.empty(); }
@@ -53,8 +53,8 @@ void ParticleSystem::restart() {
     while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= 0) emit(bursts[nextBurst_++].count);
 }
 
-void ParticleSystem::Update() {
-    const float dt = Engine::current().time().deltaTime;
+void ParticleSystem::onUpdate() {
+    const float dt = Engine::current().time().delta;
     if (dt <= 0) return;
 
     for (Particle& p : particles_) {
@@ -91,8 +91,8 @@ void ParticleSystem::Update() {
 // Emits what falls due in (from, to] of the current cycle; bursts before `from` are already out.
 void ParticleSystem::emitDue(float from, float to) {
     while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= to) emit(bursts[nextBurst_++].count);
-    if (rateOverTime > 0 && to > from) {
-        emitCarry_ += rateOverTime * (to - from);
+    if (emitRate > 0 && to > from) {
+        emitCarry_ += emitRate * (to - from);
         int n = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(n);
         emit(n);
@@ -103,8 +103,8 @@ void ParticleSystem::emit(int count) {
     count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
     Random& rng = Engine::current().effectsRandom();
-    const Vec3 origin = gameObject().position();
-    const float turn = gameObject().rotation();
+    const Vec3 origin = object().position();
+    const float turn = object().rotation();
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.position = origin + Vec3{rng.range(-0.5f, 0.5f) * shapeSize.x, rng.range(-0.5f, 0.5f) * shapeSize.y, 0};
@@ -117,7 +117,7 @@ void ParticleSystem::emit(int count) {
             p.spin = rng.range(-spinMax, spinMax);
             p.rotation = rng.range(0.f, 360.f);
         }
-        p.color = palette.empty() ? startColor
+        p.color = palette.empty() ? particleColor
                                   : palette[static_cast<size_t>(rng.range(0, static_cast<int32_t>(palette.size())))];
         p.startAlpha = p.color.a;
         particles_.push_back(p);

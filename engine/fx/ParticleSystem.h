@@ -29,7 +29,7 @@ public:
     Sprite sprite;
     float duration = 1;       // seconds of emission per cycle
     bool looping = false;
-    float rateOverTime = 0;   // particles per second while emitting
+    float emitRate = 0;   // particles per second while emitting
     std::vector<Burst> bursts;
     float lifetimeMin = 0.6f, lifetimeMax = 1.2f;
     float speedMin = 1, speedMax = 3;  // world units per second
@@ -38,19 +38,19 @@ public:
     float gravity = 0;                 // world units per second squared, downward
     float spinMax = 0;                 // degrees per second; when set, particles also start at a random turn
     Vec2 shapeSize{0, 0};              // emission box around the object
-    Color startColor{1, 1, 1, 1};
+    Color particleColor{1, 1, 1, 1};
     std::vector<Color> palette;        // when set, each particle takes one of these instead
     bool fadeOut = true;
-    bool playOnAwake = false;
+    bool playOnCreate = false;
     int maxParticles = 500;
 
-    void Play();   // also plays child systems
-    void Stop();   // stops emitting (also child systems); live particles finish
+    void play();   // also plays child systems
+    void stop();   // stops emitting (also child systems); live particles finish
     bool isPlaying() const;
     const std::vector<Particle>& particles() const { return particles_; }
 
-    void Awake() override;
-    void Update() override;
+    void onCreate() override;
+    void onUpdate() override;
 
 private:
     void restart();  // this system only

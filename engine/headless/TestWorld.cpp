@@ -90,7 +90,7 @@ void TestWorld::drag(Vec2 from, Vec2 to, double seconds) {
     step();
 }
 
-Vec2 TestWorld::screenOfWorld(Vec3 world) { return engine_->camera().WorldToScreenPoint(world).xy(); }
+Vec2 TestWorld::screenOfWorld(Vec3 world) { return engine_->camera().worldToScreen(world).xy(); }
 
 Vec2 TestWorld::screenOfCanvas(Vec2 c) {
     return screenOfWorld({c.x / 128.f, c.y / 128.f, 0});

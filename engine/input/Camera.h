@@ -8,21 +8,21 @@ struct Ray {
     Vec3 direction;  // unit length
 };
 
-// The orthographic main camera. It looks along +z from z = -10 and sees `orthographicSize`
+// The orthographic main camera. It looks along +z from z = -10 and sees `halfHeight`
 // world units above and below its centre; the screen is the game's viewport in pixels
 // (origin lower-left, y up).
 class Camera {
 public:
     Vec3 position{0, 0, -10};
-    float orthographicSize = 5;
+    float halfHeight = 5;
     Vec2 screenSize{720, 1280};  // pixels of the viewport
 
-    float pixelsPerUnit() const { return screenSize.y / (2 * orthographicSize); }
+    float pixelsPerUnit() const { return screenSize.y / (2 * halfHeight); }
     // z of the result is the depth: distance from the camera along its view.
-    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 worldToScreen(Vec3 world) const;
     // screen.z is the depth from the camera at which the world point is taken.
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Ray ScreenPointToRay(Vec2 screen) const;
+    Vec3 screenToWorld(Vec3 screen) const;
+    Ray screenRay(Vec2 screen) const;
 };
 
 }  // namespace cs

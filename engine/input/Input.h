@@ -21,15 +21,15 @@ public:
     void pointerUp(Vec2 p) { queued_.push_back({EventKind::Up, p}); }
     void beginFrame();
 
-    Vec2 mousePosition() const { return position_; }
-    bool getMouseButton() const { return down_; }
-    bool getMouseButtonDown() const { return pressedThisFrame_; }
-    bool getMouseButtonUp() const { return releasedThisFrame_; }
+    Vec2 pointerPosition() const { return position_; }
+    bool pointerHeld() const { return down_; }
+    bool pointerPressed() const { return pressedThisFrame_; }
+    bool pointerReleased() const { return releasedThisFrame_; }
     Vec2 frameDelta() const { return frameDelta_; }
     // The events applied this frame, in order (the user-interface event system reads them).
     const std::vector<Event>& frameEvents() const { return frame_; }
 
-    bool multiTouchEnabled = true;
+    bool multiTouch = true;
 
 private:
     std::vector<Event> queued_, frame_;

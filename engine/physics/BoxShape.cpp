@@ -9,7 +9,7 @@
 namespace cs {
 
 WorldBox worldBoxOf(const Collider& c) {
-    const Object& o = c.gameObject();
+    const Object& o = c.object();
     Vec3 h{c.size.x / 2, c.size.y / 2, c.size.z / 2};
     WorldBox b;
     const Vec2 local[4] = {{c.center.x - h.x, c.center.y - h.y},

@@ -23,9 +23,9 @@ void tell(const Ref<Object>& to, const Ref<Object>& other, TriggerKind kind) {
         Component* c = o->components()[i].get();
         if (!c->alive()) continue;
         switch (kind) {
-            case TriggerKind::Enter: c->OnTriggerEnter(*x); break;
-            case TriggerKind::Stay: c->OnTriggerStay(*x); break;
-            case TriggerKind::Exit: c->OnTriggerExit(*x); break;
+            case TriggerKind::Enter: c->onOverlapBegin(*x); break;
+            case TriggerKind::Stay: c->onOverlapStay(*x); break;
+            case TriggerKind::Exit: c->onOverlapEnd(*x); break;
         }
     }
 }
@@ -38,7 +38,7 @@ void tellBoth(const Ref<Object>& a, const Ref<Object>& b, TriggerKind kind) {
 
 }  // namespace
 
-void Collider::OnDestroy() {
+void Collider::onDestroy() {
     if (Engine::exists()) Engine::current().physics().colliderDestroyed(*this);
 }
 
@@ -58,7 +58,7 @@ void Physics::fixedStep(Engine& engine) {
         for (size_t j = i + 1; j < colliders.size(); ++j) {
             Collider *a = colliders[i], *b = colliders[j];
             if (a->is3D() != b->is3D() || (!a->isTrigger && !b->isTrigger)) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
+            if (&a->object() == &b->object()) continue;
             if (boxesOverlap(boxes[i], boxes[j], a->is3D())) touching.push_back({a, b});
         }
 
@@ -79,7 +79,7 @@ void Physics::fixedStep(Engine& engine) {
     for (size_t k = 0; k < touching.size(); ++k)
         if (!known[k]) {
             Pair p = touching[k];
-            enters.push_back({p.a, p.b, &p.a->gameObject(), &p.b->gameObject()});
+            enters.push_back({p.a, p.b, &p.a->object(), &p.b->object()});
         }
     contacts_ = stays;
     contacts_.insert(contacts_.end(), enters.begin(), enters.end());

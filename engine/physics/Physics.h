@@ -21,20 +21,20 @@ public:
     Vec3 size{1, 1, 1};
     bool isTrigger = false;
     virtual bool is3D() const = 0;
-    void OnDestroy() override;  // ends the collider's contacts while both objects still exist
+    void onDestroy() override;  // ends the collider's contacts while both objects still exist
 };
 
-class BoxCollider final : public Collider {
+class SolidBox final : public Collider {
 public:
     bool is3D() const override { return true; }
 };
 
-class BoxCollider2D final : public Collider {
+class FlatBox final : public Collider {
 public:
     bool is3D() const override { return false; }
 };
 
-struct RaycastHit {
+struct RayHit {
     Collider* collider = nullptr;
     Object* object = nullptr;
     Vec3 point{};
@@ -47,17 +47,17 @@ struct RaycastHit {
 // At each fixed step every pair of enabled colliders on active objects, 2D with 2D or 3D with
 // 3D, at least one of them a trigger, on two different objects, is tested (boxes that touch
 // count as touching). All living components of both objects hear of the pair:
-// OnTriggerEnter at the first step they touch, OnTriggerStay at each further step,
-// OnTriggerExit at the step they no longer touch or one of them is switched off or inactive.
+// onOverlapBegin at the first step they touch, onOverlapStay at each further step,
+// onOverlapEnd at the step they no longer touch or one of them is switched off or inactive.
 // When a collider is destroyed (alone or with its object) its contacts end at once: the other
-// object gets OnTriggerExit then; the destroyed side gets nothing.
+// object gets onOverlapEnd then; the destroyed side gets nothing.
 // In one step exits come first, then entries, then stays, each in scene order.
 class Physics {
 public:
     void fixedStep(Engine& engine);
     // The nearest enabled 3D collider on an active object that the ray enters (a ray that
     // starts inside a box does not hit that box). Triggers are hit too.
-    bool Raycast(const Ray& ray, RaycastHit& hit);
+    bool castRay(const Ray& ray, RayHit& hit);
 
     size_t contactCount() const { return contacts_.size(); }
     // Engine internals: a collider is being destroyed.

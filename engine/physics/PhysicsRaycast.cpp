@@ -13,7 +13,7 @@ namespace {
 // Where a ray enters a box, in the box's local space. The ray is carried into local space
 // point by point, so its parameter is the same in both spaces.
 bool enterBox(const Collider& c, const Ray& ray, float& tHit, Vec3& localHit) {
-    const Object& o = c.gameObject();
+    const Object& o = c.object();
     Vec3 origin = o.inverseTransformPoint(ray.origin);
     Vec3 dir = o.inverseTransformPoint(ray.origin + ray.direction) - origin;
     const float lo[3] = {c.center.x - std::fabs(c.size.x) / 2, c.center.y - std::fabs(c.size.y) / 2,
@@ -42,7 +42,7 @@ bool enterBox(const Collider& c, const Ray& ray, float& tHit, Vec3& localHit) {
 
 }  // namespace
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
+bool Physics::castRay(const Ray& ray, RayHit& hit) {
     Engine& engine = Engine::current();
     float dirLength = ray.direction.length();
     if (dirLength <= 0) return false;
@@ -59,7 +59,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
         found = true;
         best = distance;
         hit.collider = c;
-        hit.object = &c->gameObject();
+        hit.object = &c->object();
         hit.point = ray.origin + ray.direction * t;
         hit.distance = distance;
         float w = std::fabs(c->size.x), h = std::fabs(c->size.y);

@@ -30,7 +30,7 @@ bool isOpenableAddress(const std::string& url) {
     return true;
 }
 
-bool Platform::OpenURL(const std::string& url) {
+bool Platform::openAddress(const std::string& url) {
     if (!isOpenableAddress(url)) {
         Engine::current().log().error("OpenURL refused (only http and https addresses are opened): " + url);
         return false;
@@ -41,7 +41,7 @@ bool Platform::OpenURL(const std::string& url) {
 
 bool Platform::isNetworkReachable() { return !simulatedOffline_ && deviceNetworkUp(); }
 
-void DesktopPlatform::Quit() { Engine::current().requestQuit(); }
+void DesktopPlatform::quit() { Engine::current().requestQuit(); }
 
 bool DesktopPlatform::launchBrowser(const std::string& url) {
 #ifdef __APPLE__

@@ -15,8 +15,8 @@ public:
 
     // Opens an http or https address in the system browser. Anything else is refused with a
     // log line. Returns whether it was handed to the system.
-    bool OpenURL(const std::string& url);
-    virtual void Quit() = 0;
+    bool openAddress(const std::string& url);
+    virtual void quit() = 0;
     virtual std::string appIdentifier() const { return "com.casestudio.game"; }
 
     // Reachability: the device's real state unless simulated offline.
@@ -36,7 +36,7 @@ private:
 // Tests and headless runs: records addresses, never launches anything; online unless told.
 class HeadlessPlatform : public Platform {
 public:
-    void Quit() override { quitCalled = true; }
+    void quit() override { quitCalled = true; }
     bool quitCalled = false;
     bool networkUp = true;
 
@@ -49,7 +49,7 @@ protected:
 // network interfaces that are up.
 class DesktopPlatform : public Platform {
 public:
-    void Quit() override;
+    void quit() override;
 
 protected:
     bool launchBrowser(const std::string& url) override;

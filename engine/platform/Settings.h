@@ -12,15 +12,14 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    virtual int GetInt(const std::string& key, int fallback = 0) = 0;
-    virtual float GetFloat(const std::string& key, float fallback = 0) = 0;
-    virtual std::string GetString(const std::string& key, const std::string& fallback = "") = 0;
-    virtual void SetInt(const std::string& key, int value) = 0;
-    virtual void SetFloat(const std::string& key, float value) = 0;
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual bool HasKey(const std::string& key) = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
-    virtual void Save() = 0;  // writes are already committed; kept for callers that ask
+    virtual int getInt(const std::string& key, int fallback = 0) = 0;
+    virtual float getFloat(const std::string& key, float fallback = 0) = 0;
+    virtual std::string getString(const std::string& key, const std::string& fallback = "") = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual bool hasKey(const std::string& key) = 0;
+    virtual void deleteKey(const std::string& key) = 0;
 
     struct Entry {
         std::string key;

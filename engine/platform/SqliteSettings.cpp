@@ -24,29 +24,28 @@ public:
     }
     ~SqliteSettings() override { sqlite3_close(db_); }
 
-    int GetInt(const std::string& key, int fallback) override {
+    int getInt(const std::string& key, int fallback) override {
         Row r = read(key);
         return r.found && r.type == "int" ? static_cast<int>(r.i) : fallback;
     }
-    float GetFloat(const std::string& key, float fallback) override {
+    float getFloat(const std::string& key, float fallback) override {
         Row r = read(key);
         return r.found && r.type == "float" ? static_cast<float>(r.r) : fallback;
     }
-    std::string GetString(const std::string& key, const std::string& fallback) override {
+    std::string getString(const std::string& key, const std::string& fallback) override {
         Row r = read(key);
         return r.found && r.type == "string" ? r.t : fallback;
     }
-    void SetInt(const std::string& key, int value) override { write(key, "int", value, 0, nullptr); }
-    void SetFloat(const std::string& key, float value) override { write(key, "float", 0, value, nullptr); }
-    void SetString(const std::string& key, const std::string& value) override { write(key, "string", 0, 0, &value); }
-    bool HasKey(const std::string& key) override { return read(key).found; }
-    void DeleteKey(const std::string& key) override {
+    void setInt(const std::string& key, int value) override { write(key, "int", value, 0, nullptr); }
+    void setFloat(const std::string& key, float value) override { write(key, "float", 0, value, nullptr); }
+    void setString(const std::string& key, const std::string& value) override { write(key, "string", 0, 0, &value); }
+    bool hasKey(const std::string& key) override { return read(key).found; }
+    void deleteKey(const std::string& key) override {
         sqlite3_stmt* st = prepare("DELETE FROM settings WHERE key = ?1");
         if (!st) return;
         sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
         step(st);
     }
-    void Save() override {}
 
     std::vector<Entry> all() override {
         std::vector<Entry> out;

@@ -69,7 +69,7 @@ void appendQuad(std::vector<Vertex>& out, Vec2 centre, Vec2 size, float deg, Col
 void drawImage(DrawContext& ctx, const Image& image, float alpha) {
     Color32 color = tint(image.color, alpha);
     if (color.a == 0) return;
-    const Object& o = image.gameObject();
+    const Object& o = image.object();
     ScreenMapping map = ScreenMapping::of(o, ctx.camera);
     Rect r = o.localRect();
     float pxW = std::fabs(r.w) * map.unitX(), pxH = std::fabs(r.h) * map.unitY();
@@ -77,19 +77,19 @@ void drawImage(DrawContext& ctx, const Image& image, float alpha) {
 
     RenderTexture tex;
     if (image.sprite) {
-        tex = textureOf(ctx.renderer, image.sprite, pxW, pxH, image.preserveAspect ? SpriteFit::Contain : SpriteFit::Cover);
+        tex = textureOf(ctx.renderer, image.sprite, pxW, pxH, image.keepAspect ? SpriteFit::Contain : SpriteFit::Cover);
         if (!tex) return;  // the renderer has logged why
-        if (image.preserveAspect) r = containedRect(r, tex);
+        if (image.keepAspect) r = containedRect(r, tex);
     }
     auto unit = image.filled ? fillTriangles(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount)
                              : fullSquareTriangles();
     emitUnitTriangles(ctx, map, r, unit, color, tex);
 }
 
-void drawRawImage(DrawContext& ctx, const RawImage& raw, float alpha) {
+void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha) {
     Color32 color = tint(raw.color, alpha);
     if (color.a == 0) return;
-    const Object& o = raw.gameObject();
+    const Object& o = raw.object();
     ScreenMapping map = ScreenMapping::of(o, ctx.camera);
     Rect r = o.localRect();
     RenderTexture tex;
@@ -104,7 +104,7 @@ void drawRawImage(DrawContext& ctx, const RawImage& raw, float alpha) {
 void drawText(DrawContext& ctx, const Text& text, float alpha) {
     Color32 fill = tint(text.color, alpha);
     if (text.text.empty() || fill.a == 0) return;
-    const Object& o = text.gameObject();
+    const Object& o = text.object();
     ScreenMapping map = ScreenMapping::of(o, ctx.camera);
     float pxPerUnit = map.unitY();
     float actualPx = text.fontSize * pxPerUnit;
@@ -136,10 +136,10 @@ void drawText(DrawContext& ctx, const Text& text, float alpha) {
     emitUnitTriangles(ctx, map, {x, y, w, h}, fullSquareTriangles(), {255, 255, 255, fill.a}, tex);
 }
 
-void drawSpriteRenderer(DrawContext& ctx, const SpriteRenderer& sprite, float alpha) {
+void drawSpriteRenderer(DrawContext& ctx, const WorldSprite& sprite, float alpha) {
     Color32 color = tint(sprite.color, alpha);
     if (color.a == 0) return;
-    ScreenMapping map = ScreenMapping::of(sprite.gameObject(), ctx.camera);
+    ScreenMapping map = ScreenMapping::of(sprite.object(), ctx.camera);
     Rect r{-sprite.size.x / 2, -sprite.size.y / 2, sprite.size.x, sprite.size.y};
     RenderTexture tex;
     if (sprite.sprite) {
@@ -166,7 +166,7 @@ void drawParticles(DrawContext& ctx, const ParticleSystem& system, float alpha) 
     for (const auto& p : particles) {
         Color32 c = tint(p.color, alpha);
         if (c.a == 0 || p.size <= 0) continue;
-        Vec2 centre = ctx.camera.WorldToScreenPoint(p.position).xy();
+        Vec2 centre = ctx.camera.worldToScreen(p.position).xy();
         appendQuad(v, centre, {p.size * ppu, p.size * ppu}, p.rotation, c);
     }
     if (!v.empty()) ctx.renderer.drawTriangles(tex, v.data(), static_cast<int>(v.size()));
@@ -177,17 +177,17 @@ void drawObjectComponents(DrawContext& ctx, const Object& object, float alpha) {
         if (!c->alive() || !c->enabled()) continue;
         Component* comp = c.get();
         if (auto* image = dynamic_cast<Image*>(comp)) drawImage(ctx, *image, alpha);
-        else if (auto* raw = dynamic_cast<RawImage*>(comp)) drawRawImage(ctx, *raw, alpha);
+        else if (auto* raw = dynamic_cast<TextureImage*>(comp)) drawRawImage(ctx, *raw, alpha);
         else if (auto* text = dynamic_cast<Text*>(comp)) drawText(ctx, *text, alpha);
-        else if (auto* sprite = dynamic_cast<SpriteRenderer*>(comp)) drawSpriteRenderer(ctx, *sprite, alpha);
+        else if (auto* sprite = dynamic_cast<WorldSprite*>(comp)) drawSpriteRenderer(ctx, *sprite, alpha);
         else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) drawParticles(ctx, *ps, alpha);
     }
 }
 
 void drawCanvasTree(DrawContext& ctx, const Object& node, float alpha) {
-    if (!node.activeSelf()) return;
+    if (!node.visibleSelf()) return;
     for (const auto& c : node.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->alive() && group->enabled())
+        if (auto* group = dynamic_cast<FadeGroup*>(c.get()); group && group->alive() && group->enabled())
             alpha *= std::clamp(group->alpha, 0.f, 1.f);
     if (alpha <= 0) return;
     drawObjectComponents(ctx, node, alpha);

@@ -6,9 +6,9 @@ class Camera;
 class Object;
 class Renderer;
 class Image;
-class RawImage;
+class TextureImage;
 class Text;
-class SpriteRenderer;
+class WorldSprite;
 class ParticleSystem;
 
 // What one draw call of an element needs: where to draw and the opacity of the groups above.
@@ -17,15 +17,15 @@ struct DrawContext {
     const Camera& camera;
 };
 
-// A canvas subtree in hierarchy order (parent before children), CanvasGroup alpha multiplied down.
+// A canvas subtree in hierarchy order (parent before children), FadeGroup alpha multiplied down.
 void drawCanvasTree(DrawContext& ctx, const Object& node, float alpha);
 // Every visible component on one object, in the order they were added.
 void drawObjectComponents(DrawContext& ctx, const Object& object, float alpha);
 
 void drawImage(DrawContext& ctx, const Image& image, float alpha);
-void drawRawImage(DrawContext& ctx, const RawImage& raw, float alpha);
+void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha);
 void drawText(DrawContext& ctx, const Text& text, float alpha);
-void drawSpriteRenderer(DrawContext& ctx, const SpriteRenderer& sprite, float alpha);
+void drawSpriteRenderer(DrawContext& ctx, const WorldSprite& sprite, float alpha);
 void drawParticles(DrawContext& ctx, const ParticleSystem& system, float alpha);
 
 }  // namespace cs

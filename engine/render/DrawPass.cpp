@@ -14,7 +14,7 @@ namespace cs {
 
 namespace {
 
-// One thing ordered by sortingOrder: a whole canvas tree, or one world component.
+// One thing ordered by drawOrder: a whole canvas tree, or one world component.
 struct DrawItem {
     const Object* object;
     const Component* component;  // nullptr: the canvas tree rooted at `object`
@@ -22,15 +22,15 @@ struct DrawItem {
 };
 
 void collect(const Object& o, std::vector<DrawItem>& out) {
-    if (!o.activeSelf()) return;
+    if (!o.visibleSelf()) return;
     if (const Canvas* canvas = o.get<Canvas>()) {
-        if (canvas->enabled()) out.push_back({&o, nullptr, o.sortingOrder});
+        if (canvas->enabled()) out.push_back({&o, nullptr, o.drawOrder});
         return;  // its elements belong to its tree
     }
     for (const auto& c : o.components()) {
         if (!c->alive() || !c->enabled()) continue;
-        if (dynamic_cast<const SpriteRenderer*>(c.get()) || dynamic_cast<const ParticleSystem*>(c.get()))
-            out.push_back({&o, c.get(), o.sortingOrder});
+        if (dynamic_cast<const WorldSprite*>(c.get()) || dynamic_cast<const ParticleSystem*>(c.get()))
+            out.push_back({&o, c.get(), o.drawOrder});
     }
     for (const auto& child : o.children()) collect(*child, out);
 }
@@ -48,7 +48,7 @@ void drawScene(Engine& engine, Renderer& renderer) {
     for (const DrawItem& item : items) {
         if (!item.component) {
             drawCanvasTree(ctx, *item.object, 1);
-        } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.component)) {
+        } else if (auto* sprite = dynamic_cast<const WorldSprite*>(item.component)) {
             drawSpriteRenderer(ctx, *sprite, 1);
         } else if (auto* ps = dynamic_cast<const ParticleSystem*>(item.component)) {
             drawParticles(ctx, *ps, 1);

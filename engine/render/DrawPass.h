@@ -11,7 +11,7 @@ inline constexpr Color kSceneBackground = Color::rgb(0xFFF6EC);
 
 // Draws the loaded scenes (the active one, then the objects that survive loads) as one frame.
 // Canvas trees, world sprites and world particle systems are ordered by their object's
-// sortingOrder (ties keep scene order); inside a canvas, elements draw in hierarchy order.
+// drawOrder (ties keep scene order); inside a canvas, elements draw in hierarchy order.
 // Inactive objects and disabled components are skipped.
 void drawScene(Engine& engine, Renderer& renderer);
 

@@ -34,7 +34,7 @@ Engine::Engine(EngineConfig config)
     previous_ = g_current;
     g_current = this;
     camera_.screenSize = config.screenSize;
-    log_.setClock([this] { return time_.unscaledTime; });
+    log_.setClock([this] { return time_.realTime; });
     settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
@@ -52,10 +52,10 @@ Engine::~Engine() {
 }
 
 void Engine::step(float dt) {
-    time_.unscaledDeltaTime = dt;
-    time_.deltaTime = dt * time_.timeScale;
-    time_.unscaledTime += dt;
-    time_.time += time_.deltaTime;
+    time_.realDelta = dt;
+    time_.delta = dt * time_.speed;
+    time_.realTime += dt;
+    time_.time += time_.delta;
     time_.frameCount++;
 
     runMainThreadTasks();
@@ -63,7 +63,7 @@ void Engine::step(float dt) {
     input_.beginFrame();
     events_->process(*this);
 
-    fixedAccumulator_ += time_.deltaTime;
+    fixedAccumulator_ += time_.delta;
     while (fixedAccumulator_ + 1e-9 >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         physics_->fixedStep(*this);
@@ -71,16 +71,16 @@ void Engine::step(float dt) {
 
     std::vector<Component*> active = activeComponents();
     for (Component* c : active) {
-        if (c->started_ || !c->alive() || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !c->alive() || !c->isLive()) continue;
         c->started_ = true;
-        c->Start();
+        c->onStart();
     }
     for (Component* c : active)
-        if (c->started_ && c->alive() && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && c->alive() && c->isLive()) c->onUpdate();
 
     routines_.tick();
     runDelayedCalls();
-    tweens_->update(time_.deltaTime, dt);
+    tweens_->update(time_.delta, dt);
     audio_->update(dt);
     endOfFrame();
 }
@@ -96,10 +96,10 @@ void Engine::render() {
     if (renderer_) drawScene(*this, *renderer_);
 }
 
-void Engine::setApplicationPaused(bool paused) {
+void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    for (Component* c : activeComponents()) c->OnApplicationPause(paused);
+    for (Component* c : activeComponents()) c->onPause(paused);
 }
 
 void Engine::post(std::function<void()> fn) {
@@ -117,7 +117,7 @@ void Engine::runMainThreadTasks() {
 }
 
 void Engine::delayedCall(double seconds, bool realtime, std::function<void()> fn, std::shared_ptr<bool> owner) {
-    double now = realtime ? time_.unscaledTime : time_.time;
+    double now = realtime ? time_.realTime : time_.time;
     bool hasOwner = owner != nullptr;
     delayed_.push_back({now + seconds, realtime, std::move(fn), std::move(owner), hasOwner});
 }
@@ -126,7 +126,7 @@ void Engine::runDelayedCalls() {
     // Calls due now run in the order they were made; calls they make wait for a later frame.
     std::vector<DelayedCall> due;
     auto keep = std::stable_partition(delayed_.begin(), delayed_.end(), [&](const DelayedCall& d) {
-        double now = d.realtime ? time_.unscaledTime : time_.time;
+        double now = d.realtime ? time_.realTime : time_.time;
         return now + 1e-9 < d.at;
     });
     std::move(keep, delayed_.end(), std::back_inserter(due));
@@ -145,7 +145,7 @@ void Engine::destroyAtEndOfFrame(Object& object) {
 void Engine::destroyAtEndOfFrame(Component& component) { destroyComponents_.emplace_back(&component); }
 
 void Engine::endOfFrame() {
-    // Destroying may queue more destroys (OnDestroy hooks); run until none is left.
+    // Destroying may queue more destroys (onDestroy hooks); run until none is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto objects = std::move(destroyObjects_);
         auto comps = std::move(destroyComponents_);
@@ -157,9 +157,9 @@ void Engine::endOfFrame() {
             routines_.stopAll(comp);
             if (comp.enableCalled_) {
                 comp.enableCalled_ = false;
-                comp.OnDisable();
+                comp.onDisable();
             }
-            if (comp.awoken_) comp.OnDestroy();
+            if (comp.awoken_) comp.onDestroy();
             comp.markDead();
         }
         for (auto& o : objects) {

@@ -58,9 +58,9 @@ public:
     void step(float dt);  // one frame of dt real seconds
     void render();        // draws the last frame if a renderer is attached
 
-    // Pauses or resumes the app (focus loss, minimise): OnApplicationPause on every component.
-    void setApplicationPaused(bool paused);
-    bool applicationPaused() const { return paused_; }
+    // Pauses or resumes the app (focus loss, minimise): onPause on every component.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     // Thread-safe: runs fn on the main thread at the start of the next frame.
     void post(std::function<void()> fn);
@@ -145,11 +145,11 @@ inline Engine& engine() { return Engine::current(); }
 inline Log& logger() { return Engine::current().log(); }
 
 template <class T>
-T* FindObjectOfType() {
+T* findFirst() {
     Engine& e = Engine::current();
     for (Scene* s : {&e.scenes().active(), &e.scenes().persistent()})
         for (auto& root : s->roots()) {
-            if (!root->activeSelf()) continue;
+            if (!root->visibleSelf()) continue;
             std::vector<Component*> found;
             root->collectActive(found);
             for (Component* c : found)

@@ -23,7 +23,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
     uint64_t id = nextId_++;
-    entries_.push_back({id, &owner, Ref<Component>(&owner), h, time_.frameCount, time_.time, time_.unscaledTime});
+    entries_.push_back({id, &owner, Ref<Component>(&owner), h, time_.frameCount, time_.time, time_.realTime});
     // Like a routine started in an engine, it runs at once up to its first wait.
     Entry& e = entries_.back();
     resume(e);
@@ -52,7 +52,7 @@ void RoutineScheduler::resume(Entry& e) {
     if (h.done()) it->cancelled = true;
     it->suspendedFrame = time_.frameCount;
     it->suspendedTime = time_.time;
-    it->suspendedRealTime = time_.unscaledTime;
+    it->suspendedRealTime = time_.realTime;
 }
 
 bool RoutineScheduler::ready(const Entry& e) const {
@@ -62,7 +62,7 @@ bool RoutineScheduler::ready(const Entry& e) const {
     switch (w.kind) {
         case RoutineWait::Kind::Frame: return true;
         case RoutineWait::Kind::Scaled: return time_.time + eps >= e.suspendedTime + w.seconds;
-        case RoutineWait::Kind::Real: return time_.unscaledTime + eps >= e.suspendedRealTime + w.seconds;
+        case RoutineWait::Kind::Real: return time_.realTime + eps >= e.suspendedRealTime + w.seconds;
     }
     return true;
 }

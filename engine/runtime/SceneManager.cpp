@@ -12,7 +12,7 @@ std::vector<std::string> SceneManager::names() const {
     return out;
 }
 
-void SceneManager::LoadScene(const std::string& name) {
+void SceneManager::load(const std::string& name) {
     if (!has(name)) {
         Engine::current().log().error("Scene '" + name +
                                       "' couldn't be loaded because it has not been added to the build settings");
@@ -39,21 +39,21 @@ void SceneManager::loadNow(const std::string& name) {
     it->second(*active_);
     active_->live = true;
     Engine::current().log().info("Scene loaded: " + name);
-    // Awake for the whole scene once it is built, so that references set by the builder are in place.
+    // onCreate for the whole scene once it is built, so that references set by the builder are in place.
     for (size_t i = 0; i < active_->roots().size(); ++i) {
         Object& root = *active_->roots()[i];
-        if (root.activeSelf()) root.runAwake();
+        if (root.visibleSelf()) root.runAwake();
     }
 }
 
-void SceneManager::markDontDestroyOnLoad(Object& root) {
+void SceneManager::markKeptAcrossScenes(Object& root) {
     if (root.scene() == persistent_.get() || !root.scene()) return;
     persistent_->live = true;
     auto owned = root.scene()->releaseRoot(root);
     if (!owned) return;
     Object& r = *owned;
     persistent_->adoptRoot(std::move(owned));
-    r.dontDestroyOnLoad = true;
+    r.keepAcrossLoads = true;
 }
 
 void SceneManager::destroyAll() {
@@ -62,13 +62,13 @@ void SceneManager::destroyAll() {
         for (auto& root : s->roots()) root->runDestroy();
     }
     active_ = std::make_unique<Scene>("");
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    persistent_ = std::make_unique<Scene>("Kept");
 }
 
-void DontDestroyOnLoad(Object& object) {
+void keepAcrossScenes(Object& object) {
     Object* root = &object;
-    if (root->parent()) root->SetParent(nullptr, true);
-    Engine::current().scenes().markDontDestroyOnLoad(*root);
+    if (root->parent()) root->setParent(nullptr, true);
+    Engine::current().scenes().markKeptAcrossScenes(*root);
 }
 
 }  // namespace cs

@@ -21,7 +21,7 @@ public:
 
     // Asks for a replacing load at the end of the frame. An unknown name writes an error
     // line and changes nothing.
-    void LoadScene(const std::string& name);
+    void load(const std::string& name);
     const std::string& activeName() const { return active_->name; }
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
@@ -30,17 +30,17 @@ public:
     // Engine internals.
     void applyPendingLoad();
     void loadNow(const std::string& name);
-    void markDontDestroyOnLoad(Object& root);
+    void markKeptAcrossScenes(Object& root);
     void destroyAll();
 
 private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
-    std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
     std::string pending_;
 };
 
 // Marks a root object to survive scene loads (a child is lifted to the root first).
-void DontDestroyOnLoad(Object& object);
+void keepAcrossScenes(Object& object);
 
 }  // namespace cs

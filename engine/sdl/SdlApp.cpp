@@ -93,23 +93,23 @@ void SdlApp::handleEvent(Engine& engine, const SDL_Event& e) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-        engine.setApplicationPaused(true);
+        engine.setPaused(true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        engine.setApplicationPaused(false);
+        engine.setPaused(false);
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.setApplicationPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setApplicationPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.setPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setPaused(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
-            engine.setApplicationPaused(true);
+            engine.setPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
             minimised_ = false;
-            engine.setApplicationPaused(false);
+            engine.setPaused(false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: updateViewport(&engine); break;
@@ -147,7 +147,7 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     if (lastCounter_ == 0) lastCounter_ = now;
     double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
-    if (engine.applicationPaused()) {
+    if (engine.paused()) {
         accumulator_ = 0;  // no catching up after a pause
     } else {
         accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);

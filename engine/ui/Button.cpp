@@ -7,8 +7,8 @@ namespace cs {
 
 bool Button::isInteractable() const {
     if (!interactable) return false;
-    for (const Object* o = &gameObject(); o; o = o->parent())
-        for (CanvasGroup* g : o->getAll<CanvasGroup>())
+    for (const Object* o = &object(); o; o = o->parent())
+        for (FadeGroup* g : o->getAll<FadeGroup>())
             if (g->alive() && g->enabled() && !g->interactable) return false;
     return true;
 }
@@ -20,14 +20,14 @@ void Button::click() {
         if (fn) fn();
 }
 
-void Button::OnPointerDown(PointerEventData&) {
+void Button::onPress(PointerEvent&) {
     if (!isInteractable()) return;
     releaseLook();
     pressed_ = true;
-    Graphic* g = targetGraphic ? targetGraphic.get() : gameObject().get<Graphic>();
+    Graphic* g = targetGraphic ? targetGraphic.get() : object().get<Graphic>();
     if (g) {
         shaded_ = g;
-        Object& o = g->gameObject();
+        Object& o = g->object();
         restScale_ = o.localScale();
         pressedScale_ = {restScale_.x * kPressedScale, restScale_.y * kPressedScale, restScale_.z};
         o.setLocalScale(pressedScale_);
@@ -36,12 +36,12 @@ void Button::OnPointerDown(PointerEventData&) {
                          restColor_.a};
         g->color = pressedColor_;
     }
-    if (onPress) onPress();
+    if (onPressed) onPressed();
 }
 
-void Button::OnPointerUp(PointerEventData&) { releaseLook(); }
+void Button::onRelease(PointerEvent&) { releaseLook(); }
 
-void Button::OnPointerClick(PointerEventData&) {
+void Button::onTap(PointerEvent&) {
     if (isInteractable()) click();
 }
 
@@ -51,7 +51,7 @@ void Button::releaseLook() {
     shaded_.reset();
     if (!g) return;
     // Something else (a tween) may have taken over scale or colour meanwhile: leave those alone.
-    Object& o = g->gameObject();
+    Object& o = g->object();
     if (o.localScale() == pressedScale_) o.setLocalScale(restScale_);
     if (g->color == pressedColor_) g->color = restColor_;
 }

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiHitTest.h"
 
 namespace cs {
 
@@ -13,7 +13,7 @@ namespace {
 template <class Handler>
 bool hasHandler(const Object& o) {
     for (auto& c : o.components())
-        if (c->alive() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->alive() && c->isLive() && dynamic_cast<Handler*>(c.get())) return true;
     return false;
 }
 
@@ -33,7 +33,7 @@ void deliver(const Ref<Object>& target, Call call) {
     if (!o) return;
     for (size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
-        if (!c->alive() || !c->isActiveAndEnabled()) continue;
+        if (!c->alive() || !c->isLive()) continue;
         if (auto* h = dynamic_cast<Handler*>(c)) call(*h);
     }
 }
@@ -48,9 +48,9 @@ void sendMouse(const Ref<Object>& target, MouseKind kind) {
         Component* c = o->components()[i].get();
         if (!c->alive()) continue;
         switch (kind) {
-            case MouseKind::Down: c->OnMouseDown(); break;
-            case MouseKind::Drag: c->OnMouseDrag(); break;
-            case MouseKind::Up: c->OnMouseUp(); break;
+            case MouseKind::Down: c->onWorldPress(); break;
+            case MouseKind::Drag: c->onWorldDrag(); break;
+            case MouseKind::Up: c->onWorldRelease(); break;
         }
     }
 }
@@ -72,7 +72,7 @@ void EventSystem::process(Engine& engine) {
     }
     if (held_ && !worldPressedThisFrame_) {
         Object* o = world_.get();
-        if (o && o->activeInHierarchy()) sendMouse(world_, MouseKind::Drag);
+        if (o && o->visibleInTree()) sendMouse(world_, MouseKind::Drag);
     }
 }
 
@@ -83,17 +83,17 @@ void EventSystem::press(Engine& engine, Vec2 p) {
     Object* hit = raycastUI(engine, p);
     hit_ = hit;
     if (hit) {
-        down_ = bubble<IPointerDownHandler>(hit);
-        up_ = bubble<IPointerUpHandler>(hit);
-        click_ = bubble<IPointerClickHandler>(hit);
-        drag_ = bubble<IDragHandler>(hit);
+        down_ = bubble<PressHandler>(hit);
+        up_ = bubble<ReleaseHandler>(hit);
+        click_ = bubble<TapHandler>(hit);
+        drag_ = bubble<DragHandler>(hit);
         clickAllowed_ = click_.get() != nullptr;
-        PointerEventData data{p, {0, 0}, p, hit, hit, false};
-        deliver<IPointerDownHandler>(down_, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        PointerEvent data{p, {0, 0}, p, hit, hit, false};
+        deliver<PressHandler>(down_, [&](PressHandler& h) { h.onPress(data); });
         return;
     }
-    RaycastHit rh;
-    if (engine.physics().Raycast(engine.camera().ScreenPointToRay(p), rh)) {
+    RayHit rh;
+    if (engine.physics().castRay(engine.camera().screenRay(p), rh)) {
         world_ = rh.object;
         worldPressedThisFrame_ = true;
         sendMouse(world_, MouseKind::Down);
@@ -104,15 +104,15 @@ void EventSystem::move(Vec2 p) {
     if (!held_) return;
     if (!dragging_ && drag_ && (p - pressPos_).length() > dragThreshold) {
         dragging_ = true;
-        PointerEventData data{p, p - lastDragPos_, pressPos_, hit_.get(), nullptr, true};
+        PointerEvent data{p, p - lastDragPos_, pressPos_, hit_.get(), nullptr, true};
         // A drag taken by another object ends that object's press.
         if (up_ && up_.get() != drag_.get()) {
             Ref<Object> letGo = up_;
             up_.reset();
-            deliver<IPointerUpHandler>(letGo, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            deliver<ReleaseHandler>(letGo, [&](ReleaseHandler& h) { h.onRelease(data); });
         }
         clickAllowed_ = false;  // a drag is not a click
-        deliver<IBeginDragHandler>(drag_, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        deliver<DragStartHandler>(drag_, [&](DragStartHandler& h) { h.onDragStart(data); });
         dragTo(p);
     } else if (dragging_) {
         dragTo(p);
@@ -121,9 +121,9 @@ void EventSystem::move(Vec2 p) {
 }
 
 void EventSystem::dragTo(Vec2 p) {
-    PointerEventData data{p, p - lastDragPos_, pressPos_, hit_.get(), nullptr, true};
+    PointerEvent data{p, p - lastDragPos_, pressPos_, hit_.get(), nullptr, true};
     lastDragPos_ = p;
-    deliver<IDragHandler>(drag_, [&](IDragHandler& h) { h.OnDrag(data); });
+    deliver<DragHandler>(drag_, [&](DragHandler& h) { h.onDrag(data); });
 }
 
 void EventSystem::release(Engine& engine, Vec2 p) {
@@ -131,13 +131,13 @@ void EventSystem::release(Engine& engine, Vec2 p) {
     if (dragging_ && !(p == lastDragPos_)) dragTo(p);  // the release point may not have been a move
     held_ = false;
     Object* under = raycastUI(engine, p);
-    PointerEventData data{p, p - lastPos_, pressPos_, hit_.get(), under, dragging_};
-    deliver<IPointerUpHandler>(up_, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (clickAllowed_ && click_ && bubble<IPointerClickHandler>(under) == click_.get())
-        deliver<IPointerClickHandler>(click_, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    PointerEvent data{p, p - lastPos_, pressPos_, hit_.get(), under, dragging_};
+    deliver<ReleaseHandler>(up_, [&](ReleaseHandler& h) { h.onRelease(data); });
+    if (clickAllowed_ && click_ && bubble<TapHandler>(under) == click_.get())
+        deliver<TapHandler>(click_, [&](TapHandler& h) { h.onTap(data); });
     if (dragging_) {
         data.delta = {0, 0};
-        deliver<IEndDragHandler>(drag_, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        deliver<DragEndHandler>(drag_, [&](DragEndHandler& h) { h.onDragEnd(data); });
     }
     Ref<Object> world = world_;
     dragging_ = false;

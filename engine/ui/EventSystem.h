@@ -14,18 +14,18 @@ class Object;
 // A press is ray-cast against the canvases first (see raycastUI). For each kind of handler the
 // receiver is the first object, from the element that was hit up through its parents, with an
 // enabled component implementing that interface; the receivers are fixed at the press:
-//   - down: OnPointerDown at once;
+//   - down: onPress at once;
 //   - drag: once the pointer has moved more than dragThreshold pixels from the press,
-//     OnBeginDrag and OnDrag, then OnDrag for every further movement;
-//   - up: OnPointerUp on release. When a drag starts on another object than the up receiver,
-//     the up receiver gets its OnPointerUp then and nothing later (a button inside a scroll view
+//     onDragStart and onDrag, then onDrag for every further movement;
+//   - up: onRelease on release. When a drag starts on another object than the up receiver,
+//     the up receiver gets its onRelease then and nothing later (a button inside a scroll view
 //     lets go of its pressed look when the view starts to scroll);
-//   - click: OnPointerClick on release if the click receiver under the pointer is the one that
+//   - click: onTap on release if the click receiver under the pointer is the one that
 //     took the press and no drag has begun (moving without a drag receiver still clicks);
-//   - end drag: OnEndDrag on release, after up and click, when a drag has begun.
+//   - end drag: onDragEnd on release, after up and click, when a drag has begun.
 // A press that hits no element goes to the world: the nearest 3D collider on the camera's ray
-// gets OnMouseDown on all its object's components, OnMouseDrag every later frame while the
-// pointer stays down (while the object is active), and OnMouseUp on release wherever the pointer
+// gets onWorldPress on all its object's components, onWorldDrag every later frame while the
+// pointer stays down (while the object is active), and onWorldRelease on release wherever the pointer
 // is, even if the object or its collider was switched off meanwhile (not if it was destroyed).
 class EventSystem {
 public:

@@ -7,9 +7,9 @@ namespace cs {
 
 float Canvas::scaleFactor() const { return Engine::current().camera().screenSize.y / kReferenceHeight; }
 
-void Canvas::Awake() {
-    Object& o = gameObject();
-    o.rect().sizeDelta = {kReferenceWidth, kReferenceHeight};
+void Canvas::onCreate() {
+    Object& o = object();
+    o.rect().sizeOffset = {kReferenceWidth, kReferenceHeight};
     o.setLocalScale({1 / kUnitsPerWorldUnit, 1 / kUnitsPerWorldUnit, 1});
 }
 

@@ -16,14 +16,14 @@ public:
     static constexpr float kUnitsPerWorldUnit = 128;
     // Screen pixels per canvas unit (the viewport's height / 1280).
     float scaleFactor() const;
-    void Awake() override;  // sets up the root rectangle and scale
+    void onCreate() override;  // sets up the root rectangle and scale
 };
 
 // Something drawn in a canvas: a colour and whether it takes pointer hits.
 class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
-    bool raycastTarget = true;
+    bool takesPointer = true;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -32,7 +32,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
 public:
     Sprite sprite;
-    bool preserveAspect = false;
+    bool keepAspect = false;
     bool filled = false;  // draw only `fillAmount` of the picture
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;   // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
@@ -41,7 +41,7 @@ public:
 };
 
 // A texture drawn over the element's rectangle (the paint canvas of the decorating scenes).
-class RawImage : public Graphic {
+class TextureImage : public Graphic {
 public:
     Sprite texture;
 };
@@ -59,19 +59,19 @@ public:
     bool wrap = true;
     Color outlineColor{0, 0, 0, 0};  // alpha 0: no outline
     float outlineWidth = 0;
-    Text() { raycastTarget = false; }
+    Text() { takesPointer = false; }
 };
 
 // Opacity, pointer blocking and interactivity for a whole subtree.
-class CanvasGroup : public Component {
+class FadeGroup : public Component {
 public:
     float alpha = 1;
-    bool blocksRaycasts = true;
+    bool blocksPointer = true;
     bool interactable = true;
 };
 
-// A sprite drawn in the world (outside any canvas), ordered by Object::sortingOrder.
-class SpriteRenderer : public Component {
+// A sprite drawn in the world (outside any canvas), ordered by Object::drawOrder.
+class WorldSprite : public Component {
 public:
     Sprite sprite;
     Color color{1, 1, 1, 1};

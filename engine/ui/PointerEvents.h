@@ -7,7 +7,7 @@ class Object;
 
 // What a user-interface pointer handler is told. Positions are viewport pixels (origin
 // lower-left, y up). The object pointers are valid for the duration of the call only.
-struct PointerEventData {
+struct PointerEvent {
     Vec2 position;        // where the pointer is now
     // Movement since the previous event of this press. The first drag event carries the
     // movement since the press, so the drag deltas of one press add up to the whole movement.
@@ -19,43 +19,43 @@ struct PointerEventData {
 };
 
 // Pointer handlers: a component implements them next to Component, e.g.
-//   class Sticker : public Component, public IPointerDownHandler, public IDragHandler { ... };
+//   class Sticker : public Component, public PressHandler, public DragHandler { ... };
 // The event system finds the handler by walking up from the element that was hit to the first
 // object with an enabled component implementing that interface.
-class IPointerDownHandler {
+class PressHandler {
 public:
-    virtual ~IPointerDownHandler() = default;
-    virtual void OnPointerDown(PointerEventData& e) = 0;
+    virtual ~PressHandler() = default;
+    virtual void onPress(PointerEvent& e) = 0;
 };
 
-class IPointerUpHandler {
+class ReleaseHandler {
 public:
-    virtual ~IPointerUpHandler() = default;
-    virtual void OnPointerUp(PointerEventData& e) = 0;
+    virtual ~ReleaseHandler() = default;
+    virtual void onRelease(PointerEvent& e) = 0;
 };
 
-class IPointerClickHandler {
+class TapHandler {
 public:
-    virtual ~IPointerClickHandler() = default;
-    virtual void OnPointerClick(PointerEventData& e) = 0;
+    virtual ~TapHandler() = default;
+    virtual void onTap(PointerEvent& e) = 0;
 };
 
-class IBeginDragHandler {
+class DragStartHandler {
 public:
-    virtual ~IBeginDragHandler() = default;
-    virtual void OnBeginDrag(PointerEventData& e) = 0;
+    virtual ~DragStartHandler() = default;
+    virtual void onDragStart(PointerEvent& e) = 0;
 };
 
-class IDragHandler {
+class DragHandler {
 public:
-    virtual ~IDragHandler() = default;
-    virtual void OnDrag(PointerEventData& e) = 0;
+    virtual ~DragHandler() = default;
+    virtual void onDrag(PointerEvent& e) = 0;
 };
 
-class IEndDragHandler {
+class DragEndHandler {
 public:
-    virtual ~IEndDragHandler() = default;
-    virtual void OnEndDrag(PointerEventData& e) = 0;
+    virtual ~DragEndHandler() = default;
+    virtual void onDragEnd(PointerEvent& e) = 0;
 };
 
 }  // namespace cs

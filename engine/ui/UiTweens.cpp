@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 namespace cs::tween {
 
@@ -13,8 +13,8 @@ Tween& fade(Graphic& g, float alpha, float duration) {
     return to(p, g.token(), [p] { return p->color.a; }, [p](float a) { p->color.a = a; }, alpha, duration);
 }
 
-Tween& fade(CanvasGroup& group, float alpha, float duration) {
-    CanvasGroup* p = &group;
+Tween& fade(FadeGroup& group, float alpha, float duration) {
+    FadeGroup* p = &group;
     return to(p, group.token(), [p] { return p->alpha; }, [p](float a) { p->alpha = a; }, alpha, duration);
 }
 
@@ -32,15 +32,15 @@ Tween& fillAmount(Image& image, float value, float duration) {
     return to(p, image.token(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, value, duration);
 }
 
-Tween& horizontalScroll(ScrollRect& view, float normalized, float duration) {
-    ScrollRect* p = &view;
+Tween& horizontalScroll(ScrollView& view, float normalized, float duration) {
+    ScrollView* p = &view;
     return to(
         p, view.token(), [p] { return p->horizontalNormalizedPosition(); },
         [p](float v) { p->setHorizontalNormalizedPosition(v); }, normalized, duration);
 }
 
-Tween& verticalScroll(ScrollRect& view, float normalized, float duration) {
-    ScrollRect* p = &view;
+Tween& verticalScroll(ScrollView& view, float normalized, float duration) {
+    ScrollView* p = &view;
     return to(
         p, view.token(), [p] { return p->verticalNormalizedPosition(); },
         [p](float v) { p->setVerticalNormalizedPosition(v); }, normalized, duration);

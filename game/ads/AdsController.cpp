@@ -18,7 +18,7 @@
 namespace cs {
 
 Ref<AdsController> AdsController::Instance;
-bool AdsController::isPausedDuetoAd = false;
+bool AdsController::isPausedDueToAd = false;
 
 namespace {
 
@@ -31,13 +31,13 @@ std::string paidLine(const std::string& what, const ads::AdValue& v) {
 
 // ---- start-up ----
 
-void AdsController::Awake() {
+void AdsController::onCreate() {
     if (Instance) return;  // a later service leaves the first one in place
     Instance = this;
-    DontDestroyOnLoad(gameObject());
+    keepAcrossScenes(object());
 }
 
-void AdsController::Start() {
+void AdsController::onStart() {
     ads::MobileAds::SetiOSAppPauseOnBackground(true);
     ads::RequestConfiguration config;
     config.tagForChildDirectedTreatment = ads::TagForChildDirectedTreatment::Unspecified;
@@ -129,7 +129,7 @@ void AdsController::RegisterInterstitialEvents(const std::shared_ptr<ads::Inters
     Ref<AdsController> self(this);
     ad->OnAdFullScreenContentOpened += [self] {
         logger().info("Interstitial ad opening.");
-        isPausedDuetoAd = true;
+        isPausedDueToAd = true;
     };
     ad->OnAdFullScreenContentClosed += [self] {
         logger().info("Interstitial ad closed.");
@@ -173,23 +173,23 @@ void AdsController::RequestAndLoadRewardedAd() {
                               }
                               logger().info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
                               self->rewardedAd = ad;
-                              self->RegisterEventHandlersRewRDED(ad);
+                              self->RegisterEventHandlersRewarded(ad);
                           });
 }
 
-void AdsController::RegisterEventHandlersRewRDED(const std::shared_ptr<ads::RewardedAd>& ad) {
+void AdsController::RegisterEventHandlersRewarded(const std::shared_ptr<ads::RewardedAd>& ad) {
     Ref<AdsController> self(this);
     ad->OnAdPaid += [](const ads::AdValue& v) {
         logger().info("Rewarded ad paid " + std::to_string(v.value) + " " + v.currencyCode + ".");
     };
     ad->OnAdImpressionRecorded += [] {
         logger().info("Rewarded ad recorded an impression.");
-        isPausedDuetoAd = true;
+        isPausedDueToAd = true;
     };
     ad->OnAdClicked += [] { logger().info("Rewarded ad was clicked."); };
     ad->OnAdFullScreenContentOpened += [] {
         logger().info("Rewarded ad full screen content opened.");
-        isPausedDuetoAd = true;
+        isPausedDueToAd = true;
     };
     ad->OnAdFullScreenContentClosed += [self] {
         logger().info("Rewarded ad full screen content closed.");
@@ -276,7 +276,7 @@ void AdsController::RegisterAppOpenEvents(const std::shared_ptr<ads::AppOpenAd>&
     Ref<AdsController> self(this);
     ad->OnAdFullScreenContentOpened += [self] {
         logger().info("App open ad opened.");
-        isPausedDuetoAd = true;
+        isPausedDueToAd = true;
         if (self) self->retryAttempt = 0;
     };
     ad->OnAdFullScreenContentClosed += [self] {
@@ -315,8 +315,8 @@ void AdsController::DestroyAppOpenAd() {
     appOpenAd.reset();
 }
 
-void AdsController::OnApplicationPause(bool paused) {
-    if (paused || isPausedDuetoAd) return;
+void AdsController::onPause(bool paused) {
+    if (paused || isPausedDueToAd) return;
     ShowAppOpenAd();
 }
 
@@ -325,7 +325,7 @@ void AdsController::OnApplicationPause(bool paused) {
 void AdsController::CallDelay() {
     // Each release waits its own second; an earlier one may clear the flag first.
     Ref<AdsController> self(this);
-    Engine::current().delayedCall(1.0, false, [] { isPausedDuetoAd = false; }, token());
+    Engine::current().delayedCall(1.0, false, [] { isPausedDueToAd = false; }, token());
 }
 
 void AdsController::ReleaseAppOpen() { CallDelay(); }
@@ -343,8 +343,8 @@ void AdsController::OpenAdInspector() {
 }
 
 void AdsController::LoadConsentScene() {
-    Engine::current().scenes().LoadScene(
-        Engine::current().settings().GetString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault));
+    Engine::current().scenes().load(
+        Engine::current().settings().getString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault));
 }
 
 // ---- calls from flows that may run without the service ----

@@ -26,7 +26,7 @@ class AdsController : public Component {
 public:
     static Ref<AdsController> Instance;
     // True from the opening of a full-screen ad until one second after it closes.
-    static bool isPausedDuetoAd;
+    static bool isPausedDueToAd;
 
     std::chrono::hours APPOPEN_TIMEOUT{4};
     Clock::TimePoint appOpenExpireTime{};
@@ -40,9 +40,9 @@ public:
     bool isTestAds = false;
     std::string BannerID, InterstitialID, RewardedID, AppOpenID;
 
-    void Awake() override;
-    void Start() override;
-    void OnApplicationPause(bool paused) override;
+    void onCreate() override;
+    void onStart() override;
+    void onPause(bool paused) override;
 
     // Game flows.
     void ShowInterstitialAd();
@@ -80,7 +80,7 @@ private:
     void HandleInitCompleteAction(const ads::InitializationStatus& status);
     void PrintStatus(const std::string& message);
     void CallDelay();
-    void RegisterEventHandlersRewRDED(const std::shared_ptr<ads::RewardedAd>& ad);
+    void RegisterEventHandlersRewarded(const std::shared_ptr<ads::RewardedAd>& ad);
     void RegisterInterstitialEvents(const std::shared_ptr<ads::InterstitialAd>& ad);
     void RegisterAppOpenEvents(const std::shared_ptr<ads::AppOpenAd>& ad);
     void RegisterBannerEvents(const std::shared_ptr<ads::BannerView>& banner);

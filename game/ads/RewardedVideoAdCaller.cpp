@@ -19,19 +19,19 @@ void ToastMessage::ShowToastMessage(const std::string&) {
     // Only Android has toasts; this build runs on the desktop.
 }
 
-void RewardedVideoAdCaller::Awake() {
+void RewardedVideoAdCaller::onCreate() {
     SettingsStore& s = Engine::current().settings();
-    if (s.GetInt(gameObject().name, 0) == 1) {
-        Destroy(gameObject());
+    if (s.getInt(object().name, 0) == 1) {
+        destroy(object());
         return;
     }
-    if (Button* b = gameObject().get<Button>()) {
+    if (Button* b = object().get<Button>()) {
         Ref<RewardedVideoAdCaller> self(this);
         b->addListener([self] {
             if (self) self->WatchRewardedVideo();
         });
     }
-    if (Object* p = gameObject().parent())
+    if (Object* p = object().parent())
         if (Button* covered = p->get<Button>()) covered->interactable = false;
 }
 
@@ -50,16 +50,16 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
 void RewardedVideoAdCaller::VideoWatches() {
     if (isUnlock) {
         SettingsStore& s = Engine::current().settings();
-        if (s.GetInt(gameObject().name, 0) != 0) return;
-        s.SetInt(gameObject().name, 1);
-        Destroy(gameObject());
-        if (Object* p = gameObject().parent())
+        if (s.getInt(object().name, 0) != 0) return;
+        s.setInt(object().name, 1);
+        destroy(object());
+        if (Object* p = object().parent())
             if (Button* covered = p->get<Button>()) covered->interactable = true;
     } else if (isFreeCoins) {
         GameManager::Instance().AddCoins(kFreeCoins);
-        if (UiManager* ui = FindObjectOfType<UiManager>()) ui->Hide_All_Dialogues();
-        if (UpgradeShop* shop = FindObjectOfType<UpgradeShop>()) shop->RefreshShop();
-    } else if (PaintScene* scene = FindObjectOfType<PaintScene>()) {
+        if (UiManager* ui = findFirst<UiManager>()) ui->Hide_All_Dialogues();
+        if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
+    } else if (PaintScene* scene = findFirst<PaintScene>()) {
         scene->OnClickClaimDoubleButton();
     }
 }

@@ -13,7 +13,7 @@ public:
     bool isFreeCoins = false;
     static constexpr int kFreeCoins = 100;
 
-    void Awake() override;
+    void onCreate() override;
     void WatchRewardedVideo();
 
 private:
@@ -26,7 +26,7 @@ class ToastMessage : public Component {
 public:
     static Ref<ToastMessage> Instance;
     std::string toastString;
-    void Start() override { Instance = this; }
+    void onStart() override { Instance = this; }
     void ShowToastMessage(const std::string& message);
 };
 

@@ -8,7 +8,7 @@
 
 namespace cs {
 
-void RewardedVideoPanel::WacthVideo() {
+void RewardedVideoPanel::WatchVideo() {
     Ref<RewardedVideoPanel> self(this);
     AdsController::ShowRewarded([self] {
         if (self) self->Rewarded();
@@ -17,10 +17,10 @@ void RewardedVideoPanel::WacthVideo() {
 
 void RewardedVideoPanel::Rewarded() {
     GameManager::Instance().AddCoins(kRewardCoins);
-    if (UpgradeShop* shop = FindObjectOfType<UpgradeShop>()) shop->RefreshShop();
+    if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
     CloseBtn();
 }
 
-void RewardedVideoPanel::CloseBtn() { gameObject().SetActive(false); }
+void RewardedVideoPanel::CloseBtn() { object().setVisible(false); }
 
 }  // namespace cs

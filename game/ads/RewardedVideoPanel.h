@@ -7,7 +7,7 @@ namespace cs {
 class RewardedVideoPanel : public Component {
 public:
     static constexpr int kRewardCoins = 200;
-    void WacthVideo();
+    void WatchVideo();
     void CloseBtn();
 
 private:

@@ -9,9 +9,9 @@ namespace cs {
 class MirrorSprite : public Component {
 public:
     Ref<Image> source;
-    void Update() override {
+    void onUpdate() override {
         if (!source) return;
-        if (Image* mine = gameObject().get<Image>()) mine->sprite = source->sprite;
+        if (Image* mine = object().get<Image>()) mine->sprite = source->sprite;
     }
 };
 

@@ -7,25 +7,25 @@ namespace cs {
 
 Ref<SoundManager> SoundManager::instance;
 
-void SoundManager::Awake() {
+void SoundManager::onCreate() {
     // A scene that arrives while another manager is still alive removes its own object.
     if (instance && instance.get() != this) {
-        Destroy(gameObject());
+        destroy(object());
         return;
     }
     instance = this;
 }
 
-void SoundManager::playRandom(const std::vector<Ref<AudioSource>>& list) {
+void SoundManager::playRandom(const std::vector<Ref<SoundSource>>& list) {
     if (list.empty()) return;
     int i = Engine::current().random().range(0, static_cast<int32_t>(list.size()));
-    if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->Play();
+    if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->play();
 }
 
 void SoundManager::startRandom(const std::vector<Ref<ParticleSystem>>& list) {
     if (list.empty()) return;
     int i = Engine::current().random().range(0, static_cast<int32_t>(list.size()));
-    if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->Play();
+    if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->play();
 }
 
 void SoundManager::PlayClickSound() { playRandom(list_click_sounds); }
@@ -35,22 +35,22 @@ void SoundManager::PlayParticleSound() { playRandom(list_particle_sounds); }
 void SoundManager::PlayEnterSound() { playRandom(list_enter_sounds); }
 void SoundManager::PlayPickupSound() { playRandom(list_pickup_sounds); }
 void SoundManager::PlayWrongDragSound() { playRandom(wrong_drag_sound); }
-void SoundManager::PlayConfeti_Par() { startRandom(confeti); }
-void SoundManager::PlayFireworkds_Par() { startRandom(fireworks); }
+void SoundManager::PlayConfetti_Par() { startRandom(confetti); }
+void SoundManager::PlayFireworks_Par() { startRandom(fireworks); }
 void SoundManager::PlayCoins_Par() { startRandom(coins_cash); }
 
 void SoundManager::PlayAppreciationSound() {
     playRandom(list_appreciation_sounds);
     PlayParticleSound();
-    PlayConfeti_Par();
+    PlayConfetti_Par();
 }
 
-void SoundManager::play(Ref<AudioSource> SoundManager::*source) {
-    if (SoundManager* s = live(); s && s->*source) (s->*source)->Play();
+void SoundManager::play(Ref<SoundSource> SoundManager::*source) {
+    if (SoundManager* s = live(); s && s->*source) (s->*source)->play();
 }
 
-void SoundManager::stop(Ref<AudioSource> SoundManager::*source) {
-    if (SoundManager* s = live(); s && s->*source) (s->*source)->Stop();
+void SoundManager::stop(Ref<SoundSource> SoundManager::*source) {
+    if (SoundManager* s = live(); s && s->*source) (s->*source)->stop();
 }
 
 void SoundManager::call(void (SoundManager::*operation)()) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fx/ParticleSystem.h"
@@ -15,14 +15,14 @@ public:
     static Ref<SoundManager> instance;
 
     // Named sources.
-    Ref<AudioSource> bgMainMenu, bgSelection, bg_1, bg_2;
-    Ref<AudioSource> customerArriveSound, customerMadSound, customerHappySound;
-    Ref<AudioSource> taskCompleteSound, levelCompleteSound, popSound;
+    Ref<SoundSource> bgMainMenu, bgSelection, bg_1, bg_2;
+    Ref<SoundSource> customerArriveSound, customerMadSound, customerHappySound;
+    Ref<SoundSource> taskCompleteSound, levelCompleteSound, popSound;
 
     // Lists that the Play operations pick from.
-    std::vector<Ref<AudioSource>> list_click_sounds, list_appreciation_sounds, list_apply_sounds,
+    std::vector<Ref<SoundSource>> list_click_sounds, list_appreciation_sounds, list_apply_sounds,
         list_game_complete, list_particle_sounds, list_enter_sounds, list_pickup_sounds, wrong_drag_sound;
-    std::vector<Ref<ParticleSystem>> confeti, fireworks, coins_cash;
+    std::vector<Ref<ParticleSystem>> confetti, fireworks, coins_cash;
 
     void PlayClickSound();
     void PlayAppreciationSound();  // appreciation, then a particle sound, then confetti
@@ -32,21 +32,21 @@ public:
     void PlayEnterSound();
     void PlayPickupSound();
     void PlayWrongDragSound();
-    void PlayConfeti_Par();
-    void PlayFireworkds_Par();
+    void PlayConfetti_Par();
+    void PlayFireworks_Par();
     void PlayCoins_Par();
 
-    void Awake() override;
+    void onCreate() override;
 
     // The live manager of the current scene, or none.
     static SoundManager* live() { return instance.get(); }
     // Play requests that are ignored when there is no live manager or the source is unset.
-    static void play(Ref<AudioSource> SoundManager::*source);
-    static void stop(Ref<AudioSource> SoundManager::*source);
+    static void play(Ref<SoundSource> SoundManager::*source);
+    static void stop(Ref<SoundSource> SoundManager::*source);
     static void call(void (SoundManager::*operation)());
 
 private:
-    void playRandom(const std::vector<Ref<AudioSource>>& list);
+    void playRandom(const std::vector<Ref<SoundSource>>& list);
     void startRandom(const std::vector<Ref<ParticleSystem>>& list);
 };
 

@@ -12,7 +12,7 @@
 
 namespace cs {
 
-void PaintScene::Start() {
+void PaintScene::onStart() {
     selMode = GameManager::Instance().selectedMode;
     selPhone = GameManager::Instance().selectedPhone;
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size()) && topBarSets[static_cast<size_t>(selMode)])
@@ -25,10 +25,10 @@ void PaintScene::ToolCheckMarkOnTopUI() {
     // Every finished step ticks the next box; a tick past the last box is ignored.
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) return;
     SoundManager::play(&SoundManager::taskCompleteSound);
-    SoundManager::call(&SoundManager::PlayConfeti_Par);
+    SoundManager::call(&SoundManager::PlayConfetti_Par);
     Object& set = *topBarSets[static_cast<size_t>(selMode)];
     Object& box = set.child(toolsCounter);
-    if (box.childCount() > 0) box.child(0).SetActive(true);
+    if (box.childCount() > 0) box.child(0).setVisible(true);
     topBarToolStatus[static_cast<size_t>(toolsCounter)] = true;
     ++toolsCounter;
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) {
@@ -41,33 +41,33 @@ void PaintScene::SelectAddOn(int n) {
     SoundManager::call(&SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
         if (Image* img = addOnButtons[i]->get<Image>()) img->sprite = deSelBtnSprite;
-        if (i < addOnGrids.size()) addOnGrids[i]->SetActive(false);
+        if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
     }
     if (n < 0 || n >= static_cast<int>(addOnButtons.size())) {
         logger().error("Add-on " + std::to_string(n) + " does not exist");
         return;
     }
     if (Image* img = addOnButtons[static_cast<size_t>(n)]->get<Image>()) img->sprite = selBtnSprite;
-    if (n < static_cast<int>(addOnGrids.size())) addOnGrids[static_cast<size_t>(n)]->SetActive(true);
-    if (marker) marker->SetActive(false);
+    if (n < static_cast<int>(addOnGrids.size())) addOnGrids[static_cast<size_t>(n)]->setVisible(true);
+    if (marker) marker->setVisible(false);
 }
 
 void PaintScene::ClickOnTickButton() {
     SoundManager::call(&SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
-        addOnButtons[i]->SetActive(false);
-        if (i < addOnGrids.size()) addOnGrids[i]->SetActive(false);
+        addOnButtons[i]->setVisible(false);
+        if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
     }
-    if (addOnGrids.size() > 3) addOnGrids[3]->SetActive(true);
-    if (marker) marker->SetActive(false);
-    if (tickButton) tickButton->SetActive(false);
+    if (addOnGrids.size() > 3) addOnGrids[3]->setVisible(true);
+    if (marker) marker->setVisible(false);
+    if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
     ++icount;
     if (icount % 2 == 0) AdsController::ShowInterstitial();
 }
 
 void PaintScene::SelectMarker(int n) {
-    marker->SetActive(true);
+    marker->setVisible(true);
     if (n >= 0 && n < static_cast<int>(markerSprites.size()))
         if (Image* img = marker->get<Image>()) img->sprite = markerSprites[static_cast<size_t>(n)];
     if (marker->childCount() > 0)
@@ -78,34 +78,34 @@ void PaintScene::OpenWinDialogue() { StartWinRoutine(); }
 
 Routine PaintScene::WinRoutine() {
     SoundManager::play(&SoundManager::levelCompleteSound);
-    if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size())) topBarSets[static_cast<size_t>(selMode)]->SetActive(false);
-    allAddOns->SetActive(false);
+    if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size())) topBarSets[static_cast<size_t>(selMode)]->setVisible(false);
+    allAddOns->setVisible(false);
     totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
     int32_t reward = Engine::current().random().range(25, 100);
     earnedCoinsTxt->text = std::to_string(reward);
     doubleCoinsTxt->text = std::to_string(2 * reward);
 
-    completePhone->SetParent(ui_manager->winDialogue.get(), true);
+    completePhone->setParent(ui_manager->winDialogue.get(), true);
     completePhone->setPosition(phonePosInWinDialogue->position());
     completePhone->setLocalScale({0.3f, 0.3f, 1});
 
-    ui_manager->dialogues->SetActive(true);
-    ui_manager->winDialogue->SetActive(true);
+    ui_manager->dialogues->setVisible(true);
+    ui_manager->winDialogue->setVisible(true);
     ui_manager->UpdateUnlockBar();
     stars::StarRating* stars = starParticles ? starParticles->get<stars::StarRating>() : nullptr;
     if (stars) stars->SetNumberOfStars(starsFor(reward));
     _earnedCoins = reward;
-    co_await wait_seconds(0.5);
+    co_await waitSeconds(0.5);
 
-    if (cashCoinPar) cashCoinPar->Play();
+    if (cashCoinPar) cashCoinPar->play();
     if (stars) stars->Reset();
-    co_await wait_seconds(1);
+    co_await waitSeconds(1);
 
-    thanksNoNeedBtn->SetActive(true);
+    thanksNoNeedBtn->setVisible(true);
 }
 
 void PaintScene::backToShop() {
-    LoadingBar->StartLoading([] { Engine::current().scenes().LoadScene(scenes::kMainMenu); }, false);
+    LoadingBar->StartLoading([] { Engine::current().scenes().load(scenes::kMainMenu); }, false);
 }
 
 void PaintScene::OnClickClaimDoubleButton() {

@@ -40,12 +40,12 @@ public:
     Ref<Object> thanksNoNeedBtn;
     Ref<::cs::LoadingBar> LoadingBar;  // the scene's loading overlay
 
-    void Start() override;
+    void onStart() override;
     virtual void ToolCheckMarkOnTopUI();
     void SelectAddOn(int n);
     void ClickOnTickButton();
     void OpenWinDialogue();
-    void StartWinRoutine() { StartCoroutine(WinRoutine()); }
+    void StartWinRoutine() { run(WinRoutine()); }
     void OnClickClaimDoubleButton();
     void OnClickNoNeedDoubleButton();
     void SelectMarker(int n);

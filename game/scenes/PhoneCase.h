@@ -10,8 +10,8 @@ namespace cs {
 class PhoneCase : public Component {
 public:
     Ref<Object> paintLayer;
-    Ref<Object> popPrent;      // the pop-it bubbles, one child each; its image is the case outline
-    Ref<Object> fillUpPrent;   // the fill-up cells, one child each
+    Ref<Object> popParent;      // the pop-it bubbles, one child each; its image is the case outline
+    Ref<Object> fillUpParent;   // the fill-up cells, one child each
     Ref<Object> stickerLayer;  // where stickers and key-chains go
     Ref<Image> marbleLayer;    // the chosen marble pattern; disabled until one is chosen
     Ref<Object> Pointer;       // a pointing hand over the bubbles

@@ -9,9 +9,9 @@
 
 namespace cs {
 
-void SprayScene::Start() {
+void SprayScene::onStart() {
     SoundManager::play(&SoundManager::bg_1);
-    PaintScene::Start();
+    PaintScene::onStart();
     Ref<SprayScene> self(this);
     doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
         if (self) self->ToolCompleted(t);
@@ -20,7 +20,7 @@ void SprayScene::Start() {
     IntroduceGlueTool();
 }
 
-void SprayScene::OnDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
+void SprayScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 PaintTool* SprayScene::paintToolOf(const Ref<Object>& tool) const {
     if (!tool || tool->childCount() == 0) return nullptr;
@@ -32,12 +32,12 @@ void SprayScene::InitializeItems() {
     size_t p = selPhone >= 0 && selPhone < static_cast<int>(phoneSprites.size()) ? static_cast<size_t>(selPhone) : 0;
     mobileLayer->get<Image>()->sprite = phoneSprites[p];
     if (Image* img = paintLayer->get<Image>()) img->sprite = phoneSprites[p];
-    if (RawImage* raw = phoneCase->get<RawImage>()) raw->texture = Sprite(phoneTextures[p]);
+    if (TextureImage* raw = phoneCase->get<TextureImage>()) raw->texture = Sprite(phoneTextures[p]);
     shineLayer->get<Image>()->sprite = shineLayers[p];
     stickersLayer->get<Image>()->sprite = phoneSprites[p];
     if (PaintTool* glue = paintToolOf(glueTool)) glue->targetDrawTexture = glueTextures[p];
     phoneCaseColors = selPhone >= 0 && selPhone < 10 ? &phone_CaseColors[static_cast<size_t>(selPhone)] : &phone_CaseColors[0];
-    if (SpaSalonController* salon = gameObject().get<SpaSalonController>()) salon->ChangeTexture(phoneTextures[p]);
+    if (SpaSalonController* salon = object().get<SpaSalonController>()) salon->ChangeTexture(phoneTextures[p]);
     if (PaintTool* spray = paintToolOf(sprayTool); spray && !phoneCaseColors->empty())
         spray->targetDrawTexture = (*phoneCaseColors)[0];
 }
@@ -47,8 +47,8 @@ void SprayScene::introduce(Object& tool) {
     Ref<SprayScene> self(this);
     tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
         tween::scale(*t, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
-            if (ToolController* tc = t->get<ToolController>()) tc->isDragable = true;
-            if (self && self->dragIndicator) self->dragIndicator->SetActive(true);
+            if (ToolController* tc = t->get<ToolController>()) tc->isDraggable = true;
+            if (self && self->dragIndicator) self->dragIndicator->setVisible(true);
         });
     });
 }
@@ -56,13 +56,13 @@ void SprayScene::introduce(Object& tool) {
 void SprayScene::IntroduceGlueTool() { introduce(*glueTool); }
 
 void SprayScene::IntroduceSprayTool() {
-    sprayColorsGrid->SetActive(true);
-    sprayTool->SetActive(true);
+    sprayColorsGrid->setVisible(true);
+    sprayTool->setVisible(true);
     introduce(*sprayTool);
 }
 
 void SprayScene::IntroduceDryerTool() {
-    dryerTool->SetActive(true);
+    dryerTool->setVisible(true);
     introduce(*dryerTool);
 }
 
@@ -71,7 +71,7 @@ void SprayScene::ToolCompleted(PaintTool::toolType t) {
     if (t == PaintTool::toolType::glue) {
         IntroduceSprayTool();
     } else if (t == PaintTool::toolType::spray) {
-        sprayColorsGrid->SetActive(false);
+        sprayColorsGrid->setVisible(false);
         IntroduceDryerTool();
     }
 }
@@ -88,19 +88,19 @@ void SprayScene::OnClickSelectSprayColor(int n) {
     PaintTool* spray = paintToolOf(sprayTool);
     if (spray) spray->targetDrawTexture = (*phoneCaseColors)[i];
     if (sprayPar) {
-        sprayPar->startColor = sprayColorlist[i];
-        if (sprayPar->gameObject().childCount() > 0)
-            if (ParticleSystem* mist = sprayPar->gameObject().child(0).get<ParticleSystem>())
-                mist->startColor = sprayColorlist[i];
+        sprayPar->particleColor = sprayColorlist[i];
+        if (sprayPar->object().childCount() > 0)
+            if (ParticleSystem* mist = sprayPar->object().child(0).get<ParticleSystem>())
+                mist->particleColor = sprayColorlist[i];
     }
     if (spray) spray->OnSelected();
 }
 
 void SprayScene::DryerCompleted() {
-    if (progressBar && progressBar->gameObject().parent()) progressBar->gameObject().parent()->SetActive(false);
+    if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
     ToolCheckMarkOnTopUI();
-    if (dragIndicator) dragIndicator->SetActive(false);
-    allAddOns->SetActive(true);
+    if (dragIndicator) dragIndicator->setVisible(false);
+    allAddOns->setVisible(true);
 }
 
 }  // namespace cs

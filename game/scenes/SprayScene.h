@@ -33,8 +33,8 @@ public:
     Textures glueTextures;
     std::array<Textures, 10> phone_CaseColors;  // phone_1_CaseColors .. phone_10_CaseColors
 
-    void Start() override;
-    void OnDestroy() override;
+    void onStart() override;
+    void onDestroy() override;
 
     void OnClickSelectSprayColor(int n);
     void IntroduceDryerTool();

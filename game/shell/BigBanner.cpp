@@ -12,13 +12,13 @@ namespace {
 ads::AdRequest CreateAdRequest() { return ads::AdRequest{}; }
 }  // namespace
 
-void BigBanner::Start() { RequestBannerAd(); }
+void BigBanner::onStart() { RequestBannerAd(); }
 
-void BigBanner::OnDestroy() { TearDown(); }
+void BigBanner::onDestroy() { TearDown(); }
 
 void BigBanner::RequestBannerAd() {
     if (bannerView) bannerView->Destroy();
-    std::string unit = Engine::current().settings().GetString(kUnitKey, ads::SampleAdUnits::kBanner);
+    std::string unit = Engine::current().settings().getString(kUnitKey, ads::SampleAdUnits::kBanner);
     bannerView = std::make_shared<ads::BannerView>(unit, ads::AdSize(300, 250), ads::AdPosition::Center);
     // Nothing in the game reacts to the large banner's events; a failed load just leaves it empty.
     bannerView->OnBannerAdLoaded += [] {};

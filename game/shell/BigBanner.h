@@ -17,8 +17,8 @@ class BigBanner : public Component {
 public:
     std::shared_ptr<ads::BannerView> bannerView;
 
-    void Start() override;
-    void OnDestroy() override;
+    void onStart() override;
+    void onDestroy() override;
 
     void RequestBannerAd();
     void ShowBanner();

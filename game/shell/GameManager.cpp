@@ -21,12 +21,12 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
-int32_t GameManager::GetCoinsValue() const { return store().GetInt(kCoinsKey, 0); }
+int32_t GameManager::GetCoinsValue() const { return store().getInt(kCoinsKey, 0); }
 
-void GameManager::AddCoins(int32_t n) { store().SetInt(kCoinsKey, wrappingAdd(GetCoinsValue(), n)); }
+void GameManager::AddCoins(int32_t n) { store().setInt(kCoinsKey, wrappingAdd(GetCoinsValue(), n)); }
 
-int32_t GameManager::GetDaysValue() const { return store().GetInt(kDaysKey, 0); }
+int32_t GameManager::GetDaysValue() const { return store().getInt(kDaysKey, 0); }
 
-void GameManager::AddDays(int32_t n) { store().SetInt(kDaysKey, wrappingAdd(GetDaysValue(), n)); }
+void GameManager::AddDays(int32_t n) { store().setInt(kDaysKey, wrappingAdd(GetDaysValue(), n)); }
 
 }  // namespace cs

@@ -8,8 +8,8 @@
 namespace cs {
 
 namespace {
-Tween& fadeGroup(CanvasGroup& g, float alpha, float duration) {
-    CanvasGroup* p = &g;
+Tween& fadeGroup(FadeGroup& g, float alpha, float duration) {
+    FadeGroup* p = &g;
     return tween::to(p, g.token(), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha, duration);
 }
 Tween& fill(Image& img, float amount, float duration) {
@@ -19,33 +19,33 @@ Tween& fill(Image& img, float amount, float duration) {
 }
 }  // namespace
 
-void LoadingBar::Start() {
+void LoadingBar::onStart() {
     hide();
-    bigBanner = gameObject().get<BigBanner>();
+    bigBanner = object().get<BigBanner>();
 }
 
 void LoadingBar::hide() {
     _CanvasGroup->alpha = 0;
-    _CanvasGroup->blocksRaycasts = false;
+    _CanvasGroup->blocksPointer = false;
     _CanvasGroup->interactable = false;
     filling_Bar->fillAmount = 0;
 }
 
-bool LoadingBar::shown() const { return _CanvasGroup && _CanvasGroup->blocksRaycasts; }
+bool LoadingBar::shown() const { return _CanvasGroup && _CanvasGroup->blocksPointer; }
 
-void LoadingBar::StartLoading(std::function<void()> callback, bool roleback) {
+void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
     if (bigBanner) bigBanner->ShowBanner();
     _CanvasGroup->alpha = 1;
-    _CanvasGroup->blocksRaycasts = true;
+    _CanvasGroup->blocksPointer = true;
     _CanvasGroup->interactable = true;
-    StartCoroutine(Progress(std::move(callback), roleback));
+    run(Progress(std::move(callback), rollback));
 }
 
-Routine LoadingBar::Progress(std::function<void()> callback, bool roleback) {
+Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {
     fadeGroup(*_CanvasGroup, 1, 0.3f);
     fill(*filling_Bar, 1, Engine::current().random().range(2.f, 4.f));
-    co_await wait_seconds(3);
-    if (!roleback) {
+    co_await waitSeconds(3);
+    if (!rollback) {
         if (callback) callback();
         co_return;
     }

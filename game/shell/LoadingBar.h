@@ -13,16 +13,16 @@ class BigBanner;
 // runs the caller's step, 3 s after the call (3.3 s when it rolls back, fading out first).
 class LoadingBar : public Component {
 public:
-    Ref<CanvasGroup> _CanvasGroup;
+    Ref<FadeGroup> _CanvasGroup;
     Ref<Image> filling_Bar;
 
-    void Start() override;
-    void StartLoading(std::function<void()> callback, bool roleback);
+    void onStart() override;
+    void StartLoading(std::function<void()> callback, bool rollback);
 
     bool shown() const;  // covering the scene and swallowing taps
 
 private:
-    Routine Progress(std::function<void()> callback, bool roleback);
+    Routine Progress(std::function<void()> callback, bool rollback);
     void hide();
     Ref<BigBanner> bigBanner;
 };

@@ -9,37 +9,37 @@
 
 namespace cs {
 
-void Splash::Start() {
-    if (Engine::current().settings().HasKey("AcceptPrivacy")) {
-        OnClickAppect();
+void Splash::onStart() {
+    if (Engine::current().settings().hasKey("AcceptPrivacy")) {
+        OnClickAccept();
         return;
     }
-    PrivacypopUp->SetActive(true);
+    PrivacyPopUp->setVisible(true);
 }
 
-void Splash::OnClickAppect() {
+void Splash::OnClickAccept() {
     // The load happens after this frame, so the remaining steps still run in the splash.
-    Engine::current().scenes().LoadScene(scenes::kMainMenu);
-    PrivacypopUp->SetActive(false);
-    Engine::current().settings().SetInt("AcceptPrivacy", 1);
-    AdsObject->SetActive(true);
+    Engine::current().scenes().load(scenes::kMainMenu);
+    PrivacyPopUp->setVisible(false);
+    Engine::current().settings().setInt("AcceptPrivacy", 1);
+    AdsObject->setVisible(true);
 }
 
 void Splash::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
 
-void PrivacyPolicy_Vellim::OnEnable() {
-    bool accepted = Engine::current().settings().GetInt("PrivacyPolicy_Accept", 0) == 1;
-    Set_01->SetActive(!accepted);
-    Set_02->SetActive(accepted);
+void PrivacyPolicy_Vellim::onEnable() {
+    bool accepted = Engine::current().settings().getInt("PrivacyPolicy_Accept", 0) == 1;
+    Set_01->setVisible(!accepted);
+    Set_02->setVisible(accepted);
 }
 
 void BackButton::GoBack() {
-    LoadingBar* bar = FindObjectOfType<LoadingBar>();
+    LoadingBar* bar = findFirst<LoadingBar>();
     if (!bar) {
         Engine::current().log().error("Back button: this scene has no loading bar");
         return;
     }
-    bar->StartLoading([] { Engine::current().scenes().LoadScene(scenes::kMainMenu); }, false);
+    bar->StartLoading([] { Engine::current().scenes().load(scenes::kMainMenu); }, false);
     AdsController::ShowInterstitial();
 }
 

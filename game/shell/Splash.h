@@ -8,11 +8,11 @@ namespace cs {
 // wakes the ad service.
 class Splash : public Component {
 public:
-    Ref<Object> PrivacypopUp;
+    Ref<Object> PrivacyPopUp;
     Ref<Object> AdsObject;
 
-    void Start() override;
-    void OnClickAppect();
+    void onStart() override;
+    void OnClickAccept();
     void VisitPrivacy();
 };
 
@@ -21,7 +21,7 @@ class PrivacyPolicy_Vellim : public Component {
 public:
     Ref<Object> Set_01;
     Ref<Object> Set_02;
-    void OnEnable() override;
+    void onEnable() override;
 };
 
 // Returns to the shop behind the loading bar and asks for an interstitial.

@@ -22,26 +22,26 @@ Tween& fill(Image& img, float amount, float duration) {
 void click() { SoundManager::call(&SoundManager::PlayClickSound); }
 }  // namespace
 
-void UiManager::Start() {
+void UiManager::onStart() {
     allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
-    if (NextUnlockBar) fill(*NextUnlockBar, store().GetFloat("unlockBar", 0), 1);
+    if (NextUnlockBar) fill(*NextUnlockBar, store().getFloat("unlockBar", 0), 1);
     if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
 
 void UiManager::OpenRateUsPopUp() {
-    int n = store().GetInt("RateCount", 1);
+    int n = store().getInt("RateCount", 1);
     if (n % 3 == 0) OpenDialogue(rate_us_dialogue.get());
-    store().SetInt("RateCount", n + 1);
+    store().setInt("RateCount", n + 1);
 }
 
 void UiManager::OpenDialogue(Object* targetDialogue) {
     for (auto& d : allDialogues)
-        if (d) d->SetActive(false);
+        if (d) d->setVisible(false);
     activeDialogue = targetDialogue;
-    dialogues->SetActive(true);
+    dialogues->setVisible(true);
     if (Image* backdrop = dialogues->get<Image>()) backdrop->fillAmount = 0.5f;
     if (!targetDialogue) return;
-    targetDialogue->SetActive(true);
+    targetDialogue->setVisible(true);
     Object* d = targetDialogue;
     tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([d] { tween::scale(*d, {1, 1, 1}, 0.5f); });
 }
@@ -53,29 +53,29 @@ void UiManager::Hide_All_Dialogues() {
     tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([self, d] {
         tween::scale(*d, {0.3f, 0.3f, 1}, 0.5f).onComplete([self] {
             if (!self) return;
-            if (self->activeDialogue) self->activeDialogue->SetActive(false);
+            if (self->activeDialogue) self->activeDialogue->setVisible(false);
             for (auto& x : self->allDialogues)
-                if (x) x->SetActive(false);
-            self->dialogues->SetActive(false);
+                if (x) x->setVisible(false);
+            self->dialogues->setVisible(false);
             if (Image* backdrop = self->dialogues->get<Image>()) fill(*backdrop, 0, 0.3f);
         });
     });
 }
 
 void UiManager::UpdateUnlockBar() {
-    float v = store().GetFloat("unlockBar", 0) + 0.25f;
+    float v = store().getFloat("unlockBar", 0) + 0.25f;
     if (NextUnlockBar) fill(*NextUnlockBar, v, 1).delay(0.5f);
-    store().SetFloat("unlockBar", v < 1 ? v : 0);
+    store().setFloat("unlockBar", v < 1 ? v : 0);
 }
 
 void UiManager::Click_Home_Btn() {
     click();
-    Engine::current().scenes().LoadScene(scenes::kMainMenuHome);
+    Engine::current().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::Click_Back_Btn() {
     click();
-    Engine::current().scenes().LoadScene(scenes::kMainMenuHome);
+    Engine::current().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::ClickPrivacyPolicy() {
@@ -90,7 +90,7 @@ void UiManager::ClickMoreGames() {
 
 void UiManager::RateGame() {
     click();
-    store().SetInt("has_rated", 1);
+    store().setInt("has_rated", 1);
     click();
     links::open(links::address(links::kStorePrefixKey, links::kStorePrefixDefault) +
                 Engine::current().platform().appIdentifier());
@@ -98,7 +98,7 @@ void UiManager::RateGame() {
 
 void UiManager::ExitGame() {
     click();
-    Engine::current().platform().Quit();
+    Engine::current().platform().quit();
 }
 
 }  // namespace cs

@@ -19,7 +19,7 @@ public:
     Ref<Object> exit_dialogue;
     Ref<Image> NextUnlockBar;  // may be none
 
-    void Start() override;
+    void onStart() override;
 
     void OpenDialogue(Object* targetDialogue);
     void Hide_All_Dialogues();

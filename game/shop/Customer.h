@@ -17,12 +17,12 @@ public:
     Ref<Object> bubbleDialogue;
     Vec3 startingPosition{};
     Ref<Object> customerInPos;
-    Ref<Animator> CutomerAnim;
-    Ref<Object> TaptoStart;
+    Ref<Animator> CustomerAnim;
+    Ref<Object> TapToStart;
     bool hasEntertained = false;
     std::vector<std::function<void()>> CallBack;
 
-    void Start() override;
+    void onStart() override;
     void ResetCustomer();
 
 private:

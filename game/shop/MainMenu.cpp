@@ -9,7 +9,7 @@
 
 namespace cs {
 
-void MainMenu::Start() {
+void MainMenu::onStart() {
     SoundManager::play(&SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
@@ -23,69 +23,69 @@ void MainMenu::SendMyCustomer() {
     GameManager::Instance().selectedPhone = rnd_phone;
 
     Object* parent = ui->parent();
-    Customer& c = Instantiate(customers[static_cast<size_t>(rnd_customer)], parent);
+    Customer& c = clone(customers[static_cast<size_t>(rnd_customer)], parent);
     CurrentCustomer = &c;
-    c.TaptoStart = tapToStartBtn;
+    c.TapToStart = tapToStartBtn;
     Ref<MainMenu> self(this);
     c.CallBack.push_back([self] {
         if (self) self->SendMyCustomer();
     });
     c.customerInPos = customerInPos;
     if (c.phone && !phoneSprites.empty()) c.phone->sprite = phoneSprites[static_cast<size_t>(rnd_phone)];
-    c.gameObject().SetActive(true);
+    c.object().setVisible(true);
 }
 
 void MainMenu::OnClickStart() {
     logger().info("Click To Start");
-    StartCoroutine(TakeOrder());
+    run(TakeOrder());
 }
 
 Routine MainMenu::TakeOrder() {
     if (CurrentCustomer) CurrentCustomer->hasEntertained = true;
-    tapToStartBtn->SetActive(false);
+    tapToStartBtn->setVisible(false);
     SoundManager::play(&SoundManager::customerHappySound);
-    if (CurrentCustomer && CurrentCustomer->CutomerAnim) CurrentCustomer->CutomerAnim->SetInteger("Happy", 1);
-    co_await wait_seconds(1);
-    loadingBar->StartLoading([] { Engine::current().scenes().LoadScene(scenes::kModeSelection); }, false);
+    if (CurrentCustomer && CurrentCustomer->CustomerAnim) CurrentCustomer->CustomerAnim->setInteger("Happy", 1);
+    co_await waitSeconds(1);
+    loadingBar->StartLoading([] { Engine::current().scenes().load(scenes::kModeSelection); }, false);
 }
 
 void MainMenu::OnClickOpenUpgrade() {
     SoundManager::call(&SoundManager::PlayClickSound);
-    PrivacyBtn->SetActive(false);
+    PrivacyBtn->setVisible(false);
     Ref<MainMenu> self(this);
     loadingBar->StartLoading([self] {
         if (!self || !self->CurrentCustomer) return;
-        Destroy(self->CurrentCustomer->gameObject());
+        destroy(self->CurrentCustomer->object());
         SoundManager::stop(&SoundManager::customerArriveSound);
         SoundManager::stop(&SoundManager::customerHappySound);
         SoundManager::stop(&SoundManager::customerMadSound);
-        self->tapToStartBtn->SetActive(false);
-        self->ui->SetActive(false);
-        self->upgradeUi->SetActive(true);
+        self->tapToStartBtn->setVisible(false);
+        self->ui->setVisible(false);
+        self->upgradeUi->setVisible(true);
     }, true);
 }
 
 void MainMenu::OnClickCloseUpgrade() {
     SoundManager::call(&SoundManager::PlayClickSound);
-    PrivacyBtn->SetActive(true);
+    PrivacyBtn->setVisible(true);
     AdsController::ShowInterstitial();
     Ref<MainMenu> self(this);
     loadingBar->StartLoading([self] {
         if (!self) return;
-        self->ui->SetActive(true);
-        self->upgradeUi->SetActive(false);
+        self->ui->setVisible(true);
+        self->upgradeUi->setVisible(false);
         self->SendMyCustomer();
     }, true);
 }
 
 void MainMenu::OnClickOpenDailyReward() {
     SoundManager::call(&SoundManager::PlayClickSound);
-    if (dailyRewardCanvas) dailyRewardCanvas->SetActive(true);
+    if (dailyRewardCanvas) dailyRewardCanvas->setVisible(true);
 }
 
 void MainMenu::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
 
-void ModeSelection::Start() { SoundManager::play(&SoundManager::bgSelection); }
+void ModeSelection::onStart() { SoundManager::play(&SoundManager::bgSelection); }
 
 void ModeSelection::OnSelectMode(int n) {
     GameManager::Instance().selectedMode = n;
@@ -99,7 +99,7 @@ void ModeSelection::OnSelectMode(int n) {
     _sceneName = kScenes[n];
     Ref<ModeSelection> self(this);
     loadingBar->StartLoading([self] {
-        if (self && !self->_sceneName.empty()) Engine::current().scenes().LoadScene(self->_sceneName);
+        if (self && !self->_sceneName.empty()) Engine::current().scenes().load(self->_sceneName);
     }, false);
 }
 

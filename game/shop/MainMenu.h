@@ -28,7 +28,7 @@ public:
     int32_t rnd_customer = 0;
     int32_t rnd_phone = 0;
 
-    void Start() override;
+    void onStart() override;
 
     void OnClickStart();
     void OnClickOpenUpgrade();
@@ -45,7 +45,7 @@ private:
 class ModeSelection : public Component {
 public:
     Ref<LoadingBar> loadingBar;
-    void Start() override;
+    void onStart() override;
     void OnSelectMode(int n);
     const std::string& sceneName() const { return _sceneName; }
 

@@ -8,7 +8,7 @@
 namespace cs {
 
 namespace {
-int level(const char* key) { return Engine::current().settings().GetInt(key, 0); }
+int level(const char* key) { return Engine::current().settings().getInt(key, 0); }
 
 // A label for a stored level that lies beyond the price list (only possible with a list
 // shorter than the stored data); shown instead of reading past the list's end.
@@ -18,7 +18,7 @@ std::string priceLabel(const std::vector<int>& prices, int lvl) {
 }
 }  // namespace
 
-void UpgradeShop::Start() { RefreshShop(); }
+void UpgradeShop::onStart() { RefreshShop(); }
 
 void UpgradeShop::showPieces(Object& parent, const std::vector<Sprite>* lists[3], int lvl) {
     for (int i = 0; i < 3 && i < parent.childCount(); ++i) {
@@ -44,7 +44,7 @@ void UpgradeShop::RefreshShop() {
 
     int shown = std::min(level(itemsPlayerPref), static_cast<int>(items.size()));
     for (int i = 0; i < shown; ++i)
-        if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->SetActive(true);
+        if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->setVisible(true);
 }
 
 void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {
@@ -53,12 +53,12 @@ void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {
     if (lvl >= static_cast<int>(prices.size()) - 1) return;
     int price = prices[static_cast<size_t>(lvl)];
     if (GameManager::Instance().GetCoinsValue() < price) {
-        if (RewardedPanel) RewardedPanel->SetActive(true);
+        if (RewardedPanel) RewardedPanel->setVisible(true);
         return;
     }
     GameManager::Instance().AddCoins(-price);
-    Engine::current().settings().SetInt(key, lvl + 1);
-    SoundManager::call(&SoundManager::PlayConfeti_Par);
+    Engine::current().settings().setInt(key, lvl + 1);
+    SoundManager::call(&SoundManager::PlayConfetti_Par);
     SoundManager::call(&SoundManager::PlayParticleSound);
     RefreshShop();
 }

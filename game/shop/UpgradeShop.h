@@ -21,7 +21,7 @@ public:
     std::vector<int> floorPrices, wallPrices, itemPrices;
     Ref<Object> RewardedPanel;
 
-    void Start() override;
+    void onStart() override;
     void RefreshShop();
     void BuyFloorUpgrade();
     void BuyWallUpgrade();

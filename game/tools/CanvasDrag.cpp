@@ -7,59 +7,59 @@
 
 namespace cs {
 
-void CanvasDrag::Awake() {
-    if (is_dragable) {
-        rect_transform = &gameObject();
-        canvas_group = gameObject().get<CanvasGroup>();
+void CanvasDrag::onCreate() {
+    if (is_draggable) {
+        rect_transform = &object();
+        canvas_group = object().get<FadeGroup>();
     }
-    parentObj = gameObject().parent();
+    parentObj = object().parent();
 }
 
-void CanvasDrag::Start() {
+void CanvasDrag::onStart() {
     // The pop-it, fill-up and marble scenes choose the decoration layer themselves; those
     // modes are not part of this build yet, so the layer set by the scene is the one used.
 }
 
-void CanvasDrag::OnPointerDown(PointerEventData&) {
-    if (temp_Parent) gameObject().SetParent(temp_Parent.get(), true);
+void CanvasDrag::onPress(PointerEvent&) {
+    if (temp_Parent) object().setParent(temp_Parent.get(), true);
     SoundManager::call(&SoundManager::PlayPickupSound);
 }
 
-void CanvasDrag::OnDrag(PointerEventData& e) {
-    if (!is_dragable) return;
+void CanvasDrag::onDrag(PointerEvent& e) {
+    if (!is_draggable) return;
     float scale = canvas ? canvas->scaleFactor() : 1.f;
     if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
-    if (canvas_group) canvas_group->blocksRaycasts = false;
+    if (canvas_group) canvas_group->blocksPointer = false;
 }
 
-void CanvasDrag::OnEndDrag(PointerEventData&) {
-    if (is_dragable && canvas_group) canvas_group->blocksRaycasts = true;
+void CanvasDrag::onDragEnd(PointerEvent&) {
+    if (is_draggable && canvas_group) canvas_group->blocksPointer = true;
 }
 
 bool CanvasDrag::insideDropArea() const {
-    Vec3 p = transform().position();
+    Vec3 p = object().position();
     return p.x > min_x->position().x && p.x < max_x->position().x && p.y > min_y->position().y &&
            p.y < max_y->position().y;
 }
 
-void CanvasDrag::OnPointerUp(PointerEventData&) {
-    if (!is_allowed_to_retun) return;
+void CanvasDrag::onRelease(PointerEvent&) {
+    if (!is_allowed_to_return) return;
     if (insideDropArea()) {
         logger().info("CLONE CREATED");
         placeDecoration();
     }
-    if (parentObj) gameObject().SetParent(parentObj.get(), true);
-    transform().setLocalPosition({0, 0, 0});
+    if (parentObj) object().setParent(parentObj.get(), true);
+    object().setLocalPosition({0, 0, 0});
 }
 
 void CanvasDrag::placeDecoration() {
     SoundManager::call(&SoundManager::PlayApplySound);
-    Object& copy = Instantiate(*CloneTarget, transform().position(), stickersLayer.get());
+    Object& copy = clone(*CloneTarget, object().position(), stickersLayer.get());
     copy.setLocalRotation(0);
     copy.setLocalScale({1, 1, 1});
     if (copy.childCount() > 1)
         if (Image* picture = copy.child(1).get<Image>())
-            if (Image* mine = gameObject().get<Image>()) picture->sprite = mine->sprite;
+            if (Image* mine = object().get<Image>()) picture->sprite = mine->sprite;
     if (isKeyChain)
         if (HandTextureController* deco = copy.get<HandTextureController>()) deco->isKeyChain = true;
 }

@@ -23,33 +23,33 @@ void Drag::remove(std::vector<Entry>& list, int id) {
 
 Vec3 Drag::pointerWorld(Vec2 extraPixels) const {
     Engine& e = Engine::current();
-    Vec2 p = e.input().mousePosition() + extraPixels;
-    return e.camera().ScreenToWorldPoint({p.x, p.y, screenPoint.z});
+    Vec2 p = e.input().pointerPosition() + extraPixels;
+    return e.camera().screenToWorld({p.x, p.y, screenPoint.z});
 }
 
-void Drag::OnMouseDown() {
-    if (!is_dragable) return;
-    Vec3 p = transform().position();
+void Drag::onWorldPress() {
+    if (!is_draggable) return;
+    Vec3 p = object().position();
     Vec3 w = pointerWorld(offsetValue);
     offset = p - w;
     raise(down_);
-    old_position = transform().position();
+    old_position = object().position();
 }
 
-void Drag::OnMouseDrag() {
-    if (!is_dragable) return;
-    transform().setPosition(pointerWorld() + offset);
+void Drag::onWorldDrag() {
+    if (!is_draggable) return;
+    object().setPosition(pointerWorld() + offset);
     raise(move_);
 }
 
-void Drag::OnMouseUp() {
-    if (!is_dragable) return;
+void Drag::onWorldRelease() {
+    if (!is_draggable) return;
     raise(up_);
     if (!is_allowed_to_return) return;
-    BoxCollider* box = gameObject().get<BoxCollider>();
+    SolidBox* box = object().get<SolidBox>();
     if (box) box->setEnabled(false);
-    Ref<BoxCollider> boxRef(box);
-    tween::jump(transform(), old_position, 1.5f, 1, 0.5f).onComplete([boxRef] {
+    Ref<SolidBox> boxRef(box);
+    tween::jump(object(), old_position, 1.5f, 1, 0.5f).onComplete([boxRef] {
         if (boxRef) boxRef->setEnabled(true);
     });
 }

@@ -13,7 +13,7 @@ class Drag : public Component {
 public:
     using Action = std::function<void()>;
 
-    bool is_dragable = true;
+    bool is_draggable = true;
     bool is_allowed_to_return = true;
     Vec2 offsetValue{};   // screen pixels, added when the grab offset is taken
     Vec3 old_position{};
@@ -30,9 +30,9 @@ public:
 
     void _rem_event_function() { raise(move_); }
 
-    void OnMouseDown() override;
-    void OnMouseDrag() override;
-    void OnMouseUp() override;
+    void onWorldPress() override;
+    void onWorldDrag() override;
+    void onWorldRelease() override;
 
 protected:
     Vec3 pointerWorld(Vec2 extraPixels = {}) const;

@@ -8,46 +8,46 @@
 namespace cs {
 
 void DryerDrag::setAnimator(bool on) {
-    if (Animator* a = gameObject().get<Animator>()) a->setEnabled(on);
+    if (Animator* a = object().get<Animator>()) a->setEnabled(on);
 }
 
 bool DryerDrag::insideDryingArea() const {
-    Vec3 p = transform().position();
+    Vec3 p = object().position();
     return p.x > min_x->position().x && p.x < max_x->position().x && p.y > min_y->position().y &&
            p.y < max_y->position().y;
 }
 
-void DryerDrag::OnMouseDown() {
-    if (!is_dragable) return;
-    Drag::OnMouseDown();
+void DryerDrag::onWorldPress() {
+    if (!is_draggable) return;
+    Drag::onWorldPress();
     setAnimator(true);
-    if (par) par->Play();
-    if (toolSound) toolSound->Play();
+    if (par) par->play();
+    if (toolSound) toolSound->play();
 }
 
-void DryerDrag::OnMouseDrag() {
-    if (!is_dragable) return;
-    Drag::OnMouseDrag();
+void DryerDrag::onWorldDrag() {
+    if (!is_draggable) return;
+    Drag::onWorldDrag();
     if (!insideDryingArea()) return;
     timer += 0.01f;  // a single-precision step: 100 of them stay just below 1
     if (_script && _script->progressBar) _script->progressBar->fillAmount = timer;
     if (timer < 1) return;
 
-    is_dragable = false;
+    is_draggable = false;
     setAnimator(false);
-    if (par) par->Stop();
-    if (BoxCollider* box = gameObject().get<BoxCollider>()) box->setEnabled(false);
-    tween::moveX(transform(), 10, 1);
-    if (toolSound) toolSound->Stop();
+    if (par) par->stop();
+    if (SolidBox* box = object().get<SolidBox>()) box->setEnabled(false);
+    tween::moveX(object(), 10, 1);
+    if (toolSound) toolSound->stop();
     if (_script) _script->DryerCompleted();
 }
 
-void DryerDrag::OnMouseUp() {
-    if (!is_dragable) return;
-    Drag::OnMouseUp();
+void DryerDrag::onWorldRelease() {
+    if (!is_draggable) return;
+    Drag::onWorldRelease();
     setAnimator(false);
-    if (par) par->Stop();
-    if (toolSound) toolSound->Stop();
+    if (par) par->stop();
+    if (toolSound) toolSound->stop();
 }
 
 }  // namespace cs

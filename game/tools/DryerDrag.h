@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/tools/Drag.h"
@@ -14,13 +14,13 @@ class DryerDrag : public Drag {
 public:
     Ref<SprayScene> _script;
     Ref<ParticleSystem> par;
-    Ref<AudioSource> toolSound;
+    Ref<SoundSource> toolSound;
     float timer = 0;
     Ref<Object> max_x, min_x, max_y, min_y;
 
-    void OnMouseDown() override;
-    void OnMouseDrag() override;
-    void OnMouseUp() override;
+    void onWorldPress() override;
+    void onWorldDrag() override;
+    void onWorldRelease() override;
 
 private:
     bool insideDryingArea() const;

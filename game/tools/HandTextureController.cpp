@@ -13,29 +13,29 @@ namespace cs {
 
 Ref<HandTextureController> HandTextureController::currentDeco;
 
-void HandTextureController::Start() {
+void HandTextureController::onStart() {
     handle("InitializeDeco", [this] { InitializeDeco(); });
-    Invoke("InitializeDeco", 0.1);
+    after(0.1, [this] { InitializeDeco(); });
 }
 
 void HandTextureController::InitializeDeco() { SelectDeco(); }
 
 void HandTextureController::SelectDeco() {
     currentDeco = this;
-    if (gameObject().childCount() > 0) gameObject().child(0).SetActive(true);
+    if (object().childCount() > 0) object().child(0).setVisible(true);
 }
 
 float HandTextureController::measureDistance() {
     Engine& e = Engine::current();
-    Vec2 p = e.input().mousePosition();
-    Vec3 s = e.camera().WorldToScreenPoint(transform().position());
+    Vec2 p = e.input().pointerPosition();
+    Vec3 s = e.camera().worldToScreen(object().position());
     return std::sqrt((p.x - s.x) * (p.x - s.x) + (p.y - s.y) * (p.y - s.y));
 }
 
 void HandTextureController::StartEditing() {
     distance = measureDistance();
     // A gesture that starts on the centre has no usable ratio: keep the size as it is.
-    ratio = distance > 0 ? transform().rectSize().x / distance : 0;
+    ratio = distance > 0 ? object().rectSize().x / distance : 0;
 }
 
 void HandTextureController::Edit() {
@@ -43,46 +43,46 @@ void HandTextureController::Edit() {
     if (ratio <= 0) return;
     float size = std::clamp(std::trunc(distance) * ratio, kMinSize, kMaxSize);
     clamped = size;
-    transform().setSize({size, size});
+    object().setSize({size, size});
 
     Engine& e = Engine::current();
-    Vec2 p = e.input().mousePosition();
-    Vec3 w = e.camera().ScreenToWorldPoint({p.x, p.y, 0});
-    Vec3 d = transform().position();
+    Vec2 p = e.input().pointerPosition();
+    Vec3 w = e.camera().screenToWorld({p.x, p.y, 0});
+    Vec3 d = object().position();
     // The top-left diagonal points at the pointer, where the corner handle sits.
     float angle = rad2deg(std::atan2(-(w.x - d.x), w.y - d.y)) - 45.f;
-    transform().setRotation(angle);
+    object().setRotation(angle);
 }
 
 void HandTextureController::Reposition() {
     Engine& e = Engine::current();
-    Vec2 p = e.input().mousePosition();
-    preClampedPosition = e.camera().ScreenToWorldPoint({p.x, p.y, 0});
-    transform().setPosition(preClampedPosition);
-    Vec3 local = transform().localPosition();
-    transform().setLocalPosition({local.x, local.y, 0});
+    Vec2 p = e.input().pointerPosition();
+    preClampedPosition = e.camera().screenToWorld({p.x, p.y, 0});
+    object().setPosition(preClampedPosition);
+    Vec3 local = object().localPosition();
+    object().setLocalPosition({local.x, local.y, 0});
 }
 
-void HandTextureController::DelelteDeco() {
+void HandTextureController::DeleteDeco() {
     SoundManager::call(&SoundManager::PlayApplySound);
     DeselectDeco();
-    gameObject().SetActive(false);
+    object().setVisible(false);
 }
 
 void HandTextureController::DeselectDeco() {
     SoundManager::call(&SoundManager::PlayApplySound);
     currentDeco.reset();
-    Object& o = gameObject();
+    Object& o = object();
     if (o.childCount() > 0) {
         Object& frame = o.child(0);
-        frame.SetActive(false);
+        frame.setVisible(false);
         if (frame.childCount() > 0)
-            if (Graphic* handle = frame.child(0).get<Graphic>()) handle->raycastTarget = false;
+            if (Graphic* handle = frame.child(0).get<Graphic>()) handle->takesPointer = false;
     }
     if (o.childCount() > 1)
-        if (Graphic* picture = o.child(1).get<Graphic>()) picture->raycastTarget = false;
+        if (Graphic* picture = o.child(1).get<Graphic>()) picture->takesPointer = false;
     if (isKeyChain)
-        if (PaintScene* scene = FindObjectOfType<PaintScene>()) scene->StartWinRoutine();
+        if (PaintScene* scene = findFirst<PaintScene>()) scene->StartWinRoutine();
 }
 
 }  // namespace cs

@@ -15,13 +15,13 @@ public:
 
     static constexpr float kMinSize = 50, kMaxSize = 100;
 
-    void Start() override;
+    void onStart() override;
     void InitializeDeco();
     void SelectDeco();
     void StartEditing();
     void Edit();
     void Reposition();
-    void DelelteDeco();
+    void DeleteDeco();
     void DeselectDeco();
     void AddDeleteStep() {}
 

@@ -15,14 +15,14 @@ paint::PaintCanvas* canvasOf(const Ref<Object>& layer) { return layer ? layer->g
 
 ToolDoneEvent<Marker::toolType> Marker::toolWorkDoneEvent;
 
-void Marker::Awake() {
+void Marker::onCreate() {
     handle("OnSelected", [this] { OnSelected(); });
     handle("OnDeselected", [this] { OnDeselected(); });
 }
 
 void Marker::OnSelected() {
     isSelected = true;
-    if (ToolTip) ToolTip->SetActive(true);
+    if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c || markerColors.empty()) {
         logger().error("Marker: no paint layer or no colours");
@@ -41,26 +41,26 @@ void Marker::OnDeselected() {
     isSelected = false;
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (c) c->SetDrawing(false);
-    if (ToolTip) ToolTip->SetActive(false);
+    if (ToolTip) ToolTip->setVisible(false);
     if (c) c->SetTipRay(false);
 }
 
 void Marker::ToolWorkingCompleted() {
-    Object* holder = gameObject().parent();
+    Object* holder = object().parent();
     if (holder)
-        if (ToolController* tc = holder->get<ToolController>()) tc->isDragable = false;
-    Object* self = &gameObject();
-    if (holder) tween::moveX(*holder, 10, 1).onComplete([self] { self->SetActive(false); });
+        if (ToolController* tc = holder->get<ToolController>()) tc->isDraggable = false;
+    Object* self = &object();
+    if (holder) tween::moveX(*holder, 10, 1).onComplete([self] { self->setVisible(false); });
     toolWorkDoneEvent.raise(tool);
 }
 
-void RemovePaintTool::Awake() {
+void RemovePaintTool::onCreate() {
     handle("OnSelected", [this] { OnSelected(); });
     handle("OnDeselected", [this] { OnDeselected(); });
 }
 
 void RemovePaintTool::OnSelected() {
-    if (ToolTip) ToolTip->SetActive(true);
+    if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c) return;
     c->SetTipRay(true, ToolTip.get());
@@ -72,7 +72,7 @@ void RemovePaintTool::OnSelected() {
 
 void RemovePaintTool::OnDeselected() {
     isSelected = false;
-    if (ToolTip) ToolTip->SetActive(false);
+    if (ToolTip) ToolTip->setVisible(false);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c) return;
     c->SetTipRay(false);
@@ -84,19 +84,19 @@ void SpaSalonController::load() {
     if (!c || !dirtTexture) return;
     c->LoadImage(*dirtTexture);
     // The canvas is shown through the layer's raw image.
-    if (RawImage* raw = soapTarget->get<RawImage>()) raw->setEnabled(true);
+    if (TextureImage* raw = soapTarget->get<TextureImage>()) raw->setEnabled(true);
 }
 
-void SpaSalonController::Start() {
+void SpaSalonController::onStart() {
     load();
     OnSetActiveToolController(0);
     if (soapTarget)
-        if (BoxCollider* box = soapTarget->get<BoxCollider>()) box->setEnabled(true);
+        if (SolidBox* box = soapTarget->get<SolidBox>()) box->setEnabled(true);
 }
 
 void SpaSalonController::SetTexture(std::shared_ptr<Texture> tex) {
     dirtTexture = std::move(tex);
-    Start();
+    onStart();
 }
 
 void SpaSalonController::ChangeTexture(std::shared_ptr<Texture> tex) {
@@ -106,7 +106,7 @@ void SpaSalonController::ChangeTexture(std::shared_ptr<Texture> tex) {
 
 void SpaSalonController::OnSetActiveToolController(int index) {
     if (index != 0 || !soapTarget) return;
-    if (BoxCollider* box = soapTarget->get<BoxCollider>()) box->setEnabled(true);
+    if (SolidBox* box = soapTarget->get<SolidBox>()) box->setEnabled(true);
 }
 
 }  // namespace cs

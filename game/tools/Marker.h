@@ -27,7 +27,7 @@ public:
     Ref<Object> ToolTip;
     toolType tool = toolType::glue;
 
-    void Awake() override;
+    void onCreate() override;
     void OnSelected();
     void OnDeselected();
     void ToolWorkingCompleted();
@@ -40,7 +40,7 @@ public:
     bool isSelected = false;
     Ref<Object> ToolTip;
 
-    void Awake() override;
+    void onCreate() override;
     void OnSelected();
     void OnDeselected();
 };
@@ -51,7 +51,7 @@ public:
     Ref<Object> soapTarget;
     std::shared_ptr<Texture> dirtTexture;
 
-    void Start() override;
+    void onStart() override;
     void SetTexture(std::shared_ptr<Texture> tex);
     void ChangeTexture(std::shared_ptr<Texture> tex);
     void OnSetActiveToolController(int index);

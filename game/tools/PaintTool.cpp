@@ -23,7 +23,7 @@ float CompareCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture&
     return static_cast<float>(count) / kCompletePixels;
 }
 
-void PaintTool::Awake() {
+void PaintTool::onCreate() {
     handle("OnSelected", [this] { OnSelected(); });
     handle("OnDeselected", [this] { OnDeselected(); });
 }
@@ -32,10 +32,10 @@ paint::PaintCanvas* PaintTool::canvas() const { return targetObject ? targetObje
 
 void PaintTool::OnSelected() {
     isSelected = true;
-    if (ToolTip) ToolTip->SetActive(true);
+    if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvas();
     if (!c) {
-        logger().error("Paint tool " + gameObject().name + " has no paint layer");
+        logger().error("Paint tool " + object().name + " has no paint layer");
         return;
     }
     c->SetTipRay(true, ToolTip.get());
@@ -44,25 +44,25 @@ void PaintTool::OnSelected() {
     c->SetBrushMode(paint::BrushMode::Pattern);
     c->SetDrawMode(paint::DrawMode::Pattern);
     c->SetDrawing(true);
-    StopCoroutine(checkHandle);
-    checkHandle = StartCoroutine(CompletionCheck());
+    stopRoutine(checkHandle);
+    checkHandle = run(CompletionCheck());
 }
 
 void PaintTool::OnDeselected() {
     isSelected = false;
     paint::PaintCanvas* c = canvas();
     if (c) c->SetDrawing(false);
-    if (ToolTip) ToolTip->SetActive(false);
+    if (ToolTip) ToolTip->setVisible(false);
     if (c) c->SetTipRay(false);
-    StopCoroutine(checkHandle);
+    stopRoutine(checkHandle);
 }
 
 Routine PaintTool::CompletionCheck() {
     while (isAllowedToCheckCompletion) {
-        co_await wait_seconds(0.5);
+        co_await waitSeconds(0.5);
         paint::PaintCanvas* c = canvas();
         if (!c || !targetDrawTexture) continue;
-        float progress = CompareCompletion(*c, gameObject(), *targetDrawTexture);
+        float progress = CompareCompletion(*c, object(), *targetDrawTexture);
         if (_paintScript && _paintScript->progressBar) _paintScript->progressBar->fillAmount = std::min(1.f, progress);
     }
 }
@@ -71,13 +71,13 @@ void PaintTool::ToolWorkingCompleted() {
     if (hasCalledCompletion) return;
     hasCalledCompletion = true;
     isAllowedToCheckCompletion = false;
-    Object* holder = gameObject().parent();
+    Object* holder = object().parent();
     if (holder) {
         if (ToolController* tc = holder->get<ToolController>()) {
-            tc->isDragable = false;
-            if (tc->toolSound) tc->toolSound->Stop();
+            tc->isDraggable = false;
+            if (tc->toolSound) tc->toolSound->stop();
         }
-        tween::moveX(*holder, 10, 0.5f).onComplete([holder] { holder->SetActive(false); });
+        tween::moveX(*holder, 10, 0.5f).onComplete([holder] { holder->setVisible(false); });
     }
     toolWorkDoneEvent.raise(tool);
 }

@@ -58,7 +58,7 @@ public:
     toolType tool = toolType::glue;
     int32_t brushSize = 30;
 
-    void Awake() override;
+    void onCreate() override;
     void OnSelected();
     void OnDeselected();
     void ToolWorkingCompleted();

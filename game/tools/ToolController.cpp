@@ -4,25 +4,25 @@
 
 namespace cs {
 
-void ToolController::Awake() {
-    Engine::current().input().multiTouchEnabled = false;
+void ToolController::onCreate() {
+    Engine::current().input().multiTouch = false;
     handle("OnSwap", [this] { OnSwap(); });
     handle("OnToolSelected", [this] { OnToolSelected(); });
     handle("OnToolDeselected", [this] { OnToolDeselected(); });
     handle("OnLockOnPosition", [this] { OnLockOnPosition(); });
 }
 
-void ToolController::Start() { initialPosition = transform().anchoredPosition3D(); }
+void ToolController::onStart() { initialPosition = object().anchoredPosition3D(); }
 
-void ToolController::Update() {
+void ToolController::onUpdate() {
     Engine& e = Engine::current();
-    if (selected && isDragable && !isOnLockPosition) {
-        Vec2 p = e.input().mousePosition();
-        Vec3 w = e.camera().ScreenToWorldPoint({p.x, p.y, 0});
+    if (selected && isDraggable && !isOnLockPosition) {
+        Vec2 p = e.input().pointerPosition();
+        Vec3 w = e.camera().screenToWorld({p.x, p.y, 0});
         mouseWorldPosition = w;
         if (inBand(w.y)) {
-            Vec3 cur = transform().position();
-            transform().setPosition({w.x + offset.x, w.y + offset.y, cur.z + offset.z});
+            Vec3 cur = object().position();
+            object().setPosition({w.x + offset.x, w.y + offset.y, cur.z + offset.z});
         }
     }
     // The band test reads the recorded position, which is stale while the tool cannot move.
@@ -31,29 +31,29 @@ void ToolController::Update() {
     if (!selected) {
         selected = true;
         notify(methodToTriggerOnSelected);
-        if (par) par->Play();
-        if (toolSound) toolSound->Play();
+        if (par) par->play();
+        if (toolSound) toolSound->play();
     }
-    if (!e.input().getMouseButtonUp()) return;
+    if (!e.input().pointerReleased()) return;
 
     selected = false;
-    if (!isDragStayInteractReturn || (displaced && isDragable)) {
-        Vec3 here = transform().anchoredPosition3D();
-        if ((here - initialPosition).sqrMagnitude() >= 1e-10f) transform().setAnchoredPosition3D(initialPosition);
+    if (!isDragStayInteractReturn || (displaced && isDraggable)) {
+        Vec3 here = object().anchoredPosition3D();
+        if ((here - initialPosition).sqrMagnitude() >= 1e-10f) object().setAnchoredPosition3D(initialPosition);
         displaced = false;
     } else {
         displaced = true;
     }
     notify(methodToTriggerOnDeselected);
-    if (par) par->Stop();
-    if (toolSound) toolSound->Stop();
+    if (par) par->stop();
+    if (toolSound) toolSound->stop();
 }
 
 void ToolController::notify(const std::string& message) {
     if (!sendMessageToChildren || message.empty()) return;
-    for (size_t i = 0; i < nottifyObjectsOnInteraction.size(); ++i) {
-        Object* o = nottifyObjectsOnInteraction[i].get();
-        if (o && o->activeInHierarchy()) o->SendMessage(message);
+    for (size_t i = 0; i < notifyObjectsOnInteraction.size(); ++i) {
+        Object* o = notifyObjectsOnInteraction[i].get();
+        if (o && o->visibleInTree()) o->send(message);
     }
 }
 

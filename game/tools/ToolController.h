@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
@@ -15,25 +15,25 @@ namespace cs {
 class ToolController : public Component {
 public:
     Ref<ParticleSystem> par;
-    Ref<AudioSource> toolSound;
+    Ref<SoundSource> toolSound;
     Vec3 initialPosition{};
     bool selected = false;
     bool sendMessageToChildren = false;
     std::string methodToTriggerOnSelected;
     std::string methodToTriggerOnDeselected;
-    std::vector<Ref<Object>> nottifyObjectsOnInteraction;
+    std::vector<Ref<Object>> notifyObjectsOnInteraction;
     bool isDragStayInteractReturn = false;
     bool displaced = false;
-    bool isDragable = true;
+    bool isDraggable = true;
     bool isOnLockPosition = false;
     std::string methodToTriggerOnSwap;
     float max_y = 3.8f;
     float min_y = -3.1f;
     Vec3 offset{};
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
 
     void OnSwap();
     void OnToolSelected();

@@ -6,11 +6,11 @@
 
 namespace cs::ads {
 
-void AdCanvasHost::Update() {
+void AdCanvasHost::onUpdate() {
     if (auto network = network_.lock()) network->tick();
 }
 
-void AdCanvasHost::OnDestroy() {
+void AdCanvasHost::onDestroy() {
     if (auto network = network_.lock()) network->detach();
 }
 
@@ -18,8 +18,8 @@ Object& createAdCanvas(Engine& engine, const std::shared_ptr<AdNetwork>& network
     Scene& persistent = engine.scenes().persistent();
     persistent.live = true;  // as when the game marks its first object to survive loads
     Object& canvas = persistent.create("AdsCanvas");
-    canvas.dontDestroyOnLoad = true;
-    canvas.sortingOrder = kAdCanvasSortingOrder;
+    canvas.keepAcrossLoads = true;
+    canvas.drawOrder = kAdCanvasSortingOrder;
     canvas.add<Canvas>();
     canvas.add<AdCanvasHost>(network);
     return canvas;

@@ -20,8 +20,8 @@ inline constexpr int kAdCanvasSortingOrder = 30000;
 class AdCanvasHost : public Component {
 public:
     explicit AdCanvasHost(std::weak_ptr<AdNetwork> network) : network_(std::move(network)) {}
-    void Update() override;
-    void OnDestroy() override;
+    void onUpdate() override;
+    void onDestroy() override;
 
 private:
     std::weak_ptr<AdNetwork> network_;

@@ -82,7 +82,7 @@ void AdNetwork::reloadSettings() {
 
 void AdNetwork::reseed(uint64_t seed) { random_.reseed(seed); }
 
-double AdNetwork::now() const { return engine_.time().unscaledTime; }
+double AdNetwork::now() const { return engine_.time().realTime; }
 
 // ---- initialisation ----
 

@@ -13,14 +13,14 @@ namespace {
 
 // Settings keys may have been written as a real, an integer or a text ("0.5"); all are read.
 double readNumber(SettingsStore& store, Log& log, const char* key, double fallback) {
-    if (!store.HasKey(key)) return fallback;
+    if (!store.hasKey(key)) return fallback;
     const float noFloat = std::numeric_limits<float>::quiet_NaN();
-    float f = store.GetFloat(key, noFloat);
+    float f = store.getFloat(key, noFloat);
     if (!std::isnan(f)) return f;
     const int noInt = std::numeric_limits<int>::min();
-    int i = store.GetInt(key, noInt);
+    int i = store.getInt(key, noInt);
     if (i != noInt) return i;
-    std::string text = store.GetString(key, "");
+    std::string text = store.getString(key, "");
     char* end = nullptr;
     double parsed = std::strtod(text.c_str(), &end);
     if (!text.empty() && end && *end == '\0') return parsed;

@@ -55,8 +55,8 @@ void AdNetwork::tick() {
 
 void AdNetwork::endSession() {
     if (Object* o = overlay_.get()) {
-        o->SetActive(false);  // off screen and out of the way of taps at once
-        Destroy(*o);
+        o->setVisible(false);  // off screen and out of the way of taps at once
+        destroy(*o);
     }
     overlay_.reset();
     session_.reset();

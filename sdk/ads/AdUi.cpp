@@ -9,7 +9,7 @@ namespace cs::ads {
 namespace {
 Object& element(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
     Object& o = parent.addChild(name);
-    o.rect().sizeDelta = size;
+    o.rect().sizeOffset = size;
     o.setLocalPosition({position, 0});
     return o;
 }
@@ -19,7 +19,7 @@ Image& adImage(Object& parent, const std::string& name, Sprite sprite, Vec2 posi
     Image& img = element(parent, name, position, size).add<Image>();
     img.sprite = std::move(sprite);
     img.color = color;
-    img.raycastTarget = false;
+    img.takesPointer = false;
     return img;
 }
 
@@ -35,15 +35,15 @@ Text& adText(Object& parent, const std::string& name, const std::string& text, V
 Image& adButton(Object& parent, const std::string& name, Sprite sprite, Vec2 position, Vec2 size,
                 std::function<void()> onTap) {
     Image& img = adImage(parent, name, std::move(sprite), position, size);
-    img.raycastTarget = true;
-    img.gameObject().add<Button>().addListener(std::move(onTap));
+    img.takesPointer = true;
+    img.object().add<Button>().addListener(std::move(onTap));
     return img;
 }
 
 Object& sampleAdTag(Object& parent, Vec2 position, float scale) {
     Image& pill = adImage(parent, "SampleAdTag", Sprite{}, position, Vec2{150, 44} * scale, Color::rgb(0xFFC857));
-    adText(pill.gameObject(), "Label", "Sample Ad", {0, 0}, Vec2{150, 44} * scale, 26 * scale, Color::rgb(0x3A2A4D));
-    return pill.gameObject();
+    adText(pill.object(), "Label", "Sample Ad", {0, 0}, Vec2{150, 44} * scale, 26 * scale, Color::rgb(0x3A2A4D));
+    return pill.object();
 }
 
 }  // namespace cs::ads

@@ -27,7 +27,7 @@ Object& buildBannerArt(Object& canvas, AdSize size, AdPosition position, int cre
     bool strip = size.height <= 100;
     Image& art = adButton(canvas, "Banner", strip ? "ads/ad_banner.svg" : "ads/ad_large.svg",
                           {0, centreY(position, box.y)}, box, std::move(onTap));
-    Object& root = art.gameObject();
+    Object& root = art.object();
     if (strip) {
         adImage(root, "Icon", c.icon, {-box.x / 2 + box.y / 2, 0}, {box.y * 0.8f, box.y * 0.8f});
         adText(root, "Product", c.product, {box.y / 2, 10}, {box.x - box.y * 1.6f, box.y * 0.45f}, box.y * 0.32f, kInk);

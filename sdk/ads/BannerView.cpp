@@ -50,8 +50,8 @@ void BannerView::loaded(bool filled, const LoadAdError& error, const ResponseInf
     responseInfo_ = info;
     impressionRecorded_ = false;
     if (Object* old = strip_.get()) {
-        old->SetActive(false);
-        cs::Destroy(*old);
+        old->setVisible(false);
+        cs::destroy(*old);
     }
     strip_.reset();
     if (Object* canvas = network->canvas()) {
@@ -76,7 +76,7 @@ void BannerView::Hide() {
 bool BannerView::IsVisible() const { return loaded_ && wantVisible_ && !destroyed_; }
 
 void BannerView::refresh() {
-    if (Object* strip = strip_.get()) strip->SetActive(IsVisible());
+    if (Object* strip = strip_.get()) strip->setVisible(IsVisible());
     if (!IsVisible() || impressionRecorded_) return;
     auto network = network_.lock();
     if (!network) return;
@@ -115,8 +115,8 @@ void BannerView::Destroy() {
     destroyed_ = true;
     if (load_) *load_ = false;
     if (Object* strip = strip_.get()) {
-        strip->SetActive(false);
-        cs::Destroy(*strip);
+        strip->setVisible(false);
+        cs::destroy(*strip);
     }
     strip_.reset();
     if (auto network = network_.lock()) network->removeBanner(slot_);

@@ -38,17 +38,17 @@ void buildCreative(Object& root, FullScreenAdView& view, const SampleCreative& c
     // The pictures leave a title plaque at the top, a strip for the tagline and a button shape
     // near the bottom; the texts go there.
     Image& picture = adButton(root, "Picture", c.fullScreenPicture, {0, 0}, {720, 1280}, clicker(net));
-    view.illustration = &picture.gameObject();
+    view.illustration = &picture.object();
     adText(root, "Product", c.product, {0, 458}, {540, 110}, 50, kInk);
     adText(root, "Tagline", c.tagline, {0, -465}, {480, 40}, 26, kInk);
     Image& cta = adButton(root, "InstallButton", Sprite{}, {0, -558}, {440, 110}, clicker(net));
     cta.color = {1, 1, 1, 0};  // the picture draws the button; this takes the tap
-    adText(cta.gameObject(), "Label", "Install", {0, 0}, {440, 110}, 44, kInk);
+    adText(cta.object(), "Label", "Install", {0, 0}, {440, 110}, 44, kInk);
 }
 
 void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
     view.countdown = &adText(root, "Countdown", "", {290, 580}, {90, 90}, 40, kInk);
-    view.closeButton = &adButton(root, "CloseButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
+    view.closeButton = &adButton(root, "CloseButton", kClose, {290, 580}, {88, 88}, closer(net)).object();
 }
 
 void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
@@ -59,21 +59,21 @@ void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_p
     view.progressFill = &fill;
     view.countdown = &adText(root, "RewardIn", "", {0, 334}, {500, 44}, 30, kInk);
     // An early X: the player gives up the reward.
-    view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).gameObject();
+    view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).object();
 
     Image& card = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {620, 420}, Color::rgb(0xFFF6E8));
-    adText(card.gameObject(), "Title", "Reward earned!", {0, 90}, {580, 90}, 56, kInk);
-    Image& close = adButton(card.gameObject(), "CloseButton", kPill, {0, -90}, {320, 110}, closer(net));
-    adText(close.gameObject(), "Label", "Close", {0, 0}, {320, 110}, 40, kInk);
-    view.rewardEarned = &card.gameObject();
-    view.closeButton = &close.gameObject();
+    adText(card.object(), "Title", "Reward earned!", {0, 90}, {580, 90}, 56, kInk);
+    Image& close = adButton(card.object(), "CloseButton", kPill, {0, -90}, {320, 110}, closer(net));
+    adText(close.object(), "Label", "Close", {0, 0}, {320, 110}, 40, kInk);
+    view.rewardEarned = &card.object();
+    view.closeButton = &close.object();
 }
 
 void buildAppOpenChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
     Image& bar = adImage(root, "AppBar", Sprite{}, {0, -560}, {720, 200}, Color::rgb(0xFFF6E8));
-    adText(bar.gameObject(), "AppName", "Case Studio", {-140, 40}, {360, 60}, 34, kInk);
-    Image& go = adButton(bar.gameObject(), "ContinueButton", kPill, {150, -20}, {380, 100}, closer(net));
-    adText(go.gameObject(), "Label", "Continue to app", {0, 0}, {380, 100}, 32, kInk);
+    adText(bar.object(), "AppName", "Case Studio", {-140, 40}, {360, 60}, 34, kInk);
+    Image& go = adButton(bar.object(), "ContinueButton", kPill, {150, -20}, {380, 100}, closer(net));
+    adText(go.object(), "Label", "Continue to app", {0, 0}, {380, 100}, 32, kInk);
 }
 
 }  // namespace
@@ -81,11 +81,11 @@ void buildAppOpenChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
 Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, int creative) {
     std::weak_ptr<AdNetwork> net = network.weak_from_this();
     Object& root = canvas.addChild(std::string("FullScreenAd_") + toString(kind));
-    root.rect().sizeDelta = {720, 1280};
+    root.rect().sizeOffset = {720, 1280};
     root.setAsLastSibling();
     // Wider than any screen, and it takes pointer hits: taps stop here.
     Image& backdrop = adImage(root, "Backdrop", Sprite{}, {0, 0}, {2160, 3840}, kBackdrop);
-    backdrop.raycastTarget = true;
+    backdrop.takesPointer = true;
 
     FullScreenAdView& view = root.add<FullScreenAdView>();
     view.network = net;
@@ -99,19 +99,19 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
     else if (rewarded(kind)) buildRewardedChrome(root, view, net);
     else buildAppOpenChrome(root, net);
     sampleAdTag(root, {-270, 590});
-    view.Update();  // right from the first frame, as the state is
+    view.onUpdate();  // right from the first frame, as the state is
     return root;
 }
 
-void FullScreenAdView::Update() {
+void FullScreenAdView::onUpdate() {
     auto net = network.lock();
     if (!net) return;
     // Banners that appear while the ad is up must not be drawn over it.
-    if (Object* parent = gameObject().parent(); parent && gameObject().siblingIndex() != parent->childCount() - 1)
-        gameObject().setAsLastSibling();
+    if (Object* parent = object().parent(); parent && object().siblingIndex() != parent->childCount() - 1)
+        object().setAsLastSibling();
     auto state = net->showing();
     if (!state || state->kind != kind) return;
-    clock_ += net->engine().time().unscaledDeltaTime;
+    clock_ += net->engine().time().realDelta;
 
     // The "video": the illustration breathes while it plays.
     if (Object* art = illustration.get()) {
@@ -124,9 +124,9 @@ void FullScreenAdView::Update() {
     }
     if (Image* fill = progressFill.get())
         fill->fillAmount = length > 0 ? static_cast<float>(1 - state->secondsLeft / length) : 1.f;
-    if (Object* o = skipButton.get()) o->SetActive(!state->finished);
-    if (Object* o = rewardEarned.get()) o->SetActive(state->finished);
-    if (Object* o = closeButton.get()) o->SetActive(state->finished);
+    if (Object* o = skipButton.get()) o->setVisible(!state->finished);
+    if (Object* o = rewardEarned.get()) o->setVisible(state->finished);
+    if (Object* o = closeButton.get()) o->setVisible(state->finished);
 }
 
 }  // namespace cs::ads

@@ -20,7 +20,7 @@ class AdNetwork;
 // "Reward in N" before "Reward earned!", and the app-open card's "Continue to app".
 class FullScreenAdView : public Component {
 public:
-    void Update() override;
+    void onUpdate() override;
 
     std::weak_ptr<AdNetwork> network;
     AdKind kind = AdKind::Interstitial;

@@ -13,10 +13,10 @@ PaintCanvas::PaintCanvas(int width, int height) : canvas_(std::make_shared<Textu
     canvas_->debugName = "paint canvas";
 }
 
-void PaintCanvas::Awake() { show(); }
+void PaintCanvas::onCreate() { show(); }
 
 void PaintCanvas::show() {
-    if (auto* raw = gameObject().get<RawImage>()) raw->texture = Sprite(canvas_);
+    if (auto* raw = object().get<TextureImage>()) raw->texture = Sprite(canvas_);
 }
 
 void PaintCanvas::LoadImage(const Texture& image) {
@@ -80,26 +80,26 @@ void PaintCanvas::stamp(CanvasPoint p) {
 
 std::optional<CanvasPoint> PaintCanvas::strokePoint() const {
     Engine& e = Engine::current();
-    Vec2 screen = e.input().mousePosition();
+    Vec2 screen = e.input().pointerPosition();
     if (tipRay_) {
         Object* source = tipSource_.get();
         if (!source) return std::nullopt;
-        screen = e.camera().WorldToScreenPoint(source->position()).xy();
+        screen = e.camera().worldToScreen(source->position()).xy();
     }
-    RaycastHit hit;
-    if (!e.physics().Raycast(e.camera().ScreenPointToRay(screen), hit)) return std::nullopt;
-    if (hit.object != &gameObject()) return std::nullopt;
+    RayHit hit;
+    if (!e.physics().castRay(e.camera().screenRay(screen), hit)) return std::nullopt;
+    if (hit.object != &object()) return std::nullopt;
     return canvasPointOf(hit.textureCoord, canvas_->width(), canvas_->height());
 }
 
-void PaintCanvas::Update() {
+void PaintCanvas::onUpdate() {
     const Input& input = Engine::current().input();
     // The engine's pointer is a single finger, so "held with at most one touch" is "held".
-    if (!drawing_ || !input.getMouseButton()) {
+    if (!drawing_ || !input.pointerHeld()) {
         EndStroke();
         return;
     }
-    if (input.getMouseButtonDown()) EndStroke();  // a new press never joins the last stroke
+    if (input.pointerPressed()) EndStroke();  // a new press never joins the last stroke
     std::optional<CanvasPoint> p = strokePoint();
     if (!p) {
         EndStroke();  // off the layer: coming back must not draw a chord across it

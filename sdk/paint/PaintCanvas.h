@@ -16,8 +16,8 @@ class Object;
 
 namespace cs::paint {
 
-// The texture-painting component of a case's paint layer. Its object also carries a RawImage
-// that shows the canvas and a 3D BoxCollider that rays hit: a stroke point is where the ray from
+// The texture-painting component of a case's paint layer. Its object also carries a TextureImage
+// that shows the canvas and a 3D SolidBox that rays hit: a stroke point is where the ray from
 // the main camera (through the pointer, or through the tip's screen position when the tip ray is
 // on) hits this object's own collider, at the hit's texture coordinate.
 //
@@ -71,9 +71,9 @@ public:
     int countMatchingFullScan(const Texture& target);
     int fullRecounts() const { return counter_.fullScans(); }
 
-    void Awake() override;
-    void Update() override;
-    void OnDisable() override { EndStroke(); }
+    void onCreate() override;
+    void onUpdate() override;
+    void onDisable() override { EndStroke(); }
 
 private:
     void show();

@@ -19,20 +19,20 @@ void StarRating::Reset() {
         if (!star) continue;
         tween::kill(*star);
         star->setLocalScale({0, 0, 0});
-        star->SetActive(false);
+        star->setVisible(false);
     }
     shown_ = 0;
     elapsed_ = 0;
     revealing_ = true;
 }
 
-void StarRating::Update() {
+void StarRating::onUpdate() {
     if (!revealing_) return;
     if (shown_ >= number_) {
         revealing_ = false;
         return;
     }
-    elapsed_ += Engine::current().time().deltaTime;
+    elapsed_ += Engine::current().time().delta;
     while (revealing_ && elapsed_ + kTimeSlack >= revealInterval) {
         elapsed_ -= revealInterval;
         showNext();
@@ -46,7 +46,7 @@ void StarRating::showNext() {
     if (!star) return;
     Object& o = *star;
     o.setLocalScale({0, 0, 0});
-    o.SetActive(true);
+    o.setVisible(true);
     const float settle = popSettleSeconds;
     Ref<Object> target = star;
     tween::scale(o, {1.2f, 1.2f, 1.2f}, popUpSeconds).onComplete([target, settle] {

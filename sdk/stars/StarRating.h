@@ -29,8 +29,8 @@ public:
     int shownStars() const { return shown_; }
     bool revealing() const { return revealing_; }
 
-    void OnEnable() override { Reset(); }
-    void Update() override;
+    void onEnable() override { Reset(); }
+    void onUpdate() override;
 
 private:
     void showNext();

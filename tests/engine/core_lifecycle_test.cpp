@@ -12,13 +12,13 @@ namespace {
 class Recorder : public Component {
 public:
     explicit Recorder(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
-    void Awake() override { note("Awake"); }
-    void OnEnable() override { note("OnEnable"); }
-    void Start() override { note("Start"); }
-    void Update() override { note("Update"); }
-    void OnDisable() override { note("OnDisable"); }
-    void OnDestroy() override { note("OnDestroy"); }
-    void OnApplicationPause(bool p) override { note(p ? "Pause" : "Resume"); }
+    void onCreate() override { note("Awake"); }
+    void onEnable() override { note("OnEnable"); }
+    void onStart() override { note("Start"); }
+    void onUpdate() override { note("Update"); }
+    void onDisable() override { note("OnDisable"); }
+    void onDestroy() override { note("OnDestroy"); }
+    void onPause(bool p) override { note(p ? "Pause" : "Resume"); }
 
 private:
     void note(const std::string& hook) { journal_->push_back(id_ + "." + hook); }
@@ -57,25 +57,25 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
     w.step();
     journal.clear();
-    a->SetActive(false);
-    EXPECT_FALSE(b->activeInHierarchy());
-    EXPECT_TRUE(b->activeSelf());
+    a->setVisible(false);
+    EXPECT_FALSE(b->visibleInTree());
+    EXPECT_TRUE(b->visibleSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
     journal.clear();
     w.step();
     EXPECT_TRUE(journal.empty()) << "no Update on inactive objects";
-    a->SetActive(true);
+    a->setVisible(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ObjectAwakesOnlyWhenFirstActive) {
     Object& c = a->addChild("C");
-    c.SetActive(false);
+    c.setVisible(false);
     c.add<Recorder>(&journal, "c");
     journal.clear();
     w.step();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 0);
-    c.SetActive(true);
+    c.setVisible(true);
     EXPECT_EQ(journal.back(), "c.OnEnable");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 1);
 }
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, ObjectAwakesOnlyWhenFirstActive) {
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     w.step();
     Ref<Object> refB(b);
-    Destroy(*a);
+    destroy(*a);
     EXPECT_TRUE(refB) << "still alive until the frame ends";
     journal.clear();
     w.step();
@@ -97,7 +97,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
 TEST_F(LifecycleTest, ComponentRefReadsEmptyAfterItsObjectIsDestroyed) {
     Ref<Recorder> r(b->get<Recorder>());
     ASSERT_TRUE(r);
-    Destroy(*b);
+    destroy(*b);
     w.step();
     EXPECT_FALSE(r);
     EXPECT_EQ(a->childCount(), 0);
@@ -105,17 +105,17 @@ TEST_F(LifecycleTest, ComponentRefReadsEmptyAfterItsObjectIsDestroyed) {
 
 TEST_F(LifecycleTest, PauseAndResumeReachActiveComponents) {
     journal.clear();
-    w.engine().setApplicationPaused(true);
-    w.engine().setApplicationPaused(true);  // no second notice
-    w.engine().setApplicationPaused(false);
+    w.engine().setPaused(true);
+    w.engine().setPaused(true);  // no second notice
+    w.engine().setPaused(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
     w.engine().scenes().registerScene("Next", [](Scene& s) { s.create("Fresh"); });
     Object& keeper = w.engine().scenes().active().create("Keeper");
-    DontDestroyOnLoad(keeper);
-    w.engine().scenes().LoadScene("Next");
+    keepAcrossScenes(keeper);
+    w.engine().scenes().load("Next");
     EXPECT_EQ(w.activeScene(), "Fixture");
     w.step();
     EXPECT_EQ(w.activeScene(), "Next");
@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, SceneLoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
 }
 
 TEST_F(LifecycleTest, LoadingAnUnknownSceneLogsAndChangesNothing) {
-    w.engine().scenes().LoadScene("Nowhere");
+    w.engine().scenes().load("Nowhere");
     w.step();
     EXPECT_EQ(w.activeScene(), "Fixture");
     auto lines = w.log().lines();
@@ -142,11 +142,11 @@ TEST_F(LifecycleTest, SetParentKeepsTheWorldPosition) {
     other.setLocalPosition({-3, 4, 0});
     b->setLocalPosition({1, 1, 0});
     Vec3 before = b->position();
-    b->SetParent(&other, true);
+    b->setParent(&other, true);
     EXPECT_EQ(b->parent(), &other);
     EXPECT_NEAR(b->position().x, before.x, 1e-5);
     EXPECT_NEAR(b->position().y, before.y, 1e-5);
-    EXPECT_NEAR(b->lossyScale().x, 2, 1e-5);
+    EXPECT_NEAR(b->worldScale().x, 2, 1e-5);
 }
 
 TEST(Messages, SendMessageCallsHandlersAndLogsWhenNobodyAnswers) {
@@ -158,28 +158,31 @@ TEST(Messages, SendMessageCallsHandlersAndLogsWhenNobodyAnswers) {
         o.add<Component>().handle("OnSelected", [&] { ++calls; });
     });
     Object* o = w.find("Receiver");
-    o->SendMessage("OnSelected");
+    o->send("OnSelected");
     EXPECT_EQ(calls, 2);
-    o->SendMessage("OnMissing");
-    EXPECT_TRUE(w.log().contains("SendMessage OnMissing has no receiver!"));
+    o->send("OnMissing");
+    EXPECT_TRUE(w.log().contains("send: OnMissing has no receiver!"));
 }
 
-TEST(Messages, InvokeCallsTheNamedHandlerAfterTheDelay) {
+TEST(Messages, AfterRunsTheCallAfterTheDelayUnlessTheComponentIsGone) {
     TestWorld w;
     int calls = 0;
     Component* comp = nullptr;
+    Component* doomed = nullptr;
     w.loadFixture([&](Scene& s) {
         comp = &s.create("O").add<Component>();
-        comp->handle("InitializeDeco", [&] { ++calls; });
+        doomed = &s.create("Doomed").add<Component>();
     });
-    comp->Invoke("InitializeDeco", 0.1);
+    comp->after(0.1, [&] { ++calls; });
+    doomed->after(0.1, [&] { calls += 100; });
+    destroy(doomed->object());
     w.step(5);  // 0.083 s
     EXPECT_EQ(calls, 0);
     w.step(1);  // 0.1 s
     EXPECT_EQ(calls, 1);
 }
 
-TEST(Templates, InstantiateBuildsAFreshCopyUnderTheParent) {
+TEST(Templates, CloneBuildsAFreshCopyUnderTheParent) {
     TestWorld w;
     auto prefab = makePrefab<Component>("Customer", [](Object& root) {
         root.setLocalPosition({10, 0, 0});
@@ -188,13 +191,13 @@ TEST(Templates, InstantiateBuildsAFreshCopyUnderTheParent) {
     });
     Object* parent = nullptr;
     w.loadFixture([&](Scene& s) { parent = &s.create("UI"); });
-    Object& a = Instantiate(prefab.prefab, parent);
-    Object& b = Instantiate(prefab.prefab, parent);
+    Object& a = clone(prefab.prefab, parent);
+    Object& b = clone(prefab.prefab, parent);
     EXPECT_NE(&a, &b);
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_EQ(a.localPosition().x, 10);
     ASSERT_NE(a.find("Bubble"), nullptr);
-    Object& c = Instantiate(a, {1, 2, 0}, parent);
+    Object& c = clone(a, {1, 2, 0}, parent);
     EXPECT_NE(c.find("Bubble"), nullptr);
     EXPECT_NEAR(c.position().x, 1, 1e-5);
 }

@@ -16,17 +16,17 @@ struct RoutineTest : ::testing::Test {
     void SetUp() override {
         w.loadFixture([this](Scene& s) { host = &s.create("Host").add<Host>(); });
     }
-    void mark(const std::string& what) { marks.push_back({what, w.time().unscaledTime}); }
+    void mark(const std::string& what) { marks.push_back({what, w.time().realTime}); }
 };
 
 }  // namespace
 
 TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenResumesOnTime) {
-    host->StartCoroutine([](RoutineTest* t) -> Routine {
+    host->run([](RoutineTest* t) -> Routine {
         t->mark("start");
-        co_await wait_seconds(1);
+        co_await waitSeconds(1);
         t->mark("after 1s");
-        co_await next_frame();
+        co_await nextFrame();
         t->mark("next frame");
     }(this));
     ASSERT_EQ(marks.size(), 1u);
@@ -41,13 +41,13 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenResumesOnTime) {
 }
 
 TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
-    w.time().timeScale = 0.5f;
-    host->StartCoroutine([](RoutineTest* t) -> Routine {
-        co_await wait_seconds(1);
+    w.time().speed = 0.5f;
+    host->run([](RoutineTest* t) -> Routine {
+        co_await waitSeconds(1);
         t->mark("scaled");
     }(this));
-    host->StartCoroutine([](RoutineTest* t) -> Routine {
-        co_await wait_realtime(1);
+    host->run([](RoutineTest* t) -> Routine {
+        co_await waitRealtime(1);
         t->mark("real");
     }(this));
     w.runFor(1.05);
@@ -60,9 +60,9 @@ TEST_F(RoutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
 }
 
 TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaits) {
-    w.time().timeScale = 0;
-    host->StartCoroutine([](RoutineTest* t) -> Routine {
-        co_await wait_seconds(0.3);
+    w.time().speed = 0;
+    host->run([](RoutineTest* t) -> Routine {
+        co_await waitSeconds(0.3);
         t->mark("scaled");
     }(this));
     w.runFor(5);
@@ -72,35 +72,35 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesScaledWaits) {
 TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyedAndWhenStopped) {
     auto forever = [](RoutineTest* t, std::string name) -> Routine {
         for (;;) {
-            co_await next_frame();
+            co_await nextFrame();
             t->mark(name);
         }
     };
-    RoutineHandle h = host->StartCoroutine(forever(this, "stopped"));
-    host->StopCoroutine(h);
+    RoutineHandle h = host->run(forever(this, "stopped"));
+    host->stopRoutine(h);
     w.step(3);
     EXPECT_TRUE(marks.empty());
 
-    host->StartCoroutine(forever(this, "deactivated"));
+    host->run(forever(this, "deactivated"));
     w.step(2);
     EXPECT_EQ(marks.size(), 2u);
-    host->gameObject().SetActive(false);
-    host->gameObject().SetActive(true);  // coming back does not revive it
+    host->object().setVisible(false);
+    host->object().setVisible(true);  // coming back does not revive it
     w.step(3);
     EXPECT_EQ(marks.size(), 2u);
 
-    host->StartCoroutine(forever(this, "destroyed"));
-    Destroy(host->gameObject());
+    host->run(forever(this, "destroyed"));
+    destroy(host->object());
     w.step(3);
     EXPECT_EQ(w.engine().routines().running(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnObject) {
-    host->StartCoroutine([](RoutineTest* t) -> Routine {
-        co_await next_frame();
-        t->host->gameObject().SetActive(false);
+    host->run([](RoutineTest* t) -> Routine {
+        co_await nextFrame();
+        t->host->object().setVisible(false);
         t->mark("still runs to its next wait");
-        co_await next_frame();
+        co_await nextFrame();
         t->mark("never");
     }(this));
     w.step(4);
@@ -110,11 +110,11 @@ TEST_F(RoutineTest, ARoutineMayDeactivateItsOwnObject) {
 
 TEST_F(RoutineTest, DelayedCallsRunInScaledOrRealTimeAndDieWithTheirOwner) {
     int scaled = 0, real = 0, owned = 0;
-    w.time().timeScale = 0;
+    w.time().speed = 0;
     w.engine().delayedCall(0.3, true, [&] { ++real; });
     w.engine().delayedCall(0.3, false, [&] { ++scaled; });
     w.engine().delayedCall(0.3, true, [&] { ++owned; }, host->token());
-    Destroy(host->gameObject());
+    destroy(host->object());
     w.runFor(0.35);
     EXPECT_EQ(real, 1);
     EXPECT_EQ(scaled, 0);
@@ -124,8 +124,8 @@ TEST_F(RoutineTest, DelayedCallsRunInScaledOrRealTimeAndDieWithTheirOwner) {
 TEST_F(RoutineTest, PostedTasksRunAtTheStartOfTheNextFrame) {
     std::vector<std::string> order;
     w.engine().post([&] { order.push_back("posted"); });
-    host->StartCoroutine([](std::vector<std::string>* o) -> Routine {
-        co_await next_frame();
+    host->run([](std::vector<std::string>* o) -> Routine {
+        co_await nextFrame();
         o->push_back("routine");
     }(&order));
     EXPECT_TRUE(order.empty());
@@ -136,10 +136,10 @@ TEST_F(RoutineTest, PostedTasksRunAtTheStartOfTheNextFrame) {
 TEST_F(RoutineTest, ARoutineCanAwaitAnotherThatRunsToItsEnd) {
     auto child = [](RoutineTest* t, std::string name, double wait) -> Routine {
         t->mark(name + " start");
-        if (wait > 0) co_await wait_seconds(wait);
+        if (wait > 0) co_await waitSeconds(wait);
         t->mark(name + " end");
     };
-    host->StartCoroutine([](RoutineTest* t, decltype(child) c) -> Routine {
+    host->run([](RoutineTest* t, decltype(child) c) -> Routine {
         co_await c(t, "quick", 0);
         t->mark("after quick");
         co_await c(t, "slow", 0.5);
@@ -159,17 +159,17 @@ TEST_F(RoutineTest, ARoutineCanAwaitAnotherThatRunsToItsEnd) {
 TEST_F(RoutineTest, StoppingTheCallerStopsTheChildItWaitsFor) {
     auto child = [](RoutineTest* t) -> Routine {
         for (;;) {
-            co_await next_frame();
+            co_await nextFrame();
             t->mark("child");
         }
     };
-    host->StartCoroutine([](RoutineTest* t, decltype(child) c) -> Routine {
+    host->run([](RoutineTest* t, decltype(child) c) -> Routine {
         co_await c(t);
         t->mark("never");
     }(this, child));
     w.step(2);
     EXPECT_EQ(marks.size(), 2u);
-    host->gameObject().SetActive(false);
+    host->object().setVisible(false);
     w.step(3);
     EXPECT_EQ(marks.size(), 2u);
 }

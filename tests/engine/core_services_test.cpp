@@ -16,45 +16,45 @@ TEST(Settings, ValuesSurviveClosingAndReopeningTheFile) {
     std::filesystem::remove(path);
     {
         auto s = SettingsStore::openFile(path);
-        s->SetInt("totalCoinsValue", 125);
-        s->SetFloat("unlockBar", 0.75f);
-        s->SetString("LastRewardTime", "2026-12-22 10:00:00");
-        s->SetInt("gone", 1);
-        s->DeleteKey("gone");
+        s->setInt("totalCoinsValue", 125);
+        s->setFloat("unlockBar", 0.75f);
+        s->setString("LastRewardTime", "2026-12-22 10:00:00");
+        s->setInt("gone", 1);
+        s->deleteKey("gone");
     }
     auto s = SettingsStore::openFile(path);
-    EXPECT_EQ(s->GetInt("totalCoinsValue"), 125);
-    EXPECT_FLOAT_EQ(s->GetFloat("unlockBar"), 0.75f);
-    EXPECT_EQ(s->GetString("LastRewardTime"), "2026-12-22 10:00:00");
-    EXPECT_FALSE(s->HasKey("gone"));
-    EXPECT_EQ(s->GetInt("missing", 1), 1);
+    EXPECT_EQ(s->getInt("totalCoinsValue"), 125);
+    EXPECT_FLOAT_EQ(s->getFloat("unlockBar"), 0.75f);
+    EXPECT_EQ(s->getString("LastRewardTime"), "2026-12-22 10:00:00");
+    EXPECT_FALSE(s->hasKey("gone"));
+    EXPECT_EQ(s->getInt("missing", 1), 1);
     std::filesystem::remove(path);
 }
 
 TEST(Settings, KeysAreDataNotSql) {
     auto s = SettingsStore::openInMemory();
     const std::string nasty = "x'); DROP TABLE settings; --";
-    s->SetInt(nasty, 3);
-    s->SetInt("plain", 4);
-    EXPECT_EQ(s->GetInt(nasty), 3);
-    EXPECT_EQ(s->GetInt("plain"), 4);
+    s->setInt(nasty, 3);
+    s->setInt("plain", 4);
+    EXPECT_EQ(s->getInt(nasty), 3);
+    EXPECT_EQ(s->getInt("plain"), 4);
     EXPECT_EQ(s->all().size(), 2u);
 }
 
 TEST(Settings, AKeyHoldsOneTypeAndAnotherTypeReadsAsTheFallback) {
     auto s = SettingsStore::openInMemory();
-    s->SetInt("k", 5);
-    EXPECT_FLOAT_EQ(s->GetFloat("k", -1), -1);
-    s->SetString("k", "text");
-    EXPECT_EQ(s->GetInt("k", 9), 9);
-    EXPECT_TRUE(s->HasKey("k"));
+    s->setInt("k", 5);
+    EXPECT_FLOAT_EQ(s->getFloat("k", -1), -1);
+    s->setString("k", "text");
+    EXPECT_EQ(s->getInt("k", 9), 9);
+    EXPECT_TRUE(s->hasKey("k"));
 }
 
 TEST(Settings, AnUnopenableFileFallsBackToMemoryWithALogLine) {
     TestWorld w;
     auto s = SettingsStore::openFile("/nonexistent-dir/for/sure/settings.db");
-    s->SetInt("a", 1);
-    EXPECT_EQ(s->GetInt("a"), 1);
+    s->setInt("a", 1);
+    EXPECT_EQ(s->getInt("a"), 1);
     auto lines = w.log().lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().level, LogLevel::Error);
@@ -107,8 +107,8 @@ TEST(Addresses, OnlyHttpAndHttpsWithAHostAreOpened) {
 
 TEST(Addresses, ThePlatformRefusesWithALogLineAndRecordsWhatItOpens) {
     TestWorld w;
-    EXPECT_FALSE(w.platform().OpenURL("ftp://files.example/x"));
-    EXPECT_TRUE(w.platform().OpenURL("https://casestudio.example/privacy"));
+    EXPECT_FALSE(w.platform().openAddress("ftp://files.example/x"));
+    EXPECT_TRUE(w.platform().openAddress("https://casestudio.example/privacy"));
     EXPECT_EQ(w.platform().openedAddresses, (std::vector<std::string>{"https://casestudio.example/privacy"}));
     EXPECT_FALSE(w.log().lines().empty());
 }

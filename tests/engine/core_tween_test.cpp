@@ -42,7 +42,7 @@ TEST_F(TweenTest, MoveTakesItsDurationWithTheDefaultEaseAndCallsBackOnce) {
 }
 
 TEST_F(TweenTest, DelayAndLinearEaseAndRealTime) {
-    w.time().timeScale = 0;
+    w.time().speed = 0;
     tween::moveX(*o, 10, 1).ease(Ease::Linear).delay(0.5f).realtime();
     w.runFor(0.5);
     EXPECT_NEAR(o->position().x, 0, 1e-4);
@@ -107,7 +107,7 @@ TEST_F(TweenTest, KillByTargetAndDeathWithTheTarget) {
 
     tween::move(*o, {1, 1, 0}, 1).onComplete([&] { ++done; });
     w.step();
-    Destroy(*o);
+    destroy(*o);
     w.runFor(1.2);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(w.engine().tweens().running(), 0u);

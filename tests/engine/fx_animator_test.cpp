@@ -20,9 +20,9 @@ struct AnimatorTest : ::testing::Test {
     void SetUp() override {
         w.loadFixture([this](Scene& s) {
             anim = &s.create("Customer").add<Animator>();
-            anim->Play("Idle");
+            anim->play("Idle");
             anim->driver = [this](Animator& a, float dt) {
-                face = a.GetInteger("Happy") == 1 ? "happy" : a.GetInteger("Happy") == 2 ? "sad" : "plain";
+                face = a.integer("Happy") == 1 ? "happy" : a.integer("Happy") == 2 ? "sad" : "plain";
                 ++driven;
                 drivenTime += dt;
             };
@@ -33,20 +33,20 @@ struct AnimatorTest : ::testing::Test {
 }  // namespace
 
 TEST_F(AnimatorTest, IntegerParametersReadBackAndMissingOnesReadZero) {
-    EXPECT_EQ(anim->GetInteger("Happy"), 0);
-    anim->SetInteger("Happy", 2);
-    anim->SetInteger("Walk", -1);
-    EXPECT_EQ(anim->GetInteger("Happy"), 2);
-    EXPECT_EQ(anim->GetInteger("Walk"), -1);
-    EXPECT_EQ(anim->GetInteger("happy"), 0) << "names are case-sensitive";
-    anim->SetInteger("Happy", 0);
-    EXPECT_EQ(anim->GetInteger("Happy"), 0);
+    EXPECT_EQ(anim->integer("Happy"), 0);
+    anim->setInteger("Happy", 2);
+    anim->setInteger("Walk", -1);
+    EXPECT_EQ(anim->integer("Happy"), 2);
+    EXPECT_EQ(anim->integer("Walk"), -1);
+    EXPECT_EQ(anim->integer("happy"), 0) << "names are case-sensitive";
+    anim->setInteger("Happy", 0);
+    EXPECT_EQ(anim->integer("Happy"), 0);
 }
 
 TEST_F(AnimatorTest, TheDriverAnimatesByParametersEveryFrame) {
     struct Case { int happy; const char* face; };
     for (Case c : {Case{0, "plain"}, Case{1, "happy"}, Case{2, "sad"}, Case{0, "plain"}}) {
-        anim->SetInteger("Happy", c.happy);
+        anim->setInteger("Happy", c.happy);
         w.step();
         EXPECT_EQ(face, c.face) << "Happy = " << c.happy;
     }
@@ -58,22 +58,22 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndRestartsItsTime) {
     w.runFor(0.5);
     EXPECT_EQ(anim->currentState(), "Idle");
     EXPECT_NEAR(anim->stateTime(), 0.5, 1e-4);
-    anim->Play("Walk");
+    anim->play("Walk");
     EXPECT_EQ(anim->currentState(), "Walk");
     EXPECT_EQ(anim->stateTime(), 0);
     w.runFor(0.25);
     EXPECT_NEAR(anim->stateTime(), 0.25, 1e-4);
-    anim->Play("Walk");
+    anim->play("Walk");
     EXPECT_EQ(anim->stateTime(), 0) << "playing the current state starts it again";
 }
 
 TEST_F(AnimatorTest, DisabledItIsFrozenUntilEnabledAgain) {
     w.runFor(0.5);
-    anim->SetInteger("Happy", 0);
+    anim->setInteger("Happy", 0);
     int drivenBefore = driven;
     float timeBefore = anim->stateTime();
     anim->setEnabled(false);
-    anim->SetInteger("Happy", 1);  // parameters may still be set while frozen
+    anim->setInteger("Happy", 1);  // parameters may still be set while frozen
     w.runFor(1);
     EXPECT_EQ(driven, drivenBefore);
     EXPECT_EQ(anim->stateTime(), timeBefore);
@@ -86,11 +86,11 @@ TEST_F(AnimatorTest, DisabledItIsFrozenUntilEnabledAgain) {
 
 TEST_F(AnimatorTest, ScaledTimeStopsItUnlessItRunsInRealTime) {
     w.runFor(0.2);
-    w.time().timeScale = 0;
+    w.time().speed = 0;
     float frozen = anim->stateTime();
     w.runFor(0.5);
     EXPECT_EQ(anim->stateTime(), frozen);
-    anim->unscaledTime = true;
+    anim->realTime = true;
     w.runFor(0.5);
     EXPECT_NEAR(anim->stateTime(), frozen + 0.5, 1e-4);
 }
@@ -99,7 +99,7 @@ TEST_F(AnimatorTest, ADriverMayReplaceItselfWhileItRuns) {
     int second = 0;
     anim->driver = [&second](Animator& a, float) {
         a.driver = [&second](Animator&, float) { ++second; };
-        a.Play("Bob");
+        a.play("Bob");
     };
     w.step();
     EXPECT_EQ(anim->currentState(), "Bob");

@@ -40,7 +40,7 @@ TEST_F(ParticlesTest, BurstsEmitTheirCountAtTheirTimes) {
     parent->bursts = {{0.5f, 7}, {0, 12}};
     parent->duration = 1;
     EXPECT_FALSE(parent->isPlaying());
-    parent->Play();
+    parent->play();
     EXPECT_EQ(count(*parent), 12) << "a burst at time 0 answers in the frame of the call";
     w.runFor(0.45);
     EXPECT_EQ(count(*parent), 12);
@@ -54,13 +54,13 @@ TEST_F(ParticlesTest, RateEmitsWhileTheDurationLastsAndLoopingRepeats) {
     struct Case { bool looping; double runFor; int expected; };
     for (Case c : {Case{false, 1.0, 30}, Case{false, 2.5, 30}, Case{true, 2.5, 75}}) {
         SCOPED_TRACE(testing::Message() << "looping " << c.looping << " after " << c.runFor << " s");
-        parent->Stop();
-        parent->rateOverTime = 30;
+        parent->stop();
+        parent->emitRate = 30;
         parent->duration = 1;
         parent->looping = c.looping;
         parent->lifetimeMin = parent->lifetimeMax = 10;
         size_t before = parent->particles().size();
-        parent->Play();
+        parent->play();
         w.runFor(c.runFor);
         EXPECT_NEAR(static_cast<int>(parent->particles().size() - before), c.expected, 1);
     }
@@ -70,23 +70,23 @@ TEST_F(ParticlesTest, LoopingBurstsFireEveryCycle) {
     parent->bursts = {{0, 5}, {0.25f, 3}};
     parent->duration = 0.5f;
     parent->looping = true;
-    parent->Play();
+    parent->play();
     w.runFor(1.1);  // cycles start at 0, 0.5 and 1.0; the 1.25 burst is still to come
     EXPECT_EQ(count(*parent), 5 + 3 + 5 + 3 + 5);
 }
 
 TEST_F(ParticlesTest, ChildSystemsPlayAndStopWithTheirParent) {
-    parent->rateOverTime = child->rateOverTime = 20;
+    parent->emitRate = child->emitRate = 20;
     parent->looping = child->looping = true;
     parent->speedMin = parent->speedMax = child->speedMin = child->speedMax = 0;
-    parent->Play();
+    parent->play();
     w.runFor(1);
     EXPECT_TRUE(child->isPlaying());
     EXPECT_GT(count(*child), 15);
     // Each emits from its own world position.
     EXPECT_FLOAT_EQ(child->particles()[0].position.x - parent->particles()[0].position.x, 0.5f);
 
-    parent->Stop();
+    parent->stop();
     int parentLeft = count(*parent), childLeft = count(*child);
     w.runFor(1);
     EXPECT_EQ(count(*parent), parentLeft);
@@ -96,19 +96,19 @@ TEST_F(ParticlesTest, ChildSystemsPlayAndStopWithTheirParent) {
 
 TEST_F(ParticlesTest, PlayingAChildLeavesTheParentAlone) {
     child->bursts = {{0, 4}};
-    child->Play();
+    child->play();
     EXPECT_EQ(count(*child), 4);
     EXPECT_FALSE(parent->isPlaying());
 }
 
 TEST_F(ParticlesTest, StoppedParticlesFinishTheirLivesThenTheSystemIsDone) {
-    parent->rateOverTime = 50;
+    parent->emitRate = 50;
     parent->looping = true;
     parent->lifetimeMin = 0.4f;
     parent->lifetimeMax = 0.8f;
-    parent->Play();
+    parent->play();
     w.runFor(1);
-    parent->Stop();
+    parent->stop();
     ASSERT_GT(count(*parent), 0);
     EXPECT_TRUE(parent->isPlaying());
     w.runFor(0.85);
@@ -120,8 +120,8 @@ TEST_F(ParticlesTest, ParticlesDieAfterTheirLifetimeAndFadeOnTheWay) {
     parent->bursts = {{0, 40}};
     parent->lifetimeMin = 0.5f;
     parent->lifetimeMax = 1.0f;
-    parent->startColor = Color::rgb(0xFF8FB1, 0.8f);
-    parent->Play();
+    parent->particleColor = Color::rgb(0xFF8FB1, 0.8f);
+    parent->play();
     w.runFor(0.45);
     ASSERT_EQ(count(*parent), 40) << "nobody dies before the shortest lifetime";
     for (const auto& p : parent->particles()) {
@@ -139,11 +139,11 @@ TEST_F(ParticlesTest, WithoutFadeOutTheColourStays) {
     parent->bursts = {{0, 5}};
     parent->lifetimeMin = parent->lifetimeMax = 1;
     parent->fadeOut = false;
-    parent->startColor = Color::rgb(0x7FE3C8, 0.6f);
-    parent->Play();
+    parent->particleColor = Color::rgb(0x7FE3C8, 0.6f);
+    parent->play();
     w.runFor(0.9);
     ASSERT_EQ(count(*parent), 5);
-    for (const auto& p : parent->particles()) EXPECT_EQ(p.color, parent->startColor);
+    for (const auto& p : parent->particles()) EXPECT_EQ(p.color, parent->particleColor);
 }
 
 TEST_F(ParticlesTest, ParticlesStartInsideTheShapeConeAndRanges) {
@@ -157,7 +157,7 @@ TEST_F(ParticlesTest, ParticlesStartInsideTheShapeConeAndRanges) {
     parent->sizeMax = 0.2f;
     parent->spinMax = 90;
     parent->palette = {Color::rgb(0xFF8FB1), Color::rgb(0xB69CFF), Color::rgb(0xFFE08A)};
-    parent->Play();
+    parent->play();
     std::vector<int> perColour(3, 0);
     float minX = 9, maxX = -9;
     for (const auto& p : parent->particles()) {
@@ -187,11 +187,11 @@ TEST_F(ParticlesTest, ParticlesStartInsideTheShapeConeAndRanges) {
 }
 
 TEST_F(ParticlesTest, TheConeTurnsWithTheObject) {
-    parent->gameObject().setLocalRotation(90);
+    parent->object().setLocalRotation(90);
     parent->bursts = {{0, 50}};
     parent->angle = 0;
     parent->spread = 20;
-    parent->Play();
+    parent->play();
     for (const auto& p : parent->particles()) {
         float dir = rad2deg(std::atan2(p.velocity.y, p.velocity.x));
         EXPECT_NEAR(dir, 90, 10 + 1e-3f);
@@ -202,7 +202,7 @@ TEST_F(ParticlesTest, GravityPullsParticlesDown) {
     parent->bursts = {{0, 10}};
     parent->speedMin = parent->speedMax = 0;
     parent->gravity = 4;
-    parent->Play();
+    parent->play();
     w.runFor(0.5);
     for (const auto& p : parent->particles()) {
         EXPECT_NEAR(p.velocity.y, -2, 0.1f);
@@ -213,9 +213,9 @@ TEST_F(ParticlesTest, GravityPullsParticlesDown) {
 TEST_F(ParticlesTest, EmissionStopsAtMaxParticles) {
     parent->maxParticles = 40;
     parent->bursts = {{0, 100}};
-    parent->rateOverTime = 100;
+    parent->emitRate = 100;
     parent->looping = true;
-    parent->Play();
+    parent->play();
     EXPECT_EQ(count(*parent), 40);
     w.runFor(1);
     EXPECT_EQ(count(*parent), 40);
@@ -226,7 +226,7 @@ TEST_F(ParticlesTest, PlayOnAwakeStartsWithTheScene) {
     ParticleSystem* ps = nullptr;
     other.loadFixture([&ps](Scene& s) {
         ps = &s.create("Mist").add<ParticleSystem>();
-        ps->playOnAwake = true;
+        ps->playOnCreate = true;
         ps->bursts = {{0, 6}};
     });
     EXPECT_TRUE(ps->isPlaying());
@@ -243,13 +243,13 @@ std::vector<ParticleSystem::Particle> runConfetti(uint64_t seed) {
     w.loadFixture([&ps](Scene& s) {
         ps = &s.create("Confetti").add<ParticleSystem>();
         ps->bursts = {{0, 30}};
-        ps->rateOverTime = 20;
+        ps->emitRate = 20;
         ps->spinMax = 180;
         ps->gravity = 2;
         ps->shapeSize = {1, 1};
         ps->palette = {Color::rgb(0xFF8FB1), Color::rgb(0x7B5CFF)};
     });
-    ps->Play();
+    ps->play();
     w.runFor(0.5);
     return ps->particles();
 }
@@ -279,9 +279,9 @@ TEST(ParticlesDeterminism, TheGameRandomIsUntouched) {
         w.loadFixture([&ps](Scene& s) { ps = &s.create("Coins").add<ParticleSystem>(); });
         if (withParticles) {
             ps->bursts = {{0, 50}};
-            ps->rateOverTime = 40;
+            ps->emitRate = 40;
             ps->palette = {Color::rgb(0xFFC02E), Color::rgb(0xFFE08A)};
-            ps->Play();
+            ps->play();
         }
         w.runFor(1);
         return w.engine().random().next();

@@ -13,13 +13,13 @@ Ray rayAt(float x, float y) { return {{x, y, -10}, {0, 0, 1}}; }
 struct Rays : ::testing::Test {
     World w;
     Object* canvasObj = nullptr;
-    BoxCollider* box = nullptr;
+    SolidBox* box = nullptr;
     void SetUp() override {
         // A 4 x 2 box at (1, -1, 0.5) with depth 1: its front face is at z = 0.
         w.load([this](Scene& s) {
             canvasObj = &s.create("Board");
             canvasObj->setPosition({1, -1, 0.5f});
-            box = &canvasObj->add<BoxCollider>();
+            box = &canvasObj->add<SolidBox>();
             box->size = {4, 2, 1};
         });
     }
@@ -36,8 +36,8 @@ TEST_F(Rays, TextureCoordinateRunsFromLowerLeftToUpperRight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world.x << "," << c.world.y);
-        RaycastHit hit;
-        ASSERT_TRUE(w.e.physics().Raycast(rayAt(c.world.x, c.world.y), hit));
+        RayHit hit;
+        ASSERT_TRUE(w.e.physics().castRay(rayAt(c.world.x, c.world.y), hit));
         EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-5);
         EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-5);
         EXPECT_EQ(hit.collider, box);
@@ -52,51 +52,51 @@ TEST_F(Rays, TextureCoordinateRunsFromLowerLeftToUpperRight) {
 TEST_F(Rays, TextureCoordinateFollowsATurnedAndScaledObject) {
     canvasObj->setRotation(90);  // the box's local x now points up the screen
     canvasObj->setLocalScale({0.5f, 0.5f, 1});  // 2 x 1 on screen
-    RaycastHit hit;
+    RayHit hit;
     // The local lower-left corner, scaled and turned, sits (+0.5, -1) from the centre.
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(1.5f, -2), hit));
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(1.5f, -2), hit));
     EXPECT_NEAR(hit.textureCoord.x, 0, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 0, 1e-4);
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(0.5f, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(0.5f, 0), hit));
     EXPECT_NEAR(hit.textureCoord.x, 1, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 1, 1e-4);
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(1, -1.5f), hit));
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(1, -1.5f), hit));
     EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 0.5f, 1e-4);
 }
 
 TEST_F(Rays, MissesBesideTheBoxAndFromInsideIt) {
-    RaycastHit hit;
-    EXPECT_FALSE(w.e.physics().Raycast(rayAt(3.01f, -1), hit));
-    EXPECT_FALSE(w.e.physics().Raycast(rayAt(1, 0.01f), hit));
-    EXPECT_FALSE(w.e.physics().Raycast({{1, -1, 0.5f}, {0, 0, 1}}, hit)) << "starts inside";
-    EXPECT_FALSE(w.e.physics().Raycast({{1, -1, 5}, {0, 0, 1}}, hit)) << "box behind the ray";
+    RayHit hit;
+    EXPECT_FALSE(w.e.physics().castRay(rayAt(3.01f, -1), hit));
+    EXPECT_FALSE(w.e.physics().castRay(rayAt(1, 0.01f), hit));
+    EXPECT_FALSE(w.e.physics().castRay({{1, -1, 0.5f}, {0, 0, 1}}, hit)) << "starts inside";
+    EXPECT_FALSE(w.e.physics().castRay({{1, -1, 5}, {0, 0, 1}}, hit)) << "box behind the ray";
 }
 
 TEST_F(Rays, NearestEnabledColliderWins) {
     Object* front = nullptr;
-    BoxCollider* frontBox = nullptr;
+    SolidBox* frontBox = nullptr;
     w.load([&](Scene& s) {
         Object& back = s.create("Back");
         back.setPosition({0, 0, 3});
-        back.add<BoxCollider>();
+        back.add<SolidBox>();
         front = &s.create("Front");
         front->setPosition({0.2f, 0, -2});
-        frontBox = &front->add<BoxCollider>();
+        frontBox = &front->add<SolidBox>();
         frontBox->isTrigger = true;  // triggers are hit too
         Object& later = s.create("Later");  // last in scene order, but behind the front one
         later.setPosition({0, 0, 0});
-        later.add<BoxCollider>();
+        later.add<SolidBox>();
     });
-    RaycastHit hit;
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(0, 0), hit));
+    RayHit hit;
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
     EXPECT_EQ(hit.object, front);
     EXPECT_NEAR(hit.distance, 7.5f, 1e-4);
     frontBox->setEnabled(false);
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(0, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
     EXPECT_EQ(hit.object->name, "Later");
-    w.e.scenes().active().find("Later")->SetActive(false);
-    ASSERT_TRUE(w.e.physics().Raycast(rayAt(0, 0), hit));
+    w.e.scenes().active().find("Later")->setVisible(false);
+    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
     EXPECT_EQ(hit.object->name, "Back");
 }
 

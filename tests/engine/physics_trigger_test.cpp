@@ -17,7 +17,7 @@ struct Triggers : ::testing::Test {
     Object *tip = nullptr, *kase = nullptr;
     Collider *tipBox = nullptr, *caseBox = nullptr;
 
-    template <class Box = BoxCollider>
+    template <class Box = SolidBox>
     void build() {
         w.load([this](Scene& s) {
             tip = &s.create("Tip");
@@ -74,12 +74,12 @@ TEST_F(Triggers, PairsThatNeverTouch) {
         {"a 2D box and a 3D box",
          [](Triggers& t) {
              t.caseBox->setEnabled(false);
-             t.kase->add<BoxCollider2D>();
+             t.kase->add<FlatBox>();
          }},
         {"two colliders of one object overlap",
          [](Triggers& t) {
              t.caseBox->setEnabled(false);
-             t.tip->add<BoxCollider>();  // on top of the tip's own trigger
+             t.tip->add<SolidBox>();  // on top of the tip's own trigger
          }},
     };
     for (const Case& c : cases) {
@@ -95,14 +95,14 @@ TEST_F(Triggers, PairsThatNeverTouch) {
 }
 
 TEST_F(Triggers, TwoDimensionalBoxesIgnoreDepth) {
-    build<BoxCollider2D>();
+    build<FlatBox>();
     tip->setPosition({0.5f, 0.5f, 30});
     physicsStep();
     EXPECT_THAT(journal, ElementsAre("Tip.enter:Case", "Case.enter:Tip"));
 }
 
 TEST_F(Triggers, TurnedBoxesTouchOnlyWhereTheyReallyOverlap) {
-    build<BoxCollider2D>();
+    build<FlatBox>();
     // A long thin tip turned by 45 degrees next to the case's corner: its axis-aligned bounds
     // cover the corner, the box itself does not.
     tipBox->size = {3, 0.2f, 1};
@@ -119,7 +119,7 @@ TEST_F(Triggers, ScaledParentScalesTheBox) {
     build();
     Object& holder = kase->addChild("Holder");
     holder.setLocalScale({4, 4, 1});
-    Collider& big = holder.add<BoxCollider>();  // 4 x 4 in the world
+    Collider& big = holder.add<SolidBox>();  // 4 x 4 in the world
     holder.add<WorldRecorder>(&journal, "Holder");
     caseBox->setEnabled(false);
     tip->setPosition({2.3f, 0, 0});  // tip reaches 1.8: inside the scaled box only
@@ -142,8 +142,8 @@ TEST_F(Triggers, SwitchingOffEitherSideEndsTheContact) {
          [](Triggers& t) { t.tipBox->setEnabled(true); }},
         {"solid collider switched off", [](Triggers& t) { t.caseBox->setEnabled(false); },
          [](Triggers& t) { t.caseBox->setEnabled(true); }},
-        {"object deactivated", [](Triggers& t) { t.kase->SetActive(false); },
-         [](Triggers& t) { t.kase->SetActive(true); }},
+        {"object deactivated", [](Triggers& t) { t.kase->setVisible(false); },
+         [](Triggers& t) { t.kase->setVisible(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -173,7 +173,7 @@ TEST_F(Triggers, DestroyingOneSideEndsTheContactForTheOther) {
         Object& gone = destroyTrigger ? *tip : *kase;
         std::string survivor = destroyTrigger ? "Case" : "Tip";
         std::string goneName = gone.name;
-        Destroy(gone);
+        destroy(gone);
         w.step();  // destroyed at the end of the frame
         physicsStep();
         EXPECT_EQ(countOf(journal, survivor + ".exit:" + goneName), 1);
@@ -187,7 +187,7 @@ TEST_F(Triggers, DestroyingOnlyTheColliderEndsTheContact) {
     tip->setPosition({0, 0, 0});
     physicsStep();
     journal.clear();
-    Destroy(*caseBox);
+    destroy(*caseBox);
     w.step();
     physicsStep();
     EXPECT_EQ(countOf(journal, "Tip.exit:Case"), 1);
@@ -197,7 +197,7 @@ TEST_F(Triggers, DestroyingOnlyTheColliderEndsTheContact) {
 // Deactivates the other object the moment it is touched.
 class Popper : public Component {
 public:
-    void OnTriggerEnter(Object& other) override { other.SetActive(false); }
+    void onOverlapBegin(Object& other) override { other.setVisible(false); }
 };
 
 TEST_F(Triggers, HandlerThatSwitchesTheOtherOffGetsAnExitNextStep) {
@@ -205,7 +205,7 @@ TEST_F(Triggers, HandlerThatSwitchesTheOtherOffGetsAnExitNextStep) {
     tip->add<Popper>();
     tip->setPosition({0, 0, 0});
     physicsStep();
-    EXPECT_FALSE(kase->activeSelf());
+    EXPECT_FALSE(kase->visibleSelf());
     journal.clear();
     physicsStep();
     EXPECT_THAT(journal, ElementsAre("Tip.exit:Case", "Case.exit:Tip"));

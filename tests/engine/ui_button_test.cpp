@@ -25,7 +25,7 @@ struct ButtonWorld : ::testing::Test {
             button = &look->add<Button>();
             button->addListener([&] { calls.push_back("first"); });
             button->addListener([&] { calls.push_back("second"); });
-            button->onPress = [&] { calls.push_back("press"); };
+            button->onPressed = [&] { calls.push_back("press"); };
         });
     }
     Vec2 centre() { return w.pixelsOf({0, 0}); }
@@ -68,7 +68,7 @@ TEST_F(ButtonWorld, NotInteractableButtonsNeitherClickNorShowThePress) {
     };
     const Case cases[] = {
         {"button not interactable", [](ButtonWorld& t) { t.button->interactable = false; }},
-        {"group not interactable", [](ButtonWorld& t) { t.group->add<CanvasGroup>().interactable = false; }},
+        {"group not interactable", [](ButtonWorld& t) { t.group->add<FadeGroup>().interactable = false; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +99,7 @@ TEST_F(ButtonWorld, NotInteractableButtonStillTakesThePressFromWhatIsBelow) {
 }
 
 TEST_F(ButtonWorld, GroupInteractableAgainClicksAgain) {
-    auto& g = group->add<CanvasGroup>();
+    auto& g = group->add<FadeGroup>();
     g.interactable = false;
     w.tap(centre());
     g.interactable = true;
@@ -110,7 +110,7 @@ TEST_F(ButtonWorld, GroupInteractableAgainClicksAgain) {
 TEST_F(ButtonWorld, DeactivatedWhilePressedRestoresTheLook) {
     w.press(centre());
     w.step();
-    look->SetActive(false);
+    look->setVisible(false);
     EXPECT_EQ(look->localScale(), (Vec3{1, 1, 1}));
     EXPECT_FALSE(button->pressed());
 }

@@ -14,11 +14,11 @@ namespace {
 
 // Moves its element by each drag's delta, converted from pixels to canvas units, as a dragged
 // sticker does.
-class Follower : public Component, public IDragHandler {
+class Follower : public Component, public DragHandler {
 public:
     Canvas* canvas = nullptr;
-    void OnDrag(PointerEventData& e) override {
-        Object& o = gameObject();
+    void onDrag(PointerEvent& e) override {
+        Object& o = object();
         o.setAnchoredPosition(o.anchoredPosition() + e.delta / canvas->scaleFactor());
     }
 };

@@ -3,7 +3,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphics.h"
-#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiHitTest.h"
 #include "tests/engine/ui_fixture.h"
 
 using namespace cs;
@@ -83,23 +83,23 @@ struct PassCase {
 
 const PassCase kPassCases[] = {
     {"nothing changed: the top element takes it", [](Object&, Object&) {}, "Top.down"},
-    {"raycastTarget false", [](Object& top, Object&) { top.get<Image>()->raycastTarget = false; }, "Bottom.down"},
+    {"raycastTarget false", [](Object& top, Object&) { top.get<Image>()->takesPointer = false; }, "Bottom.down"},
     {"graphic switched off", [](Object& top, Object&) { top.get<Image>()->setEnabled(false); }, "Bottom.down"},
-    {"object inactive", [](Object& top, Object&) { top.SetActive(false); }, "Bottom.down"},
+    {"object inactive", [](Object& top, Object&) { top.setVisible(false); }, "Bottom.down"},
     {"group above with blocksRaycasts false",
-     [](Object&, Object& group) { group.add<CanvasGroup>().blocksRaycasts = false; }, "Bottom.down"},
+     [](Object&, Object& group) { group.add<FadeGroup>().blocksPointer = false; }, "Bottom.down"},
     {"group above blocking but not interactable still blocks",
-     [](Object&, Object& group) { group.add<CanvasGroup>().interactable = false; }, "Top.down"},
+     [](Object&, Object& group) { group.add<FadeGroup>().interactable = false; }, "Top.down"},
     {"a switched-off group does not stop ray casts",
      [](Object&, Object& group) {
-         auto& g = group.add<CanvasGroup>();
-         g.blocksRaycasts = false;
+         auto& g = group.add<FadeGroup>();
+         g.blocksPointer = false;
          g.setEnabled(false);
      },
      "Top.down"},
     {"a text does not take ray casts by default",
      [](Object& top, Object&) {
-         top.get<Image>()->raycastTarget = false;
+         top.get<Image>()->takesPointer = false;
          top.add<Text>();
      },
      "Bottom.down"},
@@ -230,7 +230,7 @@ TEST(UiRouting, DestroyedPressTargetGetsNothingMore) {
     });
     w.press(w.pixelsOf({0, 0}));
     w.step();
-    Destroy(*a);
+    destroy(*a);
     w.step();
     w.move(w.pixelsOf({50, 0}));
     w.release(w.pixelsOf({50, 0}));

@@ -40,7 +40,7 @@ struct World {
         float k = s.y / Canvas::kReferenceHeight;
         return {s.x / 2 + canvas.x * k, s.y / 2 + canvas.y * k};
     }
-    Vec2 pixelsOfWorld(Vec3 world) { return e.camera().WorldToScreenPoint(world).xy(); }
+    Vec2 pixelsOfWorld(Vec3 world) { return e.camera().worldToScreen(world).xy(); }
     void press(Vec2 px) { e.input().pointerDown(px); }
     void move(Vec2 px) { e.input().pointerMove(px); }
     void release(Vec2 px) { e.input().pointerUp(px); }
@@ -52,18 +52,18 @@ struct World {
     }
 };
 
-inline Object& canvas(Scene& s, const std::string& name = "Canvas", int sortingOrder = 0) {
+inline Object& canvas(Scene& s, const std::string& name = "Canvas", int drawOrder = 0) {
     Object& c = s.create(name);
     c.add<Canvas>();
     c.rect();
-    c.sortingOrder = sortingOrder;
+    c.drawOrder = drawOrder;
     return c;
 }
 
 // An element with an Image, centred at `at` (canvas units from the parent's pivot).
 inline Object& element(Object& parent, const std::string& name, Vec2 at, Vec2 size) {
     Object& o = parent.addChild(name);
-    o.rect().sizeDelta = size;
+    o.rect().sizeOffset = size;
     o.setLocalPosition({at.x, at.y, 0});
     o.add<Image>();
     return o;
@@ -71,26 +71,26 @@ inline Object& element(Object& parent, const std::string& name, Vec2 at, Vec2 si
 
 // Writes every pointer event it gets into a journal as "<id>.<event>".
 class PointerRecorder : public Component,
-                        public IPointerDownHandler,
-                        public IPointerUpHandler,
-                        public IPointerClickHandler,
-                        public IBeginDragHandler,
-                        public IDragHandler,
-                        public IEndDragHandler {
+                        public PressHandler,
+                        public ReleaseHandler,
+                        public TapHandler,
+                        public DragStartHandler,
+                        public DragHandler,
+                        public DragEndHandler {
 public:
     PointerRecorder(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
     Vec2 dragSum{};
     int drags = 0;
-    void OnPointerDown(PointerEventData&) override { note("down"); }
-    void OnPointerUp(PointerEventData&) override { note("up"); }
-    void OnPointerClick(PointerEventData&) override { note("click"); }
-    void OnBeginDrag(PointerEventData&) override { note("begin"); }
-    void OnDrag(PointerEventData& e) override {
+    void onPress(PointerEvent&) override { note("down"); }
+    void onRelease(PointerEvent&) override { note("up"); }
+    void onTap(PointerEvent&) override { note("click"); }
+    void onDragStart(PointerEvent&) override { note("begin"); }
+    void onDrag(PointerEvent& e) override {
         dragSum = dragSum + e.delta;
         ++drags;
         note("drag");
     }
-    void OnEndDrag(PointerEventData&) override { note("end"); }
+    void onDragEnd(PointerEvent&) override { note("end"); }
 
 private:
     void note(const char* what) { journal_->push_back(id_ + "." + what); }
@@ -99,10 +99,10 @@ private:
 };
 
 // Only a click handler: for tests of handlers that bubble separately.
-class ClickOnly : public Component, public IPointerClickHandler {
+class ClickOnly : public Component, public TapHandler {
 public:
     explicit ClickOnly(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
-    void OnPointerClick(PointerEventData&) override { journal_->push_back(id_ + ".click"); }
+    void onTap(PointerEvent&) override { journal_->push_back(id_ + ".click"); }
 
 private:
     std::vector<std::string>* journal_;
@@ -113,12 +113,12 @@ private:
 class WorldRecorder : public Component {
 public:
     WorldRecorder(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
-    void OnMouseDown() override { note("mouseDown"); }
-    void OnMouseDrag() override { note("mouseDrag"); }
-    void OnMouseUp() override { note("mouseUp"); }
-    void OnTriggerEnter(Object& other) override { note("enter:" + other.name); }
-    void OnTriggerStay(Object& other) override { note("stay:" + other.name); }
-    void OnTriggerExit(Object& other) override { note("exit:" + other.name); }
+    void onWorldPress() override { note("mouseDown"); }
+    void onWorldDrag() override { note("mouseDrag"); }
+    void onWorldRelease() override { note("mouseUp"); }
+    void onOverlapBegin(Object& other) override { note("enter:" + other.name); }
+    void onOverlapStay(Object& other) override { note("stay:" + other.name); }
+    void onOverlapEnd(Object& other) override { note("exit:" + other.name); }
 
 private:
     void note(const std::string& what) { journal_->push_back(id_ + "." + what); }

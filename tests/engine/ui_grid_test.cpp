@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "tests/engine/ui_fixture.h"
 
 using namespace cs;
@@ -12,12 +12,12 @@ namespace {
 struct GridWorld : ::testing::Test {
     World w;
     Object* grid = nullptr;
-    GridLayoutGroup* layout = nullptr;
+    GridLayout* layout = nullptr;
     std::vector<Object*> cells;
     void SetUp() override {
         w.load([this](Scene& s) {
             grid = &element(canvas(s), "Grid", {30, -40}, {500, 400});
-            layout = &grid->add<GridLayoutGroup>();
+            layout = &grid->add<GridLayout>();
             layout->cellSize = {100, 50};
             layout->spacing = {10, 20};
             layout->padding = {5, 0, 7, 0};
@@ -50,7 +50,7 @@ struct GridWorld : ::testing::Test {
 };
 
 TEST_F(GridWorld, CellsFillRowsFromTheUpperLeftAndSkipInactiveChildren) {
-    cells[1]->SetActive(false);
+    cells[1]->setVisible(false);
     w.step();
     expectAt(*cells[0], 0, 0);
     expectAt(*cells[2], 0, 1);
@@ -60,9 +60,9 @@ TEST_F(GridWorld, CellsFillRowsFromTheUpperLeftAndSkipInactiveChildren) {
 }
 
 TEST_F(GridWorld, ActivatingAChildLaysTheGridOutAgain) {
-    cells[1]->SetActive(false);
+    cells[1]->setVisible(false);
     w.step();
-    cells[1]->SetActive(true);
+    cells[1]->setVisible(true);
     w.step();
     for (int i = 0; i < 6; ++i) expectAt(*cells[static_cast<size_t>(i)], i / 3, i % 3);
 }

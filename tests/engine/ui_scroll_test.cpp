@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui_fixture.h"
 
@@ -17,7 +17,7 @@ constexpr Vec2 kView{400, 300}, kContent{1000, 800};
 struct ScrollWorld {
     World w;
     Object *view = nullptr, *content = nullptr;
-    ScrollRect* scroll = nullptr;
+    ScrollView* scroll = nullptr;
     std::vector<std::string> journal;
     explicit ScrollWorld(Vec2 screen = {720, 1280}) : w(screen) {
         w.load([this](Scene& s) {
@@ -25,9 +25,9 @@ struct ScrollWorld {
             panel.add<PointerRecorder>(&journal, "Panel");
             view = &element(panel, "View", {0, 0}, kView);
             content = &view->addChild("Content");
-            content->rect().sizeDelta = kContent;
+            content->rect().sizeOffset = kContent;
             element(*content, "Item", {0, 0}, {50, 50});
-            scroll = &view->add<ScrollRect>();
+            scroll = &view->add<ScrollView>();
             scroll->content = content;
         });
     }
@@ -73,7 +73,7 @@ TEST(ScrollView, PositionsOutsideTheTravelAreHeldAtItsEnds) {
 
 TEST(ScrollView, ContentNoLargerThanTheViewHasNoTravel) {
     ScrollWorld t;
-    t.content->rect().sizeDelta = {300, 200};
+    t.content->rect().sizeOffset = {300, 200};
     Vec3 before = t.content->localPosition();
     t.scroll->setHorizontalNormalizedPosition(1);
     EXPECT_EQ(t.content->localPosition(), before);
@@ -130,7 +130,7 @@ TEST(ScrollView, ScrollTweenSlidesToItsValueAndDiesWithTheView) {
     t.w.step(10);
     float midway = t.scroll->horizontalNormalizedPosition();
     EXPECT_GT(midway, 0);
-    Destroy(*t.scroll);
+    destroy(*t.scroll);
     t.w.step(2);  // destroyed at the end of this frame; the tween notices in the next
     EXPECT_EQ(t.w.e.tweens().running(), 0u);
     Vec3 stopped = t.content->localPosition();

@@ -13,14 +13,14 @@ namespace {
 struct UiTweenWorld : ::testing::Test {
     World w;
     Image* img = nullptr;
-    CanvasGroup* group = nullptr;
+    FadeGroup* group = nullptr;
     void SetUp() override {
         w.load([this](Scene& s) {
             Object& o = element(canvas(s), "Bar", {0, 0}, {100, 20});
             img = o.get<Image>();
             img->color = Color{0.2f, 0.4f, 0.6f, 1};
             img->fillAmount = 0;
-            group = &o.add<CanvasGroup>();
+            group = &o.add<FadeGroup>();
         });
     }
 };
@@ -70,7 +70,7 @@ TEST_F(UiTweenWorld, TweensDieWithTheirComponentAndAreKilledByIt) {
     EXPECT_EQ(w.e.tweens().countFor(img), 2);
     EXPECT_EQ(w.e.tweens().kill(group), 1);
     float groupAlpha = group->alpha;
-    Destroy(*img);
+    destroy(*img);
     w.step(2);
     EXPECT_EQ(w.e.tweens().running(), 0u);
     EXPECT_EQ(group->alpha, groupAlpha);

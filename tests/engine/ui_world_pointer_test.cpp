@@ -17,12 +17,12 @@ struct WorldPointer : ::testing::Test {
     std::vector<std::string> journal;
     World w;
     Object *nearObj = nullptr, *farObj = nullptr;
-    BoxCollider *nearBox = nullptr, *farBox = nullptr;
+    SolidBox *nearBox = nullptr, *farBox = nullptr;
 
-    Object& box(Scene& s, const char* name, Vec3 at, BoxCollider*& col) {
+    Object& box(Scene& s, const char* name, Vec3 at, SolidBox*& col) {
         Object& o = s.create(name);
         o.setPosition(at);
-        col = &o.add<BoxCollider>();
+        col = &o.add<SolidBox>();
         o.add<WorldRecorder>(&journal, name);
         return o;
     }
@@ -65,11 +65,11 @@ TEST_F(WorldPointer, SwitchedOffOrInactiveCollidersAreNotHit) {
     };
     const Case cases[] = {
         {"near collider switched off", [](WorldPointer& t) { t.nearBox->setEnabled(false); }, "Far.mouseDown"},
-        {"near object inactive", [](WorldPointer& t) { t.nearObj->SetActive(false); }, "Far.mouseDown"},
+        {"near object inactive", [](WorldPointer& t) { t.nearObj->setVisible(false); }, "Far.mouseDown"},
         {"a 2D collider takes no ray",
          [](WorldPointer& t) {
              t.nearBox->setEnabled(false);
-             t.nearObj->add<BoxCollider2D>();
+             t.nearObj->add<FlatBox>();
          },
          "Far.mouseDown"},
     };
@@ -103,7 +103,7 @@ TEST_F(WorldPointer, ReleaseStillArrivesAfterTheColliderOrObjectIsSwitchedOff) {
         w.press(origin());
         w.step();
         if (deactivate)
-            nearObj->SetActive(false);
+            nearObj->setVisible(false);
         else
             nearBox->setEnabled(false);
         w.step();
@@ -119,7 +119,7 @@ TEST_F(WorldPointer, DestroyedObjectGetsNoRelease) {
     build();
     w.press(origin());
     w.step();
-    Destroy(*nearObj);
+    destroy(*nearObj);
     w.step();
     w.release(origin());
     w.step();
@@ -132,7 +132,7 @@ TEST_F(WorldPointer, UiElementOnTopTakesThePressFromTheWorld) {
     build([&](Scene& s) { cover = element(canvas(s), "Cover", {0, 0}, {300, 300}).get<Image>(); });
     w.tap(origin());
     EXPECT_TRUE(journal.empty());
-    cover->raycastTarget = false;  // a picture that lets presses through
+    cover->takesPointer = false;  // a picture that lets presses through
     w.tap(origin());
     EXPECT_THAT(journal, ElementsAre("Near.mouseDown", "Near.mouseUp"));
 }
@@ -142,9 +142,9 @@ TEST_F(WorldPointer, ColliderOnACanvasElementIsHitThroughItsWorldPosition) {
     build([&](Scene& s) {
         Object& c = canvas(s);
         tool = &c.addChild("Tool");
-        tool->rect().sizeDelta = {100, 100};
+        tool->rect().sizeOffset = {100, 100};
         tool->setLocalPosition({-256, 256, 0});  // (-2, 2) in the world
-        tool->add<BoxCollider>().size = {100, 100, 10};
+        tool->add<SolidBox>().size = {100, 100, 10};
         tool->add<WorldRecorder>(&journal, "Tool");
     });
     w.tap(w.pixelsOfWorld({-2.3f, 2.3f, 0}));

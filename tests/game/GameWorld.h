@@ -9,7 +9,7 @@ namespace cs::testing {
 // The whole game, headless: every scene registered, the ad network answering at once.
 struct GameWorld : TestWorld {
     explicit GameWorld(Options o = {}) : TestWorld(o) {
-        AdsController::isPausedDuetoAd = false;
+        AdsController::isPausedDueToAd = false;
         content::registerScenes(engine().scenes());
         ads::AdNetworkConfig c = network().config();
         c.loadLatency = 0.5;
@@ -24,7 +24,7 @@ struct GameWorld : TestWorld {
     }
     bool shown(const std::string& name) {
         Object* o = find(name);
-        return o && o->activeInHierarchy();
+        return o && o->visibleInTree();
     }
 };
 

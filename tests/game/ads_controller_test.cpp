@@ -39,7 +39,7 @@ TEST_F(AdsFixture, RewardCallbackRunsOnceWhenTheVideoIsWatchedToTheEnd) {
     ads->ShowRewardedAd([&] { ++paid; });
     w.step(2);
     ASSERT_TRUE(showing(AdKind::Rewarded));
-    EXPECT_TRUE(AdsController::isPausedDuetoAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd);
     w.network().watchToEnd();
     w.step(2);
     EXPECT_EQ(paid, 1);
@@ -60,12 +60,12 @@ TEST_F(AdsFixture, AVideoClosedEarlyPaysNothingReleasesThePauseAfterASecondAndRe
     w.network().closeShowingAd();
     w.step(2);
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(AdsController::isPausedDuetoAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd);
     EXPECT_EQ(w.network().requestCount(AdKind::Rewarded), rewardedRequests + 1);
     w.runFor(0.9);
-    EXPECT_TRUE(AdsController::isPausedDuetoAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd);
     w.runFor(0.2);
-    EXPECT_FALSE(AdsController::isPausedDuetoAd);
+    EXPECT_FALSE(AdsController::isPausedDueToAd);
 }
 
 TEST_F(AdsFixture, NoRewardedAdReadyMeansNoCallbackAndANewLoad) {
@@ -95,13 +95,13 @@ TEST_F(AdsFixture, ResumingJustAfterAnAdShowsNoAppOpenAd) {
     w.network().watchToEnd();
     w.network().closeShowingAd();
     w.step(2);
-    w.engine().setApplicationPaused(true);
-    w.engine().setApplicationPaused(false);
+    w.engine().setPaused(true);
+    w.engine().setPaused(false);
     w.step(2);
     EXPECT_FALSE(w.network().showing());
     w.runFor(1.1);
-    w.engine().setApplicationPaused(true);
-    w.engine().setApplicationPaused(false);
+    w.engine().setPaused(true);
+    w.engine().setPaused(false);
     w.step(2);
     EXPECT_TRUE(showing(AdKind::AppOpen));
 }
@@ -113,8 +113,8 @@ TEST_F(AdsFixture, AnAppOpenAdExpiresFourHoursAfterItLoaded) {
     EXPECT_TRUE(ads->IsAppOpenAdAvailable());
     w.clock().set(loaded + std::chrono::hours(4));
     EXPECT_FALSE(ads->IsAppOpenAdAvailable());
-    w.engine().setApplicationPaused(true);
-    w.engine().setApplicationPaused(false);
+    w.engine().setPaused(true);
+    w.engine().setPaused(false);
     w.step(2);
     EXPECT_FALSE(w.network().showing());
 }
@@ -158,11 +158,11 @@ TEST_F(AdsFixture, SampleUnitsWhenTestAdsAreOn) {
 TEST_F(AdsFixture, ASecondServiceNeitherReplacesTheFirstNorSurvivesItsScene) {
     ASSERT_EQ(AdsController::Instance.get(), ads);
     w.engine().scenes().registerScene("Later", [](Scene& s) { s.create("OtherAds").add<AdsController>(); });
-    w.engine().scenes().LoadScene("Later");
+    w.engine().scenes().load("Later");
     w.step(2);
     EXPECT_EQ(AdsController::Instance.get(), ads) << "the first one survived the load";
     w.engine().scenes().registerScene("Again", [](Scene& s) { s.create("Empty"); });
-    w.engine().scenes().LoadScene("Again");
+    w.engine().scenes().load("Again");
     w.step();
     EXPECT_EQ(w.find("OtherAds"), nullptr);
     EXPECT_NE(w.find("AdsObject"), nullptr);
@@ -171,13 +171,13 @@ TEST_F(AdsFixture, ASecondServiceNeitherReplacesTheFirstNorSurvivesItsScene) {
 TEST_F(AdsFixture, ThePauseFlagHoldsUntilASecondAfterAnInterstitialCloses) {
     ads->ShowInterstitialAd();
     w.step(2);
-    EXPECT_TRUE(AdsController::isPausedDuetoAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd);
     w.network().watchToEnd();
     w.network().closeShowingAd();
     w.step(2);
     EXPECT_TRUE(w.log().contains("Interstitial ad closed."));
     w.runFor(0.9);
-    EXPECT_TRUE(AdsController::isPausedDuetoAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd);
     w.runFor(0.2);
-    EXPECT_FALSE(AdsController::isPausedDuetoAd);
+    EXPECT_FALSE(AdsController::isPausedDueToAd);
 }

@@ -18,25 +18,25 @@ TEST(RateUs, OpensOnEveryThirdVisitOfTheShop) {
         opened.push_back(w.shown("RateUsDialogue"));
     }
     EXPECT_EQ(opened, (std::vector<bool>{false, false, true, false, false, true}));
-    EXPECT_EQ(w.settings().GetInt("RateCount"), 7);
+    EXPECT_EQ(w.settings().getInt("RateCount"), 7);
 }
 
 TEST(RateUs, TheHomeSceneNameDoesNotCount) {
     GameWorld w;
-    w.settings().SetInt("RateCount", 3);
+    w.settings().setInt("RateCount", 3);
     w.load("1_MainMenu");
     w.step();
     EXPECT_FALSE(w.shown("RateUsDialogue"));
-    EXPECT_EQ(w.settings().GetInt("RateCount"), 3);
+    EXPECT_EQ(w.settings().getInt("RateCount"), 3);
 }
 
 TEST(RateUs, RatingOpensTheStorePageOfThisApp) {
     GameWorld w;
-    w.settings().SetString("link.storeDetailsPrefix", "https://store.example/store/apps/details?id=");
+    w.settings().setString("link.storeDetailsPrefix", "https://store.example/store/apps/details?id=");
     w.load("MainMenu");
     w.step();
-    FindObjectOfType<UiManager>()->RateGame();
-    EXPECT_EQ(w.settings().GetInt("has_rated"), 1);
+    findFirst<UiManager>()->RateGame();
+    EXPECT_EQ(w.settings().getInt("has_rated"), 1);
     ASSERT_EQ(w.platform().openedAddresses.size(), 1u);
     EXPECT_EQ(w.platform().openedAddresses[0], "https://store.example/store/apps/details?id=com.casestudio.game");
 }
@@ -48,7 +48,7 @@ struct Dialogues : ::testing::Test {
     void SetUp() override {
         w.load("1_MainMenu");
         w.step();
-        ui = FindObjectOfType<UiManager>();
+        ui = findFirst<UiManager>();
     }
 };
 }  // namespace
@@ -56,7 +56,7 @@ struct Dialogues : ::testing::Test {
 TEST_F(Dialogues, OpenPopsInOverOneSecondAndCloseTakesOneSecond) {
     Object* exit = ui->exit_dialogue.get();
     ui->OpenDialogue(exit);
-    EXPECT_TRUE(ui->dialogues->activeSelf());
+    EXPECT_TRUE(ui->dialogues->visibleSelf());
     EXPECT_FLOAT_EQ(ui->dialogues->get<Image>()->fillAmount, 0.5f);
     w.runFor(0.5);
     EXPECT_NEAR(exit->localScale().x, 1.2f, 0.02f);
@@ -65,10 +65,10 @@ TEST_F(Dialogues, OpenPopsInOverOneSecondAndCloseTakesOneSecond) {
 
     ui->Hide_All_Dialogues();
     w.runFor(0.5);
-    EXPECT_TRUE(exit->activeSelf());
+    EXPECT_TRUE(exit->visibleSelf());
     w.runFor(0.55);
-    EXPECT_FALSE(exit->activeSelf());
-    EXPECT_FALSE(ui->dialogues->activeSelf());
+    EXPECT_FALSE(exit->visibleSelf());
+    EXPECT_FALSE(ui->dialogues->visibleSelf());
     EXPECT_FLOAT_EQ(exit->localScale().x, 0.3f);
     w.runFor(0.4);
     EXPECT_FLOAT_EQ(ui->dialogues->get<Image>()->fillAmount, 0) << "the hidden layer's fill goes back to 0";
@@ -77,29 +77,29 @@ TEST_F(Dialogues, OpenPopsInOverOneSecondAndCloseTakesOneSecond) {
 TEST_F(Dialogues, OpeningAnotherReplacesTheFirstAndAnUnlistedOneIsHiddenWithTheRest) {
     ui->OpenDialogue(ui->exit_dialogue.get());
     ui->OpenDialogue(ui->rate_us_dialogue.get());
-    EXPECT_FALSE(ui->exit_dialogue->activeSelf());
-    EXPECT_TRUE(ui->rate_us_dialogue->activeSelf());
+    EXPECT_FALSE(ui->exit_dialogue->visibleSelf());
+    EXPECT_TRUE(ui->rate_us_dialogue->visibleSelf());
 
     Object& extra = ui->dialogues->addChild("Extra");
     ui->OpenDialogue(&extra);
-    EXPECT_TRUE(extra.activeSelf());
+    EXPECT_TRUE(extra.visibleSelf());
     ui->Hide_All_Dialogues();
     w.runFor(1.1);
-    EXPECT_FALSE(extra.activeSelf());
-    EXPECT_FALSE(ui->rate_us_dialogue->activeSelf());
+    EXPECT_FALSE(extra.visibleSelf());
+    EXPECT_FALSE(ui->rate_us_dialogue->visibleSelf());
 }
 
 TEST_F(Dialogues, ClosingWithNothingOpenedDoesNothing) {
     ui->Hide_All_Dialogues();
     w.runFor(1.2);
-    EXPECT_FALSE(ui->dialogues->activeSelf());
+    EXPECT_FALSE(ui->dialogues->visibleSelf());
 }
 
 TEST_F(Dialogues, HomeAndBackLoadTheHomeSceneDirectly) {
     ui->Click_Back_Btn();
     w.step();
     EXPECT_EQ(w.activeScene(), "1_MainMenu");
-    FindObjectOfType<UiManager>()->Click_Home_Btn();
+    findFirst<UiManager>()->Click_Home_Btn();
     w.step();
     EXPECT_EQ(w.activeScene(), "1_MainMenu");
 }
@@ -115,12 +115,12 @@ TEST(UnlockBar, GrowsByAQuarterAndStartsAgainAfterTheFourth) {
         bar = &o.addChild("Bar").add<Image>();
         ui->NextUnlockBar = bar;
     };
-    w.settings().SetFloat("unlockBar", 0.75f);
+    w.settings().setFloat("unlockBar", 0.75f);
     w.loadFixture(build);
     w.runFor(1.1);
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.75f);
     ui->UpdateUnlockBar();
-    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0);
+    EXPECT_FLOAT_EQ(w.settings().getFloat("unlockBar"), 0);
     w.runFor(0.5);
     EXPECT_NEAR(bar->fillAmount, 0.75f, 1e-4) << "the bar waits half a second";
     w.runFor(1.05);
@@ -129,10 +129,10 @@ TEST(UnlockBar, GrowsByAQuarterAndStartsAgainAfterTheFourth) {
     w.runFor(1.1);
     EXPECT_FLOAT_EQ(bar->fillAmount, 0) << "the next scene starts the bar from empty";
     ui->UpdateUnlockBar();
-    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0.25f);
+    EXPECT_FLOAT_EQ(w.settings().getFloat("unlockBar"), 0.25f);
     ui->NextUnlockBar.reset();
     ui->UpdateUnlockBar();
-    EXPECT_FLOAT_EQ(w.settings().GetFloat("unlockBar"), 0.5f) << "no bar only skips the animation";
+    EXPECT_FLOAT_EQ(w.settings().getFloat("unlockBar"), 0.5f) << "no bar only skips the animation";
 }
 
 namespace {
@@ -142,7 +142,7 @@ struct Upgrades : ::testing::Test {
     void SetUp() override {
         w.load("MainMenu");
         w.step();
-        shop = FindObjectOfType<UpgradeShop>();
+        shop = findFirst<UpgradeShop>();
     }
 };
 }  // namespace
@@ -152,7 +152,7 @@ TEST_F(Upgrades, AFreshShopShowsTheFirstPricesPicturesAndNoFurniture) {
     EXPECT_EQ(shop->wallPriceTxt->text, std::to_string(shop->wallPrices[0]));
     EXPECT_EQ(shop->floorParent->child(0).get<Image>()->sprite, shop->floorP1[0]);
     EXPECT_EQ(shop->wallParent->child(2).get<Image>()->sprite, shop->wallP3[0]);
-    for (auto& item : shop->items) EXPECT_FALSE(item->activeSelf());
+    for (auto& item : shop->items) EXPECT_FALSE(item->visibleSelf());
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "0");
 }
 
@@ -161,41 +161,41 @@ TEST_F(Upgrades, ABalanceEqualToThePriceIsEnoughAndBelowItOffersAVideo) {
     GameManager::Instance().AddCoins(price - 1);
     shop->BuyFloorUpgrade();
     EXPECT_TRUE(w.shown("RewardedVideoPanel"));
-    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 0);
+    EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 0);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), price - 1);
 
     GameManager::Instance().AddCoins(1);
     shop->BuyFloorUpgrade();
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
-    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 1);
+    EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 1);
     EXPECT_EQ(shop->floorParent->child(1).get<Image>()->sprite, shop->floorP2[1]);
     EXPECT_EQ(shop->floorPriceTxt->text, std::to_string(shop->floorPrices[1]));
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "0");
 }
 
 TEST_F(Upgrades, TheLastLevelSaysMaxAndFurtherPressesOnlyClick) {
-    w.settings().SetInt("foorPlayerPref", 8);
+    w.settings().setInt("foorPlayerPref", 8);
     GameManager::Instance().AddCoins(100000);
     shop->BuyFloorUpgrade();
-    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 9);
+    EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 9);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
     EXPECT_EQ(shop->floorPriceTxt->text, "MAX REACHED");
     shop->BuyFloorUpgrade();
-    EXPECT_EQ(w.settings().GetInt("foorPlayerPref"), 9);
+    EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 9);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
 }
 
 TEST_F(Upgrades, TheItemsLevelShowsThatManyFurnitureItems) {
-    w.settings().SetInt("itemsPlayerPref", 3);
+    w.settings().setInt("itemsPlayerPref", 3);
     shop->RefreshShop();
-    for (size_t i = 0; i < shop->items.size(); ++i) EXPECT_EQ(shop->items[i]->activeSelf(), i < 3) << i;
+    for (size_t i = 0; i < shop->items.size(); ++i) EXPECT_EQ(shop->items[i]->visibleSelf(), i < 3) << i;
 }
 
 TEST_F(Upgrades, AShortPriceListStopsEarlyAndKeepsShowingItsLastPrice) {
     shop->wallPrices = {10, 20, 30, 40, 50};
     GameManager::Instance().AddCoins(1000);
     for (int i = 0; i < 8; ++i) shop->BuyWallUpgrade();
-    EXPECT_EQ(w.settings().GetInt("wallPlayerPref"), 4);
+    EXPECT_EQ(w.settings().getInt("wallPlayerPref"), 4);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 1000 - 100);
     EXPECT_EQ(shop->wallPriceTxt->text, "50");
 }

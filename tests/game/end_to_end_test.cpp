@@ -34,7 +34,7 @@ Outcome playOneCase(bool claimDouble, uint64_t seed) {
     Outcome out;
     bool sawWin = w.runUntil([&] {
         if (w.activeScene() == "Spray" && w.shown("WinDialogue")) {
-            PaintScene* scene = FindObjectOfType<PaintScene>();
+            PaintScene* scene = findFirst<PaintScene>();
             out.reward = scene->earnedCoins();
             if (Object* layer = w.find("StickersLayer")) out.stickers = layer->childCount();
             return true;

@@ -13,26 +13,26 @@ TEST(GameState, CoinBalanceLivesInTheSettingsStore) {
     GameManager& gm = GameManager::Instance();
     EXPECT_EQ(gm.GetCoinsValue(), 0) << "fresh install";
     gm.AddCoins(50);
-    EXPECT_EQ(w.settings().GetInt("totalCoinsValue"), 50);
+    EXPECT_EQ(w.settings().getInt("totalCoinsValue"), 50);
     gm.AddCoins(-30);
     EXPECT_EQ(gm.GetCoinsValue(), 20);
     gm.AddCoins(-30);
     EXPECT_EQ(gm.GetCoinsValue(), -10) << "the balance is never clamped";
-    w.settings().SetInt("totalCoinsValue", 7);  // another writer: no cache in between
+    w.settings().setInt("totalCoinsValue", 7);  // another writer: no cache in between
     EXPECT_EQ(gm.GetCoinsValue(), 7);
 }
 
 TEST(GameState, DayCounterAddsUp) {
     TestWorld w;
-    w.settings().SetInt("daysValue", 3);
+    w.settings().setInt("daysValue", 3);
     GameManager::Instance().AddDays(2);
     EXPECT_EQ(GameManager::Instance().GetDaysValue(), 5);
-    EXPECT_EQ(w.settings().GetInt("daysValue"), 5);
+    EXPECT_EQ(w.settings().getInt("daysValue"), 5);
 }
 
 TEST(GameState, BalanceWrapsAroundLikeA32BitInteger) {
     TestWorld w;
-    w.settings().SetInt("totalCoinsValue", INT_MAX);
+    w.settings().setInt("totalCoinsValue", INT_MAX);
     GameManager::Instance().AddCoins(1);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT_MIN);
     GameManager::Instance().AddCoins(-1);
@@ -47,7 +47,7 @@ TEST(GameState, OneInstanceWhoseChoicesSurviveSceneLoads) {
     GameManager& first = GameManager::Instance();
     first.selectedMode = 3;
     first.selectedPhone = 8;
-    w.engine().scenes().LoadScene("Two");
+    w.engine().scenes().load("Two");
     w.step();
     EXPECT_EQ(&GameManager::Instance(), &first);
     EXPECT_EQ(GameManager::Instance().selectedMode, 3);

@@ -29,10 +29,10 @@ struct OverlayFixture : ::testing::Test {
         });
         w.runFor(1);
     }
-    double callbackAt(bool roleback) {
+    double callbackAt(bool rollback) {
         double start = w.time().time;
         double at = -1;
-        bar->StartLoading([&] { at = w.time().time; ++callbacks; }, roleback);
+        bar->StartLoading([&] { at = w.time().time; ++callbacks; }, rollback);
         w.runUntil([&] { return at >= 0; }, 5);
         return at - start;
     }
@@ -83,13 +83,13 @@ TEST_F(OverlayFixture, RollBackWithoutCallbackEndsHiddenAndEmpty) {
 TEST_F(OverlayFixture, TheProgressEndsWithoutItsCallbackWhenTheOverlayGoesAway) {
     bar->StartLoading([this] { ++callbacks; }, false);
     w.step();
-    bar->gameObject().SetActive(false);
+    bar->object().setVisible(false);
     w.runFor(4);
     EXPECT_EQ(callbacks, 0);
 }
 
 TEST_F(OverlayFixture, TheLargeBannerShowsOnlyWithTheOverlayAndBringsTheRegularOneBack) {
-    BigBanner* big = bar->gameObject().get<BigBanner>();
+    BigBanner* big = bar->object().get<BigBanner>();
     ASSERT_NE(big, nullptr);
     ASSERT_TRUE(big->bannerView);
     w.runFor(2);
@@ -108,7 +108,7 @@ TEST_F(OverlayFixture, TheLargeBannerShowsOnlyWithTheOverlayAndBringsTheRegularO
     EXPECT_FALSE(big->bannerView);
     EXPECT_TRUE(AdsController::Instance->bannerView);
     // The tear-down runs again when the component goes away; it asks for nothing more.
-    Destroy(bar->gameObject());
+    destroy(bar->object());
     w.step();
     EXPECT_EQ(w.network().requestCount(ads::AdKind::Banner), before + 1);
 }

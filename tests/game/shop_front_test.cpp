@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/platform/Settings.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
@@ -24,14 +24,14 @@ struct ShopFront : ::testing::Test {
         w.engine().scenes().persistent().live = true;
         ads.add<AdsController>().isTestAds = true;
         w.load("MainMenu");
-        menu = FindObjectOfType<MainMenu>();
+        menu = findFirst<MainMenu>();
         w.step(2);  // the menu sends the customer, which starts on the next frame
         start = w.time().time;
     }
     void runTo(double t) { w.runUntil([&] { return w.time().time + 1e-6 >= start + t; }, 30); }
     Customer* customer() { return menu->CurrentCustomer.get(); }
-    int plays(Ref<AudioSource> SoundManager::*source) { return (SoundManager::live()->*source)->playCount(); }
-    bool happy(Customer* c) { return c->CutomerAnim->GetInteger("Happy") == 1; }
+    int plays(Ref<SoundSource> SoundManager::*source) { return (SoundManager::live()->*source)->playCount(); }
+    bool happy(Customer* c) { return c->CustomerAnim->integer("Happy") == 1; }
 };
 
 }  // namespace
@@ -41,10 +41,10 @@ TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderFromFiveSeconds) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(w.log().contains("Start Courinte"));
     runTo(3.9);
-    EXPECT_FALSE(c->bubbleDialogue->activeSelf());
+    EXPECT_FALSE(c->bubbleDialogue->visibleSelf());
     runTo(4.05);
-    EXPECT_NEAR(c->transform().position().x, menu->customerInPos->position().x, 1e-3);
-    EXPECT_TRUE(c->bubbleDialogue->activeSelf());
+    EXPECT_NEAR(c->object().position().x, menu->customerInPos->position().x, 1e-3);
+    EXPECT_TRUE(c->bubbleDialogue->visibleSelf());
     EXPECT_EQ(plays(&SoundManager::customerArriveSound), 1);
     EXPECT_FALSE(w.shown("TapToStart"));
     runTo(5.05);
@@ -69,12 +69,12 @@ TEST_F(ShopFront, ATapAtNineServesTheSadCustomerWhoStaysUntilTheModeSelection) {
     EXPECT_EQ(plays(&SoundManager::customerMadSound), 1);
     runTo(9);
     Customer* served = customer();
-    float x = served->transform().position().x;
+    float x = served->object().position().x;
     double tapAt = w.time().time;
     w.tap(w.object("TapToStart"));
     EXPECT_TRUE(happy(served));
     runTo(11.5);
-    EXPECT_FLOAT_EQ(served->transform().position().x, x) << "no walk-off";
+    EXPECT_FLOAT_EQ(served->object().position().x, x) << "no walk-off";
     w.runUntil([&] { return w.activeScene() == "ModeSelection"; }, 6);
     EXPECT_EQ(w.activeScene(), "ModeSelection");
     EXPECT_NEAR(w.time().time - tapAt, 4.0, 0.1);
@@ -137,7 +137,7 @@ TEST_F(ShopFront, TheBannerIsAskedForInRealTimeEvenWhileTheGameIsStopped) {
     GameWorld g;
     g.engine().scenes().persistent().live = true;
     g.engine().scenes().persistent().create("AdsObject").add<AdsController>();
-    g.time().timeScale = 0;
+    g.time().speed = 0;
     g.load("MainMenu");
     g.runFor(0.25);
     EXPECT_FALSE(g.log().contains("Requesting Banner ad."));
@@ -151,7 +151,7 @@ TEST(ModeSelectionFlow, EachModeNumberLoadsItsSceneThreeSecondsLater) {
         GameWorld w;
         w.load("ModeSelection");
         w.step();
-        FindObjectOfType<ModeSelection>()->OnSelectMode(n);
+        findFirst<ModeSelection>()->OnSelectMode(n);
         EXPECT_EQ(GameManager::Instance().selectedMode, n);
         w.runFor(2.9);
         EXPECT_EQ(w.activeScene(), "ModeSelection");
@@ -165,11 +165,11 @@ TEST(ModeSelectionFlow, ANumberWithoutAModeIsStoredAndLoadsNothing) {
     GameWorld w;
     w.load("ModeSelection");
     w.step();
-    FindObjectOfType<ModeSelection>()->OnSelectMode(7);
+    findFirst<ModeSelection>()->OnSelectMode(7);
     EXPECT_EQ(GameManager::Instance().selectedMode, 7);
     w.runFor(4);
     EXPECT_EQ(w.activeScene(), "ModeSelection");
-    EXPECT_FALSE(FindObjectOfType<LoadingBar>()->shown()) << "the player is not left behind the overlay";
+    EXPECT_FALSE(findFirst<LoadingBar>()->shown()) << "the player is not left behind the overlay";
     GameManager::Instance().selectedMode = 0;
 }
 

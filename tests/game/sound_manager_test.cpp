@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/headless/TestWorld.h"
 #include "game/presentation/SoundManager.h"
 
@@ -14,22 +14,22 @@ namespace {
 struct SoundFixture : ::testing::Test {
     TestWorld w;
     SoundManager* sm = nullptr;
-    std::vector<AudioSource*> clicks, particles, appreciation;
+    std::vector<SoundSource*> clicks, particles, appreciation;
     ParticleSystem* confetti = nullptr;
 
     void SetUp() override {
         w.loadFixture([this](Scene& s) {
             Object& o = s.create("Sounds");
             sm = &o.add<SoundManager>();
-            for (int i = 0; i < 3; ++i) clicks.push_back(&o.addChild("click").add<AudioSource>());
-            particles.push_back(&o.addChild("sparkle").add<AudioSource>());
-            appreciation.push_back(&o.addChild("yay").add<AudioSource>());
+            for (int i = 0; i < 3; ++i) clicks.push_back(&o.addChild("click").add<SoundSource>());
+            particles.push_back(&o.addChild("sparkle").add<SoundSource>());
+            appreciation.push_back(&o.addChild("yay").add<SoundSource>());
             confetti = &o.addChild("confetti").add<ParticleSystem>();
             for (auto* c : clicks) sm->list_click_sounds.emplace_back(c);
             sm->list_particle_sounds.emplace_back(particles[0]);
             sm->list_appreciation_sounds.emplace_back(appreciation[0]);
-            sm->confeti.emplace_back(confetti);
-            sm->bgMainMenu = &o.addChild("music").add<AudioSource>();
+            sm->confetti.emplace_back(confetti);
+            sm->bgMainMenu = &o.addChild("music").add<SoundSource>();
         });
     }
 };
@@ -74,7 +74,7 @@ TEST_F(SoundFixture, ASecondManagerRemovesItsOwnObject) {
 TEST_F(SoundFixture, TheNextScenesManagerTakesOverAfterALoad) {
     SoundManager* next = nullptr;
     w.engine().scenes().registerScene("Next", [&](Scene& s) { next = &s.create("Sounds").add<SoundManager>(); });
-    w.engine().scenes().LoadScene("Next");
+    w.engine().scenes().load("Next");
     w.step();
     EXPECT_EQ(SoundManager::instance.get(), next);
 }
@@ -89,7 +89,7 @@ TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
     SoundManager::call(&SoundManager::PlayApplySound);  // an empty list
     SoundManager::play(&SoundManager::bgMainMenu);      // an unset source
     w.engine().scenes().registerScene("Silent", [](Scene&) {});
-    w.engine().scenes().LoadScene("Silent");
+    w.engine().scenes().load("Silent");
     w.step();
     EXPECT_EQ(SoundManager::live(), nullptr);
     SoundManager::call(&SoundManager::PlayClickSound);

@@ -32,7 +32,7 @@ struct SprayFixture : ::testing::Test {
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");
         w.step(2);
-        spray = FindObjectOfType<SprayScene>();
+        spray = findFirst<SprayScene>();
         ASSERT_NE(spray, nullptr);
     }
     void TearDown() override { GameManager::Instance().selectedPhone = 0; }
@@ -68,10 +68,10 @@ TEST_F(SprayFixture, ToolsBecomeDraggableHalfASecondAfterTheirIntroduction) {
     open(0);
     ToolController* glue = spray->glueTool->get<ToolController>();
     w.runFor(0.4);
-    EXPECT_FALSE(glue->isDragable);
+    EXPECT_FALSE(glue->isDraggable);
     w.runFor(0.2);
-    EXPECT_TRUE(glue->isDragable);
-    EXPECT_TRUE(spray->dragIndicator->activeSelf());
+    EXPECT_TRUE(glue->isDraggable);
+    EXPECT_TRUE(spray->dragIndicator->visibleSelf());
     EXPECT_NEAR(spray->glueTool->localScale().x, 1.2f, 1e-4);
 }
 
@@ -80,18 +80,18 @@ TEST_F(SprayFixture, EachFinishedStepTicksOneBoxAndBringsTheNextTool) {
     w.runFor(0.6);
     finish(spray->glueTool);
     EXPECT_EQ(ticked(), 1);
-    EXPECT_TRUE(spray->sprayColorsGrid->activeSelf());
-    EXPECT_TRUE(spray->sprayTool->activeSelf());
+    EXPECT_TRUE(spray->sprayColorsGrid->visibleSelf());
+    EXPECT_TRUE(spray->sprayTool->visibleSelf());
     w.runFor(0.6);
     finish(spray->sprayTool);
     EXPECT_EQ(ticked(), 2);
-    EXPECT_FALSE(spray->sprayColorsGrid->activeSelf());
-    EXPECT_TRUE(spray->dryerTool->activeSelf());
+    EXPECT_FALSE(spray->sprayColorsGrid->visibleSelf());
+    EXPECT_TRUE(spray->dryerTool->visibleSelf());
     spray->DryerCompleted();
     EXPECT_EQ(ticked(), 3);
-    EXPECT_FALSE(spray->progressBar->gameObject().parent()->activeSelf());
-    EXPECT_FALSE(spray->dragIndicator->activeSelf());
-    EXPECT_TRUE(spray->allAddOns->activeSelf());
+    EXPECT_FALSE(spray->progressBar->object().parent()->visibleSelf());
+    EXPECT_FALSE(spray->dragIndicator->visibleSelf());
+    EXPECT_TRUE(spray->allAddOns->visibleSelf());
 }
 
 TEST_F(SprayFixture, PickingColoursKeepsTheLastOne) {
@@ -102,8 +102,8 @@ TEST_F(SprayFixture, PickingColoursKeepsTheLastOne) {
     spray->OnClickSelectSprayColor(2);
     spray->OnClickSelectSprayColor(5);
     EXPECT_EQ(spray->sprayTool->get<Image>()->sprite, Sprite("tools/spray_can_5.svg"));
-    EXPECT_EQ(spray->sprayPar->startColor, spray->sprayColorlist[5]);
-    EXPECT_EQ(spray->sprayPar->gameObject().child(0).get<ParticleSystem>()->startColor, spray->sprayColorlist[5]);
+    EXPECT_EQ(spray->sprayPar->particleColor, spray->sprayColorlist[5]);
+    EXPECT_EQ(spray->sprayPar->object().child(0).get<ParticleSystem>()->particleColor, spray->sprayColorlist[5]);
     EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
     EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected) << "re-armed with the new target";
     spray->OnClickSelectSprayColor(9);  // no such colour: logged, nothing changes
@@ -124,19 +124,19 @@ TEST_F(SprayFixture, ATickPastTheLastBoxIsIgnoredAndTheLastBoxAsksForAnAd) {
 
 TEST_F(SprayFixture, TheTickButtonLeavesOnlyTheKeyChainGridAndAsksForAnAdEverySecondPress) {
     open(0);
-    spray->allAddOns->SetActive(true);
+    spray->allAddOns->setVisible(true);
     spray->SelectAddOn(2);
     for (size_t i = 0; i < spray->addOnButtons.size(); ++i)
         EXPECT_EQ(spray->addOnButtons[i]->get<Image>()->sprite, i == 2 ? spray->selBtnSprite : spray->deSelBtnSprite);
-    EXPECT_TRUE(spray->addOnGrids[2]->activeSelf());
-    EXPECT_FALSE(spray->marker->activeSelf());
+    EXPECT_TRUE(spray->addOnGrids[2]->visibleSelf());
+    EXPECT_FALSE(spray->marker->visibleSelf());
     auto interstitialAsks = [&] {
         return w.log().count("Interstitial ad is not ready yet.") + w.network().requestCount(ads::AdKind::Interstitial);
     };
     int before = interstitialAsks();
     spray->ClickOnTickButton();
-    for (auto& b : spray->addOnButtons) EXPECT_FALSE(b->activeSelf());
-    for (size_t i = 0; i < spray->addOnGrids.size(); ++i) EXPECT_EQ(spray->addOnGrids[i]->activeSelf(), i == 3);
+    for (auto& b : spray->addOnButtons) EXPECT_FALSE(b->visibleSelf());
+    for (size_t i = 0; i < spray->addOnGrids.size(); ++i) EXPECT_EQ(spray->addOnGrids[i]->visibleSelf(), i == 3);
     EXPECT_EQ(interstitialAsks(), before) << "the first press asks for no ad of its own";
     spray->ClickOnTickButton();
     EXPECT_GT(interstitialAsks(), before);
@@ -144,9 +144,9 @@ TEST_F(SprayFixture, TheTickButtonLeavesOnlyTheKeyChainGridAndAsksForAnAdEverySe
 
 TEST_F(SprayFixture, TheMarkerPaintsInTheChosenColour) {
     open(0);
-    spray->allAddOns->SetActive(true);
+    spray->allAddOns->setVisible(true);
     spray->SelectMarker(2);
-    EXPECT_TRUE(spray->marker->activeSelf());
+    EXPECT_TRUE(spray->marker->visibleSelf());
     EXPECT_EQ(spray->marker->get<Image>()->sprite, spray->markerSprites[2]);
     Marker* pen = spray->marker->child(0).get<Marker>();
     EXPECT_EQ(pen->colorNumber, 2);
@@ -172,8 +172,8 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
     for (auto [reward, stars] : table) EXPECT_EQ(PaintScene::starsFor(reward), stars) << reward;
     EXPECT_EQ(spray->completePhone->parent(), spray->ui_manager->winDialogue.get());
     EXPECT_FLOAT_EQ(spray->completePhone->localScale().x, 0.3f);
-    EXPECT_TRUE(spray->ui_manager->winDialogue->activeInHierarchy());
-    EXPECT_FALSE(spray->allAddOns->activeSelf());
+    EXPECT_TRUE(spray->ui_manager->winDialogue->visibleInTree());
+    EXPECT_FALSE(spray->allAddOns->visibleSelf());
 }
 
 TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
@@ -186,9 +186,9 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     w.runFor(0.1);
     EXPECT_TRUE(spray->cashCoinPar->isPlaying());
     w.runFor(0.85);
-    EXPECT_FALSE(spray->thanksNoNeedBtn->activeSelf());
+    EXPECT_FALSE(spray->thanksNoNeedBtn->visibleSelf());
     w.runFor(0.1);
-    EXPECT_TRUE(spray->thanksNoNeedBtn->activeSelf());
+    EXPECT_TRUE(spray->thanksNoNeedBtn->visibleSelf());
     int e = spray->earnedCoins();
     w.tap(*spray->thanksNoNeedBtn);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e);
@@ -199,23 +199,23 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
 
 TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {
     open(0);
-    spray->allAddOns->SetActive(true);
+    spray->allAddOns->setVisible(true);
     spray->SelectAddOn(3);
     Object* charm = spray->addOnGrids[3]->child(0).child(0).get<CanvasDrag>()->CloneTarget.get();
     ASSERT_NE(charm, nullptr);
-    Object& placed = Instantiate(*charm, spray->stickersLayer->position(), spray->stickersLayer.get());
+    Object& placed = clone(*charm, spray->stickersLayer->position(), spray->stickersLayer.get());
     placed.get<HandTextureController>()->isKeyChain = true;
     w.runFor(0.2);
-    EXPECT_FALSE(spray->ui_manager->winDialogue->activeInHierarchy());
+    EXPECT_FALSE(spray->ui_manager->winDialogue->visibleInTree());
     placed.get<HandTextureController>()->DeselectDeco();
-    EXPECT_TRUE(spray->ui_manager->winDialogue->activeInHierarchy());
+    EXPECT_TRUE(spray->ui_manager->winDialogue->visibleInTree());
     EXPECT_GE(spray->earnedCoins(), 25);
 }
 
 TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     open(0);
     size_t withScene = PaintTool::toolWorkDoneEvent.size();
-    w.engine().scenes().LoadScene("MainMenu");
+    w.engine().scenes().load("MainMenu");
     w.step();
     EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
 }

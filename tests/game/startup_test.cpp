@@ -20,7 +20,7 @@ TEST(Startup, FirstStartAsksForPrivacyThenLeavesForTheShopAndStartsTheAds) {
     w.tap(w.object("AcceptButton"));
     w.step();
     EXPECT_EQ(w.activeScene(), "MainMenu");
-    EXPECT_EQ(w.settings().GetInt("AcceptPrivacy"), 1);
+    EXPECT_EQ(w.settings().getInt("AcceptPrivacy"), 1);
     ASSERT_TRUE(AdsController::Instance) << "the service survived the scene change";
 
     w.runFor(2);
@@ -56,7 +56,7 @@ TEST(Startup, ALaterStartGoesStraightToTheShop) {
 
 TEST(Startup, OnlyThePresenceOfTheAcceptanceCounts) {
     GameWorld w;
-    w.settings().SetInt("AcceptPrivacy", 0);
+    w.settings().setInt("AcceptPrivacy", 0);
     w.load("Splash");
     w.step(2);
     EXPECT_EQ(w.activeScene(), "MainMenu");
@@ -64,12 +64,12 @@ TEST(Startup, OnlyThePresenceOfTheAcceptanceCounts) {
 
 TEST(Startup, ThePrivacyLinkOpensTheStoredAddressOnlyWhenItIsWeb) {
     GameWorld w;
-    w.settings().SetString("link.privacyPolicy", "https://docs.example/privacy");
+    w.settings().setString("link.privacyPolicy", "https://docs.example/privacy");
     w.load("Splash");
     w.step();
     w.tap(w.object("PrivacyLinkButton"));
     EXPECT_EQ(w.platform().openedAddresses, (std::vector<std::string>{"https://docs.example/privacy"}));
-    w.settings().SetString("link.privacyPolicy", "file:///etc/passwd");
+    w.settings().setString("link.privacyPolicy", "file:///etc/passwd");
     w.tap(w.object("PrivacyLinkButton"));
     EXPECT_EQ(w.platform().openedAddresses.size(), 1u);
 }
@@ -84,19 +84,19 @@ TEST(Startup, EveryNamedSceneIsRegistered) {
 TEST(PrivacyToggle, ShowsTheSetChosenByTheStoredFlag) {
     for (int flag : {0, 1, 2}) {
         GameWorld w;
-        w.settings().SetInt("PrivacyPolicy_Accept", flag);
+        w.settings().setInt("PrivacyPolicy_Accept", flag);
         Object *a = nullptr, *b = nullptr;
         w.loadFixture([&](Scene& s) {
             Object& o = s.create("Toggle");
-            o.SetActive(false);
+            o.setVisible(false);
             a = &o.addChild("Set_01");
             b = &o.addChild("Set_02");
             auto& t = o.add<PrivacyPolicy_Vellim>();
             t.Set_01 = a;
             t.Set_02 = b;
         });
-        w.find("Toggle")->SetActive(true);
-        EXPECT_EQ(a->activeSelf(), flag != 1) << flag;
-        EXPECT_EQ(b->activeSelf(), flag == 1) << flag;
+        w.find("Toggle")->setVisible(true);
+        EXPECT_EQ(a->visibleSelf(), flag != 1) << flag;
+        EXPECT_EQ(b->visibleSelf(), flag == 1) << flag;
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/ui/Graphics.h"
 #include "game/tools/ToolController.h"
@@ -13,7 +13,7 @@ namespace {
 struct ToolFixture : ::testing::Test {
     TestWorld w;
     ToolController* tool = nullptr;
-    AudioSource* sound = nullptr;
+    SoundSource* sound = nullptr;
     std::vector<std::string> heard;
 
     void SetUp() override {
@@ -21,10 +21,10 @@ struct ToolFixture : ::testing::Test {
             Object& canvas = s.create("Canvas");
             canvas.add<Canvas>();
             Object& bottle = canvas.addChild("Glue");
-            bottle.rect().sizeDelta = {120, 200};
+            bottle.rect().sizeOffset = {120, 200};
             bottle.setAnchoredPosition({200, -300});
             tool = &bottle.add<ToolController>();
-            sound = &bottle.addChild("Squeeze").add<AudioSource>();
+            sound = &bottle.addChild("Squeeze").add<SoundSource>();
             tool->toolSound = sound;
             Object& receiver = bottle.addChild("Brush");
             receiver.add<Component>().handle("OnSelected", [this] { heard.push_back("selected"); });
@@ -32,7 +32,7 @@ struct ToolFixture : ::testing::Test {
             tool->sendMessageToChildren = true;
             tool->methodToTriggerOnSelected = "OnSelected";
             tool->methodToTriggerOnDeselected = "OnDeselected";
-            tool->nottifyObjectsOnInteraction = {&receiver};
+            tool->notifyObjectsOnInteraction = {&receiver};
         });
     }
     // Screen pixels of a world point.
@@ -46,7 +46,7 @@ TEST_F(ToolFixture, TheStaleOriginSelectsTheToolOnItsFirstFrame) {
     EXPECT_TRUE(tool->selected);
     EXPECT_EQ(heard, (std::vector<std::string>{"selected"}));
     EXPECT_TRUE(sound->isPlaying());
-    EXPECT_FALSE(w.engine().input().multiTouchEnabled);
+    EXPECT_FALSE(w.engine().input().multiTouch);
 }
 
 TEST_F(ToolFixture, ASelectedToolFollowsThePointerInsideTheBandOnly) {
@@ -54,11 +54,11 @@ TEST_F(ToolFixture, ASelectedToolFollowsThePointerInsideTheBandOnly) {
     w.press(at(1, 2));
     w.step();
     w.step();  // follows on the frame after the position was recorded
-    EXPECT_NEAR(tool->transform().position().x, 1, 1e-3);
-    EXPECT_NEAR(tool->transform().position().y, 2, 1e-3);
+    EXPECT_NEAR(tool->object().position().x, 1, 1e-3);
+    EXPECT_NEAR(tool->object().position().y, 2, 1e-3);
     w.moveTo(at(1, 4.5f));  // above the band: the tool stays where it was
     w.step();
-    EXPECT_NEAR(tool->transform().position().y, 2, 1e-3);
+    EXPECT_NEAR(tool->object().position().y, 2, 1e-3);
 }
 
 TEST_F(ToolFixture, AReleaseInTheBandPutsTheToolBackAndTheNextFrameSelectsItAgain) {
@@ -69,7 +69,7 @@ TEST_F(ToolFixture, AReleaseInTheBandPutsTheToolBackAndTheNextFrameSelectsItAgai
     w.release(at(-1, 1));
     w.step();
     EXPECT_FALSE(tool->selected);
-    EXPECT_NEAR(tool->transform().anchoredPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(tool->object().anchoredPosition().x, home.x, 1e-3);
     EXPECT_EQ(heard, (std::vector<std::string>{"selected", "deselected"}));
     EXPECT_FALSE(sound->isPlaying());
     w.step();
@@ -95,7 +95,7 @@ TEST_F(ToolFixture, AReleaseOutsideTheBandIsNotHandled) {
 TEST_F(ToolFixture, BandEdgesAreOutside) {
     for (float edge : {-3.1f, 3.8f}) {
         tool->selected = true;
-        tool->isDragable = true;
+        tool->isDraggable = true;
         w.press(at(0, edge));
         w.step(2);
         w.release(at(0, edge));
@@ -105,12 +105,12 @@ TEST_F(ToolFixture, BandEdgesAreOutside) {
 }
 
 TEST_F(ToolFixture, NotDraggableNeverMovesButStillSelectsOnTheStalePosition) {
-    tool->isDragable = false;
-    Vec3 start = tool->transform().position();
+    tool->isDraggable = false;
+    Vec3 start = tool->object().position();
     w.press(at(2, 2));
     w.step(3);
     EXPECT_TRUE(tool->selected);
-    EXPECT_FLOAT_EQ(tool->transform().position().x, start.x);
+    EXPECT_FLOAT_EQ(tool->object().position().x, start.x);
     EXPECT_FLOAT_EQ(tool->mouseWorldPositionForTests().x, 0);
     w.release(at(2, 2));
     w.step();
@@ -126,14 +126,14 @@ TEST_F(ToolFixture, StayAndReturnLeavesTheToolOnceThenBringsItBack) {
     w.release(at(1, 1));
     w.step();
     EXPECT_TRUE(tool->displaced);
-    EXPECT_NEAR(tool->transform().position().x, 1, 1e-3) << "left where it was dropped";
+    EXPECT_NEAR(tool->object().position().x, 1, 1e-3) << "left where it was dropped";
     w.step();  // selected again by the stale position
     w.press(at(1.5f, 1));
     w.step(2);
     w.release(at(1.5f, 1));
     w.step();
     EXPECT_FALSE(tool->displaced);
-    EXPECT_NEAR(tool->transform().anchoredPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(tool->object().anchoredPosition().x, home.x, 1e-3);
 }
 
 TEST_F(ToolFixture, LockOnPositionStopsFollowingWithoutMessages) {
@@ -142,9 +142,9 @@ TEST_F(ToolFixture, LockOnPositionStopsFollowingWithoutMessages) {
     tool->OnLockOnPosition();
     EXPECT_FALSE(tool->selected);
     EXPECT_TRUE(tool->displaced);
-    Vec3 before = tool->transform().position();
+    Vec3 before = tool->object().position();
     w.press(at(2, 0));
     w.step(3);
-    EXPECT_FLOAT_EQ(tool->transform().position().x, before.x);
+    EXPECT_FLOAT_EQ(tool->object().position().x, before.x);
     EXPECT_TRUE(sound->isPlaying()) << "locking stops no sound";
 }

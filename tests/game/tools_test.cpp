@@ -26,7 +26,7 @@ struct DragFixture : ::testing::Test {
         w.loadFixture([this](Scene& s) {
             Object& o = s.create("Box");
             o.setPosition({1, 1, 0});
-            o.add<BoxCollider>().size = {1, 1, 1};
+            o.add<SolidBox>().size = {1, 1, 1};
             drag = &o.add<Drag>();
             drag->AddActionDownEvent([this] { ++downs; });
             drag->AddActionMoveEvent([this] { ++moves; });
@@ -45,21 +45,21 @@ TEST_F(DragFixture, FollowsThePointerKeepingTheGrabPointAndJumpsBack) {
     EXPECT_EQ(downs, 1);
     w.moveTo(at(2.2f, -0.9f));
     w.step();
-    EXPECT_NEAR(drag->transform().position().x, 2, 1e-3);
-    EXPECT_NEAR(drag->transform().position().y, -1, 1e-3);
+    EXPECT_NEAR(drag->object().position().x, 2, 1e-3);
+    EXPECT_NEAR(drag->object().position().y, -1, 1e-3);
     EXPECT_GE(moves, 1);
     w.release(at(2.2f, -0.9f));
     w.step();
     EXPECT_EQ(ups, 1);
-    EXPECT_FALSE(drag->gameObject().get<BoxCollider>()->enabled()) << "no press while it jumps back";
+    EXPECT_FALSE(drag->object().get<SolidBox>()->enabled()) << "no press while it jumps back";
     w.press(at(1.5f, 0));
     w.step();
     EXPECT_EQ(downs, 1);
     w.release(at(1.5f, 0));
     w.runFor(0.55);
-    EXPECT_NEAR(drag->transform().position().x, 1, 1e-4);
-    EXPECT_NEAR(drag->transform().position().y, 1, 1e-4);
-    EXPECT_TRUE(drag->gameObject().get<BoxCollider>()->enabled());
+    EXPECT_NEAR(drag->object().position().x, 1, 1e-4);
+    EXPECT_NEAR(drag->object().position().y, 1, 1e-4);
+    EXPECT_TRUE(drag->object().get<SolidBox>()->enabled());
     EXPECT_FLOAT_EQ(drag->old_position.x, 1);
 }
 
@@ -67,12 +67,12 @@ TEST_F(DragFixture, TheGatesStopMovesEventsAndTheReturn) {
     drag->is_allowed_to_return = false;
     w.drag(at(1, 1), at(-1, 0), 0.2);
     EXPECT_EQ(ups, 1) << "the up event is still raised";
-    EXPECT_NEAR(drag->transform().position().x, -1, 1e-3) << "stays where it was dropped";
-    drag->is_dragable = false;
+    EXPECT_NEAR(drag->object().position().x, -1, 1e-3) << "stays where it was dropped";
+    drag->is_draggable = false;
     downs = moves = ups = 0;
     w.drag(at(-1, 0), at(1, 2), 0.2);
     EXPECT_EQ(downs + moves + ups, 0);
-    EXPECT_NEAR(drag->transform().position().x, -1, 1e-3);
+    EXPECT_NEAR(drag->object().position().x, -1, 1e-3);
 }
 
 TEST_F(DragFixture, RemovedEventsAreNotRaised) {
@@ -99,9 +99,9 @@ struct PaintFixture : ::testing::Test {
         w.loadFixture([this](Scene& s) {
             content::Node root = content::canvas(s, "Canvas");
             content::Node layer = root.group("Layer", 320, 640);
-            layer->add<RawImage>();
+            layer->add<TextureImage>();
             canvas = &layer->add<paint::PaintCanvas>(320, 640);
-            layer->add<BoxCollider>().size = {320, 640, 4};
+            layer->add<SolidBox>().size = {320, 640, 4};
             content::Node bottle = root.group("Bottle", 100, 100).at(250, -400);
             bottle->add<ToolController>();
             content::Node brush = bottle.group("Brush", 10, 10);
@@ -142,17 +142,17 @@ TEST_F(PaintFixture, CompletionShowsTheWholeTargetSlidesTheToolAwayAndAnnouncesO
     tool->ToolWorkingCompleted();
     w.runFor(1);
     EXPECT_EQ(done.size(), 1u) << "a second completion does nothing";
-    Object* bottle = tool->gameObject().parent();
-    EXPECT_FALSE(bottle->activeSelf());
+    Object* bottle = tool->object().parent();
+    EXPECT_FALSE(bottle->visibleSelf());
     EXPECT_NEAR(bottle->position().x, 10, 1e-3);
-    EXPECT_FALSE(bottle->get<ToolController>()->isDragable);
+    EXPECT_FALSE(bottle->get<ToolController>()->isDraggable);
 }
 
 TEST_F(PaintFixture, BelowTheThresholdNothingCompletesAndTheBarShowsTheShare) {
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 320; ++x) canvas->canvas()->set(x, y, target->get(x, y));
     paint::PaintCanvas& c = *canvas;
-    float progress = CompareCompletion(c, tool->gameObject(), *target);
+    float progress = CompareCompletion(c, tool->object(), *target);
     EXPECT_FLOAT_EQ(progress, 128000.f / 160000.f);
     EXPECT_TRUE(done.empty());
 }
@@ -172,7 +172,7 @@ struct DryerFixture : ::testing::Test {
             scene->progressBar = &root.image("Bar", "", 10, 10).img();
             scene->allAddOns = &root.group("AddOns").object();
             content::Node d = root.group("Dryer", 128, 128).at(256, -256);
-            d->add<BoxCollider>().size = {128, 128, 4};
+            d->add<SolidBox>().size = {128, 128, 4};
             dryer = &d->add<DryerDrag>();
             dryer->_script = scene;
             dryer->min_x = &root.group("MinX").at(-128, 0).object();
@@ -194,17 +194,17 @@ TEST_F(DryerFixture, HeldStillInsideTheAreaItDriesOnThe101stFrame) {
     w.moveTo(at(0, 0));
     w.step();  // the first drying frame
     int frames = 1;
-    while (dryer->is_dragable && frames < 200) {
+    while (dryer->is_draggable && frames < 200) {
         w.step();
         ++frames;
     }
     EXPECT_EQ(frames, 101);
     EXPECT_GE(dryer->timer, 1.f);
-    EXPECT_FALSE(dryer->gameObject().get<BoxCollider>()->enabled());
+    EXPECT_FALSE(dryer->object().get<SolidBox>()->enabled());
     w.release(at(0, 0));
     w.runFor(1.1);
-    EXPECT_NEAR(dryer->transform().position().x, 10, 1e-3) << "flies off and does not jump back";
-    EXPECT_TRUE(scene->allAddOns->activeSelf());
+    EXPECT_NEAR(dryer->object().position().x, 10, 1e-3) << "flies off and does not jump back";
+    EXPECT_TRUE(scene->allAddOns->visibleSelf());
 }
 
 TEST_F(DryerFixture, OutsideTheAreaOrOnItsEdgeNothingDries) {
@@ -221,7 +221,7 @@ TEST_F(DryerFixture, OutsideTheAreaOrOnItsEdgeNothingDries) {
     EXPECT_NEAR(dried, 0.1f, 1e-4);
     w.release(at(0.5f, 0.5f));
     w.runFor(0.6);
-    EXPECT_NEAR(dryer->transform().position().x, 2, 1e-3) << "back where it was picked up";
+    EXPECT_NEAR(dryer->object().position().x, 2, 1e-3) << "back where it was picked up";
     EXPECT_FLOAT_EQ(dryer->timer, dried) << "progress is kept for the next hold";
 }
 
@@ -241,10 +241,10 @@ struct StickerFixture : ::testing::Test {
             content::Node grid = root.group("Grid", 720, 200).at(0, -400);
             slot = &grid.group("Slot", 100, 100).object();
             content::Node e = content::Node(*slot).image("Heart", "stickers/sticker_01.svg", 90, 90);
-            e->add<CanvasGroup>();
+            e->add<FadeGroup>();
             entry = &e->add<CanvasDrag>();
-            entry->is_dragable = true;
-            entry->is_allowed_to_retun = true;
+            entry->is_draggable = true;
+            entry->is_allowed_to_return = true;
             entry->canvas = root->get<Canvas>();
             entry->temp_Parent = &carry.object();
             entry->stickersLayer = layer;
@@ -253,19 +253,19 @@ struct StickerFixture : ::testing::Test {
             entry->min_y = &root.group("MinY").at(0, -128).object();
             entry->max_y = &root.group("MaxY").at(0, 128).object();
             auto prefab = std::make_shared<Prefab>(Prefab{"Deco", [](Object& r) {
-                r.rect().sizeDelta = {80, 80};
+                r.rect().sizeOffset = {80, 80};
                 r.add<HandTextureController>();
-                r.addChild("Frame").SetActive(false);
+                r.addChild("Frame").setVisible(false);
                 r.addChild("Picture").add<Image>();
             }});
-            Object& templ = Instantiate(prefab, &root.object());
-            templ.SetActive(false);
+            Object& templ = clone(prefab, &root.object());
+            templ.setVisible(false);
             entry->CloneTarget = &templ;
         });
         w.step();
     }
     void dropAt(Vec2 canvasPoint) {
-        w.drag(w.screenOf(entry->gameObject()), w.screenOfCanvas(canvasPoint), 0.3);
+        w.drag(w.screenOf(entry->object()), w.screenOfCanvas(canvasPoint), 0.3);
     }
 };
 
@@ -278,25 +278,25 @@ TEST_F(StickerFixture, DropsInsideTheAreaPlaceDecorationsAndTheEntryGoesHome) {
     EXPECT_EQ(w.log().count("CLONE CREATED"), 2);
     EXPECT_EQ(layer->child(0).child(1).get<Image>()->sprite, Sprite("stickers/sticker_01.svg"));
     EXPECT_NEAR(layer->child(0).position().x, 20.f / 128, 0.02);
-    EXPECT_EQ(entry->gameObject().parent(), slot);
-    EXPECT_FLOAT_EQ(entry->transform().localPosition().x, 0);
+    EXPECT_EQ(entry->object().parent(), slot);
+    EXPECT_FLOAT_EQ(entry->object().localPosition().x, 0);
     w.runFor(0.15);
     EXPECT_EQ(HandTextureController::currentDeco.get(), layer->child(1).get<HandTextureController>())
         << "the newest decoration selects itself";
-    EXPECT_TRUE(layer->child(0).child(0).activeSelf()) << "the first keeps its frame";
+    EXPECT_TRUE(layer->child(0).child(0).visibleSelf()) << "the first keeps its frame";
 }
 
 TEST_F(StickerFixture, DropsOutsideOrOnAnEdgePlaceNothing) {
     for (Vec2 p : {Vec2{300, 0}, Vec2{128, 0}, Vec2{0, -128}}) dropAt(p);
     EXPECT_EQ(layer->childCount(), 0);
-    EXPECT_EQ(entry->gameObject().parent(), slot);
+    EXPECT_EQ(entry->object().parent(), slot);
 }
 
 TEST_F(StickerFixture, WithoutReturnTheEntryStaysWhereItWasLeft) {
-    entry->is_allowed_to_retun = false;
+    entry->is_allowed_to_return = false;
     dropAt({0, 0});
     EXPECT_EQ(layer->childCount(), 0);
-    EXPECT_NE(entry->gameObject().parent(), slot);
+    EXPECT_NE(entry->object().parent(), slot);
 }
 
 namespace {
@@ -321,44 +321,44 @@ struct DecorationFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(DecorationFixture, ResizeFollowsTheDistanceWithTheRatioFixedAtTheStart) {
-    Vec2 centre = w.screenOf(deco->gameObject());
+    Vec2 centre = w.screenOf(deco->object());
     pointerAt(centre + Vec2{80, 0});
     deco->StartEditing();
     const std::pair<float, float> cases[] = {{120, 100}, {30, 50}, {64.9f, 64}, {80, 80}};
     for (auto [distance, size] : cases) {
         pointerAt(centre + Vec2{distance, 0});
         deco->Edit();
-        EXPECT_FLOAT_EQ(deco->transform().rectSize().x, size) << distance;
-        EXPECT_FLOAT_EQ(deco->transform().rectSize().y, size) << distance;
+        EXPECT_FLOAT_EQ(deco->object().rectSize().x, size) << distance;
+        EXPECT_FLOAT_EQ(deco->object().rectSize().y, size) << distance;
     }
 }
 
 TEST_F(DecorationFixture, TurningPointsTheTopLeftCornerAtThePointer) {
-    Vec2 centre = w.screenOf(deco->gameObject());
+    Vec2 centre = w.screenOf(deco->object());
     pointerAt(centre + Vec2{-60, 60});
     deco->StartEditing();
     deco->Edit();
-    EXPECT_NEAR(deco->transform().rotation(), 0, 1e-3);
+    EXPECT_NEAR(deco->object().rotation(), 0, 1e-3);
     pointerAt(centre + Vec2{60, 60});
     deco->Edit();
-    EXPECT_NEAR(deco->transform().rotation(), -90, 1e-3);
+    EXPECT_NEAR(deco->object().rotation(), -90, 1e-3);
 }
 
 TEST_F(DecorationFixture, AGestureFromTheCentreKeepsTheSize) {
-    pointerAt(w.screenOf(deco->gameObject()));
+    pointerAt(w.screenOf(deco->object()));
     deco->StartEditing();
-    pointerAt(w.screenOf(deco->gameObject()) + Vec2{200, 0});
+    pointerAt(w.screenOf(deco->object()) + Vec2{200, 0});
     deco->Edit();
-    EXPECT_FLOAT_EQ(deco->transform().rectSize().x, 80);
+    EXPECT_FLOAT_EQ(deco->object().rectSize().x, 80);
 }
 
 TEST_F(DecorationFixture, DeselectingFixesItForGood) {
     w.runFor(0.12);
     EXPECT_EQ(HandTextureController::currentDeco.get(), deco);
-    EXPECT_TRUE(deco->gameObject().child(0).activeSelf());
+    EXPECT_TRUE(deco->object().child(0).visibleSelf());
     deco->DeselectDeco();
     EXPECT_FALSE(HandTextureController::currentDeco);
-    EXPECT_FALSE(deco->gameObject().child(0).activeSelf());
-    EXPECT_FALSE(deco->gameObject().child(1).get<Image>()->raycastTarget);
-    EXPECT_FALSE(deco->gameObject().child(0).child(0).get<Image>()->raycastTarget);
+    EXPECT_FALSE(deco->object().child(0).visibleSelf());
+    EXPECT_FALSE(deco->object().child(1).get<Image>()->takesPointer);
+    EXPECT_FALSE(deco->object().child(0).child(0).get<Image>()->takesPointer);
 }

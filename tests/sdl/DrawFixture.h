@@ -70,17 +70,17 @@ protected:
         engine_.scenes().registerScene("Draw", build);
         engine_.scenes().loadNow("Draw");
     }
-    // A canvas root (Awake makes canvas units reference pixels).
+    // A canvas root (onCreate makes canvas units reference pixels).
     static Object& canvas(Scene& s, const std::string& name = "Canvas", int order = 0) {
         Object& c = s.create(name);
         c.add<Canvas>();
-        c.sortingOrder = order;
+        c.drawOrder = order;
         return c;
     }
     // A coloured element of `size` canvas units centred at `pos` (canvas units from the centre).
     static Image& box(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
         Object& o = parent.addChild(name);
-        o.rect().sizeDelta = size;
+        o.rect().sizeOffset = size;
         o.setLocalPosition({pos.x, pos.y, 0});
         Image& img = o.add<Image>();
         img.color = color;

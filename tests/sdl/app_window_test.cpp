@@ -113,9 +113,9 @@ TEST_F(AppWindow, ViewportIsPortraitAndTheCameraUsesIt) {
 TEST_F(AppWindow, MouseAndTouchArriveOnceInViewportPixels) {
     app.handleEvent(*engine, mouse(SDL_MOUSEBUTTONDOWN, {100, 600}));
     engine->step(SdlApp::kStep);
-    EXPECT_TRUE(engine->input().getMouseButtonDown());
-    EXPECT_NEAR(engine->input().mousePosition().x, 100, 2);
-    EXPECT_NEAR(engine->input().mousePosition().y, 600, 2);
+    EXPECT_TRUE(engine->input().pointerPressed());
+    EXPECT_NEAR(engine->input().pointerPosition().x, 100, 2);
+    EXPECT_NEAR(engine->input().pointerPosition().y, 600, 2);
 
     // A finger is reported twice by SDL: as a finger and as the mouse (which = touch). One counts.
     SDL_Event finger{};
@@ -124,28 +124,28 @@ TEST_F(AppWindow, MouseAndTouchArriveOnceInViewportPixels) {
     finger.tfinger.y = 0.5f;
     app.handleEvent(*engine, finger);
     engine->step(SdlApp::kStep);
-    EXPECT_TRUE(engine->input().getMouseButton());
+    EXPECT_TRUE(engine->input().pointerHeld());
     app.handleEvent(*engine, mouse(SDL_MOUSEMOTION, {150, 500}, SDL_TOUCH_MOUSEID));
     app.handleEvent(*engine, mouse(SDL_MOUSEBUTTONUP, {150, 500}, SDL_TOUCH_MOUSEID));
     engine->step(SdlApp::kStep);
-    EXPECT_TRUE(engine->input().getMouseButtonUp());
+    EXPECT_TRUE(engine->input().pointerReleased());
     EXPECT_EQ(engine->input().frameEvents().size(), 2u);
-    EXPECT_NEAR(engine->input().mousePosition().y, 500, 2);
+    EXPECT_NEAR(engine->input().pointerPosition().y, 500, 2);
 }
 
 TEST_F(AppWindow, FocusLossAndMinimisePauseTheGame) {
     app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_TRUE(engine->applicationPaused());
+    EXPECT_TRUE(engine->paused());
     app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    EXPECT_FALSE(engine->applicationPaused());
+    EXPECT_FALSE(engine->paused());
     app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    EXPECT_TRUE(engine->applicationPaused());
+    EXPECT_TRUE(engine->paused());
     app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_RESTORED));
-    EXPECT_FALSE(engine->applicationPaused());
+    EXPECT_FALSE(engine->paused());
     SDL_Event bg{};
     bg.type = SDL_APP_DIDENTERBACKGROUND;
     app.handleEvent(*engine, bg);
-    EXPECT_TRUE(engine->applicationPaused());
+    EXPECT_TRUE(engine->paused());
 }
 
 TEST_F(AppWindow, FramesStepTheEngineAndStopOnQuit) {
@@ -166,7 +166,7 @@ TEST_F(AppWindow, PressOnTheBarsIsIgnored) {
     if (app.viewport().x == 0 && app.viewport().y == 0) GTEST_SKIP() << "no bars at this window size";
     app.handleEvent(*engine, mouse(SDL_MOUSEBUTTONDOWN, {-5, -5}));
     engine->step(SdlApp::kStep);
-    EXPECT_FALSE(engine->input().getMouseButton());
+    EXPECT_FALSE(engine->input().pointerHeld());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -123,12 +123,12 @@ TEST(SdlAudio, ABrokenDriverFallsBackToTheDummyOneWithOneLine) {
 
     // The engine's sources play through it.
     engine.scenes().registerScene("Shop", [](Scene& s) {
-        auto& src = s.create("Bell").add<AudioSource>();
+        auto& src = s.create("Bell").add<SoundSource>();
         src.clip = "task_complete";
     });
     engine.scenes().loadNow("Shop");
-    auto* bell = engine.scenes().active().find("Bell")->get<AudioSource>();
-    bell->Play();
+    auto* bell = engine.scenes().active().find("Bell")->get<SoundSource>();
+    bell->play();
     EXPECT_TRUE(bell->isPlaying());
 }
 

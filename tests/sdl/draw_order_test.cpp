@@ -1,4 +1,4 @@
-// Which element ends up on top: hierarchy order inside a canvas, sortingOrder between canvases
+// Which element ends up on top: hierarchy order inside a canvas, drawOrder between canvases
 // and world sprites, scene order for ties, and what is skipped.
 #include "DrawFixture.h"
 
@@ -13,7 +13,7 @@ TEST_F(DrawOrder, ChildrenDrawOverParentsAndLaterSiblingsOverEarlier) {
     load([](Scene& s) {
         Object& c = canvas(s);
         Image& parent = box(c, "Parent", {0, 0}, {400, 400}, kRed);
-        box(parent.gameObject(), "Child", {-100, 0}, {100, 100}, kGreen);
+        box(parent.object(), "Child", {-100, 0}, {100, 100}, kGreen);
         box(c, "Sibling", {100, 0}, {100, 100}, kBlue);  // over the parent, after it in the tree
     });
     drawFrame();
@@ -37,8 +37,8 @@ TEST_P(SortingOrder, HighestOrderIsOnTopAndTiesKeepSceneOrder) {
     load([&](Scene& s) {
         box(canvas(s, "A", k.canvasA), "Red", {0, 0}, {720, 1280}, kRed);
         Object& world = s.create("World");
-        world.sortingOrder = k.sprite;
-        auto& sr = world.add<SpriteRenderer>();
+        world.drawOrder = k.sprite;
+        auto& sr = world.add<WorldSprite>();
         sr.color = kGreen;
         sr.size = {20, 20};
         box(canvas(s, "B", k.canvasB), "Blue", {0, 0}, {720, 1280}, kBlue);
@@ -57,11 +57,11 @@ TEST_F(DrawOrder, InactiveObjectsAndDisabledComponentsAreNotDrawn) {
     load([](Scene& s) {
         Object& c = canvas(s);
         Image& parent = box(c, "Parent", {0, 0}, {400, 400}, kRed);
-        box(parent.gameObject(), "Hidden", {-100, 0}, {100, 100}, kGreen).gameObject().SetActive(false);
-        box(parent.gameObject(), "Off", {100, 0}, {100, 100}, kBlue).setEnabled(false);
+        box(parent.object(), "Hidden", {-100, 0}, {100, 100}, kGreen).object().setVisible(false);
+        box(parent.object(), "Off", {100, 0}, {100, 100}, kBlue).setEnabled(false);
         Image& under = box(c, "UnderInactive", {0, 300}, {100, 100}, kBlue);
-        under.gameObject().SetActive(false);
-        box(under.gameObject(), "Grandchild", {0, 0}, {50, 50}, kGreen);  // active itself, parent is not
+        under.object().setVisible(false);
+        box(under.object(), "Grandchild", {0, 0}, {50, 50}, kGreen);  // active itself, parent is not
     });
     drawFrame();
     EXPECT_TRUE(looksLike(atCanvas({-100, 0}), kRed));
@@ -84,7 +84,7 @@ TEST_F(DrawOrder, ObjectsThatSurviveLoadsDrawAfterTheActiveSceneOnATie) {
         box(canvas(s, "Overlay"), "Blue", {0, 0}, {300, 300}, kBlue);
         box(canvas(s, "Scene"), "Red", {0, 0}, {720, 1280}, kRed);
     });
-    DontDestroyOnLoad(*engine().scenes().active().find("Overlay"));
+    keepAcrossScenes(*engine().scenes().active().find("Overlay"));
     drawFrame();
     EXPECT_TRUE(looksLike(atCanvas({0, 0}), kBlue));
     EXPECT_TRUE(looksLike(atCanvas({0, 400}), kRed));
@@ -94,12 +94,12 @@ TEST_F(DrawOrder, CanvasGroupAlphaMultipliesThroughTheSubtree) {
     load([](Scene& s) {
         Object& c = canvas(s);
         Image& outer = box(c, "Outer", {0, 0}, {600, 600}, kRed);
-        outer.gameObject().add<CanvasGroup>().alpha = 0.5f;
-        Image& inner = box(outer.gameObject(), "Inner", {0, 0}, {200, 200}, kBlue);
-        inner.gameObject().add<CanvasGroup>().alpha = 0.5f;
+        outer.object().add<FadeGroup>().alpha = 0.5f;
+        Image& inner = box(outer.object(), "Inner", {0, 0}, {200, 200}, kBlue);
+        inner.object().add<FadeGroup>().alpha = 0.5f;
         box(c, "Outside", {0, 450}, {100, 100}, kBlue);  // not under any group
         Image& gone = box(c, "Invisible", {0, -450}, {100, 100}, kBlue);
-        gone.gameObject().add<CanvasGroup>().alpha = 0;
+        gone.object().add<FadeGroup>().alpha = 0;
     });
     drawFrame();
     Color halfRed = lerp(kSceneBackground, kRed, 0.5f);

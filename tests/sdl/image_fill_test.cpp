@@ -1,5 +1,5 @@
 // Filled images draw only part of their rectangle, cut (not squeezed); rotation and scale of the
-// element carry over to the picture; preserveAspect keeps a picture's shape.
+// element carry over to the picture; keepAspect keeps a picture's shape.
 #include "DrawFixture.h"
 
 #include <SDL_image.h>
@@ -113,10 +113,10 @@ TEST_F(ImageDraw, SpriteFollowsRotationAndScaleAndIsTinted) {
         Object& c = canvas(s);
         Image& turned = box(c, "Turned", {0, 300}, {200, 200}, {1, 1, 1, 1});
         turned.sprite = "quadrants.svg";  // top: red, green; bottom: blue, yellow
-        turned.gameObject().setLocalRotation(90);  // counter-clockwise: the top-right goes top-left
+        turned.object().setLocalRotation(90);  // counter-clockwise: the top-right goes top-left
         Image& scaled = box(c, "Scaled", {0, -300}, {100, 100}, {1, 1, 1, 1});
         scaled.sprite = "quadrants.svg";
-        scaled.gameObject().setLocalScale({2, 2, 1});
+        scaled.object().setLocalScale({2, 2, 1});
         Image& tinted = box(c, "Tinted", {250, 0}, {100, 100}, {1, 0, 0, 1});
         tinted.sprite = "quadrants.svg";
     });
@@ -135,7 +135,7 @@ TEST_F(ImageDraw, PreserveAspectLeavesBarsAndStretchFillsTheRect) {
         Object& c = canvas(s);
         Image& kept = box(c, "Kept", {-180, 0}, {300, 300}, {1, 1, 1, 1});
         kept.sprite = "halves.svg";  // 2:1
-        kept.preserveAspect = true;
+        kept.keepAspect = true;
         Image& stretched = box(c, "Stretched", {180, 0}, {300, 300}, {1, 1, 1, 1});
         stretched.sprite = "halves.svg";
     });

@@ -76,7 +76,7 @@ TEST_F(PictureCache, DrawPassAsksForTheOnScreenPixelSize) {
     load([](Scene& s) {
         Image& img = box(canvas(s), "Pic", {0, 0}, {200, 100}, {1, 1, 1, 1});
         img.sprite = "halves.svg";
-        img.gameObject().setLocalScale({1.5f, 1.5f, 1});
+        img.object().setLocalScale({1.5f, 1.5f, 1});
     });
     drawFrame();
     int made = rasters();

@@ -10,15 +10,15 @@ namespace {
 class RuntimeTexture : public DrawFixture {
 protected:
     std::shared_ptr<Texture> texture = std::make_shared<Texture>(4, 4, Color32{0, 255, 0, 255});
-    RawImage* raw = nullptr;
+    TextureImage* raw = nullptr;
 
     void SetUp() override {
         DrawFixture::SetUp();
         if (HasFatalFailure()) return;
         load([this](Scene& s) {
             Object& o = canvas(s).addChild("Paint");
-            o.rect().sizeDelta = {200, 200};
-            raw = &o.add<RawImage>();
+            o.rect().sizeOffset = {200, 200};
+            raw = &o.add<TextureImage>();
             raw->texture = texture;
         });
     }
@@ -65,7 +65,7 @@ TEST_F(RuntimeTexture, ReplacedTextureIsDrawnNotTheOldOne) {
 
 TEST_F(RuntimeTexture, ImageTakesARuntimeTextureAsItsSprite) {
     Object& o = engine().scenes().active().roots().front()->addChild("AsImage");
-    o.rect().sizeDelta = {100, 100};
+    o.rect().sizeOffset = {100, 100};
     o.setLocalPosition({0, 300, 0});
     o.add<Image>().sprite = Sprite(std::make_shared<Texture>(2, 2, Color32{255, 0, 0, 255}));
     drawFrame();

@@ -15,7 +15,7 @@ class TextDraw : public DrawFixture {
 protected:
     Text& label(Scene& s, const std::string& text, Vec2 pos, Vec2 size, float fontSize = 40) {
         Object& o = canvas(s).addChild("Label");
-        o.rect().sizeDelta = size;
+        o.rect().sizeOffset = size;
         o.setLocalPosition({pos.x, pos.y, 0});
         Text& t = o.add<Text>();
         t.text = text;

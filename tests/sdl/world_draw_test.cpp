@@ -1,5 +1,5 @@
 // World sprites and particle systems: sized in world units, placed by the camera, ordered with
-// the canvases by sortingOrder; particles inside a canvas draw at their place in its tree.
+// the canvases by drawOrder; particles inside a canvas draw at their place in its tree.
 #include "DrawFixture.h"
 
 #include <SDL_image.h>
@@ -22,7 +22,7 @@ protected:
         ps.bursts = {{0, count}};
         ps.speedMin = ps.speedMax = 0;
         ps.sizeMin = ps.sizeMax = size;
-        ps.startColor = color;
+        ps.particleColor = color;
         ps.lifetimeMin = ps.lifetimeMax = 5;
         return ps;
     }
@@ -32,7 +32,7 @@ TEST_F(WorldDraw, SpriteRendererCoversItsWorldSizeAtItsPlace) {
     load([](Scene& s) {
         Object& o = s.create("Block");
         o.setPosition({1, 2, 0});
-        auto& sr = o.add<SpriteRenderer>();
+        auto& sr = o.add<WorldSprite>();
         sr.color = kRed;
         sr.size = {1, 0.5f};
     });
@@ -47,7 +47,7 @@ TEST_F(WorldDraw, SpriteRendererPictureTurnsWithItsObject) {
     load([](Scene& s) {
         Object& o = s.create("Turned");
         o.setRotation(180);
-        auto& sr = o.add<SpriteRenderer>();
+        auto& sr = o.add<WorldSprite>();
         sr.sprite = "halves.svg";
         sr.size = {2, 1};
     });
@@ -61,16 +61,16 @@ TEST_F(WorldDraw, ParticlesDrawAsSoftDotsAtTheirSystemsOrder) {
         box(canvas(s, "Backdrop", 1), "Wall", {0, 0}, {720, 1280}, kBlue);
         Object& front = s.create("Front");
         front.setPosition({-1, 0, 0});
-        front.sortingOrder = 2;
+        front.drawOrder = 2;
         dots(front, kRed, 1);
         Object& behind = s.create("Behind");
         behind.setPosition({1, 0, 0});
-        behind.sortingOrder = 0;
+        behind.drawOrder = 0;
         dots(behind, kGreen, 1);
     });
     for (auto* ps : {engine().scenes().active().find("Front")->get<ParticleSystem>(),
                      engine().scenes().active().find("Behind")->get<ParticleSystem>()})
-        ps->Play();
+        ps->play();
     drawFrame();
     EXPECT_TRUE(looksLike(atWorld({-1, 0}), kRed));
     EXPECT_TRUE(looksLike(atWorld({1, 0}), kBlue));
@@ -85,10 +85,10 @@ TEST_F(WorldDraw, ParticlesInACanvasDrawAtTheirPlaceInTheTree) {
     load([](Scene& s) {
         Object& c = canvas(s);
         Image& under = box(c, "Under", {0, 0}, {400, 400}, kBlue);
-        dots(under.gameObject(), kRed, 1);
+        dots(under.object(), kRed, 1);
         box(c, "Over", {60, 0}, {120, 400}, kGreen);  // a later sibling covers part of the dots
     });
-    engine().scenes().active().find("Under")->get<ParticleSystem>()->Play();
+    engine().scenes().active().find("Under")->get<ParticleSystem>()->play();
     drawFrame();
     EXPECT_TRUE(looksLike(atCanvas({-10, 0}), kRed));
     EXPECT_TRUE(looksLike(atCanvas({30, 0}), kGreen));
@@ -99,7 +99,7 @@ TEST_F(WorldDraw, ParticleSystemWithASpriteDrawsThatPicture) {
         Object& o = s.create("Confetti");
         dots(o, {1, 1, 1, 1}, 2, 5).sprite = "quadrants.svg";
     });
-    engine().scenes().active().find("Confetti")->get<ParticleSystem>()->Play();
+    engine().scenes().active().find("Confetti")->get<ParticleSystem>()->play();
     drawFrame();
     EXPECT_TRUE(looksLike(atWorld({-0.5f, 0.5f}), kRed));
     EXPECT_TRUE(looksLike(atWorld({0.5f, -0.5f}), Color::rgb(0xFFFF00)));

@@ -160,7 +160,7 @@ TEST_F(FullScreen, TheDriverHasNothingToDoWhenNoAdIsOnScreen) {
 }
 
 TEST_F(FullScreen, InterstitialCountdownRunsInRealTime) {
-    e.time().timeScale = 0;
+    e.time().speed = 0;
     configure([](AdNetworkConfig& c) { c.interstitialCloseDelay = 3; });
     auto ad = loaded(AdKind::Interstitial);
     ASSERT_TRUE(ad);
@@ -233,7 +233,7 @@ TEST_P(Rewards, ClosedEarlyGrantsNothing) {
 }
 
 TEST_P(Rewards, TheVideoEndsByItselfInRealTimeWhileTheGameIsFrozen) {
-    e.time().timeScale = 0;
+    e.time().speed = 0;
     runFor(5.9);
     EXPECT_EQ(rewards, 0);
     EXPECT_GT(net.showing()->secondsLeft, 0);

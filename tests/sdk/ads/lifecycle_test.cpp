@@ -52,7 +52,7 @@ TEST_F(AdsTest, DestroyingTheAdsCanvasRetiresTheNetworkAndANewOneStartsClean) {
     net.setManual(true);
     LoadAnswer a;
     loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
-    cs::Destroy(*net.canvas());
+    cs::destroy(*net.canvas());
     frames(1);
 
     AdNetwork& fresh = AdNetwork::current();

@@ -41,7 +41,7 @@ struct AnyLoad {
 };
 
 TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
-    e.time().timeScale = 0;
+    e.time().speed = 0;
     configure([](AdNetworkConfig& c) { c.loadLatency = 1.2; });
     AnyLoad load(GetParam(), sampleUnit(GetParam()));
     frames(71);  // 1.183 s
@@ -306,31 +306,31 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"Defaults", [](cs::SettingsStore&) {}, 1.2, 0.95, 0, false, false},
         SettingsCase{"Reals",
                      [](cs::SettingsStore& s) {
-                         s.SetFloat("ads.latency", 0.5f);
-                         s.SetFloat("ads.fillRate", 0.25f);
-                         s.SetFloat("ads.showFailRate", 0.5f);
-                         s.SetInt("ads.offline", 1);
+                         s.setFloat("ads.latency", 0.5f);
+                         s.setFloat("ads.fillRate", 0.25f);
+                         s.setFloat("ads.showFailRate", 0.5f);
+                         s.setInt("ads.offline", 1);
                      },
                      0.5, 0.25, 0.5, true, false},
         SettingsCase{"IntegersAndTexts",
                      [](cs::SettingsStore& s) {
-                         s.SetInt("ads.latency", 2);
-                         s.SetString("ads.fillRate", "0.75");
+                         s.setInt("ads.latency", 2);
+                         s.setString("ads.fillRate", "0.75");
                      },
                      2, 0.75, 0, false, false},
         SettingsCase{"OutOfRangeIsClamped",
                      [](cs::SettingsStore& s) {
-                         s.SetFloat("ads.latency", -3);
-                         s.SetFloat("ads.fillRate", 7);
+                         s.setFloat("ads.latency", -3);
+                         s.setFloat("ads.fillRate", 7);
                      },
                      0, 1, 0, false, true},
-        SettingsCase{"GarbageKeepsTheDefault", [](cs::SettingsStore& s) { s.SetString("ads.fillRate", "lots"); }, 1.2,
+        SettingsCase{"GarbageKeepsTheDefault", [](cs::SettingsStore& s) { s.setString("ads.fillRate", "lots"); }, 1.2,
                      0.95, 0, false, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
     auto store = cs::SettingsStore::openInMemory();
-    store->SetFloat("ads.latency", 3);
+    store->setFloat("ads.latency", 3);
     cs::EngineConfig cfg;
     cfg.settings = std::move(store);
     cs::Engine engine{std::move(cfg)};

@@ -3,7 +3,7 @@
 #include "engine/headless/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphics.h"
-#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiHitTest.h"
 #include "sdk/ads/AdCanvas.h"
 
 using namespace adstest;
@@ -21,7 +21,7 @@ protected:
             cs::Object& canvas = s.create("GameCanvas");
             canvas.add<cs::Canvas>();
             cs::Object& button = canvas.addChild("GameButton");
-            button.rect().sizeDelta = {720, 1280};
+            button.rect().sizeOffset = {720, 1280};
             button.add<cs::Image>();
             button.add<cs::Button>().addListener([this] { gameTaps++; });
         });
@@ -40,7 +40,7 @@ protected:
     cs::Object* find(const std::string& name) { return net.canvas() ? net.canvas()->findDeep(name) : nullptr; }
     bool active(const std::string& name) {
         cs::Object* o = find(name);
-        return o && o->activeInHierarchy();
+        return o && o->visibleInTree();
     }
     std::string text(const std::string& name) {
         cs::Object* o = find(name);

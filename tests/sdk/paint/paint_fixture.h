@@ -19,7 +19,7 @@ namespace cs::paint::testing {
 inline constexpr int kW = 320, kH = 640;
 inline constexpr float kFrame = 1.f / 60.f;
 
-// A paint layer as the decorating scenes have it: a 320 x 640 canvas shown by a RawImage, with a
+// A paint layer as the decorating scenes have it: a 320 x 640 canvas shown by a TextureImage, with a
 // 3D box collider of 2.5 x 5 world units at the origin. The main camera draws 128 screen pixels
 // per world unit, so one screen pixel is one canvas pixel: canvas (0, 0) is the top-left corner
 // at screen (200, 960).
@@ -32,8 +32,8 @@ struct PaintLayerTest : ::testing::Test {
     void SetUp() override {
         e.scenes().registerScene("Paint", [this](Scene& s) {
             layer = &s.create("PaintLayer");
-            layer->add<RawImage>();
-            auto& box = layer->add<BoxCollider>();
+            layer->add<TextureImage>();
+            auto& box = layer->add<SolidBox>();
             box.size = {2.5f, 5.f, 1.f};
             paint = &layer->add<PaintCanvas>(kW, kH);
             tip = &s.create("ToolTip");

@@ -6,7 +6,7 @@ using namespace cs::paint;
 using namespace cs::paint::testing;
 
 TEST_F(PaintLayerTest, TheRawImageShowsTheCanvasFromTheStart) {
-    auto* raw = layer->get<RawImage>();
+    auto* raw = layer->get<TextureImage>();
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->texture.texture, paint->canvas());
     EXPECT_EQ(paint->canvas()->width(), kW);
@@ -43,7 +43,7 @@ TEST_F(PaintLayerTest, AnImageOfAnotherSizeReplacesTheCanvasAndIsShown) {
     ASSERT_EQ(paint->canvas()->width(), 64);
     ASSERT_EQ(paint->canvas()->height(), 48);
     EXPECT_EQ(paint->canvas()->pixels(), image.pixels());
-    EXPECT_EQ(layer->get<RawImage>()->texture.texture, paint->canvas());
+    EXPECT_EQ(layer->get<TextureImage>()->texture.texture, paint->canvas());
 }
 
 TEST_F(PaintLayerTest, LoadImageEndsTheStrokeInProgress) {

@@ -215,7 +215,7 @@ TEST_F(PaintLayerTest, TheTipsStrokeJoinsAcrossFramesAndTheTipRayOffGoesBackToTh
 TEST_F(PaintLayerTest, ARayThatHitsAnotherColliderFirstPaintsNothing) {
     Object& blocker = e.scenes().active().create("Blocker");
     blocker.setPosition(worldOf({100, 100}, -3));
-    blocker.add<BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    blocker.add<SolidBox>().size = {0.5f, 0.5f, 0.5f};
     solidBrush(10);
     paint->SetDrawing(true);
     press({100, 100});

@@ -31,7 +31,7 @@ struct StarRatingTest : ::testing::Test {
     void SetUp() override {
         e.scenes().registerScene("Win", [this](Scene& s) {
             holder = &s.create("StarParticles");
-            holder->SetActive(false);
+            holder->setVisible(false);
             rating = &holder->add<StarRating>();
             rating->revealInterval = kIntervalFrames * kFrame;
             for (int i = 0; i < 3; ++i) {
@@ -47,12 +47,12 @@ struct StarRatingTest : ::testing::Test {
     }
     int visible() const {
         int n = 0;
-        for (Object* s : star) n += s->activeSelf() ? 1 : 0;
+        for (Object* s : star) n += s->visibleSelf() ? 1 : 0;
         return n;
     }
     // Which stars are visible, first to third, must be a prefix of this length.
     void expectShown(int n) const {
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(star[static_cast<size_t>(i)]->activeSelf(), i < n) << "star " << i + 1;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(star[static_cast<size_t>(i)]->visibleSelf(), i < n) << "star " << i + 1;
     }
 };
 
@@ -61,9 +61,9 @@ struct StarRatingTest : ::testing::Test {
 TEST_F(StarRatingTest, StarsAppearOneIntervalApartUpToTheNumberAndThenStop) {
     for (int number = 1; number <= 3; ++number) {
         SCOPED_TRACE(::testing::Message() << number << " stars");
-        holder->SetActive(false);
+        holder->setVisible(false);
         rating->SetNumberOfStars(number);
-        holder->SetActive(true);  // the dialogue opens: the reveal starts by itself
+        holder->setVisible(true);  // the dialogue opens: the reveal starts by itself
         expectShown(0);
         for (int frame = 1; frame <= 5 * kIntervalFrames; ++frame) {
             step();
@@ -77,7 +77,7 @@ TEST_F(StarRatingTest, StarsAppearOneIntervalApartUpToTheNumberAndThenStop) {
 
 TEST_F(StarRatingTest, EachStarPopsToOneAndAFifthAndSettlesAtOne) {
     rating->SetNumberOfStars(1);
-    holder->SetActive(true);
+    holder->setVisible(true);
     step(kIntervalFrames - 1);
     EXPECT_EQ(star[0]->localScale().x, 0.f) << "a hidden star is shrunk to nothing";
     float peak = 0;
@@ -99,7 +99,7 @@ TEST_F(StarRatingTest, EachStarPopsToOneAndAFifthAndSettlesAtOne) {
 
 TEST_F(StarRatingTest, ResetHidesEveryStarAndRestartsTheRevealFromTheFirst) {
     rating->SetNumberOfStars(3);
-    holder->SetActive(true);
+    holder->setVisible(true);
     step(2 * kIntervalFrames + 3);  // two shown, the second still popping
     ASSERT_EQ(visible(), 2);
     rating->Reset();
@@ -121,11 +121,11 @@ TEST_F(StarRatingTest, ResetHidesEveryStarAndRestartsTheRevealFromTheFirst) {
 
 TEST_F(StarRatingTest, ShowingTheObjectAgainRestartsTheReveal) {
     rating->SetNumberOfStars(2);
-    holder->SetActive(true);
+    holder->setVisible(true);
     step(3 * kIntervalFrames);
     expectShown(2);
-    holder->SetActive(false);
-    holder->SetActive(true);
+    holder->setVisible(false);
+    holder->setVisible(true);
     expectShown(0);
     step(kIntervalFrames);
     expectShown(1);
@@ -133,22 +133,22 @@ TEST_F(StarRatingTest, ShowingTheObjectAgainRestartsTheReveal) {
 
 TEST_F(StarRatingTest, TheRevealRunsOnScaledTime) {
     struct ScaleCase {
-        float timeScale;
+        float speed;
         int framesToFirstStar;  // 0: never
     };
     const ScaleCase cases[] = {{1.f, kIntervalFrames}, {0.5f, 2 * kIntervalFrames}, {0.f, 0}};
     for (const ScaleCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "time scale " << c.timeScale);
-        e.time().timeScale = c.timeScale;
+        SCOPED_TRACE(::testing::Message() << "time scale " << c.speed);
+        e.time().speed = c.speed;
         rating->SetNumberOfStars(1);
         rating->Reset();
-        holder->SetActive(true);
+        holder->setVisible(true);
         const int limit = c.framesToFirstStar ? c.framesToFirstStar : 6 * kIntervalFrames;
         step(limit - 1);
         expectShown(0);
         step();
         expectShown(c.framesToFirstStar ? 1 : 0);
-        holder->SetActive(false);
+        holder->setVisible(false);
     }
 }
 
@@ -158,10 +158,10 @@ TEST_F(StarRatingTest, TheNumberIsKeptWithinTheThreeStars) {
     };
     for (const NumberCase c : {NumberCase{5, 3}, NumberCase{-1, 0}, NumberCase{0, 0}, NumberCase{2, 2}}) {
         SCOPED_TRACE(::testing::Message() << "asked " << c.asked);
-        holder->SetActive(false);
+        holder->setVisible(false);
         rating->SetNumberOfStars(c.asked);
         EXPECT_EQ(rating->numberOfStars(), c.kept);
-        holder->SetActive(true);
+        holder->setVisible(true);
         step(5 * kIntervalFrames);
         expectShown(c.kept);
     }
@@ -169,20 +169,20 @@ TEST_F(StarRatingTest, TheNumberIsKeptWithinTheThreeStars) {
 
 TEST_F(StarRatingTest, ADestroyedStarIsSkippedAndTheOthersKeepTheirTimes) {
     rating->SetNumberOfStars(3);
-    Destroy(*star[1]);
+    destroy(*star[1]);
     step();  // destroyed at the end of this frame
-    holder->SetActive(true);
+    holder->setVisible(true);
     step(kIntervalFrames);
-    EXPECT_TRUE(star[0]->activeSelf());
+    EXPECT_TRUE(star[0]->visibleSelf());
     step(2 * kIntervalFrames - 1);
-    EXPECT_FALSE(star[2]->activeSelf());
+    EXPECT_FALSE(star[2]->visibleSelf());
     step();
-    EXPECT_TRUE(star[2]->activeSelf());
+    EXPECT_TRUE(star[2]->visibleSelf());
 }
 
 TEST_F(StarRatingTest, ALongFrameShowsEveryStarThatFellDueInIt) {
     rating->SetNumberOfStars(3);
-    holder->SetActive(true);
+    holder->setVisible(true);
     e.step(2.5f * rating->revealInterval);  // a hitch: two intervals pass in one frame
     expectShown(2);
     step(kIntervalFrames / 2 + 1);  // the half interval left over from the long frame still counts

@@ -6,21 +6,21 @@
 namespace cs {
 
 // A sound on a scene object: a clip, a volume and a loop switch.
-class AudioSource : public Component {
+class SoundSource : public Component {
 public:
     std::string clip;
     float volume = 1;
     bool loop = false;
-    bool playOnAwake = false;
+    bool playOnCreate = false;
 
-    void Play();  // from the start; restarts a source that is still playing
-    void Stop();
+    void play();  // from the start; restarts a source that is still playing
+    void stop();
     bool isPlaying() const;
     int playCount() const { return playCount_; }  // how often Play was called (tests read it)
 
-    void Awake() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void onCreate() override;
+    void onDisable() override;
+    void onDestroy() override;
 
 private:
     int voice_ = 0;

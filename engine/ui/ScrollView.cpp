@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 
@@ -7,9 +7,9 @@
 
 namespace cs {
 
-Object& ScrollRect::view() const { return viewport ? *viewport : gameObject(); }
+Object& ScrollView::view() const { return viewport ? *viewport : object(); }
 
-bool ScrollRect::extents(int axis, float& contentMin, float& contentSize, float& viewMin, float& viewSize) const {
+bool ScrollView::extents(int axis, float& contentMin, float& contentSize, float& viewMin, float& viewSize) const {
     Object* c = content.get();
     if (!c) return false;
     Object& v = view();
@@ -31,7 +31,7 @@ bool ScrollRect::extents(int axis, float& contentMin, float& contentSize, float&
     return true;
 }
 
-float ScrollRect::normalized(int axis) const {
+float ScrollView::normalized(int axis) const {
     float cMin, cSize, vMin, vSize;
     if (!extents(axis, cMin, cSize, vMin, vSize)) return 0;
     float hidden = cSize - vSize;
@@ -39,7 +39,7 @@ float ScrollRect::normalized(int axis) const {
     return (vMin - cMin) / hidden;
 }
 
-void ScrollRect::setNormalized(int axis, float v) {
+void ScrollView::setNormalized(int axis, float v) {
     float cMin, cSize, vMin, vSize;
     if (!extents(axis, cMin, cSize, vMin, vSize)) return;
     float hidden = cSize - vSize;
@@ -48,7 +48,7 @@ void ScrollRect::setNormalized(int axis, float v) {
     shiftContent(axis, wantedMin - cMin);
 }
 
-void ScrollRect::shiftContent(int axis, float viewUnits) {
+void ScrollView::shiftContent(int axis, float viewUnits) {
     Object* c = content.get();
     if (!c || viewUnits == 0) return;
     Object& v = view();
@@ -57,7 +57,7 @@ void ScrollRect::shiftContent(int axis, float viewUnits) {
     c->setPosition(c->position() + worldStep);
 }
 
-void ScrollRect::scrollBy(int axis, float viewUnits) {
+void ScrollView::scrollBy(int axis, float viewUnits) {
     float cMin, cSize, vMin, vSize;
     if (!extents(axis, cMin, cSize, vMin, vSize)) return;
     float hidden = cSize - vSize;
@@ -67,20 +67,20 @@ void ScrollRect::scrollBy(int axis, float viewUnits) {
     shiftContent(axis, wanted - cMin);
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void ScrollView::onDragStart(PointerEvent&) { dragging_ = true; }
 
-void ScrollRect::OnDrag(PointerEventData& e) {
+void ScrollView::onDrag(PointerEvent& e) {
     if (!content) return;
     // Viewport pixels to world units, then into the viewport's own units.
     Camera& cam = Engine::current().camera();
     Object& v = view();
-    Vec3 from = cam.ScreenToWorldPoint({e.position.x - e.delta.x, e.position.y - e.delta.y, 0});
-    Vec3 to = cam.ScreenToWorldPoint({e.position.x, e.position.y, 0});
+    Vec3 from = cam.screenToWorld({e.position.x - e.delta.x, e.position.y - e.delta.y, 0});
+    Vec3 to = cam.screenToWorld({e.position.x, e.position.y, 0});
     Vec3 d = v.inverseTransformPoint(to) - v.inverseTransformPoint(from);
     if (horizontal) scrollBy(0, d.x);
     if (vertical) scrollBy(1, d.y);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollView::onDragEnd(PointerEvent&) { dragging_ = false; }
 
 }  // namespace cs

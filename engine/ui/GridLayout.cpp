@@ -1,4 +1,4 @@
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/GridLayout.h"
 
 #include <algorithm>
 
@@ -6,14 +6,14 @@
 
 namespace cs {
 
-GridLayoutGroup::Signature GridLayoutGroup::signature() const {
+GridLayout::Signature GridLayout::signature() const {
     Signature s{};
-    for (auto& c : gameObject().children())
-        if (c->activeSelf() && c->alive()) s.children.push_back(c.get());
+    for (auto& c : object().children())
+        if (c->visibleSelf() && c->alive()) s.children.push_back(c.get());
     s.cellSize = cellSize;
     s.spacing = spacing;
     s.alignment = alignment;
-    s.size = gameObject().rectSize();
+    s.size = object().rectSize();
     s.padding = padding;
     s.columns = columnCount;
     s.fitW = fitWidth;
@@ -21,22 +21,22 @@ GridLayoutGroup::Signature GridLayoutGroup::signature() const {
     return s;
 }
 
-bool GridLayoutGroup::same(const Signature& a, const Signature& b) {
+bool GridLayout::same(const Signature& a, const Signature& b) {
     return a.children == b.children && a.cellSize == b.cellSize && a.spacing == b.spacing &&
            a.alignment == b.alignment && a.size == b.size && a.padding.left == b.padding.left &&
            a.padding.right == b.padding.right && a.padding.top == b.padding.top &&
            a.padding.bottom == b.padding.bottom && a.columns == b.columns && a.fitW == b.fitW && a.fitH == b.fitH;
 }
 
-void GridLayoutGroup::Update() {
+void GridLayout::onUpdate() {
     if (dirty_ || !same(signature(), last_)) layout();
 }
 
-void GridLayoutGroup::layout() {
-    Object& self = gameObject();
+void GridLayout::layout() {
+    Object& self = object();
     std::vector<Object*> items;
     for (auto& c : self.children())
-        if (c->activeSelf() && c->alive()) items.push_back(c.get());
+        if (c->visibleSelf() && c->alive()) items.push_back(c.get());
     int n = static_cast<int>(items.size());
     int cols = std::max(1, columnCount);
     int usedCols = std::min(cols, std::max(1, n));
@@ -62,7 +62,7 @@ void GridLayoutGroup::layout() {
         int row = i / cols, col = i % cols;
         RectData& rd = child.rect();
         rd.anchorMin = rd.anchorMax = {0, 1};
-        rd.sizeDelta = cellSize;
+        rd.sizeOffset = cellSize;
         float cx = left + col * (cellSize.x + spacing.x) + rd.pivot.x * cellSize.x;
         float cy = top - row * (cellSize.y + spacing.y) - (1 - rd.pivot.y) * cellSize.y;
         Vec3 lp = child.localPosition();

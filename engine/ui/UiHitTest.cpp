@@ -1,4 +1,4 @@
-#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiHitTest.h"
 
 #include <algorithm>
 
@@ -17,19 +17,19 @@ bool enabledCanvas(const Object& o) {
 }
 
 bool blocksNothing(const Object& o) {
-    for (CanvasGroup* g : o.getAll<CanvasGroup>())
-        if (g->alive() && g->enabled() && !g->blocksRaycasts) return true;
+    for (FadeGroup* g : o.getAll<FadeGroup>())
+        if (g->alive() && g->enabled() && !g->blocksPointer) return true;
     return false;
 }
 
 bool takesRaycasts(const Object& o) {
     for (Graphic* g : o.getAll<Graphic>())
-        if (g->alive() && g->enabled() && g->raycastTarget) return true;
+        if (g->alive() && g->enabled() && g->takesPointer) return true;
     return false;
 }
 
 void collectCanvases(Object& o, std::vector<Object*>& out) {
-    if (!o.activeSelf() || !o.alive()) return;
+    if (!o.visibleSelf() || !o.alive()) return;
     if (enabledCanvas(o)) {
         out.push_back(&o);
         return;  // a canvas inside a canvas is drawn as part of its parent
@@ -38,7 +38,7 @@ void collectCanvases(Object& o, std::vector<Object*>& out) {
 }
 
 Object* hitIn(Object& o, Vec3 world) {
-    if (!o.activeSelf() || !o.alive() || blocksNothing(o)) return nullptr;
+    if (!o.visibleSelf() || !o.alive() || blocksNothing(o)) return nullptr;
     const auto& kids = o.children();
     for (size_t i = kids.size(); i-- > 0;)
         if (Object* h = hitIn(*kids[i], world)) return h;
@@ -52,12 +52,12 @@ std::vector<Object*> canvasesInDrawOrder(Engine& engine) {
     std::vector<Object*> out;
     for (Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
         for (auto& root : s->roots()) collectCanvases(*root, out);
-    std::stable_sort(out.begin(), out.end(), [](Object* a, Object* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](Object* a, Object* b) { return a->drawOrder < b->drawOrder; });
     return out;
 }
 
 Object* raycastUI(Engine& engine, Vec2 screen) {
-    Vec3 world = engine.camera().ScreenToWorldPoint({screen.x, screen.y, 0});
+    Vec3 world = engine.camera().screenToWorld({screen.x, screen.y, 0});
     std::vector<Object*> canvases = canvasesInDrawOrder(engine);
     for (size_t i = canvases.size(); i-- > 0;)
         if (Object* h = hitIn(*canvases[i], world)) return h;

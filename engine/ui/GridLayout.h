@@ -18,7 +18,7 @@ struct Padding {
 // aligned inside the padded rectangle by `alignment` (0,1: upper-left; 0.5,1: upper-centre).
 // It lays out when it starts and whenever its children, their activity or its settings change,
 // so a child may be animated in place until the next change.
-class GridLayoutGroup : public Component {
+class GridLayout : public Component {
 public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
@@ -33,9 +33,9 @@ public:
     void layout();              // lays out now
     void setDirty() { dirty_ = true; }
 
-    void OnEnable() override { dirty_ = true; }
-    void Start() override { layout(); }
-    void Update() override;
+    void onEnable() override { dirty_ = true; }
+    void onStart() override { layout(); }
+    void onUpdate() override;
 
 private:
     struct Signature {

@@ -13,7 +13,7 @@ namespace cs {
 // Normalised positions: horizontal 0 puts the content's left edge on the viewport's left edge,
 // 1 its right edge on the viewport's right edge; vertical 0 is the bottom, 1 the top. Content
 // no larger than the viewport has no travel: it reads 0 and setting it changes nothing.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView : public Component, public DragStartHandler, public DragHandler, public DragEndHandler {
 public:
     Ref<Object> content;
     Ref<Object> viewport;  // empty: this object
@@ -25,9 +25,9 @@ public:
     float verticalNormalizedPosition() const { return normalized(1); }
     void setVerticalNormalizedPosition(float v) { setNormalized(1, v); }
 
-    void OnBeginDrag(PointerEventData& e) override;
-    void OnDrag(PointerEventData& e) override;
-    void OnEndDrag(PointerEventData& e) override;
+    void onDragStart(PointerEvent& e) override;
+    void onDrag(PointerEvent& e) override;
+    void onDragEnd(PointerEvent& e) override;
     bool isDragging() const { return dragging_; }
 
 private:

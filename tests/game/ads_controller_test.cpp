@@ -107,16 +107,20 @@ TEST_F(AdsFixture, ResumingJustAfterAnAdShowsNoAppOpenAd) {
 }
 
 TEST_F(AdsFixture, AnAppOpenAdExpiresFourHoursAfterItLoaded) {
-    ASSERT_TRUE(ads->appOpenAd);
-    auto loaded = ads->appOpenExpireTime - std::chrono::hours(4);
-    w.clock().set(loaded + std::chrono::hours(3) + std::chrono::minutes(59));
-    EXPECT_TRUE(ads->IsAppOpenAdAvailable());
-    w.clock().set(loaded + std::chrono::hours(4));
-    EXPECT_FALSE(ads->IsAppOpenAdAvailable());
-    w.engine().setPaused(true);
-    w.engine().setPaused(false);
-    w.step(2);
-    EXPECT_FALSE(w.network().showing());
+    using namespace std::chrono;
+    // Each case loads a fresh ad, answered within a second of `loadedAt`, then resumes the app.
+    const std::pair<minutes, bool> cases[] = {{hours(4) + minutes(1), false}, {hours(4) - minutes(1), true}};
+    for (auto [age, shown] : cases) {
+        auto loadedAt = w.clock().now();
+        ads->RequestAndLoadAppOpenAd();
+        w.runFor(1);
+        ASSERT_TRUE(ads->appOpenAd);
+        w.clock().set(loadedAt + age);
+        w.engine().setPaused(true);
+        w.engine().setPaused(false);
+        w.step(2);
+        EXPECT_EQ(showing(AdKind::AppOpen), shown) << age.count() << " minutes after the load";
+    }
 }
 
 TEST_F(AdsFixture, AppOpenShowFailuresBackOffAndAnOpeningResetsTheCount) {

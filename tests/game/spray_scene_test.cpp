@@ -44,6 +44,10 @@ struct SprayFixture : ::testing::Test {
         return n;
     }
     void finish(const Ref<Object>& tool) { paintOf(tool)->ToolWorkingCompleted(); }
+    // An interstitial asked for: one that is not ready logs so and starts a load.
+    int interstitialAsks() {
+        return w.log().count("Interstitial ad is not ready yet.") + w.network().requestCount(ads::AdKind::Interstitial);
+    }
 };
 
 }  // namespace
@@ -114,12 +118,16 @@ TEST_F(SprayFixture, ATickPastTheLastBoxIsIgnoredAndTheLastBoxAsksForAnAd) {
     open(0);
     for (int i = 0; i < 3; ++i) spray->ToolCheckMarkOnTopUI();
     EXPECT_FALSE(w.log().contains("All Tools Done"));
-    spray->ClickOnTickButton();
+    int before = interstitialAsks();
+    spray->ClickOnTickButton();  // its first press asks for no ad of its own
     EXPECT_EQ(ticked(), 4);
     EXPECT_EQ(w.log().count("All Tools Done"), 1);
+    EXPECT_GT(interstitialAsks(), before);
+    int afterLastBox = interstitialAsks();
     spray->ToolCheckMarkOnTopUI();
     EXPECT_EQ(spray->toolsCounter, 4);
     EXPECT_EQ(w.log().count("All Tools Done"), 1);
+    EXPECT_EQ(interstitialAsks(), afterLastBox);
 }
 
 TEST_F(SprayFixture, TheTickButtonLeavesOnlyTheKeyChainGridAndAsksForAnAdEverySecondPress) {
@@ -130,9 +138,6 @@ TEST_F(SprayFixture, TheTickButtonLeavesOnlyTheKeyChainGridAndAsksForAnAdEverySe
         EXPECT_EQ(spray->addOnButtons[i]->get<Image>()->sprite, i == 2 ? spray->selBtnSprite : spray->deSelBtnSprite);
     EXPECT_TRUE(spray->addOnGrids[2]->visibleSelf());
     EXPECT_FALSE(spray->marker->visibleSelf());
-    auto interstitialAsks = [&] {
-        return w.log().count("Interstitial ad is not ready yet.") + w.network().requestCount(ads::AdKind::Interstitial);
-    };
     int before = interstitialAsks();
     spray->ClickOnTickButton();
     for (auto& b : spray->addOnButtons) EXPECT_FALSE(b->visibleSelf());

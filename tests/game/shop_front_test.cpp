@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameWorld.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/Settings.h"
@@ -40,6 +42,13 @@ TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderFromFiveSeconds) {
     Customer* c = customer();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(w.log().contains("Start Courinte"));
+    // After a second's wait it walks evenly to the desk in three seconds (within about a frame).
+    float from = c->object().position().x, desk = menu->customerInPos->position().x;
+    const std::pair<double, float> walk[] = {{0.95, 0}, {2.5, 0.5f}, {3.85, 0.95f}};
+    for (auto [t, done] : walk) {
+        runTo(t);
+        EXPECT_NEAR(c->object().position().x, from + done * (desk - from), 0.01f * std::abs(desk - from)) << t;
+    }
     runTo(3.9);
     EXPECT_FALSE(c->bubbleDialogue->visibleSelf());
     runTo(4.05);

@@ -161,8 +161,9 @@ TEST_F(SprayFixture, TheMarkerPaintsInTheChosenColour) {
 
 TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
     open(0);
+    // Enough draws that every reward from 25 to 99 comes up, both ends included.
     std::set<int> rewards;
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         spray->StartWinRoutine();
         int e = spray->earnedCoins();
         rewards.insert(e);
@@ -172,7 +173,9 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
         EXPECT_EQ(spray->doubleCoinsTxt->text, std::to_string(2 * e));
         EXPECT_EQ(spray->starParticles->get<stars::StarRating>()->numberOfStars(), PaintScene::starsFor(e));
     }
-    EXPECT_GT(rewards.size(), 30u);
+    EXPECT_EQ(*rewards.begin(), 25);
+    EXPECT_EQ(*rewards.rbegin(), 99);
+    EXPECT_EQ(rewards.size(), 75u);
     const std::pair<int, int> table[] = {{25, 1}, {49, 1}, {50, 2}, {79, 2}, {80, 3}, {99, 3}};
     for (auto [reward, stars] : table) EXPECT_EQ(PaintScene::starsFor(reward), stars) << reward;
     EXPECT_EQ(spray->completePhone->parent(), spray->ui_manager->winDialogue.get());

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameWorld.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "game/ads/RewardedVideoAdCaller.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+// One run of the game on a settings file: a shop item covered by a video offer that unlocks it,
+// with the ad service running and its rewarded video loaded.
+struct ShopRun {
+    GameWorld w;
+    Ref<Button> item;
+    Ref<RewardedVideoAdCaller> offer;
+
+    explicit ShopRun(const std::string& settingsFile) : w(options(settingsFile)) {
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        keep.create("AdsObject").add<AdsController>().isTestAds = true;
+        w.loadFixture([this](Scene& s) {
+            Object& covered = s.create("GlitterPen");
+            item = &covered.add<Button>();
+            Object& cover = covered.addChild("VideoOffer2");
+            cover.add<Button>();
+            offer = &cover.add<RewardedVideoAdCaller>();
+            offer->isUnlock = true;
+        });
+        w.runFor(1.5);
+    }
+    static TestWorld::Options options(const std::string& file) {
+        TestWorld::Options o;
+        o.settingsFile = file;
+        return o;
+    }
+    // Taps the offer and answers its video: watched to the end, or closed early.
+    void watch(bool toTheEnd) {
+        w.object("VideoOffer2").get<Button>()->click();
+        w.step(2);
+        ASSERT_TRUE(w.network().showing());
+        if (toTheEnd) w.network().watchToEnd();
+        w.network().closeShowingAd();
+        w.step(2);
+    }
+};
+
+struct UnlockOffer : ::testing::Test {
+    std::string file = (std::filesystem::temp_directory_path() / "cs_unlock_offer_test.db").string();
+    void SetUp() override { std::filesystem::remove(file); }
+    void TearDown() override { std::filesystem::remove(file); }
+};
+
+}  // namespace
+
+TEST_F(UnlockOffer, AWatchedVideoUnlocksTheItemForGoodUnderTheOffersName) {
+    {
+        ShopRun first(file);
+        EXPECT_FALSE(first.item->interactable) << "locked while the offer covers it";
+        first.watch(true);
+        EXPECT_EQ(first.w.settings().getInt("VideoOffer2"), 1);
+        EXPECT_FALSE(first.offer);
+        EXPECT_TRUE(first.item->interactable);
+    }
+    ShopRun restarted(file);
+    EXPECT_FALSE(restarted.offer) << "the offer does not come back";
+    EXPECT_EQ(restarted.w.find("VideoOffer2"), nullptr);
+    EXPECT_TRUE(restarted.item->interactable);
+}
+
+TEST_F(UnlockOffer, AVideoClosedEarlyLeavesTheItemLocked) {
+    {
+        ShopRun first(file);
+        first.watch(false);
+        EXPECT_TRUE(first.offer);
+        EXPECT_FALSE(first.item->interactable);
+        EXPECT_FALSE(first.w.settings().hasKey("VideoOffer2"));
+    }
+    ShopRun restarted(file);
+    EXPECT_TRUE(restarted.offer);
+    EXPECT_FALSE(restarted.item->interactable);
+}

@@ -50,7 +50,9 @@ struct ShopRun {
 };
 
 struct UnlockOffer : ::testing::Test {
-    std::string file = (std::filesystem::temp_directory_path() / "cs_unlock_offer_test.db").string();
+    // One file per test: the tests may run side by side.
+    std::string file = (std::filesystem::temp_directory_path() / ("cs_unlock_" + testName() + ".db")).string();
+    static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     void SetUp() override { std::filesystem::remove(file); }
     void TearDown() override { std::filesystem::remove(file); }
 };

@@ -4,7 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdsController.h"
-#include "sdk/ads/SampleAdUnits.h"
+#include "sdk/ads/SampleUnits.h"
 
 namespace cs::content {
 
@@ -14,10 +14,10 @@ Object& addAdsObject(Scene& scene) {
     AdsController& ads = o.add<AdsController>();
     SettingsStore& s = Engine::current().settings();
     ads.isTestAds = s.getInt("ads.useSampleUnits", 0) == 1;
-    ads.BannerID = s.getString("ads.bannerId", ads::SampleAdUnits::kBanner);
-    ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleAdUnits::kInterstitial);
-    ads.RewardedID = s.getString("ads.rewardedId", ads::SampleAdUnits::kRewarded);
-    ads.AppOpenID = s.getString("ads.appOpenId", ads::SampleAdUnits::kAppOpen);
+    ads.BannerID = s.getString("ads.bannerId", ads::SampleUnits::kBanner);
+    ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleUnits::kInterstitial);
+    ads.RewardedID = s.getString("ads.rewardedId", ads::SampleUnits::kRewardedVideo);
+    ads.AppOpenID = s.getString("ads.appOpenId", ads::SampleUnits::kWelcomeBack);
     return o;
 }
 

@@ -7,21 +7,22 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Clock.h"
+#include "game/ads/FullScreenSlot.h"
+#include "sdk/ads/AdTypes.h"
 
 namespace cs::ads {
-class BannerView;
-class InterstitialAd;
-class RewardedAd;
-class RewardedInterstitialAd;
-class AppOpenAd;
-class InitializationStatus;
+class BannerStrip;
+struct StartReport;
 }  // namespace cs::ads
 
 namespace cs {
 
-// The one way the game uses the ad network: it initialises the network, keeps an interstitial,
+struct AdFormat;
+
+// The one way the game uses the ad network: it starts the network, keeps an interstitial,
 // a rewarded and an app-open ad loaded ahead of need, shows them when a game flow asks, keeps a
 // banner at the bottom on request and shows the app-open ad on return to the foreground.
+// What sets each format apart (its unit, its lines, what its events do) is in AdFormat.cpp.
 class AdsController : public Component {
 public:
     static Ref<AdsController> Instance;
@@ -30,23 +31,30 @@ public:
 
     std::chrono::hours APPOPEN_TIMEOUT{4};
     Clock::TimePoint appOpenExpireTime{};
-    std::shared_ptr<ads::AppOpenAd> appOpenAd;
-    std::shared_ptr<ads::BannerView> bannerView;
-    std::shared_ptr<ads::InterstitialAd> interstitialAd;
-    std::shared_ptr<ads::RewardedAd> rewardedAd;
-    std::shared_ptr<ads::RewardedInterstitialAd> rewardedInterstitialAd;
-    int32_t retryAttempt = 0;
+    FullScreenSlot appOpenAd;
+    std::shared_ptr<ads::BannerStrip> bannerView;
+    FullScreenSlot interstitialAd;
+    FullScreenSlot rewardedAd;
+    FullScreenSlot rewardedInterstitialAd;
 
     bool isTestAds = false;
     std::string BannerID, InterstitialID, RewardedID, AppOpenID;
+
+    AdsController();
 
     void onCreate() override;
     void onStart() override;
     void onPause(bool paused) override;
 
+    // What became of a request for a rewarded video.
+    enum class RewardedShow {
+        Showing,  // on its way to the screen: the callback runs if the player earns the reward
+        NoVideo,  // nothing to show (none loaded, or no ad service): the callback is dropped
+    };
+
     // Game flows.
     void ShowInterstitialAd();
-    void ShowRewardedAd(std::function<void()> callback);
+    RewardedShow ShowRewardedAd(std::function<void()> callback);
     void RequestBannerAd();
     void RemoveBanner();
 
@@ -67,23 +75,19 @@ public:
     // Callers that may run without a live ad service (a scene started on its own) go through
     // these: the request is logged and skipped instead of failing.
     static void ShowInterstitial();
-    static void ShowRewarded(std::function<void()> callback);
+    static RewardedShow ShowRewarded(std::function<void()> callback);
     static void RequestBanner();
 
-    // The configured or sample identifier of each kind, as `isTestAds` chooses.
-    std::string bannerUnit() const;
-    std::string interstitialUnit() const;
-    std::string rewardedUnit() const;
-    std::string appOpenUnit() const;
+    // The format's sample unit when `isTestAds` is set or the format has no configured one,
+    // else the configured unit.
+    std::string unitFor(const AdFormat& format) const;
+    static ads::AdUnitRequest CreateAdRequest() { return {}; }
 
 private:
-    void HandleInitCompleteAction(const ads::InitializationStatus& status);
+    friend class FullScreenSlot;
+    void HandleInitCompleteAction(const ads::StartReport& report);
     void PrintStatus(const std::string& message);
     void CallDelay();
-    void RegisterEventHandlersRewarded(const std::shared_ptr<ads::RewardedAd>& ad);
-    void RegisterInterstitialEvents(const std::shared_ptr<ads::InterstitialAd>& ad);
-    void RegisterAppOpenEvents(const std::shared_ptr<ads::AppOpenAd>& ad);
-    void RegisterBannerEvents(const std::shared_ptr<ads::BannerView>& banner);
 };
 
 }  // namespace cs

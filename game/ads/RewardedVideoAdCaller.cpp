@@ -15,8 +15,9 @@ namespace cs {
 
 Ref<ToastMessage> ToastMessage::Instance;
 
-void ToastMessage::ShowToastMessage(const std::string&) {
+void ToastMessage::ShowToastMessage(const std::string& message) {
     // Only Android has toasts; this build runs on the desktop.
+    toastString = message;
 }
 
 void RewardedVideoAdCaller::onCreate() {
@@ -38,7 +39,7 @@ void RewardedVideoAdCaller::onCreate() {
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     logger().info("OnClick Watch video: ");
     if (!Engine::current().platform().isNetworkReachable()) {
-        if (ToastMessage::Instance) ToastMessage::Instance->ShowToastMessage("Sorry, Not Network Connection");
+        if (ToastMessage::Instance) ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoNetwork);
         return;
     }
     Ref<RewardedVideoAdCaller> self(this);

@@ -20,12 +20,15 @@ private:
     void VideoWatches();
 };
 
-// The short system message about a missing connection. Android shows it as a toast; other
-// platforms have no toast and skip it.
+// The short system messages: a missing connection, no video to watch. Android shows them as a
+// toast; other platforms have no toast yet and only keep the text.
 class ToastMessage : public Component {
 public:
+    static constexpr const char* kNoNetwork = "Sorry, Not Network Connection";
+    static constexpr const char* kNoVideo = "Sorry, No Video Available";
+
     static Ref<ToastMessage> Instance;
-    std::string toastString;
+    std::string toastString;  // the last text handed to the toast
     void onStart() override { Instance = this; }
     void ShowToastMessage(const std::string& message);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/RewardedVideoAdCaller.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
@@ -110,12 +111,15 @@ void PaintScene::backToShop() {
 
 void PaintScene::OnClickClaimDoubleButton() {
     Ref<PaintScene> self(this);
-    AdsController::ShowRewarded([self] {
+    auto shown = AdsController::ShowRewarded([self] {
         if (!self) return;
         GameManager::Instance().AddCoins(2 * self->_earnedCoins);
         self->totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
         self->backToShop();
     });
+    // The dialogue stays open: the player may try again or take the single reward.
+    if (shown == AdsController::RewardedShow::NoVideo && ToastMessage::Instance)
+        ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoVideo);
 }
 
 void PaintScene::OnClickNoNeedDoubleButton() {

@@ -4,8 +4,7 @@
 #include "engine/core/Component.h"
 
 namespace cs::ads {
-class BannerView;
-struct AdRequest;
+class BannerStrip;
 }  // namespace cs::ads
 
 namespace cs {
@@ -15,7 +14,7 @@ namespace cs {
 // down when the overlay rolls back, which brings the regular banner back.
 class BigBanner : public Component {
 public:
-    std::shared_ptr<ads::BannerView> bannerView;
+    std::shared_ptr<ads::BannerStrip> bannerView;
 
     void onStart() override;
     void onDestroy() override;

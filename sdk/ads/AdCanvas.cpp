@@ -19,7 +19,7 @@ Object& createAdCanvas(Engine& engine, const std::shared_ptr<AdNetwork>& network
     persistent.live = true;  // as when the game marks its first object to survive loads
     Object& canvas = persistent.create("AdsCanvas");
     canvas.keepAcrossLoads = true;
-    canvas.drawOrder = kAdCanvasSortingOrder;
+    canvas.drawOrder = kAdCanvasDrawOrder;
     canvas.add<Canvas>();
     canvas.add<AdCanvasHost>(network);
     return canvas;

@@ -13,7 +13,7 @@ namespace cs::ads {
 class AdNetwork;
 
 // Drawn above everything the game draws.
-inline constexpr int kAdCanvasSortingOrder = 30000;
+inline constexpr int kAdCanvasDrawOrder = 30000;
 
 // The ads' own canvas, in the scene that survives loads. It ticks the network once per frame,
 // and its end (with the engine) retires the network.

@@ -5,8 +5,8 @@
 
 namespace cs::ads {
 
-// A list of handlers for one ad event, subscribed with += as the game's C#-style code reads:
-//   ad->OnAdPaid += [](const AdValue& v) { ... };
+// A list of handlers for one ad event, subscribed with +=:
+//   ad->whenEarned += [](const Earning& e) { ... };
 // Raising calls a copy of the list, so a handler may subscribe, unsubscribe or drop the ad.
 template <class... Args>
 class AdEvent {

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
 #include "sdk/ads/AdCanvas.h"
+#include "engine/platform/Platform.h"
 #include "sdk/ads/AdNetworkSession.h"
-#include "sdk/ads/InitializationStatus.h"
 
 namespace cs::ads {
 
@@ -59,7 +59,7 @@ void AdNetwork::detach() {
     session_.reset();
     pending_.clear();
     banners_.clear();
-    initCallbacks_.clear();
+    startCallbacks_.clear();
     auto& r = registry();
     // Last: erasing may free this network.
     std::shared_ptr<AdNetwork> keep = shared_from_this();
@@ -84,12 +84,12 @@ void AdNetwork::reseed(uint64_t seed) { random_.reseed(seed); }
 
 double AdNetwork::now() const { return engine_.time().realTime; }
 
-// ---- initialisation ----
+// ---- start-up ----
 
-void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onComplete) {
-    initCallbacks_.push_back(std::move(onComplete));
-    if (initScheduled_) return;
-    initScheduled_ = true;
+void AdNetwork::start(std::function<void(const StartReport&)> onReady) {
+    startCallbacks_.push_back(std::move(onReady));
+    if (startScheduled_) return;
+    startScheduled_ = true;
     std::weak_ptr<AdNetwork> weak = weak_from_this();
     std::shared_ptr<bool> epoch = epoch_;
     // The network's next tick (this frame's delayed calls if still to come, else the next
@@ -98,25 +98,43 @@ void AdNetwork::initialize(std::function<void(const InitializationStatus&)> onCo
         0, true,
         [weak, epoch] {
             auto network = weak.lock();
-            if (network && *epoch) network->runInitCallbacks();
+            if (network && *epoch) network->tellStarted();
         },
         nullptr);
 }
 
-void AdNetwork::runInitCallbacks() {
-    initScheduled_ = false;
-    initialized_ = true;
-    auto callbacks = std::move(initCallbacks_);
-    initCallbacks_.clear();
-    AdapterStatus ready{AdapterStatus::State::Ready, "Ready", 0};
-    InitializationStatus status({{ResponseInfo::kAdapter, ready}});
+void AdNetwork::tellStarted() {
+    startScheduled_ = false;
+    started_ = true;
+    auto callbacks = std::move(startCallbacks_);
+    startCallbacks_.clear();
+    StartReport report{{{"sample creatives", true}}};
     // A real network reports from its own thread. The notice is run on one here too, and joined
     // at once, so that whatever it posts lands in the same frame on every run.
-    std::thread notifier([&callbacks, &status] {
+    std::thread notifier([&callbacks, &report] {
         for (auto& cb : callbacks)
-            if (cb) cb(status);
+            if (cb) cb(report);
     });
     notifier.join();
+}
+
+void AdNetwork::runOnMainThread(std::function<void()> fn) { Engine::current().post(std::move(fn)); }
+
+void AdNetwork::openDebugPanel(std::function<void(const AdFailure*)> answer) {
+    bool online = !config_.offline && engine_.platform().isNetworkReachable();
+    bool ready = started_;
+    deliver([answer, online, ready] {
+        if (!answer) return;
+        if (!ready) {
+            AdFailure failure{FailureReason::NotStarted, "The ad network has not started yet."};
+            answer(&failure);
+        } else if (!online) {
+            AdFailure failure{FailureReason::NoNetwork, "No network connection."};
+            answer(&failure);
+        } else {
+            answer(nullptr);
+        }
+    });
 }
 
 // ---- banners ----
@@ -136,9 +154,9 @@ int AdNetwork::visibleBannerCount() const {
         std::count_if(banners_.begin(), banners_.end(), [](auto& b) { return b.second.visible && b.second.visible(); }));
 }
 
-bool AdNetwork::clickBanner(const std::string& adUnitId) {
+bool AdNetwork::clickBanner(const std::string& unit) {
     for (auto& b : banners_)
-        if (b.second.adUnitId == adUnitId && b.second.visible && b.second.visible()) {
+        if (b.second.unit == unit && b.second.visible && b.second.visible()) {
             if (b.second.click) b.second.click();
             return true;
         }
@@ -153,8 +171,8 @@ void AdNetwork::reset() {
     pending_.clear();
     endSession();
     requests_.clear();
-    initCallbacks_.clear();
-    initScheduled_ = false;
+    startCallbacks_.clear();
+    startScheduled_ = false;
     config_ = AdNetworkConfig::fromSettings(engine_.settings(), engine_.log());
     random_.reseed(initialSeed_);
     responseCounter_ = 0;

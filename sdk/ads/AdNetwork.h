@@ -8,10 +8,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "sdk/ads/AdErrors.h"
+#include "sdk/ads/AdFailure.h"
 #include "sdk/ads/AdNetworkConfig.h"
 #include "sdk/ads/AdTypes.h"
-#include "sdk/ads/RequestConfiguration.h"
 
 namespace cs {
 class Engine;
@@ -21,12 +20,20 @@ class Object;
 namespace cs::ads {
 
 class FullScreenAd;
-class InitializationStatus;
+
+// What the network reports once it has started: each of its ad sources and whether it is ready.
+struct StartReport {
+    struct Source {
+        std::string name;
+        bool ready = false;
+    };
+    std::vector<Source> sources;
+};
 
 // The full-screen ad on screen, as the player sees it.
 struct ShowingAd {
     AdKind kind = AdKind::Interstitial;
-    std::string adUnitId;
+    std::string unit;
     std::string creative;    // the product the ad shows
     double secondsLeft = 0;  // of the interstitial's countdown or the rewarded video
     bool finished = false;   // countdown over / video watched to the end
@@ -34,24 +41,24 @@ struct ShowingAd {
 };
 
 // One load request as the network received it.
-struct AdRequestRecord {
+struct RequestRecord {
     AdKind kind = AdKind::Banner;
-    std::string adUnitId;
+    std::string unit;
     double time = 0;  // engine real time of the request
 };
 
 // The answer to a load: an ad (with what the network picked) or an error.
 struct LoadOutcome {
     bool filled = false;
-    LoadAdError error;
-    ResponseInfo info;
+    LoadFailure failure;
+    AdResponse response;
     int creative = 0;  // index into the sample creatives
 };
 
-// The simulated ad network of the running engine: it answers loads, keeps the full-screen ad
-// on screen and draws the ads in their own canvas. The game reaches it only through the SDK
-// classes (MobileAds, BannerView, InterstitialAd, ...); tests and drivers use the control
-// surface below to script what the player and the network do.
+// The simulated ad network of the running engine: it starts, answers loads, keeps the
+// full-screen ad on screen and draws the ads in their own canvas. The game starts it here and
+// loads through BannerStrip and FullScreenAd; tests and drivers use the control surface below
+// to script what the player and the network do.
 class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
 public:
     // The network of the running engine, made on first use (with its canvas in the scene that
@@ -62,6 +69,26 @@ public:
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
+
+    // ---- for the game ----
+    // Starts the network. onReady is called once it has started, from the network's own thread
+    // (not the main thread): post anything that touches the game with runOnMainThread. It comes
+    // at the network's next frame tick, before the next frame's posted tasks run. Every caller
+    // is told once, late ones too.
+    void start(std::function<void(const StartReport&)> onReady);
+    bool started() const { return started_; }
+    // Runs fn on the main thread at the start of the next frame. Safe from any thread.
+    static void runOnMainThread(std::function<void()> fn);
+    // Who plays the game; sent with every request.
+    void setAudience(AudienceRules rules) { audience_ = rules; }
+    const AudienceRules& audience() const { return audience_; }
+    // Pause the game while a full-screen ad covers it, on the platforms that ask for it (phones
+    // with iOS); kept, and nothing to do on the desktop.
+    void setPauseBehindAds(bool on) { pauseBehindAds_ = on; }
+    bool pausesBehindAds() const { return pauseBehindAds_; }
+    // Opens the network's debugging panel; the answer (next frame) is nullptr when it opened,
+    // or why it did not (not started yet, no network).
+    void openDebugPanel(std::function<void(const AdFailure*)> answer);
 
     // ---- behaviour ----
     const AdNetworkConfig& config() const { return config_; }
@@ -86,12 +113,12 @@ public:
     // an interstitial's countdown is over.
     bool watchToEnd();
     bool clickShowingAd();
-    // Taps the first banner on screen with this ad unit; false when there is none.
-    bool clickBanner(const std::string& adUnitId);
+    // Taps the first banner on screen with this unit; false when there is none.
+    bool clickBanner(const std::string& unit);
     int visibleBannerCount() const;
 
     // ---- what the game asked for ----
-    const std::vector<AdRequestRecord>& requests() const { return requests_; }
+    const std::vector<RequestRecord>& requests() const { return requests_; }
     int requestCount(AdKind kind) const;
     void clearRequests() { requests_.clear(); }
 
@@ -100,30 +127,23 @@ public:
     // the random stream. Banners stay with their owners.
     void reset();
 
-    bool initialized() const { return initialized_; }
-    const RequestConfiguration& requestConfiguration() const { return requestConfig_; }
-    bool iosPauseOnBackground() const { return iosPauseOnBackground_; }
-
     // ---- used by the SDK's own classes ----
     Engine& engine() { return engine_; }
     Object* canvas();
-    void setRequestConfiguration(RequestConfiguration c) { requestConfig_ = c; }
-    void setIosPauseOnBackground(bool on) { iosPauseOnBackground_ = on; }
-    void initialize(std::function<void(const InitializationStatus&)> onComplete);
 
     using LoadAnswer = std::function<void(const LoadOutcome&)>;
     // Starts a load; `answer` runs in a later frame (after the latency, or when a test answers
     // it in manual mode) unless `owner` has died by then.
-    void requestLoad(AdKind kind, const std::string& adUnitId, LoadAnswer answer,
+    void requestLoad(AdKind kind, const std::string& unit, LoadAnswer answer,
                      std::shared_ptr<bool> owner = nullptr);
     // Runs fn at the next frame, unless the network is reset or gone first.
     void deliver(std::function<void()> fn);
-    AdValue drawValue(AdKind kind);
+    Earning drawEarning(AdKind kind);
 
     // Full-screen presentation, driven by FullScreenAd::Show.
     bool fullScreenShowing() const { return session_ != nullptr; }
     bool drawShowFailure();
-    void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward);
+    void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const EarnedReward&)> onReward);
     // Takes the ad off screen without events (it was destroyed).
     void withdraw(const FullScreenAd& ad);
 
@@ -131,7 +151,7 @@ public:
     struct BannerSlot {
         std::function<bool()> visible;
         std::function<void()> click;
-        std::string adUnitId;
+        std::string unit;
     };
     int addBanner(BannerSlot slot);
     void removeBanner(int id);
@@ -147,7 +167,7 @@ private:
         std::shared_ptr<bool> owner;
     };
     void answer(const LoadAnswer& fn, const LoadOutcome& outcome, const std::shared_ptr<bool>& owner);
-    void runInitCallbacks();
+    void tellStarted();
     void finishSession();
     void endSession();
     double now() const;
@@ -160,7 +180,7 @@ private:
     uint64_t initialSeed_;
     std::shared_ptr<bool> epoch_;  // replaced by reset(): everything in flight is dropped
     Ref<Object> canvas_;
-    std::vector<AdRequestRecord> requests_;
+    std::vector<RequestRecord> requests_;
     std::vector<Pending> pending_;
     std::unique_ptr<Session> session_;
     Ref<Object> overlay_;
@@ -168,11 +188,11 @@ private:
     int nextBanner_ = 1;
     uint64_t responseCounter_ = 0;
 
-    RequestConfiguration requestConfig_;
-    bool iosPauseOnBackground_ = false;
-    bool initialized_ = false;
-    bool initScheduled_ = false;
-    std::vector<std::function<void(const InitializationStatus&)>> initCallbacks_;
+    AudienceRules audience_;
+    bool pauseBehindAds_ = false;
+    bool started_ = false;
+    bool startScheduled_ = false;
+    std::vector<std::function<void(const StartReport&)>> startCallbacks_;
 };
 
 }  // namespace cs::ads

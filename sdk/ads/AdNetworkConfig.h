@@ -20,7 +20,7 @@ struct AdNetworkConfig {
     bool manual = false;          // loads wait for AdNetwork::completePendingLoads/failPendingLoads
     double interstitialCloseDelay = 3;  // before an interstitial's close button appears
     double rewardedVideoLength = 6;     // of "video" before a rewarded ad grants its reward
-    Reward reward{"coins", 10};
+    EarnedReward reward{"coins", 10};
 
     static constexpr const char* kLatencyKey = "ads.latency";
     static constexpr const char* kFillRateKey = "ads.fillRate";

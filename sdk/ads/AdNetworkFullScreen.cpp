@@ -19,19 +19,19 @@ double AdNetwork::sessionLength(AdKind kind) const {
     return 0;
 }
 
-void AdNetwork::present(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward) {
+void AdNetwork::present(std::shared_ptr<FullScreenAd> ad, std::function<void(const EarnedReward&)> onReward) {
     session_ = std::make_unique<Session>();
     session_->ad = ad;
     session_->onReward = std::move(onReward);
     session_->startedAt = now();
     session_->length = sessionLength(ad->kind());
     if (Object* c = canvas()) overlay_ = &buildFullScreenAdView(*c, *this, ad->kind(), ad->creative());
-    AdValue value = drawValue(ad->kind());
-    deliver([ad, value] {
-        if (ad->IsDestroyed()) return;
-        ad->OnAdFullScreenContentOpened.raise();
-        ad->OnAdImpressionRecorded.raise();
-        ad->OnAdPaid.raise(value);
+    Earning earning = drawEarning(ad->kind());
+    deliver([ad, earning] {
+        if (ad->destroyed()) return;
+        ad->whenOpened.raise();
+        ad->whenImpressionCounted.raise();
+        ad->whenEarned.raise(earning);
     });
     if (session_->length <= 0) finishSession();
 }
@@ -43,9 +43,9 @@ void AdNetwork::finishSession() {
     session_->rewardEarned = true;
     auto ad = session_->ad;
     auto onReward = session_->onReward;
-    Reward reward = config_.reward;
+    EarnedReward reward = config_.reward;
     deliver([ad, onReward, reward] {
-        if (!ad->IsDestroyed() && onReward) onReward(reward);
+        if (!ad->destroyed() && onReward) onReward(reward);
     });
 }
 
@@ -70,7 +70,7 @@ std::optional<ShowingAd> AdNetwork::showing() const {
     if (!session_) return std::nullopt;
     ShowingAd s;
     s.kind = session_->ad->kind();
-    s.adUnitId = session_->ad->GetAdUnitID();
+    s.unit = session_->ad->unit();
     s.creative = sampleCreative(session_->ad->creative()).product;
     s.finished = session_->finished;
     s.rewardEarned = session_->rewardEarned;
@@ -83,7 +83,7 @@ bool AdNetwork::closeShowingAd() {
     auto ad = session_->ad;
     endSession();
     deliver([ad] {
-        if (!ad->IsDestroyed()) ad->OnAdFullScreenContentClosed.raise();
+        if (!ad->destroyed()) ad->whenClosed.raise();
     });
     return true;
 }
@@ -98,7 +98,7 @@ bool AdNetwork::clickShowingAd() {
     if (!session_) return false;
     auto ad = session_->ad;
     deliver([ad] {
-        if (!ad->IsDestroyed()) ad->OnAdClicked.raise();
+        if (!ad->destroyed()) ad->whenTapped.raise();
     });
     return true;
 }

@@ -5,7 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "sdk/ads/AdNetwork.h"
-#include "sdk/ads/SampleAdUnits.h"
+#include "sdk/ads/SampleUnits.h"
 #include "sdk/ads/SampleCreatives.h"
 
 namespace cs::ads {
@@ -22,9 +22,9 @@ double AdNetwork::uniform() { return static_cast<double>(random_.next() >> 8) / 
 
 // ---- loads ----
 
-void AdNetwork::requestLoad(AdKind kind, const std::string& adUnitId, LoadAnswer answerFn,
+void AdNetwork::requestLoad(AdKind kind, const std::string& unit, LoadAnswer answerFn,
                             std::shared_ptr<bool> owner) {
-    requests_.push_back({kind, adUnitId, now()});
+    requests_.push_back({kind, unit, now()});
     // Every request draws the same numbers, whatever its answer, so one outcome does not shift
     // the ones after it.
     bool fill = uniform() < config_.fillRate;
@@ -34,13 +34,14 @@ void AdNetwork::requestLoad(AdKind kind, const std::string& adUnitId, LoadAnswer
     LoadOutcome success;
     success.filled = true;
     success.creative = creative;
-    success.info = ResponseInfo(responseId, adUnitId, sampleCreative(creative).product);
+    success.response = AdResponse{responseId, unit, sampleCreative(creative).product};
 
-    if (!isValidAdUnitId(adUnitId)) {
-        engine_.log().error("Ads: refused a " + std::string(toString(kind)) + " request for the malformed ad unit id \"" +
-                            adUnitId + "\"");
+    if (!isValidUnitName(unit)) {
+        engine_.log().error("Ads: refused a " + std::string(toString(kind)) + " request for the malformed unit name \"" +
+                            unit + "\"");
         LoadOutcome refused;
-        refused.error = LoadAdError(AdError::InvalidRequest, "Invalid ad unit ID: " + adUnitId, ResponseInfo{});
+        refused.failure.reason = FailureReason::BadRequest;
+        refused.failure.message = "Not a unit name: " + unit;
         deliver([this, answerFn, refused, owner] { answer(answerFn, refused, owner); });
         return;
     }
@@ -49,10 +50,13 @@ void AdNetwork::requestLoad(AdKind kind, const std::string& adUnitId, LoadAnswer
     LoadOutcome outcome = success;
     if (offline) {
         outcome = LoadOutcome{};
-        outcome.error = LoadAdError(AdError::NetworkError, "No network connection.", ResponseInfo{});
+        outcome.failure.reason = FailureReason::NoNetwork;
+        outcome.failure.message = "No network connection.";
     } else if (!fill) {
         outcome = LoadOutcome{};
-        outcome.error = LoadAdError(AdError::NoFill, "No fill.", ResponseInfo(responseId, adUnitId, ""));
+        outcome.failure.reason = FailureReason::NoFill;
+        outcome.failure.message = "No fill.";
+        outcome.failure.response = AdResponse{responseId, unit, ""};
     }
 
     if (config_.manual && !offline) {
@@ -86,8 +90,9 @@ void AdNetwork::failPendingLoads(const std::string& message) {
     pending_.clear();
     for (auto& p : pending) {
         LoadOutcome failed;
-        failed.error = LoadAdError(AdError::InternalError, message,
-                                   ResponseInfo(p.outcome.info.GetResponseId(), p.outcome.info.GetAdUnitId(), ""));
+        failed.failure.reason = FailureReason::Internal;
+        failed.failure.message = message;
+        failed.failure.response = AdResponse{p.outcome.response.id, p.outcome.response.unit, ""};
         deliver([this, p, failed] { answer(p.answer, failed, p.owner); });
     }
 }
@@ -101,23 +106,23 @@ void AdNetwork::deliver(std::function<void()> fn) {
     });
 }
 
-AdValue AdNetwork::drawValue(AdKind kind) {
+Earning AdNetwork::drawEarning(AdKind kind) {
     int lo = 200, hi = 2000;  // micros of a dollar per impression
     switch (kind) {
         case AdKind::Banner: break;
         case AdKind::Interstitial: lo = 8000, hi = 30000; break;
-        case AdKind::Rewarded:
-        case AdKind::RewardedInterstitial: lo = 15000, hi = 60000; break;
-        case AdKind::AppOpen: lo = 5000, hi = 20000; break;
+        case AdKind::RewardedVideo:
+        case AdKind::RewardedBreak: lo = 15000, hi = 60000; break;
+        case AdKind::WelcomeBack: lo = 5000, hi = 20000; break;
     }
-    AdValue v;
-    v.value = random_.range(lo, hi + 1);
-    return v;
+    Earning e;
+    e.micros = random_.range(lo, hi + 1);
+    return e;
 }
 
 int AdNetwork::requestCount(AdKind kind) const {
     return static_cast<int>(
-        std::count_if(requests_.begin(), requests_.end(), [kind](const AdRequestRecord& r) { return r.kind == kind; }));
+        std::count_if(requests_.begin(), requests_.end(), [kind](const RequestRecord& r) { return r.kind == kind; }));
 }
 
 }  // namespace cs::ads

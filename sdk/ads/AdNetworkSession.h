@@ -10,13 +10,11 @@ namespace cs::ads {
 // The full-screen ad on screen and how far the player is through it.
 struct AdNetwork::Session {
     std::shared_ptr<FullScreenAd> ad;  // kept alive while on screen, as a real network does
-    std::function<void(const Reward&)> onReward;
+    std::function<void(const EarnedReward&)> onReward;
     double startedAt = 0;
     double length = 0;
     bool finished = false;
     bool rewardEarned = false;
 };
-
-inline bool isRewardedKind(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
 
 }  // namespace cs::ads

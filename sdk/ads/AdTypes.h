@@ -5,47 +5,67 @@
 namespace cs::ads {
 
 // The ad formats the network serves.
-enum class AdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
+enum class AdKind {
+    Banner,         // a strip (or a larger box) that stays on screen
+    Interstitial,   // full screen between two moments of play, closed after a countdown
+    RewardedVideo,  // full screen, chosen by the player; pays when watched to the end
+    RewardedBreak,  // a rewarded video shown at a break without the player asking
+    WelcomeBack,    // full screen when the player comes back to the app
+};
 const char* toString(AdKind kind);
+bool isRewardedKind(AdKind kind);
 
-// What the game asks for. The network needs nothing from it yet (no keywords, no extras), but
-// every load takes one, as it would with a real network.
-class AdRequest {
-public:
-    AdRequest() = default;
+// The screen shape an ad is made for.
+enum class Orientation { Portrait, Landscape };
+
+// What the game asks for with each load. This portrait game only ever asks for portrait ads.
+struct AdUnitRequest {
+    Orientation orientation = Orientation::Portrait;
 };
 
 // A banner's size in device-independent units (a 360-unit-wide phone).
-struct AdSize {
+struct BannerSize {
     int width = 320;
     int height = 50;
-    constexpr AdSize() = default;
-    constexpr AdSize(int w, int h) : width(w), height(h) {}
-    constexpr bool operator==(const AdSize&) const = default;
+    constexpr bool operator==(const BannerSize&) const = default;
 
-    static const AdSize Banner;           // 320 x 50
-    static const AdSize MediumRectangle;  // 300 x 250
+    static const BannerSize kStrip;  // 320 x 50, the standard banner
+    static const BannerSize kBox;    // 300 x 250, the large banner
 };
-inline constexpr AdSize AdSize::Banner{320, 50};
-inline constexpr AdSize AdSize::MediumRectangle{300, 250};
+inline constexpr BannerSize BannerSize::kStrip{320, 50};
+inline constexpr BannerSize BannerSize::kBox{300, 250};
 
-enum class AdPosition { Bottom, Top, Center };
+enum class BannerPlace { Bottom, Top, Middle };
 
-// App-open ads are made for one screen orientation.
-enum class ScreenOrientation { Portrait, Landscape };
-
-// The revenue of one impression, in millionths of the currency unit.
-struct AdValue {
-    enum class Precision { Unknown, Estimated, PublisherProvided, Precise };
-    int64_t value = 0;  // micros
-    std::string currencyCode = "USD";
-    Precision precision = Precision::Estimated;
+// What one impression earned, in millionths of the currency unit.
+struct Earning {
+    int64_t micros = 0;
+    std::string currency = "USD";
 };
 
-// What a rewarded ad grants when it is watched to the end.
-struct Reward {
-    std::string type;
+// What a rewarded video grants when it is watched to the end.
+struct EarnedReward {
+    std::string item;
     double amount = 0;
+};
+
+// What the network answered to one load: its id, the unit asked, and for a filled load the
+// product the creative shows. Empty when the network never answered (offline, refused).
+struct AdResponse {
+    std::string id;
+    std::string unit;
+    std::string creative;
+
+    bool empty() const { return id.empty(); }
+    // One line for the log: "sample-1f2e3d4c-2 from casestudio-sample/banner (Bubble Tea Rush)";
+    // nothing for an empty response.
+    std::string text() const;
+};
+
+// Who plays the game, as every request tells the network.
+enum class ChildAudience { NotSaid, Children, NotChildren };
+struct AudienceRules {
+    ChildAudience children = ChildAudience::NotSaid;
 };
 
 }  // namespace cs::ads

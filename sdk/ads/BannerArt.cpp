@@ -11,22 +11,22 @@ namespace {
 constexpr Color kInk = Color::rgb(0x3A2A4D);
 constexpr float kHalfHeight = 640;  // of the reference screen, canvas units
 
-float centreY(AdPosition position, float height) {
-    switch (position) {
-        case AdPosition::Bottom: return -kHalfHeight + height / 2;
-        case AdPosition::Top: return kHalfHeight - height / 2;
-        case AdPosition::Center: return 0;
+float centreY(BannerPlace place, float height) {
+    switch (place) {
+        case BannerPlace::Bottom: return -kHalfHeight + height / 2;
+        case BannerPlace::Top: return kHalfHeight - height / 2;
+        case BannerPlace::Middle: return 0;
     }
     return 0;
 }
 }  // namespace
 
-Object& buildBannerArt(Object& canvas, AdSize size, AdPosition position, int creative, std::function<void()> onTap) {
+Object& buildBannerArt(Object& canvas, BannerSize size, BannerPlace place, int creative, std::function<void()> onTap) {
     const SampleCreative& c = sampleCreative(creative);
     Vec2 box{size.width * kCanvasUnitsPerDp, size.height * kCanvasUnitsPerDp};
     bool strip = size.height <= 100;
     Image& art = adButton(canvas, "Banner", strip ? "ads/ad_banner.svg" : "ads/ad_large.svg",
-                          {0, centreY(position, box.y)}, box, std::move(onTap));
+                          {0, centreY(place, box.y)}, box, std::move(onTap));
     Object& root = art.object();
     if (strip) {
         adImage(root, "Icon", c.icon, {-box.x / 2 + box.y / 2, 0}, {box.y * 0.8f, box.y * 0.8f});

@@ -15,6 +15,6 @@ inline constexpr float kCanvasUnitsPerDp = 2;
 // Builds a banner's strip on the ads' canvas for one creative: its picture, the "Sample Ad"
 // tag and the product; a tap on it runs onTap. The standard banner uses the strip picture,
 // larger sizes the large one.
-Object& buildBannerArt(Object& canvas, AdSize size, AdPosition position, int creative, std::function<void()> onTap);
+Object& buildBannerArt(Object& canvas, BannerSize size, BannerPlace place, int creative, std::function<void()> onTap);
 
 }  // namespace cs::ads

@@ -5,61 +5,76 @@
 
 namespace cs::ads {
 
-FullScreenAd::FullScreenAd(LoadedAd loaded) : loaded_(std::move(loaded)) {}
-
-void FullScreenAd::startLoad(AdKind kind, const std::string& adUnitId,
-                             std::function<void(LoadedAd*, const LoadAdError*)> answer) {
+void FullScreenAd::load(AdKind kind, const std::string& unit, const AdUnitRequest& request, LoadAnswer answer) {
     AdNetwork& network = AdNetwork::current();
+    std::string refusal = kind == AdKind::Banner ? "A banner is not a full-screen ad."
+                          : request.orientation != Orientation::Portrait
+                              ? "No full-screen ads for the landscape orientation."
+                              : "";
+    if (!refusal.empty()) {
+        network.engine().log().error("Ads: refused a " + std::string(toString(kind)) + " load: " + refusal);
+        LoadFailure failure;
+        failure.reason = FailureReason::BadRequest;
+        failure.message = refusal;
+        network.deliver([answer, failure] {
+            if (answer) answer(nullptr, &failure);
+        });
+        return;
+    }
     std::weak_ptr<AdNetwork> weak = network.weak_from_this();
-    network.requestLoad(kind, adUnitId, [kind, adUnitId, weak, answer](const LoadOutcome& outcome) {
+    network.requestLoad(kind, unit, [kind, unit, weak, answer](const LoadOutcome& outcome) {
+        if (!answer) return;
         if (!outcome.filled) {
-            answer(nullptr, &outcome.error);
+            answer(nullptr, &outcome.failure);
             return;
         }
-        LoadedAd loaded{kind, adUnitId, outcome.info, outcome.creative, weak};
-        answer(&loaded, nullptr);
+        answer(std::make_shared<FullScreenAd>(LoadedAd{kind, unit, outcome.response, outcome.creative, weak}),
+               nullptr);
     });
 }
 
-void FullScreenAd::Destroy() {
+FullScreenAd::FullScreenAd(LoadedAd loaded) : loaded_(std::move(loaded)) {}
+
+void FullScreenAd::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (auto network = loaded_.network.lock()) network->withdraw(*this);
 }
 
-void FullScreenAd::showWithReward(std::function<void(const Reward&)> onReward) {
+void FullScreenAd::show(std::function<void(const EarnedReward&)> onReward) {
     auto network = loaded_.network.lock();
     if (!network) return;  // the engine that loaded it is gone
     std::string what = std::string(toString(kind())) + " ad";
     if (destroyed_) {
-        network->engine().log().error("Ads: Show() called on a destroyed " + what);
-        failShow(AdError::AdDestroyed, "The ad has been destroyed.");
+        network->engine().log().error("Ads: show() called on a destroyed " + what);
+        failShow(FailureReason::Destroyed, "The ad has been destroyed.");
         return;
     }
     if (showStarted_) {
-        network->engine().log().error("Ads: Show() called again on an " + what + " that was already shown");
-        failShow(AdError::AdAlreadyUsed, "The ad has already been shown.");
+        network->engine().log().error("Ads: show() called again on a " + what + " that was already shown");
+        failShow(FailureReason::AlreadyShown, "The ad has already been shown.");
         return;
     }
     if (network->fullScreenShowing()) {
-        failShow(AdError::AnotherAdShowing, "Another full-screen ad is already showing.");
+        failShow(FailureReason::AnotherAdShowing, "Another full-screen ad is already showing.");
         return;
     }
     showStarted_ = true;
     if (network->drawShowFailure()) {
-        failShow(AdError::ShowFailed, "The ad failed to show.");
+        failShow(FailureReason::ShowFailed, "The ad failed to show.");
         return;
     }
+    if (!isRewardedKind(kind())) onReward = nullptr;
     network->present(shared_from_this(), std::move(onReward));
 }
 
-void FullScreenAd::failShow(int code, const std::string& message) {
+void FullScreenAd::failShow(FailureReason reason, const std::string& message) {
     auto network = loaded_.network.lock();
     if (!network) return;
     // Told even when destroyed: the caller learns why nothing appeared.
     std::shared_ptr<FullScreenAd> self = shared_from_this();
-    AdError error(code, message);
-    network->deliver([self, error] { self->OnAdFullScreenContentFailed.raise(error); });
+    AdFailure failure{reason, message};
+    network->deliver([self, failure] { self->whenShowFailed.raise(failure); });
 }
 
 }  // namespace cs::ads

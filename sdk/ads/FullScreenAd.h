@@ -3,79 +3,70 @@
 #include <memory>
 #include <string>
 
-#include "sdk/ads/AdErrors.h"
 #include "sdk/ads/AdEvent.h"
+#include "sdk/ads/AdFailure.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace cs::ads {
 
 class AdNetwork;
-struct LoadOutcome;
 
 // What a successful load hands to the ad it makes.
 struct LoadedAd {
     AdKind kind = AdKind::Interstitial;
-    std::string adUnitId;
-    ResponseInfo responseInfo;
+    std::string unit;
+    AdResponse response;
     int creative = 0;
     std::weak_ptr<AdNetwork> network;
 };
 
-// The part every full-screen format shares: an ad that was loaded, can be shown once, and
-// reports what happens on screen through its events. Events arrive at the frame after the
-// cause (Show() opens the ad; "opened", "impression" and "paid" follow at the next frame).
+// A full-screen ad of any kind (interstitial, rewarded video, rewarded break, welcome back):
+// loaded ahead, shown once, and telling what happens on screen through its events. Events
+// arrive at the frame after the cause (show() puts the ad up; "opened", "impression" and
+// "earned" follow at the next frame).
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
+    // The ad, or why there is none; one of the two is set.
+    using LoadAnswer = std::function<void(std::shared_ptr<FullScreenAd>, const LoadFailure*)>;
+
+    // Starts a load of this kind; the answer comes in a later frame. Only portrait ads exist
+    // for this portrait game: a landscape request is refused as a bad request.
+    static void load(AdKind kind, const std::string& unit, const AdUnitRequest& request, LoadAnswer answer);
+
     explicit FullScreenAd(LoadedAd loaded);
-    virtual ~FullScreenAd() = default;
+    ~FullScreenAd() = default;
     FullScreenAd(const FullScreenAd&) = delete;
     FullScreenAd& operator=(const FullScreenAd&) = delete;
 
+    // Puts the ad on screen, or reports whenShowFailed at the next frame when it cannot be
+    // shown (destroyed, already shown, another ad on screen, or the network failed to show it).
+    // For the rewarded kinds onReward runs (at most once) when the player has watched to the
+    // end; never when the video is closed early or fails to show. Other kinds grant nothing.
+    void show(std::function<void(const EarnedReward&)> onReward = nullptr);
     // Loaded, not yet shown, not destroyed.
-    bool CanShowAd() const { return !showStarted_ && !destroyed_; }
+    bool canShow() const { return !showStarted_ && !destroyed_; }
     // Takes the ad off screen if it is showing (without a closed event) and silences it.
-    void Destroy();
-    bool IsDestroyed() const { return destroyed_; }
-    const ResponseInfo& GetResponseInfo() const { return loaded_.responseInfo; }
-    const std::string& GetAdUnitID() const { return loaded_.adUnitId; }
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+
     AdKind kind() const { return loaded_.kind; }
+    const std::string& unit() const { return loaded_.unit; }
+    const AdResponse& response() const { return loaded_.response; }
     int creative() const { return loaded_.creative; }
 
-    AdEvent<> OnAdFullScreenContentOpened;
-    AdEvent<> OnAdFullScreenContentClosed;
-    AdEvent<> OnAdImpressionRecorded;
-    AdEvent<> OnAdClicked;
-    AdEvent<AdError> OnAdFullScreenContentFailed;
-    AdEvent<AdValue> OnAdPaid;
-
-protected:
-    // Shows the ad, or reports OnAdFullScreenContentFailed at the next frame when it cannot be
-    // shown (destroyed, already shown, another ad on screen, or the network failed to show it).
-    void showWithReward(std::function<void(const Reward&)> onReward);
-
-    // Starts a load of kind T; the callback gets the ad or the error in a later frame.
-    template <class T>
-    static void load(AdKind kind, const std::string& adUnitId,
-                     std::function<void(std::shared_ptr<T>, const LoadAdError*)> callback);
+    AdEvent<> whenOpened;
+    AdEvent<> whenClosed;
+    AdEvent<> whenImpressionCounted;
+    AdEvent<> whenTapped;
+    AdEvent<AdFailure> whenShowFailed;
+    AdEvent<Earning> whenEarned;
 
 private:
-    void failShow(int code, const std::string& message);
-    static void startLoad(AdKind kind, const std::string& adUnitId,
-                          std::function<void(LoadedAd*, const LoadAdError*)> answer);
+    void failShow(FailureReason reason, const std::string& message);
 
     LoadedAd loaded_;
     bool showStarted_ = false;
     bool destroyed_ = false;
 };
-
-template <class T>
-void FullScreenAd::load(AdKind kind, const std::string& adUnitId,
-                        std::function<void(std::shared_ptr<T>, const LoadAdError*)> callback) {
-    startLoad(kind, adUnitId, [callback](LoadedAd* loaded, const LoadAdError* error) {
-        if (!callback) return;
-        if (loaded) callback(std::make_shared<T>(std::move(*loaded)), nullptr);
-        else callback(nullptr, error);
-    });
-}
 
 }  // namespace cs::ads

@@ -19,8 +19,6 @@ constexpr Color kBackdrop = Color::rgb(0x1B1330, 0.96f);
 const Sprite kClose{"ui/badge_close.svg"};
 const Sprite kPill{"ui/button_pill_mint.svg"};
 
-bool rewarded(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
-
 std::function<void()> closer(const std::weak_ptr<AdNetwork>& weak) {
     return [weak] {
         if (auto n = weak.lock()) n->closeShowingAd();
@@ -69,7 +67,7 @@ void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_p
     view.closeButton = &close.object();
 }
 
-void buildAppOpenChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
+void buildWelcomeBackChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
     Image& bar = adImage(root, "AppBar", Sprite{}, {0, -560}, {720, 200}, Color::rgb(0xFFF6E8));
     adText(bar.object(), "AppName", "Case Studio", {-140, 40}, {360, 60}, 34, kInk);
     Image& go = adButton(bar.object(), "ContinueButton", kPill, {150, -20}, {380, 100}, closer(net));
@@ -91,13 +89,13 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
     view.network = net;
     view.kind = kind;
     view.length = kind == AdKind::Interstitial ? network.config().interstitialCloseDelay
-                  : rewarded(kind)              ? network.config().rewardedVideoLength
+                  : isRewardedKind(kind)              ? network.config().rewardedVideoLength
                                                 : 0;
 
     buildCreative(root, view, sampleCreative(creative), net);
     if (kind == AdKind::Interstitial) buildInterstitialChrome(root, view, net);
-    else if (rewarded(kind)) buildRewardedChrome(root, view, net);
-    else buildAppOpenChrome(root, net);
+    else if (isRewardedKind(kind)) buildRewardedChrome(root, view, net);
+    else buildWelcomeBackChrome(root, net);
     sampleAdTag(root, {-270, 590});
     view.onUpdate();  // right from the first frame, as the state is
     return root;
@@ -115,12 +113,12 @@ void FullScreenAdView::onUpdate() {
 
     // The "video": the illustration breathes while it plays.
     if (Object* art = illustration.get()) {
-        float s = state->finished && rewarded(kind) ? 1.f : 1.f + 0.025f * std::sin(clock_ * 3.f);
+        float s = state->finished && isRewardedKind(kind) ? 1.f : 1.f + 0.025f * std::sin(clock_ * 3.f);
         art->setLocalScale({s, s, 1});
     }
     int left = static_cast<int>(std::ceil(state->secondsLeft - 1e-6));
     if (Text* t = countdown.get()) {
-        t->text = state->finished ? "" : rewarded(kind) ? "Reward in " + std::to_string(left) : std::to_string(left);
+        t->text = state->finished ? "" : isRewardedKind(kind) ? "Reward in " + std::to_string(left) : std::to_string(left);
     }
     if (Image* fill = progressFill.get())
         fill->fillAmount = length > 0 ? static_cast<float>(1 - state->secondsLeft / length) : 1.f;

@@ -17,7 +17,7 @@ class AdNetwork;
 
 // What the player sees of a full-screen ad. It reads the network's showing state each frame:
 // the interstitial's countdown before its close button, the rewarded video's progress and
-// "Reward in N" before "Reward earned!", and the app-open card's "Continue to app".
+// "Reward in N" before "Reward earned!", and the welcome-back card's "Continue to app".
 class FullScreenAdView : public Component {
 public:
     void onUpdate() override;

@@ -1,4 +1,4 @@
-#include "sdk/ads/BannerView.h"
+#include "sdk/ads/BannerStrip.h"
 
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
@@ -7,110 +7,110 @@
 
 namespace cs::ads {
 
-BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
-    : adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
+BannerStrip::BannerStrip(std::string unit, BannerSize size, BannerPlace place)
+    : unit_(std::move(unit)), size_(size), place_(place) {
     AdNetwork& network = AdNetwork::current();
     network_ = network.weak_from_this();
     if (size_.width <= 0 || size_.height <= 0) {
         network.engine().log().error("Ads: banner size " + std::to_string(size_.width) + " x " +
                                      std::to_string(size_.height) + " is not valid; using 320 x 50");
-        size_ = AdSize::Banner;
+        size_ = BannerSize::kStrip;
     }
-    slot_ = network.addBanner({[this] { return IsVisible(); }, [this] { click(); }, adUnitId_});
+    slot_ = network.addBanner({[this] { return onScreen(); }, [this] { click(); }, unit_});
 }
 
-BannerView::~BannerView() {
-    Destroy();
+BannerStrip::~BannerStrip() {
+    destroy();
     *alive_ = false;
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerStrip::load(const AdUnitRequest&) {
     auto network = network_.lock();
     if (!network) return;
     if (destroyed_) {
-        network->engine().log().error("Ads: LoadAd() called on a destroyed banner");
+        network->engine().log().error("Ads: load() called on a destroyed banner");
         return;
     }
     if (load_) *load_ = false;
     load_ = std::make_shared<bool>(true);
     network->requestLoad(
-        AdKind::Banner, adUnitId_,
-        [this](const LoadOutcome& o) { loaded(o.filled, o.error, o.info, o.creative); }, load_);
+        AdKind::Banner, unit_,
+        [this](const LoadOutcome& o) { answered(o.filled, o.failure, o.response, o.creative); }, load_);
 }
 
-void BannerView::loaded(bool filled, const LoadAdError& error, const ResponseInfo& info, int creative) {
+void BannerStrip::answered(bool filled, const LoadFailure& failure, const AdResponse& response, int creative) {
     std::shared_ptr<bool> alive = alive_;  // a handler may delete this banner
     if (!filled) {
-        OnBannerAdLoadFailed.raise(error);
+        whenLoadFailed.raise(failure);
         return;
     }
     auto network = network_.lock();
     if (!network) return;
     loaded_ = true;
-    responseInfo_ = info;
-    impressionRecorded_ = false;
+    response_ = response;
+    impressionCounted_ = false;
     if (Object* old = strip_.get()) {
         old->setVisible(false);
         cs::destroy(*old);
     }
     strip_.reset();
     if (Object* canvas = network->canvas()) {
-        strip_ = &buildBannerArt(*canvas, size_, position_, creative, [this, alive] {
+        strip_ = &buildBannerArt(*canvas, size_, place_, creative, [this, alive] {
             if (*alive) click();
         });
     }
     refresh();
-    OnBannerAdLoaded.raise();
+    whenLoaded.raise();
 }
 
-void BannerView::Show() {
+void BannerStrip::show() {
     wantVisible_ = true;
     refresh();
 }
 
-void BannerView::Hide() {
+void BannerStrip::hide() {
     wantVisible_ = false;
     refresh();
 }
 
-bool BannerView::IsVisible() const { return loaded_ && wantVisible_ && !destroyed_; }
+bool BannerStrip::onScreen() const { return loaded_ && wantVisible_ && !destroyed_; }
 
-void BannerView::refresh() {
-    if (Object* strip = strip_.get()) strip->setVisible(IsVisible());
-    if (!IsVisible() || impressionRecorded_) return;
+void BannerStrip::refresh() {
+    if (Object* strip = strip_.get()) strip->setVisible(onScreen());
+    if (!onScreen() || impressionCounted_) return;
     auto network = network_.lock();
     if (!network) return;
-    impressionRecorded_ = true;
-    AdValue value = network->drawValue(AdKind::Banner);
+    impressionCounted_ = true;
+    Earning earning = network->drawEarning(AdKind::Banner);
     std::shared_ptr<bool> alive = alive_;
-    network->deliver([this, alive, value] {
+    network->deliver([this, alive, earning] {
         if (!*alive || destroyed_) return;
-        OnAdImpressionRecorded.raise();
+        whenImpressionCounted.raise();
         if (!*alive || destroyed_) return;
-        OnAdPaid.raise(value);
+        whenEarned.raise(earning);
     });
 }
 
-void BannerView::click() {
+void BannerStrip::click() {
     auto network = network_.lock();
-    if (!network || !IsVisible()) return;
+    if (!network || !onScreen()) return;
     std::shared_ptr<bool> alive = alive_;
     std::weak_ptr<AdNetwork> weak = network_;
     // A click opens the advertiser's page over the app; the player is back a frame later.
     network->deliver([this, alive, weak] {
         if (!*alive || destroyed_) return;
-        OnAdClicked.raise();
+        whenTapped.raise();
         if (!*alive || destroyed_) return;
-        OnAdFullScreenContentOpened.raise();
+        whenOpened.raise();
         auto n = weak.lock();
         if (!n || !*alive) return;
         n->deliver([this, alive] {
-            if (*alive && !destroyed_) OnAdFullScreenContentClosed.raise();
+            if (*alive && !destroyed_) whenClosed.raise();
         });
     });
 }
 
-void BannerView::Destroy() {
+void BannerStrip::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (load_) *load_ = false;

@@ -1,0 +1,81 @@
+#include "game/ads/FullScreenSlot.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+#include "game/ads/AdFormat.h"
+#include "game/ads/AdsController.h"
+#include "sdk/ads/FullScreenAd.h"
+
+namespace cs {
+
+void FullScreenSlot::load() {
+    say(format_.requesting);
+    switch (format_.beforeLoad) {
+        case BeforeLoad::KeepStored: break;
+        case BeforeLoad::DestroyStored: destroy(); break;
+        case BeforeLoad::DestroyAndForget: forget(); break;
+    }
+    Ref<AdsController> self(&service_);
+    ads::FullScreenAd::load(format_.kind, service_.unitFor(format_), AdsController::CreateAdRequest(),
+                            [self, this](std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure) {
+                                if (self) answered(std::move(loaded), failure);
+                            });
+}
+
+void FullScreenSlot::answered(std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure) {
+    if (failure) {
+        say(format_.loadFailed, {{"message", failure->message}, {"text", failure->text()}});
+        return;
+    }
+    if (!loaded) {
+        say(format_.noAd);
+        return;
+    }
+    say(format_.loaded, {{"response", loaded->response().text()}});
+    ad = loaded;
+    if (whenStored) whenStored();
+    Ref<AdsController> self(&service_);
+    listen(*loaded, format_, [self, this](unsigned reactions) {
+        if (self) react(reactions);
+    });
+}
+
+bool FullScreenSlot::ready() const { return ad && ad->canShow(); }
+
+bool FullScreenSlot::showOrLoad(std::function<void(const ads::EarnedReward&)> onReward) {
+    if (ready()) {
+        ad->show(std::move(onReward));
+        return true;
+    }
+    load();
+    say(format_.notReady);
+    return false;
+}
+
+void FullScreenSlot::destroy() {
+    if (ad) ad->destroy();
+}
+
+void FullScreenSlot::forget() {
+    destroy();
+    ad.reset();
+}
+
+void FullScreenSlot::react(unsigned reactions) {
+    if (reactions & kHoldPause) AdsController::isPausedDueToAd = true;
+    if (reactions & kResetBackOff) retryAttempt = 0;
+    if (reactions & kReload) load();
+    if (reactions & kReleasePause) service_.CallDelay();
+    if (reactions & kBackOff) {
+        // 2, 4, 8, 16, 32 seconds, then 64 for every further failure.
+        ++retryAttempt;
+        double delay = static_cast<double>(1 << std::min(6, retryAttempt));
+        Ref<AdsController> self(&service_);
+        Engine::current().delayedCall(delay, false, [self, this] {
+            if (self) load();
+        }, service_.token());
+    }
+}
+
+}  // namespace cs

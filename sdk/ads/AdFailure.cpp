@@ -1,0 +1,48 @@
+#include "sdk/ads/AdFailure.h"
+
+namespace cs::ads {
+
+const char* toString(AdKind kind) {
+    switch (kind) {
+        case AdKind::Banner: return "banner";
+        case AdKind::Interstitial: return "interstitial";
+        case AdKind::RewardedVideo: return "rewarded video";
+        case AdKind::RewardedBreak: return "rewarded break";
+        case AdKind::WelcomeBack: return "welcome back";
+    }
+    return "unknown";
+}
+
+bool isRewardedKind(AdKind kind) { return kind == AdKind::RewardedVideo || kind == AdKind::RewardedBreak; }
+
+const char* toString(FailureReason reason) {
+    switch (reason) {
+        case FailureReason::Internal: return "internal";
+        case FailureReason::BadRequest: return "bad request";
+        case FailureReason::NoNetwork: return "no network";
+        case FailureReason::NoFill: return "no fill";
+        case FailureReason::NotStarted: return "not started";
+        case FailureReason::AlreadyShown: return "already shown";
+        case FailureReason::Destroyed: return "destroyed";
+        case FailureReason::AnotherAdShowing: return "another ad showing";
+        case FailureReason::ShowFailed: return "show failed";
+    }
+    return "unknown";
+}
+
+std::string AdResponse::text() const {
+    if (empty()) return "";
+    std::string out = id + " from " + unit;
+    if (!creative.empty()) out += " (" + creative + ")";
+    return out;
+}
+
+std::string AdFailure::text() const { return std::string(toString(reason)) + ": " + message; }
+
+std::string LoadFailure::text() const {
+    std::string out = AdFailure::text();
+    if (!response.empty()) out += " [" + response.text() + "]";
+    return out;
+}
+
+}  // namespace cs::ads

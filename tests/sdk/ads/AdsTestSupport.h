@@ -26,69 +26,59 @@ struct LoadAnswer {
     bool done = false;
     int answers = 0;
     std::shared_ptr<FullScreenAd> ad;
-    std::optional<LoadAdError> error;
+    std::optional<LoadFailure> failure;
 };
 
-template <class T>
-std::function<void(std::shared_ptr<T>, const LoadAdError*)> into(LoadAnswer& a) {
-    return [&a](std::shared_ptr<T> ad, const LoadAdError* error) {
+// Starts a load of a full-screen kind.
+inline void loadKind(AdKind kind, const std::string& unit, LoadAnswer& a, AdUnitRequest request = {}) {
+    FullScreenAd::load(kind, unit, request, [&a](std::shared_ptr<FullScreenAd> ad, const LoadFailure* failure) {
         a.done = true;
         a.answers++;
         a.ad = ad;
-        if (error) a.error = *error;
-    };
-}
-
-// Starts a load of a full-screen kind.
-inline void loadKind(AdKind kind, const std::string& unit, LoadAnswer& a) {
-    switch (kind) {
-        case AdKind::Interstitial: InterstitialAd::Load(unit, AdRequest{}, into<InterstitialAd>(a)); break;
-        case AdKind::Rewarded: RewardedAd::Load(unit, AdRequest{}, into<RewardedAd>(a)); break;
-        case AdKind::RewardedInterstitial:
-            RewardedInterstitialAd::Load(unit, AdRequest{}, into<RewardedInterstitialAd>(a));
-            break;
-        case AdKind::AppOpen: AppOpenAd::Load(unit, ScreenOrientation::Portrait, AdRequest{}, into<AppOpenAd>(a)); break;
-        case AdKind::Banner: ADD_FAILURE() << "banners load through BannerView"; break;
-    }
+        if (failure) a.failure = *failure;
+    });
 }
 
 inline const char* sampleUnit(AdKind kind) {
     switch (kind) {
-        case AdKind::Banner: return SampleAdUnits::kBanner;
-        case AdKind::Interstitial: return SampleAdUnits::kInterstitial;
-        case AdKind::Rewarded: return SampleAdUnits::kRewarded;
-        case AdKind::RewardedInterstitial: return SampleAdUnits::kRewardedInterstitial;
-        case AdKind::AppOpen: return SampleAdUnits::kAppOpen;
+        case AdKind::Banner: return SampleUnits::kBanner;
+        case AdKind::Interstitial: return SampleUnits::kInterstitial;
+        case AdKind::RewardedVideo: return SampleUnits::kRewardedVideo;
+        case AdKind::RewardedBreak: return SampleUnits::kRewardedBreak;
+        case AdKind::WelcomeBack: return SampleUnits::kWelcomeBack;
     }
     return "";
 }
 
-inline const AdKind kFullScreenKinds[] = {AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
-                                          AdKind::AppOpen};
+inline const AdKind kFullScreenKinds[] = {AdKind::Interstitial, AdKind::RewardedVideo, AdKind::RewardedBreak,
+                                          AdKind::WelcomeBack};
+
+inline std::string kindName(const ::testing::TestParamInfo<AdKind>& p) {
+    std::string n = toString(p.param);
+    for (auto& ch : n)
+        if (ch == ' ') ch = '_';
+    return n;
+}
 
 // Shows any full-screen ad; rewarded kinds count their rewards into `rewards`.
-inline void showAny(FullScreenAd& ad, int* rewards = nullptr, Reward* last = nullptr) {
-    auto onReward = [rewards, last](Reward r) {
+inline void showAny(FullScreenAd& ad, int* rewards = nullptr, EarnedReward* last = nullptr) {
+    ad.show([rewards, last](const EarnedReward& r) {
         if (rewards) ++*rewards;
         if (last) *last = r;
-    };
-    if (auto* i = dynamic_cast<InterstitialAd*>(&ad)) i->Show();
-    else if (auto* r = dynamic_cast<RewardedAd*>(&ad)) r->Show(onReward);
-    else if (auto* ri = dynamic_cast<RewardedInterstitialAd*>(&ad)) ri->Show(onReward);
-    else if (auto* o = dynamic_cast<AppOpenAd*>(&ad)) o->Show();
+    });
 }
 
 // Writes every event of a full-screen ad into one list, in arrival order.
 inline void record(FullScreenAd& ad, std::vector<std::string>& events) {
-    ad.OnAdFullScreenContentOpened += [&events] { events.push_back("opened"); };
-    ad.OnAdImpressionRecorded += [&events] { events.push_back("impression"); };
-    ad.OnAdPaid += [&events](const AdValue& v) {
-        events.push_back(v.value > 0 && v.currencyCode == "USD" ? "paid" : "paid(bad value)");
+    ad.whenOpened += [&events] { events.push_back("opened"); };
+    ad.whenImpressionCounted += [&events] { events.push_back("impression"); };
+    ad.whenEarned += [&events](const Earning& e) {
+        events.push_back(e.micros > 0 && e.currency == "USD" ? "paid" : "paid(bad value)");
     };
-    ad.OnAdClicked += [&events] { events.push_back("clicked"); };
-    ad.OnAdFullScreenContentClosed += [&events] { events.push_back("closed"); };
-    ad.OnAdFullScreenContentFailed += [&events](const AdError& e) {
-        events.push_back("failed:" + std::to_string(e.GetCode()));
+    ad.whenTapped += [&events] { events.push_back("clicked"); };
+    ad.whenClosed += [&events] { events.push_back("closed"); };
+    ad.whenShowFailed += [&events](const AdFailure& f) {
+        events.push_back(std::string("failed:") + toString(f.reason));
     };
 }
 

@@ -4,13 +4,6 @@ using namespace adstest;
 
 namespace {
 
-std::string kindName(const ::testing::TestParamInfo<AdKind>& p) {
-    std::string n = toString(p.param);
-    for (auto& ch : n)
-        if (ch == ' ') ch = '_';
-    return n;
-}
-
 class EveryFullScreenKind : public AdsTest, public ::testing::WithParamInterface<AdKind> {};
 
 TEST_P(EveryFullScreenKind, ShowOpensAtTheNextFrameThenImpressionAndPaidAndCloseComesAfter) {
@@ -21,11 +14,11 @@ TEST_P(EveryFullScreenKind, ShowOpensAtTheNextFrameThenImpressionAndPaidAndClose
 
     showAny(*ad);
     EXPECT_TRUE(events.empty()) << "nothing is raised inside Show()";
-    EXPECT_FALSE(ad->CanShowAd()) << "a started show uses the ad up";
+    EXPECT_FALSE(ad->canShow()) << "a started show uses the ad up";
     auto on = net.showing();
     ASSERT_TRUE(on);
     EXPECT_EQ(on->kind, GetParam());
-    EXPECT_EQ(on->adUnitId, sampleUnit(GetParam()));
+    EXPECT_EQ(on->unit, sampleUnit(GetParam()));
 
     frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression", "paid"}));
@@ -50,11 +43,11 @@ TEST_P(EveryFullScreenKind, ALoadedAdShowsOnlyOnce) {
     frames(1);
     events.clear();
 
-    EXPECT_FALSE(ad->CanShowAd());
+    EXPECT_FALSE(ad->canShow());
     showAny(*ad);
     EXPECT_FALSE(net.showing());
     frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"failed:" + std::to_string(AdError::AdAlreadyUsed)}));
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failed:") + toString(FailureReason::AlreadyShown)}));
 }
 
 TEST_P(EveryFullScreenKind, ADestroyedAdCannotShow) {
@@ -62,12 +55,12 @@ TEST_P(EveryFullScreenKind, ADestroyedAdCannotShow) {
     ASSERT_TRUE(ad);
     std::vector<std::string> events;
     record(*ad, events);
-    ad->Destroy();
-    EXPECT_FALSE(ad->CanShowAd());
+    ad->destroy();
+    EXPECT_FALSE(ad->canShow());
     showAny(*ad);
     EXPECT_FALSE(net.showing());
     frames(2);
-    EXPECT_EQ(events, (std::vector<std::string>{"failed:" + std::to_string(AdError::AdDestroyed)}));
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failed:") + toString(FailureReason::Destroyed)}));
 }
 
 TEST_P(EveryFullScreenKind, AFailedShowReportsAndUsesTheAdUp) {
@@ -78,14 +71,14 @@ TEST_P(EveryFullScreenKind, AFailedShowReportsAndUsesTheAdUp) {
     record(*ad, events);
     showAny(*ad);
     EXPECT_FALSE(net.showing());
-    EXPECT_FALSE(ad->CanShowAd());
+    EXPECT_FALSE(ad->canShow());
     frames(2);
-    EXPECT_EQ(events, (std::vector<std::string>{"failed:" + std::to_string(AdError::ShowFailed)}));
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failed:") + toString(FailureReason::ShowFailed)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFullScreenKind,
-                         ::testing::Values(AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
-                                           AdKind::AppOpen),
+                         ::testing::Values(AdKind::Interstitial, AdKind::RewardedVideo, AdKind::RewardedBreak,
+                                           AdKind::WelcomeBack),
                          kindName);
 
 class FullScreen : public AdsTest {};
@@ -97,7 +90,7 @@ TEST_F(FullScreen, DestroyingTheAdOnScreenTakesItAwaySilently) {
     record(*ad, events);
     showAny(*ad);
     frames(1);
-    ad->Destroy();
+    ad->destroy();
     EXPECT_FALSE(net.showing());
     EXPECT_FALSE(net.closeShowingAd());
     frames(2);
@@ -106,7 +99,7 @@ TEST_F(FullScreen, DestroyingTheAdOnScreenTakesItAwaySilently) {
 
 TEST_F(FullScreen, ASecondAdWaitsItsTurnWhileOneIsOnScreen) {
     auto first = loaded(AdKind::Interstitial);
-    auto second = loaded(AdKind::AppOpen);
+    auto second = loaded(AdKind::WelcomeBack);
     ASSERT_TRUE(first && second);
     std::vector<std::string> events;
     record(*second, events);
@@ -114,12 +107,12 @@ TEST_F(FullScreen, ASecondAdWaitsItsTurnWhileOneIsOnScreen) {
     showAny(*second);
     EXPECT_EQ(net.showing()->kind, AdKind::Interstitial);
     frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"failed:" + std::to_string(AdError::AnotherAdShowing)}));
-    EXPECT_TRUE(second->CanShowAd()) << "it was never shown";
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failed:") + toString(FailureReason::AnotherAdShowing)}));
+    EXPECT_TRUE(second->canShow()) << "it was never shown";
 
     net.closeShowingAd();
     showAny(*second);
-    EXPECT_EQ(net.showing()->kind, AdKind::AppOpen);
+    EXPECT_EQ(net.showing()->kind, AdKind::WelcomeBack);
 }
 
 TEST_F(FullScreen, TheNetworkKeepsTheAdOnScreenAliveAndStillReportsItsClose) {
@@ -127,7 +120,7 @@ TEST_F(FullScreen, TheNetworkKeepsTheAdOnScreenAliveAndStillReportsItsClose) {
     {
         auto ad = loaded(AdKind::Interstitial);
         ASSERT_TRUE(ad);
-        ad->OnAdFullScreenContentClosed += [&closed] { closed++; };
+        ad->whenClosed += [&closed] { closed++; };
         showAny(*ad);
     }  // the game dropped its last reference
     frames(1);
@@ -176,7 +169,7 @@ TEST_F(FullScreen, InterstitialCountdownRunsInRealTime) {
 }
 
 TEST_F(FullScreen, AppOpenAdCanBeLeftAtOnce) {
-    auto ad = loaded(AdKind::AppOpen);
+    auto ad = loaded(AdKind::WelcomeBack);
     ASSERT_TRUE(ad);
     showAny(*ad);
     EXPECT_TRUE(net.showing()->finished);
@@ -201,7 +194,7 @@ protected:
     std::shared_ptr<FullScreenAd> ad;
     std::vector<std::string> events;
     int rewards = 0;
-    Reward reward;
+    EarnedReward reward;
 };
 
 TEST_P(Rewards, WatchedToTheEndGrantsOnceThenWaitsForTheClose) {
@@ -209,7 +202,7 @@ TEST_P(Rewards, WatchedToTheEndGrantsOnceThenWaitsForTheClose) {
     EXPECT_EQ(rewards, 0) << "the reward comes with the frame";
     frames(1);
     EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(reward.type, "coins");
+    EXPECT_EQ(reward.item, "coins");
     EXPECT_EQ(reward.amount, 25);
     ASSERT_TRUE(net.showing());
     EXPECT_TRUE(net.showing()->rewardEarned);
@@ -246,18 +239,18 @@ TEST_P(Rewards, WatchToEndAndCloseInOneGoGrantsBeforeTheClose) {
     net.watchToEnd();
     net.closeShowingAd();
     std::vector<std::string> order;
-    ad->OnAdFullScreenContentClosed += [&] { order.push_back(rewards ? "closed after reward" : "closed first"); };
+    ad->whenClosed += [&] { order.push_back(rewards ? "closed after reward" : "closed first"); };
     frames(1);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(order, (std::vector<std::string>{"closed after reward"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Rewards, ::testing::Values(AdKind::Rewarded, AdKind::RewardedInterstitial), kindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, Rewards, ::testing::Values(AdKind::RewardedVideo, AdKind::RewardedBreak), kindName);
 
 TEST_F(FullScreen, ARewardedShowWithoutAHandlerStillWorks) {
-    auto ad = loaded(AdKind::Rewarded);
+    auto ad = loaded(AdKind::RewardedVideo);
     ASSERT_TRUE(ad);
-    std::static_pointer_cast<RewardedAd>(ad)->Show(nullptr);
+    ad->show(nullptr);
     net.watchToEnd();
     frames(1);
     EXPECT_TRUE(net.showing()->rewardEarned);

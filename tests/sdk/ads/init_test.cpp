@@ -17,23 +17,23 @@ TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartO
     int64_t preloadFrame = -1;
     bool preloadOnMain = false;
 
-    MobileAds::Initialize([&](const InitializationStatus& status) {
+    net.start([&](const StartReport& report) {
         notices++;
         noticeThread = std::this_thread::get_id();
-        adapters = static_cast<int>(status.getAdapterStatusMap().size());
-        MobileAds::RunOnMainThread([&] {
+        adapters = static_cast<int>(report.sources.size());
+        AdNetwork::runOnMainThread([&] {
             preloadFrame = e.time().frameCount;
             preloadOnMain = std::this_thread::get_id() == mainThread;
         });
     });
     EXPECT_EQ(notices, 0) << "the notice must not arrive inside Initialize";
-    EXPECT_FALSE(net.initialized());
+    EXPECT_FALSE(net.started());
 
     frames(1);
     ASSERT_EQ(notices, 1);
     EXPECT_NE(noticeThread, mainThread);
     EXPECT_GE(adapters, 1);
-    EXPECT_TRUE(net.initialized());
+    EXPECT_TRUE(net.started());
     EXPECT_EQ(preloadFrame, -1) << "posted work waits for the next frame";
 
     frames(1);
@@ -45,10 +45,10 @@ TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartO
 
 TEST_F(Initialisation, EveryCallerIsToldOnceIncludingLateOnes) {
     int first = 0, second = 0, late = 0;
-    MobileAds::Initialize([&](const InitializationStatus&) { first++; });
-    MobileAds::Initialize([&](const InitializationStatus&) { second++; });
+    net.start([&](const StartReport&) { first++; });
+    net.start([&](const StartReport&) { second++; });
     frames(2);
-    MobileAds::Initialize([&](const InitializationStatus&) { late++; });
+    net.start([&](const StartReport&) { late++; });
     frames(3);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -59,9 +59,9 @@ TEST_F(Initialisation, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFrames
     // The game initialises from a component's Start: the same frame's tick delivers it.
     int64_t noticeFrame = -1, taskFrame = -1;
     e.post([&] {
-        MobileAds::Initialize([&](const InitializationStatus&) {
+        net.start([&](const StartReport&) {
             noticeFrame = e.time().frameCount;
-            MobileAds::RunOnMainThread([&] { taskFrame = e.time().frameCount; });
+            AdNetwork::runOnMainThread([&] { taskFrame = e.time().frameCount; });
         });
     });
     frames(3);
@@ -81,15 +81,15 @@ class AdInspector : public AdsTest, public ::testing::WithParamInterface<Inspect
 TEST_P(AdInspector, ReportsAtTheNextFrameWhetherItOpened) {
     const InspectorCase& c = GetParam();
     if (c.initialise) {
-        MobileAds::Initialize(nullptr);
+        net.start(nullptr);
         frames(1);
     }
     configure([&](AdNetworkConfig& cfg) { cfg.offline = c.offline; });
     int calls = 0;
     bool gotError = false;
-    MobileAds::OpenAdInspector([&](const AdInspectorError* error) {
+    net.openDebugPanel([&](const AdFailure* failure) {
         calls++;
-        gotError = error != nullptr && !error->GetMessage().empty();
+        gotError = failure != nullptr && !failure->message.empty();
     });
     EXPECT_EQ(calls, 0);
     frames(1);

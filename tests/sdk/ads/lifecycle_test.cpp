@@ -22,27 +22,27 @@ TEST(AdNetworkLifetime, EachEngineHasItsOwnNetworkAndCanvas) {
 
 TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
     std::shared_ptr<FullScreenAd> ad;
-    std::unique_ptr<BannerView> banner;
+    std::unique_ptr<BannerStrip> banner;
     {
         cs::Engine engine{cs::EngineConfig{}};
         AdNetworkConfig c = AdNetwork::current().config();
         c.fillRate = 1;
         AdNetwork::current().configure(c);
         LoadAnswer a;
-        loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, a);
-        banner = std::make_unique<BannerView>(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
-        banner->LoadAd(AdRequest{});
+        loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
+        banner = std::make_unique<BannerStrip>(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+        banner->load(AdUnitRequest{});
         for (int i = 0; i < 90; ++i) engine.step(kFrame);
         ASSERT_TRUE(a.ad);
         ad = a.ad;
         showAny(*ad);  // on screen as the engine goes away
-        banner->LoadAd(AdRequest{});  // in flight as the engine goes away
+        banner->load(AdUnitRequest{});  // in flight as the engine goes away
     }
     int rewards = 0;
     showAny(*ad, &rewards);
-    ad->Destroy();
-    banner->Show();
-    banner->LoadAd(AdRequest{});
+    ad->destroy();
+    banner->show();
+    banner->load(AdUnitRequest{});
     banner.reset();
     ad.reset();
     EXPECT_EQ(rewards, 0);
@@ -51,7 +51,7 @@ TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
 TEST_F(AdsTest, DestroyingTheAdsCanvasRetiresTheNetworkAndANewOneStartsClean) {
     net.setManual(true);
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
     cs::destroy(*net.canvas());
     frames(1);
 

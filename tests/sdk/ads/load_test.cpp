@@ -10,20 +10,20 @@ class Loading : public AdsTest, public ::testing::WithParamInterface<AdKind> {};
 
 // A banner's load, told in the same terms as the full-screen ones.
 struct BannerLoad {
-    std::unique_ptr<BannerView> view;
+    std::unique_ptr<BannerStrip> view;
     LoadAnswer answer;
     void start(const std::string& unit) {
-        view = std::make_unique<BannerView>(unit, AdSize::Banner, AdPosition::Bottom);
-        view->OnBannerAdLoaded += [this] {
+        view = std::make_unique<BannerStrip>(unit, BannerSize::kStrip, BannerPlace::Bottom);
+        view->whenLoaded += [this] {
             answer.done = true;
             answer.answers++;
         };
-        view->OnBannerAdLoadFailed += [this](const LoadAdError& e) {
+        view->whenLoadFailed += [this](const LoadFailure& e) {
             answer.done = true;
             answer.answers++;
-            answer.error = e;
+            answer.failure = e;
         };
-        view->LoadAd(AdRequest{});
+        view->load(AdUnitRequest{});
     }
 };
 
@@ -37,7 +37,7 @@ struct AnyLoad {
         else loadKind(k, unit, full);
     }
     LoadAnswer& answer() { return kind == AdKind::Banner ? banner.answer : full; }
-    bool filled() { return kind == AdKind::Banner ? banner.view->IsLoaded() : full.ad != nullptr; }
+    bool filled() { return kind == AdKind::Banner ? banner.view->loaded() : full.ad != nullptr; }
 };
 
 TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
@@ -55,11 +55,11 @@ TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
 
 TEST_P(Loading, RequestsAreLoggedWithKindAndUnitInOrder) {
     AnyLoad a(GetParam(), sampleUnit(GetParam()));
-    AnyLoad b(GetParam(), "ca-app-pub-1111111111111111/2222222222");
+    AnyLoad b(GetParam(), "casestudio-test/second-unit");
     ASSERT_EQ(net.requests().size(), 2u);
     EXPECT_EQ(net.requests()[0].kind, GetParam());
-    EXPECT_EQ(net.requests()[0].adUnitId, sampleUnit(GetParam()));
-    EXPECT_EQ(net.requests()[1].adUnitId, "ca-app-pub-1111111111111111/2222222222");
+    EXPECT_EQ(net.requests()[0].unit, sampleUnit(GetParam()));
+    EXPECT_EQ(net.requests()[1].unit, "casestudio-test/second-unit");
     EXPECT_EQ(net.requestCount(GetParam()), 2);
 }
 
@@ -69,7 +69,8 @@ struct OutcomeCase {
     bool offlineSetting;
     bool deviceOffline;
     const char* unit;  // nullptr: the kind's sample unit
-    int code;          // -1: filled
+    bool filled;
+    FailureReason reason;  // when not filled
     const char* message;
 };
 
@@ -82,49 +83,58 @@ TEST_P(LoadOutcomes, EachKindAnswersWithAnAdOrTheRightError) {
         cfg.offline = c.offlineSetting;
     });
     e.platform().setSimulatedOffline(c.deviceOffline);
-    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
-                        AdKind::AppOpen}) {
+    for (AdKind kind : {AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo, AdKind::RewardedBreak,
+                        AdKind::WelcomeBack}) {
         SCOPED_TRACE(toString(kind));
         std::string unit = c.unit ? c.unit : sampleUnit(kind);
         AnyLoad load(kind, unit);
         EXPECT_FALSE(load.answer().done) << "answers never arrive inside the load call";
         runFor(net.config().loadLatency + kFrame);
         ASSERT_TRUE(load.answer().done);
-        if (c.code < 0) {
+        if (c.filled) {
             EXPECT_TRUE(load.filled());
-            EXPECT_FALSE(load.answer().error);
-            const ResponseInfo& info =
-                kind == AdKind::Banner ? load.banner.view->GetResponseInfo() : load.full.ad->GetResponseInfo();
-            EXPECT_NE(info.ToString().find(unit), std::string::npos);
+            EXPECT_FALSE(load.answer().failure);
+            const AdResponse& response =
+                kind == AdKind::Banner ? load.banner.view->response() : load.full.ad->response();
+            EXPECT_NE(response.text().find(unit), std::string::npos);
             if (kind != AdKind::Banner) {
-                EXPECT_TRUE(load.full.ad->CanShowAd());
+                EXPECT_TRUE(load.full.ad->canShow());
             }
         } else {
             EXPECT_FALSE(load.filled());
-            ASSERT_TRUE(load.answer().error);
-            EXPECT_EQ(load.answer().error->GetCode(), c.code);
-            EXPECT_NE(load.answer().error->GetMessage().find(c.message), std::string::npos)
-                << load.answer().error->GetMessage();
-            EXPECT_NE(load.answer().error->ToString().find(c.message), std::string::npos);
+            ASSERT_TRUE(load.answer().failure);
+            EXPECT_EQ(load.answer().failure->reason, c.reason);
+            EXPECT_NE(load.answer().failure->message.find(c.message), std::string::npos)
+                << load.answer().failure->message;
+            EXPECT_NE(load.answer().failure->text().find(c.message), std::string::npos);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadOutcomes,
-    ::testing::Values(OutcomeCase{"Filled", 1, false, false, nullptr, -1, ""},
-                      OutcomeCase{"NoFill", 0, false, false, nullptr, AdError::NoFill, "No fill"},
-                      OutcomeCase{"OfflineSetting", 1, true, false, nullptr, AdError::NetworkError, "No network"},
-                      OutcomeCase{"DeviceUnreachable", 1, false, true, nullptr, AdError::NetworkError, "No network"},
-                      OutcomeCase{"MalformedUnit", 1, false, false, "banner-please", AdError::InvalidRequest,
-                                  "Invalid ad unit ID"},
-                      OutcomeCase{"UnitWithoutSlash", 1, false, false, "ca-app-pub-123", AdError::InvalidRequest,
-                                  "Invalid ad unit ID"}),
+    ::testing::Values(
+        OutcomeCase{"Filled", 1, false, false, nullptr, true, {}, ""},
+        OutcomeCase{"FilledFromAUnitOfOurOwn", 1, false, false, "casestudio-2/main-banner", true, {}, ""},
+        OutcomeCase{"NoFill", 0, false, false, nullptr, false, FailureReason::NoFill, "No fill"},
+        OutcomeCase{"OfflineSetting", 1, true, false, nullptr, false, FailureReason::NoNetwork, "No network"},
+        OutcomeCase{"DeviceUnreachable", 1, false, true, nullptr, false, FailureReason::NoNetwork, "No network"},
+        OutcomeCase{"UnitWithoutSlash", 1, false, false, "banner-please", false, FailureReason::BadRequest,
+                    "Not a unit name"},
+        OutcomeCase{"EmptyPlacement", 1, false, false, "casestudio-sample/", false, FailureReason::BadRequest,
+                    "Not a unit name"},
+        OutcomeCase{"EmptyAccount", 1, false, false, "/banner", false, FailureReason::BadRequest, "Not a unit name"},
+        OutcomeCase{"TwoSlashes", 1, false, false, "casestudio/banner/2", false, FailureReason::BadRequest,
+                    "Not a unit name"},
+        OutcomeCase{"CapitalsAndSpaces", 1, false, false, "Case Studio/banner", false, FailureReason::BadRequest,
+                    "Not a unit name"},
+        OutcomeCase{"LeadingDash", 1, false, false, "-casestudio/banner", false, FailureReason::BadRequest,
+                    "Not a unit name"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsTest, MalformedUnitWritesAnErrorLine) {
     LoadAnswer a;
-    InterstitialAd::Load("oops", AdRequest{}, into<InterstitialAd>(a));
+    loadKind(AdKind::Interstitial, "oops", a);
     frames(1);
     bool logged = false;
     for (auto& line : e.log().lines())
@@ -132,19 +142,28 @@ TEST_F(AdsTest, MalformedUnitWritesAnErrorLine) {
     EXPECT_TRUE(logged);
 }
 
-TEST_F(AdsTest, LandscapeAppOpenRequestIsRefused) {
-    LoadAnswer a;
-    AppOpenAd::Load(SampleAdUnits::kAppOpen, ScreenOrientation::Landscape, AdRequest{}, into<AppOpenAd>(a));
-    runFor(2);
-    ASSERT_TRUE(a.done);
-    EXPECT_FALSE(a.ad);
-    ASSERT_TRUE(a.error);
-    EXPECT_EQ(a.error->GetCode(), AdError::InvalidRequest);
+TEST_F(AdsTest, LandscapeOrBannerFullScreenRequestsAreRefusedWithoutAskingTheNetwork) {
+    const std::pair<AdKind, Orientation> refused[] = {{AdKind::WelcomeBack, Orientation::Landscape},
+                                                      {AdKind::Interstitial, Orientation::Landscape},
+                                                      {AdKind::Banner, Orientation::Portrait}};
+    for (auto [kind, orientation] : refused) {
+        SCOPED_TRACE(toString(kind));
+        LoadAnswer a;
+        loadKind(kind, sampleUnit(kind), a, {orientation});
+        EXPECT_FALSE(a.done) << "refusals arrive with the next frame too";
+        frames(1);
+        ASSERT_TRUE(a.done);
+        EXPECT_FALSE(a.ad);
+        ASSERT_TRUE(a.failure);
+        EXPECT_EQ(a.failure->reason, FailureReason::BadRequest);
+        EXPECT_EQ(e.log().lines().back().level, cs::LogLevel::Error);
+    }
+    EXPECT_TRUE(net.requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Loading,
-                         ::testing::Values(AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded,
-                                           AdKind::RewardedInterstitial, AdKind::AppOpen),
+                         ::testing::Values(AdKind::Banner, AdKind::Interstitial, AdKind::RewardedVideo,
+                                           AdKind::RewardedBreak, AdKind::WelcomeBack),
                          [](const auto& p) {
                              std::string n = toString(p.param);
                              for (auto& ch : n)
@@ -162,9 +181,9 @@ protected:
 TEST_F(ManualMode, LoadsWaitUntilTheTestAnswersThemThenArriveAtTheNextFrame) {
     LoadAnswer a, b;
     BannerLoad banner;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
-    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, b);
-    banner.start(SampleAdUnits::kBanner);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, b);
+    banner.start(SampleUnits::kBanner);
     runFor(30);
     EXPECT_FALSE(a.done || b.done || banner.answer.done);
     EXPECT_EQ(net.pendingLoads(), 3u);
@@ -174,22 +193,22 @@ TEST_F(ManualMode, LoadsWaitUntilTheTestAnswersThemThenArriveAtTheNextFrame) {
     EXPECT_FALSE(a.done) << "answers are delivered by the frame, not inside the call";
     frames(1);
     EXPECT_TRUE(a.ad && b.ad);
-    EXPECT_TRUE(banner.view->IsLoaded());
+    EXPECT_TRUE(banner.view->loaded());
     EXPECT_EQ(net.pendingLoads(), 0u);
 }
 
 TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
     configure([](AdNetworkConfig& c) { c.fillRate = 0; });  // manual answers ignore the fill rate
     LoadAnswer a;
-    loadKind(AdKind::AppOpen, SampleAdUnits::kAppOpen, a);
+    loadKind(AdKind::WelcomeBack, SampleUnits::kWelcomeBack, a);
     net.failPendingLoads("Server is taking a nap");
     frames(1);
-    ASSERT_TRUE(a.error);
-    EXPECT_EQ(a.error->GetMessage(), "Server is taking a nap");
+    ASSERT_TRUE(a.failure);
+    EXPECT_EQ(a.failure->message, "Server is taking a nap");
     EXPECT_FALSE(a.ad);
 
     LoadAnswer b;
-    loadKind(AdKind::AppOpen, SampleAdUnits::kAppOpen, b);
+    loadKind(AdKind::WelcomeBack, SampleUnits::kWelcomeBack, b);
     net.completePendingLoads();
     frames(1);
     EXPECT_TRUE(b.ad) << "a manual completion fills whatever the fill rate";
@@ -198,18 +217,18 @@ TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
 TEST_F(ManualMode, OfflineLoadsStillFailOnTheirOwn) {
     configure([](AdNetworkConfig& c) { c.offline = true; });
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
     EXPECT_EQ(net.pendingLoads(), 0u);
     runFor(net.config().loadLatency + kFrame);
-    ASSERT_TRUE(a.error);
-    EXPECT_EQ(a.error->GetCode(), AdError::NetworkError);
+    ASSERT_TRUE(a.failure);
+    EXPECT_EQ(a.failure->reason, FailureReason::NoNetwork);
 }
 
 TEST_F(AdsTest, ResetDropsEverythingInFlight) {
     LoadAnswer timed, manual;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, timed);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, timed);
     net.setManual(true);
-    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, manual);
+    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, manual);
     net.reset();
     EXPECT_TRUE(net.requests().empty());
     EXPECT_EQ(net.pendingLoads(), 0u);
@@ -219,7 +238,7 @@ TEST_F(AdsTest, ResetDropsEverythingInFlight) {
     EXPECT_FALSE(manual.done);
 
     LoadAnswer after;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, after);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, after);
     runFor(5);
     EXPECT_TRUE(after.done) << "the network works on after a reset";
 }
@@ -237,7 +256,7 @@ std::vector<bool> fillSequence(uint64_t seed, std::optional<uint64_t> reseed = s
     network.configure(c);
     if (reseed) network.reseed(*reseed);
     std::vector<LoadAnswer> answers(24);
-    for (auto& a : answers) loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    for (auto& a : answers) loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
     for (int i = 0; i < 12; ++i) engine.step(kFrame);
     std::vector<bool> filled;
     for (auto& a : answers) filled.push_back(a.ad != nullptr);
@@ -265,9 +284,9 @@ TEST(AdDeterminism, TheGamesRandomSourceIsNeverConsumed) {
     }
     cs::Engine engine{std::move(withAds)};
     LoadAnswer a;
-    loadKind(AdKind::Rewarded, SampleAdUnits::kRewarded, a);
-    BannerView banner(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
-    banner.LoadAd(AdRequest{});
+    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
+    BannerStrip banner(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+    banner.load(AdUnitRequest{});
     for (int i = 0; i < 120; ++i) engine.step(kFrame);
     ASSERT_TRUE(a.done);
     EXPECT_EQ(engine.random().next(), expected);
@@ -340,7 +359,7 @@ TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
         return c;
     }());
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleAdUnits::kInterstitial, a);
+    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
     for (int i = 0; i < 170; ++i) engine.step(kFrame);  // 2.83 s
     EXPECT_FALSE(a.done);
     for (int i = 0; i < 12; ++i) engine.step(kFrame);

@@ -70,8 +70,8 @@ TEST_F(AdsOnScreen, TheAdsCanvasSurvivesSceneLoadsAndIsDrawnAboveTheGame) {
 
 struct BannerLayout {
     const char* name;
-    AdSize size;
-    AdPosition position;
+    BannerSize size;
+    BannerPlace position;
     cs::Vec2 canvasSize;
     float y;
     const char* picture;
@@ -81,10 +81,10 @@ class BannerLayouts : public AdsOnScreen, public ::testing::WithParamInterface<B
 
 TEST_P(BannerLayouts, DrawnAtTheirPlaceInCanvasUnitsAndTappable) {
     const BannerLayout& c = GetParam();
-    BannerView banner(SampleAdUnits::kBanner, c.size, c.position);
+    BannerStrip banner(SampleUnits::kBanner, c.size, c.position);
     int clicks = 0;
-    banner.OnAdClicked += [&clicks] { clicks++; };
-    banner.LoadAd(AdRequest{});
+    banner.whenTapped += [&clicks] { clicks++; };
+    banner.load(AdUnitRequest{});
     w.runFor(net.config().loadLatency + kFrame);
     cs::Object* strip = find("Banner");
     ASSERT_TRUE(strip);
@@ -104,22 +104,22 @@ TEST_P(BannerLayouts, DrawnAtTheirPlaceInCanvasUnitsAndTappable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BannerLayouts,
-    ::testing::Values(BannerLayout{"StandardAtTheBottom", AdSize::Banner, AdPosition::Bottom, {640, 100}, -590,
+    ::testing::Values(BannerLayout{"StandardAtTheBottom", BannerSize::kStrip, BannerPlace::Bottom, {640, 100}, -590,
                                    "ads/ad_banner.svg"},
-                      BannerLayout{"StandardAtTheTop", AdSize::Banner, AdPosition::Top, {640, 100}, 590,
+                      BannerLayout{"StandardAtTheTop", BannerSize::kStrip, BannerPlace::Top, {640, 100}, 590,
                                    "ads/ad_banner.svg"},
-                      BannerLayout{"LargeInTheCentre", AdSize::MediumRectangle, AdPosition::Center, {600, 500}, 0,
+                      BannerLayout{"LargeInTheCentre", BannerSize::kBox, BannerPlace::Middle, {600, 500}, 0,
                                    "ads/ad_large.svg"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsOnScreen, AHiddenBannerIsNotDrawn) {
-    BannerView banner(SampleAdUnits::kBanner, AdSize::Banner, AdPosition::Bottom);
-    banner.LoadAd(AdRequest{});
-    banner.Hide();
+    BannerStrip banner(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+    banner.load(AdUnitRequest{});
+    banner.hide();
     w.runFor(net.config().loadLatency + kFrame);
     ASSERT_TRUE(find("Banner"));
     EXPECT_FALSE(active("Banner"));
-    banner.Show();
+    banner.show();
     EXPECT_TRUE(active("Banner"));
 }
 
@@ -144,16 +144,9 @@ TEST_P(EveryFullScreenView, CoversTheGameAndTakesEveryTap) {
     EXPECT_EQ(gameTaps, 1) << "once closed, taps reach the game again";
 }
 
-std::string kindName(const ::testing::TestParamInfo<AdKind>& p) {
-    std::string n = toString(p.param);
-    for (auto& ch : n)
-        if (ch == ' ') ch = '_';
-    return n;
-}
-
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFullScreenView,
-                         ::testing::Values(AdKind::Interstitial, AdKind::Rewarded, AdKind::RewardedInterstitial,
-                                           AdKind::AppOpen),
+                         ::testing::Values(AdKind::Interstitial, AdKind::RewardedVideo, AdKind::RewardedBreak,
+                                           AdKind::WelcomeBack),
                          kindName);
 
 TEST_F(AdsOnScreen, InterstitialOffersItsCloseButtonAfterTheCountdown) {
@@ -174,7 +167,7 @@ TEST_F(AdsOnScreen, InterstitialOffersItsCloseButtonAfterTheCountdown) {
 }
 
 TEST_F(AdsOnScreen, RewardedVideoCountsDownThenOffersTheRewardAndAClose) {
-    ASSERT_TRUE(showLoaded(AdKind::Rewarded));
+    ASSERT_TRUE(showLoaded(AdKind::RewardedVideo));
     w.step();
     EXPECT_EQ(text("RewardIn"), "Reward in 6");
     EXPECT_TRUE(active("SkipButton"));
@@ -198,7 +191,7 @@ TEST_F(AdsOnScreen, RewardedVideoCountsDownThenOffersTheRewardAndAClose) {
 }
 
 TEST_F(AdsOnScreen, RewardedSkipButtonClosesWithoutTheReward) {
-    ASSERT_TRUE(showLoaded(AdKind::Rewarded));
+    ASSERT_TRUE(showLoaded(AdKind::RewardedVideo));
     w.runFor(2);
     w.tapCanvas({290, 580});
     EXPECT_FALSE(net.showing());
@@ -208,7 +201,7 @@ TEST_F(AdsOnScreen, RewardedSkipButtonClosesWithoutTheReward) {
 }
 
 TEST_F(AdsOnScreen, AppOpenAdContinuesToTheApp) {
-    ASSERT_TRUE(showLoaded(AdKind::AppOpen));
+    ASSERT_TRUE(showLoaded(AdKind::WelcomeBack));
     w.step();
     ASSERT_TRUE(active("ContinueButton"));
     w.tapCanvas({150, -580});
@@ -220,7 +213,7 @@ TEST_F(AdsOnScreen, AppOpenAdContinuesToTheApp) {
 TEST_F(AdsOnScreen, TheViewGoesWithTheAd) {
     auto ad = showLoaded(AdKind::Interstitial);
     ASSERT_TRUE(find("FullScreenAd_interstitial"));
-    ad->Destroy();
+    ad->destroy();
     w.step();
     EXPECT_FALSE(find("FullScreenAd_interstitial"));
 }

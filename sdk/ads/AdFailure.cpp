@@ -2,19 +2,6 @@
 
 namespace cs::ads {
 
-const char* toString(AdKind kind) {
-    switch (kind) {
-        case AdKind::Banner: return "banner";
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::RewardedVideo: return "rewarded video";
-        case AdKind::RewardedBreak: return "rewarded break";
-        case AdKind::WelcomeBack: return "welcome back";
-    }
-    return "unknown";
-}
-
-bool isRewardedKind(AdKind kind) { return kind == AdKind::RewardedVideo || kind == AdKind::RewardedBreak; }
-
 const char* toString(FailureReason reason) {
     switch (reason) {
         case FailureReason::Internal: return "internal";
@@ -28,13 +15,6 @@ const char* toString(FailureReason reason) {
         case FailureReason::ShowFailed: return "show failed";
     }
     return "unknown";
-}
-
-std::string AdResponse::text() const {
-    if (empty()) return "";
-    std::string out = id + " from " + unit;
-    if (!creative.empty()) out += " (" + creative + ")";
-    return out;
 }
 
 std::string AdFailure::text() const { return std::string(toString(reason)) + ": " + message; }

@@ -7,9 +7,9 @@ using namespace adstest;
 
 namespace {
 
-class Initialisation : public AdsTest {};
+class StartUp : public AdsTest {};
 
-TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartOfTheNextFrame) {
+TEST_F(StartUp, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartOfTheNextFrame) {
     const auto mainThread = std::this_thread::get_id();
     std::atomic<int> notices{0};
     std::thread::id noticeThread;
@@ -26,7 +26,7 @@ TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartO
             preloadOnMain = std::this_thread::get_id() == mainThread;
         });
     });
-    EXPECT_EQ(notices, 0) << "the notice must not arrive inside Initialize";
+    EXPECT_EQ(notices, 0) << "the notice must not arrive inside start()";
     EXPECT_FALSE(net.started());
 
     frames(1);
@@ -43,7 +43,7 @@ TEST_F(Initialisation, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartO
     EXPECT_EQ(notices, 1);
 }
 
-TEST_F(Initialisation, EveryCallerIsToldOnceIncludingLateOnes) {
+TEST_F(StartUp, EveryCallerIsToldOnceIncludingLateOnes) {
     int first = 0, second = 0, late = 0;
     net.start([&](const StartReport&) { first++; });
     net.start([&](const StartReport&) { second++; });
@@ -55,8 +55,8 @@ TEST_F(Initialisation, EveryCallerIsToldOnceIncludingLateOnes) {
     EXPECT_EQ(late, 1);
 }
 
-TEST_F(Initialisation, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFramesTasks) {
-    // The game initialises from a component's Start: the same frame's tick delivers it.
+TEST_F(StartUp, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFramesTasks) {
+    // The game starts the network from a component's onStart: the same frame's tick delivers it.
     int64_t noticeFrame = -1, taskFrame = -1;
     e.post([&] {
         net.start([&](const StartReport&) {
@@ -69,18 +69,18 @@ TEST_F(Initialisation, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFrames
     EXPECT_EQ(taskFrame, 2);
 }
 
-struct InspectorCase {
+struct PanelCase {
     const char* name;
-    bool initialise;
+    bool started;
     bool offline;
     bool opens;
 };
 
-class AdInspector : public AdsTest, public ::testing::WithParamInterface<InspectorCase> {};
+class DebugPanel : public AdsTest, public ::testing::WithParamInterface<PanelCase> {};
 
-TEST_P(AdInspector, ReportsAtTheNextFrameWhetherItOpened) {
-    const InspectorCase& c = GetParam();
-    if (c.initialise) {
+TEST_P(DebugPanel, ReportsAtTheNextFrameWhetherItOpened) {
+    const PanelCase& c = GetParam();
+    if (c.started) {
         net.start(nullptr);
         frames(1);
     }
@@ -97,10 +97,10 @@ TEST_P(AdInspector, ReportsAtTheNextFrameWhetherItOpened) {
     EXPECT_EQ(gotError, !c.opens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdInspector,
-                         ::testing::Values(InspectorCase{"Ready", true, false, true},
-                                           InspectorCase{"BeforeInitialisation", false, false, false},
-                                           InspectorCase{"Offline", true, true, false}),
+INSTANTIATE_TEST_SUITE_P(Cases, DebugPanel,
+                         ::testing::Values(PanelCase{"Ready", true, false, true},
+                                           PanelCase{"BeforeTheStart", false, false, false},
+                                           PanelCase{"Offline", true, true, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "tests/TempPath.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 using namespace cs;
 
 TEST(Settings, ValuesSurviveClosingAndReopeningTheFile) {
-    auto path = (std::filesystem::temp_directory_path() / "cs_settings_test.db").string();
+    auto path = cs::testing::tempPath("cs_settings_test.db").string();
     std::filesystem::remove(path);
     {
         auto s = SettingsStore::openFile(path);

@@ -1,3 +1,4 @@
+#include "tests/TempPath.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ struct Outcome {
 
 // A fresh install played by the autoplay driver (pointer input only) through one spray case.
 Outcome playOneCase(bool claimDouble, uint64_t seed) {
-    auto dir = std::filesystem::temp_directory_path() / ("cs_e2e_" + std::to_string(seed));
+    auto dir = cs::testing::tempPath("cs_e2e_" + std::to_string(seed));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     TestWorld::Options o;

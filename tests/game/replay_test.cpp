@@ -1,3 +1,4 @@
+#include "tests/TempPath.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ std::vector<std::string> gameLines(Log& log) {
 }  // namespace
 
 TEST(Replay, RecordedPointerInputPlaysTheSameSessionAgain) {
-    auto file = (std::filesystem::temp_directory_path() / "cs_replay_test.tape").string();
+    auto file = cs::testing::tempPath("cs_replay_test.tape").string();
     std::vector<std::string> recorded;
     int coins = 0;
     {
@@ -70,7 +71,7 @@ TEST(Replay, RecordedPointerInputPlaysTheSameSessionAgain) {
 }
 
 TEST(Replay, AMalformedTapeIsRefusedWithTheLine) {
-    auto file = (std::filesystem::temp_directory_path() / "cs_bad.tape").string();
+    auto file = cs::testing::tempPath("cs_bad.tape").string();
     {
         std::ofstream f(file);
         f << "casestudio-input 1 seed 3 scene Splash\n12 D 100 200\n13 X 1 2\n";

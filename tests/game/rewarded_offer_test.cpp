@@ -1,3 +1,4 @@
+#include "tests/TempPath.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +52,7 @@ struct ShopRun {
 
 struct UnlockOffer : ::testing::Test {
     // One file per test: the tests may run side by side.
-    std::string file = (std::filesystem::temp_directory_path() / ("cs_unlock_" + testName() + ".db")).string();
+    std::string file = cs::testing::tempPath("cs_unlock_" + testName() + ".db").string();
     static std::string testName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
     void SetUp() override { std::filesystem::remove(file); }
     void TearDown() override { std::filesystem::remove(file); }

@@ -1,3 +1,4 @@
+#include "tests/TempPath.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ TEST(Startup, FirstStartAsksForPrivacyThenLeavesForTheShopAndStartsTheAds) {
 }
 
 TEST(Startup, ALaterStartGoesStraightToTheShop) {
-    auto file = (std::filesystem::temp_directory_path() / "cs_startup_test.db").string();
+    auto file = cs::testing::tempPath("cs_startup_test.db").string();
     std::filesystem::remove(file);
     {
         TestWorld::Options o;

@@ -1,5 +1,6 @@
 // Filled images draw only part of their rectangle, cut (not squeezed); rotation and scale of the
 // element carry over to the picture; keepAspect keeps a picture's shape.
+#include "tests/TempPath.h"
 #include "DrawFixture.h"
 
 #include <SDL_image.h>
@@ -149,7 +150,7 @@ TEST_F(ImageDraw, PreserveAspectLeavesBarsAndStretchFillsTheRect) {
 
 TEST_F(ImageDraw, PngPicturesDrawStretchedLikeSvgs) {
     // A 2 x 1 PNG, red then blue, written for the test (an absolute path skips the asset folder).
-    std::string path = (std::filesystem::temp_directory_path() / "cs_halves_test.png").string();
+    std::string path = cs::testing::tempPath("cs_halves_test.png").string();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};

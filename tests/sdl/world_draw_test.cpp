@@ -1,5 +1,6 @@
 // World sprites and particle systems: sized in world units, placed by the camera, ordered with
 // the canvases by drawOrder; particles inside a canvas draw at their place in its tree.
+#include "tests/TempPath.h"
 #include "DrawFixture.h"
 
 #include <SDL_image.h>
@@ -108,7 +109,7 @@ TEST_F(WorldDraw, ParticleSystemWithASpriteDrawsThatPicture) {
 TEST_F(WorldDraw, FrameSavesAsPng) {
     load([](Scene& s) { box(canvas(s), "Red", {-180, 0}, {360, 1280}, kRed); });
     drawFrame();
-    std::string path = (std::filesystem::temp_directory_path() / "cs_draw_test_frame.png").string();
+    std::string path = cs::testing::tempPath("cs_draw_test_frame.png").string();
     ASSERT_TRUE(renderer().savePng(path));
     SDL_Surface* png = IMG_Load(path.c_str());
     ASSERT_NE(png, nullptr);

@@ -5,6 +5,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Particles.h"
 #include "content/decor/Decoration.h"
+#include "content/modes/ModeTable.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/tween/Tween.h"
 #include "game/scenes/PaintScene.h"
@@ -17,15 +18,6 @@
 namespace cs::content {
 
 namespace {
-
-// Which tool each box of a mode's checklist stands for.
-const std::vector<std::vector<const char*>> kChecklists = {
-    {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
-    {"tools/spray_can_1.svg", "tools/marker_0.svg", "ui/sparkle.svg", "decor_ui/icon_stickers.svg"},
-    {"tools/spray_can_2.svg", "modes/mode_popit.svg", "decor_ui/icon_stickers.svg"},
-    {"tools/spray_can_3.svg", "modes/mode_fillup.svg", "decor_ui/icon_stickers.svg"},
-    {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
-};
 
 const Color kMarkerColors[6] = {Color::rgb(0x7B5CFF), Color::rgb(0xE8467C), Color::rgb(0x22B8A6),
                                 Color::rgb(0x3D8BFF), Color::rgb(0xFFC02E), Color::rgb(0xFF6F61)};
@@ -94,8 +86,9 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
 
 void addChecklists(PaintScene& scene, Node canvas, int mode) {
     Node bar = canvas.image("TopBar", "decor_ui/top_bar.svg", 720, 150).at(0, 565).noRaycast();
-    for (size_t m = 0; m < kChecklists.size(); ++m) {
-        const auto& icons = kChecklists[m];
+    std::span<const ModeRow> rows = modeRows();
+    for (size_t m = 0; m < rows.size(); ++m) {
+        const auto& icons = rows[m].checklist;
         Node set = bar.group("Checklist" + std::to_string(m), 720, 150);
         Node iconsRow = bar.group("ChecklistIcons" + std::to_string(m), 720, 150);
         float step = 170, first = -step * static_cast<float>(icons.size() - 1) / 2.f;

@@ -21,8 +21,8 @@ struct DecorLayout {
     Object* dropMaxY;
 };
 
-// The tool checklist: one set of boxes per mode (icons beside the boxes), only the scene's own
-// set shown.
+// The tool checklist: one set of boxes per mode of the mode table (icons beside the boxes), only
+// the scene's own set shown.
 void addChecklists(PaintScene& scene, Node canvas, int mode);
 // The progress bar under the checklist and the drag hint.
 void addProgressAndHint(PaintScene& scene, Node canvas, Vec2 hintAt);

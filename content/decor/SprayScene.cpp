@@ -4,20 +4,15 @@
 #include <string>
 
 #include "content/cases/CaseTextures.h"
-#include "content/common/Dialogues.h"
-#include "content/common/LoadingOverlay.h"
 #include "content/common/Palette.h"
-#include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
-#include "content/decor/DecorBase.h"
+#include "content/decor/CaseHolder.h"
+#include "content/decor/DecorScene.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/presentation/SoundManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LoadingBar.h"
 #include "game/scenes/SprayScene.h"
-#include "game/shell/UiManager.h"
 #include "game/tools/DryerDrag.h"
 #include "game/tools/Marker.h"
 #include "game/tools/PaintTool.h"
@@ -27,45 +22,6 @@
 namespace cs::content {
 
 namespace {
-
-constexpr float kCaseScale = 0.85f;
-constexpr float kCaseY = 10;
-
-std::string casePicture(int p, const char* suffix = "") {
-    return "cases/case_" + std::to_string(p) + suffix + ".svg";
-}
-
-// The case and its layers, bottom to top: shadow, bare case, paint, gloss, stickers.
-void buildCase(SprayScene& spray, Node canvas, DecorLayout& layout) {
-    Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
-    spray.completePhone = &phone.object();
-    phone.image("Shadow", casePicture(0, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
-    TextureImage& raw = paint->add<TextureImage>();
-    raw.takesPointer = false;
-    paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
-    SolidBox& box = paint->add<SolidBox>();
-    box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
-    Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-
-    spray.mobileLayer = &mobile.object();
-    spray.paintLayer = &paintImage.object();
-    spray.phoneCase = &paint.object();
-    spray.shineLayer = &shine.object();
-    spray.stickersLayer = &stickers.object();
-    layout.paintLayer = &paint.object();
-    layout.stickersLayer = &stickers.object();
-
-    // Drops count on the case, edges excluded.
-    float halfW = kCanvasWidth * kCaseScale / 2, halfH = kCanvasHeight * kCaseScale / 2;
-    layout.dropMinX = &canvas.group("DropMinX", 4, 4).at(-halfW, kCaseY).object();
-    layout.dropMaxX = &canvas.group("DropMaxX", 4, 4).at(halfW, kCaseY).object();
-    layout.dropMinY = &canvas.group("DropMinY", 4, 4).at(0, kCaseY - halfH).object();
-    layout.dropMaxY = &canvas.group("DropMaxY", 4, 4).at(0, kCaseY + halfH).object();
-}
 
 void loadCaseImages(SprayScene& spray) {
     // Only the customer's phone has its images generated; every other slot shares the bare image.
@@ -189,33 +145,20 @@ void buildDryer(SprayScene& spray, Node canvas) {
 
 }  // namespace
 
-void buildSprayScene(Scene& scene) {
-    Node root = canvas(scene, "DecorCanvas");
-    root.image("Background", "decor_ui/decor_bg_spray.svg", 720, 1280).noRaycast();
-    SprayScene& spray = root->add<SprayScene>();
-    // The case and its images are chosen from the game state when the scene starts; the builder
-    // prepares the pictures and the generated images for the customer's phone.
-    spray.selPhone = GameManager::Instance().selectedPhone;
-
-    DecorLayout layout{root, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    buildCase(spray, root, layout);
-    loadCaseImages(spray);
-    SpaSalonController& salon = root->add<SpaSalonController>();
-    salon.soapTarget = spray.phoneCase;
-    salon.dirtTexture = spray.phoneTextures.empty() ? nullptr : spray.phoneTextures[0];
-
-    addChecklists(spray, root, 0);
-    addProgressAndHint(spray, root, {170, -250});
-    buildSprayTools(spray, root);
-    buildDryer(spray, root);
-    addAddOnPanel(spray, layout);
-
-    Node panels = canvas(scene, "DialogueCanvas", 5);
-    UiManager& dialogues = addDialogues(panels);
-    spray.ui_manager = &dialogues;
-    addWinDialogue(spray, dialogues);
-    spray.LoadingBar = &addLoadingOverlay(scene);
-    addSceneSounds(panels);
+void buildSprayScene(Scene& scene, const ModeRow& row) {
+    buildDecorScene<SprayScene>(scene, row, {"decor_ui/decor_bg_spray.svg", {170, -250}}, [](SprayScene& spray, DecorParts& parts) {
+        spray.mobileLayer = &parts.phone.mobile.object();
+        spray.paintLayer = &parts.phone.paintImage.object();
+        spray.phoneCase = &parts.phone.phoneCase.object();
+        spray.shineLayer = &parts.phone.shine.object();
+        spray.stickersLayer = &parts.phone.stickers.object();
+        loadCaseImages(spray);
+        SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
+        salon.soapTarget = spray.phoneCase;
+        salon.dirtTexture = spray.phoneTextures.empty() ? nullptr : spray.phoneTextures[0];
+        buildSprayTools(spray, parts.canvas);
+        buildDryer(spray, parts.canvas);
+    });
 }
 
 }  // namespace cs::content

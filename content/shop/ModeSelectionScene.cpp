@@ -2,6 +2,7 @@
 #include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
+#include "content/modes/ModeTable.h"
 #include "content/shop/MainMenuScene.h"
 #include "game/shell/Splash.h"
 #include "game/shop/MainMenu.h"
@@ -9,19 +10,13 @@
 namespace cs::content {
 
 namespace {
-struct ModeCard {
-    const char* object;
-    const char* picture;
-    const char* label;
-    float x, y;
-};
-const ModeCard kModes[5] = {
-    {"ModeSpray", "modes/mode_spray.svg", "Spray", -165, 352},
-    {"ModeAcrylic", "modes/mode_acrylic.svg", "Acrylic", 165, 352},
-    {"ModePopit", "modes/mode_popit.svg", "Pop-it", -165, 2},
-    {"ModeFillUp", "modes/mode_fillup.svg", "Fill-up", 165, 2},
-    {"ModeMarble", "modes/mode_marble.svg", "Marble", 0, -348},
-};
+// Cards sit two to a row, a last single card in the middle.
+Vec2 cardPlace(int n, int count) {
+    int row = n / 2;
+    bool alone = n == count - 1 && n % 2 == 0;
+    float x = alone ? 0.f : (n % 2 == 0 ? -165.f : 165.f);
+    return {x, 352.f - 350.f * static_cast<float>(row)};
+}
 }  // namespace
 
 void buildModeSelection(Scene& scene) {
@@ -32,10 +27,13 @@ void buildModeSelection(Scene& scene) {
     title.txt().outlineWidth = 5;
     ModeSelection& selection = root->add<ModeSelection>();
     ModeSelection* sel = &selection;
-    for (int n = 0; n < 5; ++n) {
-        const ModeCard& m = kModes[n];
-        Node card = root.button(m.object, "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(m.x, m.y).clicky();
-        card.image("Picture", m.picture, 220, 220).at(0, 38).noRaycast();
+    std::span<const ModeRow> modes = modeRows();
+    for (const ModeRow& m : modes) {
+        int n = modeNumber(m);
+        selection.modeScenes.emplace_back(m.scene);
+        Vec2 at = cardPlace(n, static_cast<int>(modes.size()));
+        Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(at.x, at.y).clicky();
+        card.image("Picture", m.cardPicture, 220, 220).at(0, 38).noRaycast();
         card.text("Name", m.label, 40, palette::ink).at(0, -120).size(250, 60);
     }
     BackButton& back = root->add<BackButton>();

@@ -22,6 +22,10 @@ void PaintScene::onStart() {
     AdsController::ShowInterstitial();
 }
 
+void PaintScene::StartMusic() {
+    if (backgroundMusic) SoundManager::play(backgroundMusic);
+}
+
 void PaintScene::ToolCheckMarkOnTopUI() {
     // Every finished step ticks the next box; a tick past the last box is ignored.
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) return;

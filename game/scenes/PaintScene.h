@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
@@ -11,6 +12,7 @@ namespace cs {
 
 class UiManager;
 class LoadingBar;
+class SoundManager;
 
 // What every decorating scene shares: the tool checklist, the add-on panel with its grids, the
 // marker and the tick button, the progress bar and drag hint, and the end of a decoration with
@@ -39,9 +41,11 @@ public:
     Ref<ParticleSystem> cashCoinPar;
     Ref<Object> thanksNoNeedBtn;
     Ref<::cs::LoadingBar> LoadingBar;  // the scene's loading overlay
+    Ref<SoundSource> SoundManager::*backgroundMusic = nullptr;  // the mode's music
 
     void onStart() override;
     virtual void ToolCheckMarkOnTopUI();
+    void StartMusic();  // the mode's background music, before the base start hook
     void SelectAddOn(int n);
     void ClickOnTickButton();
     void OpenWinDialogue();

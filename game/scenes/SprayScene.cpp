@@ -10,7 +10,7 @@
 namespace cs {
 
 void SprayScene::onStart() {
-    SoundManager::play(&SoundManager::bg_1);
+    StartMusic();
     PaintScene::onStart();
     Ref<SprayScene> self(this);
     doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {

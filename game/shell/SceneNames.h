@@ -7,11 +7,6 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kMainMenuHome = "1_MainMenu";  // the dialogue manager's home and back
 inline constexpr const char* kModeSelection = "ModeSelection";
-inline constexpr const char* kSpray = "Spray";
-inline constexpr const char* kAcrylic = "Acrylic";
-inline constexpr const char* kPopit = "Popit";
-inline constexpr const char* kFillUp = "FillUp";
-inline constexpr const char* kMarble = "Marble";
 // The ad service's consent scene; its name is a setting with this default.
 inline constexpr const char* kConsentSceneKey = "ads.consentScene";
 inline constexpr const char* kConsentSceneDefault = "AdsConsent";

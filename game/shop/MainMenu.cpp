@@ -89,14 +89,12 @@ void ModeSelection::onStart() { SoundManager::play(&SoundManager::bgSelection); 
 
 void ModeSelection::OnSelectMode(int n) {
     GameManager::Instance().selectedMode = n;
-    static const char* const kScenes[] = {scenes::kSpray, scenes::kAcrylic, scenes::kPopit, scenes::kFillUp,
-                                          scenes::kMarble};
-    if (n < 0 || n >= 5) {
+    if (n < 0 || n >= static_cast<int>(modeScenes.size())) {
         // No scene belongs to this number; starting the overlay would leave the player stuck behind it.
         logger().error("Mode " + std::to_string(n) + " has no decorating scene");
         return;
     }
-    _sceneName = kScenes[n];
+    _sceneName = modeScenes[static_cast<size_t>(n)];
     Ref<ModeSelection> self(this);
     loadingBar->StartLoading([self] {
         if (self && !self->_sceneName.empty()) Engine::current().scenes().load(self->_sceneName);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,7 @@ private:
 class ModeSelection : public Component {
 public:
     Ref<LoadingBar> loadingBar;
+    std::vector<std::string> modeScenes;  // the scene of each mode number
     void onStart() override;
     void OnSelectMode(int n);
     const std::string& sceneName() const { return _sceneName; }

@@ -1,0 +1,75 @@
+#include "content/decor/DecorScene.h"
+
+#include <string>
+
+#include "content/cases/CaseTextures.h"
+#include "content/common/Dialogues.h"
+#include "content/common/LoadingOverlay.h"
+#include "content/common/SceneSounds.h"
+#include "content/decor/CaseHolder.h"
+#include "content/modes/ModeTable.h"
+#include "engine/physics/Physics.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UiManager.h"
+#include "sdk/paint/PaintCanvas.h"
+
+namespace cs::content {
+
+namespace {
+
+CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
+    Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
+    mode.completePhone = &phone.object();
+    phone.image("Shadow", casePicture(0, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
+    TextureImage& raw = paint->add<TextureImage>();
+    raw.takesPointer = false;
+    paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
+    SolidBox& box = paint->add<SolidBox>();
+    box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
+    Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    layout.paintLayer = &paint.object();
+    layout.stickersLayer = &stickers.object();
+
+    // Drops count on the case, edges excluded.
+    float halfW = kCanvasWidth * kCaseScale / 2, halfH = kCanvasHeight * kCaseScale / 2;
+    layout.dropMinX = &canvas.group("DropMinX", 4, 4).at(-halfW, kCaseY).object();
+    layout.dropMaxX = &canvas.group("DropMaxX", 4, 4).at(halfW, kCaseY).object();
+    layout.dropMinY = &canvas.group("DropMinY", 4, 4).at(0, kCaseY - halfH).object();
+    layout.dropMaxY = &canvas.group("DropMaxY", 4, 4).at(0, kCaseY + halfH).object();
+    return {mobile, paintImage, paint, shine, stickers};
+}
+
+}  // namespace
+
+void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
+                     const std::function<PaintScene&(Node canvas)>& addComponent,
+                     const std::function<void(PaintScene&, DecorParts&)>& addSteps) {
+    Node root = canvas(scene, "DecorCanvas");
+    root.image("Background", look.background, 720, 1280).noRaycast();
+    PaintScene& mode = addComponent(root);
+    // The case and its images are chosen from the game state when the scene starts; the builder
+    // prepares the pictures and the generated images for the customer's phone.
+    mode.selPhone = GameManager::Instance().selectedPhone;
+    mode.backgroundMusic = row.music;
+
+    DecorLayout layout{root, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    CaseParts phone = buildCase(mode, root, layout);
+    DecorParts parts{root, phone, layout};
+    addChecklists(mode, root, modeNumber(row));
+    addProgressAndHint(mode, root, look.hintAt);
+    addSteps(mode, parts);
+    addAddOnPanel(mode, parts.layout);
+
+    Node panels = canvas(scene, "DialogueCanvas", 5);
+    UiManager& dialogues = addDialogues(panels);
+    mode.ui_manager = &dialogues;
+    addWinDialogue(mode, dialogues);
+    mode.LoadingBar = &addLoadingOverlay(scene);
+    addSceneSounds(panels);
+}
+
+}  // namespace cs::content

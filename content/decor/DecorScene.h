@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+
+#include "content/decor/DecorBase.h"
+#include "game/scenes/PaintScene.h"
+#include "game/shell/LoadingBar.h"
+#include "game/shell/UiManager.h"
+
+namespace cs {
+class Scene;
+}
+
+namespace cs::content {
+
+struct ModeRow;
+
+// The case on its holder, bottom to top: shadow, bare case, paint image, the paint canvas the
+// tools work on, gloss and the stickers layer.
+struct CaseParts {
+    Node mobile, paintImage, phoneCase, shine, stickers;
+};
+
+// What a mode's builder receives to add its own steps to.
+struct DecorParts {
+    Node canvas;   // the scene's main canvas
+    CaseParts phone;
+    DecorLayout layout;
+};
+
+// How a mode's scene looks around the shared parts.
+struct DecorLook {
+    const char* background;  // full-screen picture behind everything
+    Vec2 hintAt;             // where the drag hint bobs
+};
+
+// Builds a decorating scene: canvas and background, the mode's component, the case holder, the
+// checklist of `row`, progress bar and drag hint; then `addSteps` adds the mode's own tools;
+// then the add-on panel, the dialogues with the win dialogue, the loading overlay and sounds.
+void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
+                     const std::function<PaintScene&(Node canvas)>& addComponent,
+                     const std::function<void(PaintScene&, DecorParts&)>& addSteps);
+
+// The same, typed: `addSteps` receives the mode's own component.
+template <class ModeScene>
+ModeScene& buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
+                           const std::function<void(ModeScene&, DecorParts&)>& addSteps) {
+    ModeScene* made = nullptr;
+    buildDecorScene(
+        scene, row, look,
+        [&made](Node canvas) -> PaintScene& {
+            made = &canvas->add<ModeScene>();
+            return *made;
+        },
+        [&made, &addSteps](PaintScene&, DecorParts& parts) { addSteps(*made, parts); });
+    return *made;
+}
+
+}  // namespace cs::content

@@ -1,0 +1,48 @@
+#include "content/modes/ModeTable.h"
+
+#include "content/decor/SprayScene.h"
+#include "game/presentation/SoundManager.h"
+
+namespace cs::content {
+
+namespace {
+
+const std::vector<ModeRow> kModeRows = {
+    {"spray", "Spray", "Spray", "modes/mode_spray.svg",
+     {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, buildSprayScene},
+    {"acrylic", "Acrylic", "Acrylic", "modes/mode_acrylic.svg",
+     {"tools/spray_can_1.svg", "tools/marker_0.svg", "ui/sparkle.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_2, nullptr},
+    {"popit", "Popit", "Pop-it", "modes/mode_popit.svg",
+     {"tools/spray_can_2.svg", "modes/mode_popit.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, nullptr},
+    {"fillup", "FillUp", "Fill-up", "modes/mode_fillup.svg",
+     {"tools/spray_can_3.svg", "modes/mode_fillup.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, nullptr},
+    {"marble", "Marble", "Marble", "modes/mode_marble.svg",
+     {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, nullptr},
+};
+
+}  // namespace
+
+std::span<const ModeRow> modeRows() { return kModeRows; }
+
+const ModeRow* modeById(const std::string& id) {
+    for (const ModeRow& r : kModeRows)
+        if (id == r.id) return &r;
+    return nullptr;
+}
+
+const ModeRow* modeByScene(const std::string& scene) {
+    for (const ModeRow& r : kModeRows)
+        if (scene == r.scene) return &r;
+    return nullptr;
+}
+
+std::string modeCardName(const ModeRow& row) { return std::string("Mode") + row.scene; }
+
+int modeNumber(const ModeRow& row) { return static_cast<int>(&row - kModeRows.data()); }
+
+}  // namespace cs::content

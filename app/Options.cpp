@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "app/driver/ModeDrivers.h"
 
 namespace cs::app {
 
 const char* usageText() {
-    return "Usage: casestudio [options]\n"
+    static const std::string text = std::string("Usage: casestudio [options]\n"
            "  --help                 show this help and exit\n"
            "  --version              print the version and exit\n"
            "  --headless             run without a window (log lines go to standard output)\n"
@@ -18,12 +21,14 @@ const char* usageText() {
            "  --record FILE          record the pointer input of this session\n"
            "  --replay FILE          replay recorded pointer input (headless)\n"
            "  --autoplay             let a driver play the game through the pointer\n"
+           "  --autoplay-mode NAME   autoplay only this mode: ") + app::modeIdList() + "\n" +
            "  --dump-settings        print the stored keys and values and exit\n"
            "  --ads-latency S        ad load latency in seconds\n"
            "  --ads-fill R           ad fill rate, 0 to 1\n"
            "  --ads-show-fail R      share of ad shows that fail, 0 to 1\n"
            "  --ads-offline          ad requests fail as if offline\n"
            "  --offline              the device reports no network\n";
+    return text.c_str();
 }
 
 namespace {
@@ -75,6 +80,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             else o.replayFile = v;
         } else if (a == "--dump-settings") o.dumpSettings = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--autoplay-mode") {
+            const char* v = value("a mode name");
+            if (!v || !parseAutoplayMode(v, error)) return std::nullopt;
+            o.autoplayMode = v;
+            o.autoplay = true;
+        }
         else if (a == "--ads-offline") o.adsOffline = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--ads-latency" || a == "--ads-fill" || a == "--ads-show-fail") {

@@ -19,6 +19,7 @@ struct Options {
     std::string replayFile;
     bool dumpSettings = false;
     bool autoplay = false;
+    std::string autoplayMode;  // the only mode autoplay takes; empty: every mode with a driver in turn
     // Ad network behaviour.
     std::optional<double> adsLatency, adsFillRate, adsShowFailRate;
     bool adsOffline = false;

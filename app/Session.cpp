@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/driver/Autoplay.h"
+#include "content/modes/ModeTable.h"
 #include "app/Backends.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
@@ -77,7 +78,7 @@ Session::Session(const Options& options) : options_(options) {
     });
     configureAds(*engine_, options_);
     content::registerScenes(engine_->scenes());
-    if (options_.autoplay) Autoplay::attach();
+    if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
 }
 
 Session::~Session() = default;

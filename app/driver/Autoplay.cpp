@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/driver/ModeDrivers.h"
+#include "content/modes/ModeTable.h"
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -18,11 +20,12 @@ constexpr double kThink = 0.35;  // a player's pause between two actions
 Input& input() { return Engine::current().input(); }
 }  // namespace
 
-Autoplay& Autoplay::attach(bool claimDouble) {
+Autoplay& Autoplay::attach(bool claimDouble, const content::ModeRow* onlyMode) {
     Scene& keep = Engine::current().scenes().persistent();
     keep.live = true;
     Autoplay& a = keep.create("Autoplay").add<Autoplay>();
     a.claimDouble = claimDouble;
+    a.onlyMode = onlyMode;
     return a;
 }
 
@@ -39,6 +42,13 @@ Object* Autoplay::find(const std::string& name) const {
 bool Autoplay::shown(const std::string& name) const {
     Object* o = find(name);
     return o && o->visibleInTree();
+}
+
+bool Autoplay::toolReady(const std::string& name) const {
+    Object* o = find(name);
+    if (!o || !o->visibleInTree()) return false;
+    ToolController* tc = o->get<ToolController>();
+    return tc && tc->isDraggable;
 }
 
 Vec2 Autoplay::screenOf(const Object& o) const { return Engine::current().camera().worldToScreen(o.position()).xy(); }
@@ -114,13 +124,9 @@ Routine Autoplay::HandleScene() {
     } else if (scene == "MainMenu" || scene == "1_MainMenu") {
         co_await ShopFront();
     } else if (scene == "ModeSelection") {
-        if (shown("ModeSpray")) {
-            log("picks the spray mode");
-            co_await Tap(*find("ModeSpray"));
-            co_await waitRealtime(3.5);
-        }
-    } else if (scene == "Spray") {
-        co_await Spray();
+        co_await PickMode();
+    } else if (const content::ModeRow* mode = content::modeByScene(scene); mode && driverFor(*mode)) {
+        co_await Decorate(*mode);
     } else if (shown("BackButton")) {
         co_await Tap(*find("BackButton"));
         co_await waitRealtime(3.5);
@@ -200,101 +206,99 @@ Routine Autoplay::PlaceDecoration(Object& entry, Object& phoneCase, Vec2 canvasO
     if (Object* done = deco.findDeep("Done"); done && done->visibleInTree()) co_await Tap(*done);
 }
 
-Routine Autoplay::Spray() {
+// The mode the player takes: the given one, or the next one with a driver in the order of the
+// cards.
+Routine Autoplay::PickMode() {
+    std::span<const content::ModeRow> rows = content::modeRows();
+    const content::ModeRow* pick = onlyMode;
+    for (size_t i = 0; !pick && i < rows.size(); ++i) {
+        const content::ModeRow& row = rows[(nextMode_ + i) % rows.size()];
+        if (driverFor(row)) {
+            pick = &row;
+            nextMode_ = static_cast<size_t>(content::modeNumber(row)) + 1;
+        }
+    }
+    if (!pick) co_return;
+    std::string card = content::modeCardName(*pick);
+    if (!shown(card)) co_return;
+    log(std::string("picks the ") + pick->id + " mode");
+    co_await Tap(*find(card));
+    co_await waitRealtime(3.5);
+}
+
+// The mode's own steps first; then the add-on panel, the key-chain and the reward, which every
+// mode shares.
+Routine Autoplay::Decorate(const content::ModeRow& mode) {
     Object* phoneCase = find("PhoneCase");
     if (!phoneCase) co_return;
-    // The tools hold their tip 40 px above the finger.
-    Vec2 finger{0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f};
-    auto ready = [this](const char* name) {
-        Object* o = find(name);
-        if (!o || !o->visibleInTree()) return false;
-        ToolController* tc = o->get<ToolController>();
-        return tc && tc->isDraggable;
-    };
-    if (ready("GlueBottle")) {
-        log("spreads the glue");
-        co_await PaintCase(*phoneCase, *find("GlueBottle"), finger);
-    } else if (ready("SprayCan")) {
-        if (!sprayColourChosen_ && shown("SprayColours")) {
-            int colour = Engine::current().effectsRandom().range(0, 6);
-            if (Object* swatch = find("SprayColour" + std::to_string(colour))) co_await Tap(*swatch);
-            sprayColourChosen_ = true;
-            log("picks spray colour " + std::to_string(colour));
-        }
-        co_await PaintCase(*phoneCase, *find("SprayCan"), finger);
-    } else if (shown("HairDryer") && find("HairDryer")->position().x < 5) {
-        log("dries the case");
-        Object& dryer = *find("HairDryer");
-        Vec2 from = screenOf(dryer);
-        input().pointerDown(from);
-        co_await nextFrame();
-        Vec2 to = screenOf(*phoneCase);
-        for (int i = 1; i <= 20; ++i) {
-            input().pointerMove(from + (to - from) * (static_cast<float>(i) / 20.f));
-            co_await nextFrame();
-        }
-        // Keep it moving gently over the case until it is dry.
-        for (int f = 0; f < 240 && find("HairDryer")->position().x < 5; ++f) {
-            input().pointerMove(to + Vec2{30.f * std::sin(static_cast<float>(f) * 0.15f), 0});
-            co_await nextFrame();
-        }
-        input().pointerUp(to);
-        co_await waitRealtime(1.2);
+    Routine own = driverFor(mode)(*this);
+    if (!own.await_ready()) {
+        co_await own;
     } else if (shown("AddOns") && shown("TickButton")) {
-        if (!stickerPlaced_) {
-            log("places a sticker");
-            co_await Tap(*find("AddOn0"));
-            if (Object* sticker = find("Sticker2")) co_await PlaceDecoration(*sticker, *phoneCase, {-50, 90});
-            co_await Tap(*find("AddOn1"));
-            if (Object* sticker = find("Sticker4")) co_await PlaceDecoration(*sticker, *phoneCase, {60, -110});
-            // A little doodle with the marker.
-            co_await Tap(*find("AddOn2"));
-            if (Object* colour = find("MarkerColour1")) co_await Tap(*colour);
-            Vec2 c = screenOf(*phoneCase);
-            input().pointerDown(c + Vec2{-60, -40});
-            co_await nextFrame();
-            for (int i = 0; i <= 40; ++i) {
-                float t = static_cast<float>(i) / 40.f;
-                input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
-                co_await nextFrame();
-            }
-            input().pointerUp(c + Vec2{60, -40});
-            co_await waitRealtime(kThink);
-            stickerPlaced_ = true;
-        }
-        log("finishes the add-ons");
-        co_await Tap(*find("TickButton"));
+        co_await AddOns(*phoneCase);
     } else if (shown("KeyChainGrid") && !keyChainPlaced_) {
         log("hangs a key-chain");
         if (Object* charm = find("KeyChain3")) co_await PlaceDecoration(*charm, *phoneCase, {40, 180});
         keyChainPlaced_ = true;
     } else if (shown("WinDialogue")) {
-        if (claimDouble && shown("ClaimDoubleButton")) {
-            co_await waitRealtime(1.0);
-            log("claims double coins");
-            co_await Tap(*find("ClaimDoubleButton"));
-            co_await waitRealtime(1.0);
-            // No video to watch: the decline button is the way out.
-            if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == "Spray" &&
-                shown("NoThanksButton") && !findFirst<LoadingBar>()->shown())
-                co_await Tap(*find("NoThanksButton"));
-        } else if (shown("NoThanksButton")) {
-            log("declines the video");
-            co_await Tap(*find("NoThanksButton"));
-        } else {
-            co_return;
-        }
-        // Paid: the loading overlay leads back to the shop (a video may still be on screen).
-        for (int i = 0; i < 40 && Engine::current().scenes().activeName() == "Spray"; ++i) {
-            if (ads::AdNetwork::current().showing()) co_await WatchAd();
-            co_await waitRealtime(0.25);
-        }
-        if (Engine::current().scenes().activeName() != "Spray") {
-            ++casesFinished;
-            visitedUpgrades_ = false;  // new coins: look at the upgrades again
-        }
-        sprayColourChosen_ = stickerPlaced_ = keyChainPlaced_ = false;
+        co_await FinishCase(mode.scene);
     }
+}
+
+Routine Autoplay::AddOns(Object& phoneCase) {
+    if (!stickerPlaced_) {
+        log("places a sticker");
+        co_await Tap(*find("AddOn0"));
+        if (Object* sticker = find("Sticker2")) co_await PlaceDecoration(*sticker, phoneCase, {-50, 90});
+        co_await Tap(*find("AddOn1"));
+        if (Object* sticker = find("Sticker4")) co_await PlaceDecoration(*sticker, phoneCase, {60, -110});
+        // A little doodle with the marker.
+        co_await Tap(*find("AddOn2"));
+        if (Object* colour = find("MarkerColour1")) co_await Tap(*colour);
+        Vec2 c = screenOf(phoneCase);
+        input().pointerDown(c + Vec2{-60, -40});
+        co_await nextFrame();
+        for (int i = 0; i <= 40; ++i) {
+            float t = static_cast<float>(i) / 40.f;
+            input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
+            co_await nextFrame();
+        }
+        input().pointerUp(c + Vec2{60, -40});
+        co_await waitRealtime(kThink);
+        stickerPlaced_ = true;
+    }
+    log("finishes the add-ons");
+    co_await Tap(*find("TickButton"));
+}
+
+// Doubles the coins with a video (or declines) and waits for the way back to the shop.
+Routine Autoplay::FinishCase(std::string scene) {
+    if (claimDouble && shown("ClaimDoubleButton")) {
+        co_await waitRealtime(1.0);
+        log("claims double coins");
+        co_await Tap(*find("ClaimDoubleButton"));
+        co_await waitRealtime(1.0);
+        // No video to watch: the decline button is the way out.
+        if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == scene &&
+            shown("NoThanksButton") && !findFirst<LoadingBar>()->shown())
+            co_await Tap(*find("NoThanksButton"));
+    } else if (shown("NoThanksButton")) {
+        log("declines the video");
+        co_await Tap(*find("NoThanksButton"));
+    } else {
+        co_return;
+    }
+    // Paid: the loading overlay leads back to the shop (a video may still be on screen).
+    for (int i = 0; i < 40 && Engine::current().scenes().activeName() == scene; ++i) {
+        if (ads::AdNetwork::current().showing()) co_await WatchAd();
+        co_await waitRealtime(0.25);
+    }
+    if (Engine::current().scenes().activeName() != scene) {
+        ++casesFinished;
+        visitedUpgrades_ = false;  // new coins: look at the upgrades again
+    }
+    stickerPlaced_ = keyChainPlaced_ = false;
+    notes_.clear();
 }
 
 }  // namespace cs::app

@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "app/driver/Autoplay.h"
+#include "app/driver/ModeDrivers.h"
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs::app {
+
+namespace {
+
+// The tools hold their tip 40 px above the finger.
+Vec2 fingerBelowTip() { return {0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f}; }
+
+Routine spreadGlue(Autoplay& a, Object& phoneCase) {
+    a.log("spreads the glue");
+    co_await a.PaintCase(phoneCase, *a.find("GlueBottle"), fingerBelowTip());
+}
+
+Routine sprayColour(Autoplay& a, Object& phoneCase) {
+    if (!a.noted("spray colour") && a.shown("SprayColours")) {
+        int colour = Engine::current().effectsRandom().range(0, 6);
+        if (Object* swatch = a.find("SprayColour" + std::to_string(colour))) co_await a.Tap(*swatch);
+        a.note("spray colour");
+        a.log("picks spray colour " + std::to_string(colour));
+    }
+    co_await a.PaintCase(phoneCase, *a.find("SprayCan"), fingerBelowTip());
+}
+
+Routine dryCase(Autoplay& a, Object& phoneCase) {
+    a.log("dries the case");
+    Input& input = Engine::current().input();
+    Object& dryer = *a.find("HairDryer");
+    Vec2 from = a.screenOf(dryer);
+    input.pointerDown(from);
+    co_await nextFrame();
+    Vec2 to = a.screenOf(phoneCase);
+    for (int i = 1; i <= 20; ++i) {
+        input.pointerMove(from + (to - from) * (static_cast<float>(i) / 20.f));
+        co_await nextFrame();
+    }
+    // Keep it moving gently over the case until it is dry.
+    for (int f = 0; f < 240 && a.find("HairDryer")->position().x < 5; ++f) {
+        input.pointerMove(to + Vec2{30.f * std::sin(static_cast<float>(f) * 0.15f), 0});
+        co_await nextFrame();
+    }
+    input.pointerUp(to);
+    co_await waitRealtime(1.2);
+}
+
+}  // namespace
+
+// Glue, a spray colour, then the hair dryer; a tool is ready once its introduction has ended.
+Routine playSpray(Autoplay& a) {
+    Object& phoneCase = *a.find("PhoneCase");
+    if (a.toolReady("GlueBottle")) return spreadGlue(a, phoneCase);
+    if (a.toolReady("SprayCan")) return sprayColour(a, phoneCase);
+    if (a.shown("HairDryer") && a.find("HairDryer")->position().x < 5) return dryCase(a, phoneCase);
+    return Routine();
+}
+
+}  // namespace cs::app

@@ -6,6 +6,8 @@
 
 namespace cs::app {
 
+Routine playSpray(Autoplay& player);  // SprayDriver.cpp
+
 namespace {
 const ModeDriverRow kDrivers[] = {
     {"spray", playSpray},

@@ -18,7 +18,7 @@ class Autoplay;
 using ModeDriver = Routine (*)(Autoplay& player);
 
 // A mode's driver, by the mode's id in the mode table. Adding one: a file in app/driver/ with
-// the driver function, declared below, and its row in ModeDrivers.cpp.
+// the driver function, and its declaration and row in ModeDrivers.cpp.
 struct ModeDriverRow {
     const char* mode;
     ModeDriver play;
@@ -32,7 +32,5 @@ ModeDriver driverFor(const content::ModeRow& row);
 const content::ModeRow* parseAutoplayMode(const std::string& name, std::string& error);
 // The mode ids as a list for the help text ("spray, acrylic, ...").
 std::string modeIdList();
-
-Routine playSpray(Autoplay& player);
 
 }  // namespace cs::app

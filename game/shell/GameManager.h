@@ -9,7 +9,7 @@ class GameManager {
 public:
     static GameManager& Instance();
 
-    int32_t selectedMode = 0;   // 0 spray, 1 acrylic, 2 pop-it, 3 fill-up, 4 marble
+    int32_t selectedMode = 0;   // the row of the mode table (the mode selection's card)
     int32_t selectedPhone = 0;  // index into the main menu's phone pictures
 
     int32_t GetCoinsValue() const;

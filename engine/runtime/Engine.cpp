@@ -16,23 +16,32 @@
 namespace cs {
 
 namespace {
-Engine* g_current = nullptr;
-}
+// How game code without an engine at hand finds one: the engines alive, and the one whose
+// frame runs. Nothing of an engine's own lives here.
+Engine* g_newest = nullptr;
+Engine* g_running = nullptr;
+}  // namespace
 
 Engine& Engine::current() {
-    assert(g_current && "no engine is running");
-    return *g_current;
+    Engine* e = g_running ? g_running : g_newest;
+    assert(e && "no engine is running");
+    return *e;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() { return g_running || g_newest; }
+
+Engine::Use::Use(Engine& engine) : saved_(g_running) { g_running = &engine; }
+
+Engine::Use::~Use() { g_running = saved_; }
 
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       effectsRandom_(config.seed ^ 0x5EEDF00Dull),
       assetDir_(std::move(config.assetDir)),
       soundDir_(std::move(config.soundDir)) {
-    previous_ = g_current;
-    g_current = this;
+    older_ = g_newest;
+    if (older_) older_->newer_ = this;
+    g_newest = this;
     camera_.screenSize = config.screenSize;
     log_.setClock([this] { return time_.realTime; });
     settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
@@ -45,13 +54,22 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    scenes_.destroyAll();
-    routines_.clear();
-    tweens_.reset();
-    g_current = previous_;
+    {
+        Use use(*this);  // the scenes' last hooks reach this engine's services
+        scenes_.destroyAll();
+        routines_.clear();
+        tweens_.reset();
+        services_.clear();
+    }
+    if (older_) older_->newer_ = newer_;
+    if (newer_)
+        newer_->older_ = older_;
+    else
+        g_newest = older_;
 }
 
 void Engine::step(float dt) {
+    Use use(*this);
     time_.realDelta = dt;
     time_.delta = dt * time_.speed;
     time_.realTime += dt;
@@ -93,11 +111,13 @@ std::vector<Component*> Engine::activeComponents() {
 }
 
 void Engine::render() {
+    Use use(*this);
     if (renderer_) drawScene(*this, *renderer_);
 }
 
 void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
+    Use use(*this);
     paused_ = paused;
     for (Component* c : activeComponents()) c->onPause(paused);
 }

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Routines.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Services.h"
 #include "engine/runtime/Time.h"
 
 namespace cs {
@@ -52,8 +53,22 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine that game code reaches: the one whose frame (or `Use` scope) is running,
+    // else the newest engine still alive.
     static Engine& current();
     static bool exists();
+
+    // Makes an engine the current one for a scope, so that two engines can run side by side.
+    class Use {
+    public:
+        explicit Use(Engine& engine);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Engine* saved_;
+    };
 
     void step(float dt);  // one frame of dt real seconds
     void render();        // draws the last frame if a renderer is attached
@@ -76,6 +91,7 @@ public:
 
     // ---- services ----
     Log& log() { return log_; }
+    Services& services() { return services_; }  // the game's per-engine instances and state
     Random& random() { return random_; }
     Random& effectsRandom() { return effectsRandom_; }  // particles and shakes: keeps game picks stable
     Time& time() { return time_; }
@@ -112,6 +128,7 @@ private:
     };
 
     Log log_;
+    Services services_;
     Random random_;
     Random effectsRandom_;
     Time time_;
@@ -137,7 +154,8 @@ private:
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    Engine* previous_ = nullptr;
+    Engine* older_ = nullptr;  // the engines still alive, newest last
+    Engine* newer_ = nullptr;
 };
 
 // Shorthands for game code.

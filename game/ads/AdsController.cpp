@@ -13,8 +13,8 @@
 
 namespace cs {
 
-Ref<AdsController> AdsController::Instance;
-bool AdsController::isPausedDueToAd = false;
+PerEngine<Ref<AdsController>> AdsController::Instance;
+PerEngine<bool> AdsController::isPausedDueToAd;
 
 AdsController::AdsController()
     : appOpenAd(*this, kAppOpenFormat),

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Clock.h"
+#include "engine/runtime/PerEngine.h"
 #include "game/ads/FullScreenSlot.h"
 #include "sdk/ads/AdTypes.h"
 
@@ -25,9 +26,9 @@ struct AdFormat;
 // What sets each format apart (its unit, its lines, what its events do) is in AdFormat.cpp.
 class AdsController : public Component {
 public:
-    static Ref<AdsController> Instance;
+    static PerEngine<Ref<AdsController>> Instance;
     // True from the opening of a full-screen ad until one second after it closes.
-    static bool isPausedDueToAd;
+    static PerEngine<bool> isPausedDueToAd;
 
     std::chrono::hours APPOPEN_TIMEOUT{4};
     Clock::TimePoint appOpenExpireTime{};

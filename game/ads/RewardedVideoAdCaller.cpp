@@ -13,7 +13,7 @@
 
 namespace cs {
 
-Ref<ToastMessage> ToastMessage::Instance;
+PerEngine<Ref<ToastMessage>> ToastMessage::Instance;
 
 void ToastMessage::ShowToastMessage(const std::string& message) {
     // Only Android has toasts; this build runs on the desktop.

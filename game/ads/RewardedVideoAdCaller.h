@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/runtime/PerEngine.h"
 
 namespace cs {
 
@@ -27,7 +28,7 @@ public:
     static constexpr const char* kNoNetwork = "Sorry, Not Network Connection";
     static constexpr const char* kNoVideo = "Sorry, No Video Available";
 
-    static Ref<ToastMessage> Instance;
+    static PerEngine<Ref<ToastMessage>> Instance;
     std::string toastString;  // the last text handed to the toast
     void onStart() override { Instance = this; }
     void ShowToastMessage(const std::string& message);

@@ -5,7 +5,7 @@
 
 namespace cs {
 
-Ref<SoundManager> SoundManager::instance;
+PerEngine<Ref<SoundManager>> SoundManager::instance;
 
 void SoundManager::onCreate() {
     // A scene that arrives while another manager is still alive removes its own object.

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/runtime/PerEngine.h"
 
 namespace cs {
 
@@ -12,7 +13,7 @@ namespace cs {
 // through `instance` and play a named source or one random entry of a list.
 class SoundManager : public Component {
 public:
-    static Ref<SoundManager> instance;
+    static PerEngine<Ref<SoundManager>> instance;
 
     // Named sources.
     Ref<SoundSource> bgMainMenu, bgSelection, bg_1, bg_2;

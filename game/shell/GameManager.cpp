@@ -11,15 +11,7 @@ constexpr const char* kDaysKey = "daysValue";
 SettingsStore& store() { return Engine::current().settings(); }
 }  // namespace
 
-GameManager* GameManager::instance = nullptr;
-
-GameManager& GameManager::Instance() {
-    if (!instance) {
-        static GameManager made;  // kept for the whole run, like the app itself
-        instance = &made;
-    }
-    return *instance;
-}
+GameManager& GameManager::Instance() { return Engine::current().services().get<GameManager>(); }
 
 int32_t GameManager::GetCoinsValue() const { return store().getInt(kCoinsKey, 0); }
 

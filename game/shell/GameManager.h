@@ -4,7 +4,8 @@
 namespace cs {
 
 // The game state that travels from scene to scene: the chosen decorating mode and phone, and
-// the way to the stored coin balance. One instance for the whole run, made on first use.
+// the way to the stored coin balance. One instance for the whole run (the running engine's),
+// made on first use.
 class GameManager {
 public:
     static GameManager& Instance();
@@ -21,8 +22,8 @@ public:
     GameManager& operator=(const GameManager&) = delete;
 
 private:
+    friend class Services;  // makes the engine's one instance
     GameManager() = default;
-    static GameManager* instance;
 };
 
 // 32-bit two's-complement addition without signed overflow.

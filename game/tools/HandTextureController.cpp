@@ -11,7 +11,7 @@
 
 namespace cs {
 
-Ref<HandTextureController> HandTextureController::currentDeco;
+PerEngine<Ref<HandTextureController>> HandTextureController::currentDeco;
 
 void HandTextureController::onStart() {
     handle("InitializeDeco", [this] { InitializeDeco(); });

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/PerEngine.h"
 
 namespace cs {
 
@@ -10,7 +11,7 @@ namespace cs {
 // deletes it. Deselecting fixes it for good; for a charm it also finishes the decoration.
 class HandTextureController : public Component {
 public:
-    static Ref<HandTextureController> currentDeco;
+    static PerEngine<Ref<HandTextureController>> currentDeco;
     bool isKeyChain = false;
 
     static constexpr float kMinSize = 50, kMaxSize = 100;

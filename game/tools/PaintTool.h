@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/PerEngine.h"
 
 namespace cs {
 
@@ -15,31 +16,36 @@ namespace paint {
 class PaintCanvas;
 }
 
-// A list of handlers shared by every instance of a tool class.
+// A list of handlers shared by every instance of a tool class (one list per running engine).
 template <class Kind>
 class ToolDoneEvent {
 public:
     using toolWorkDoneDelegate = std::function<void(Kind)>;
     int add(toolWorkDoneDelegate fn) {
-        handlers_.emplace_back(++last_, std::move(fn));
-        return last_;
+        Handlers& h = handlers_.value();
+        h.list.emplace_back(++h.last, std::move(fn));
+        return h.last;
     }
     void remove(int id) {
-        for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
+        auto& list = handlers_.value().list;
+        for (auto it = list.begin(); it != list.end(); ++it)
             if (it->first == id) {
-                handlers_.erase(it);
+                list.erase(it);
                 return;
             }
     }
     void raise(Kind k) const {
-        auto copy = handlers_;
+        auto copy = handlers_.value().list;
         for (auto& h : copy) h.second(k);
     }
-    size_t size() const { return handlers_.size(); }
+    size_t size() const { return handlers_.value().list.size(); }
 
 private:
-    std::vector<std::pair<int, toolWorkDoneDelegate>> handlers_;
-    int last_ = 0;
+    struct Handlers {
+        std::vector<std::pair<int, toolWorkDoneDelegate>> list;
+        int last = 0;
+    };
+    PerEngine<Handlers> handlers_;
 };
 
 // The glue bottle's, spray can's and brush's painting: while selected it paints its target

@@ -13,15 +13,10 @@ namespace cs::ads {
 
 namespace {
 
+// The engine's network, kept among its services.
 struct Registered {
-    Engine* engine;
     std::shared_ptr<AdNetwork> network;
 };
-
-std::vector<Registered>& registry() {
-    static std::vector<Registered> networks;
-    return networks;
-}
 
 // A seed of the network's own: a copy of the game's stream is read, never the stream itself,
 // so the game's picks do not depend on how many ads were requested.
@@ -35,10 +30,10 @@ uint64_t seedFrom(Engine& engine) {
 
 AdNetwork& AdNetwork::current() {
     Engine& engine = Engine::current();
-    for (auto& r : registry())
-        if (r.engine == &engine) return *r.network;
+    Registered& r = engine.services().get<Registered>();
+    if (r.network) return *r.network;
     auto network = std::make_shared<AdNetwork>(engine);
-    registry().push_back({&engine, network});
+    r.network = network;
     network->canvas_ = &createAdCanvas(engine, network);
     return *network;
 }
@@ -60,11 +55,10 @@ void AdNetwork::detach() {
     pending_.clear();
     banners_.clear();
     startCallbacks_.clear();
-    auto& r = registry();
-    // Last: erasing may free this network.
+    // Last: dropping it may free this network.
     std::shared_ptr<AdNetwork> keep = shared_from_this();
-    r.erase(std::remove_if(r.begin(), r.end(), [this](const Registered& x) { return x.network.get() == this; }),
-            r.end());
+    Registered& r = engine_.services().get<Registered>();
+    if (r.network.get() == this) r.network.reset();
 }
 
 Object* AdNetwork::canvas() { return canvas_.get(); }

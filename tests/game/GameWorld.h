@@ -9,7 +9,6 @@ namespace cs::testing {
 // The whole game, headless: every scene registered, the ad network answering at once.
 struct GameWorld : TestWorld {
     explicit GameWorld(Options o = {}) : TestWorld(o) {
-        AdsController::isPausedDueToAd = false;
         content::registerScenes(engine().scenes());
         ads::AdNetworkConfig c = network().config();
         c.loadLatency = 0.5;

@@ -52,5 +52,4 @@ TEST(GameState, OneInstanceWhoseChoicesSurviveSceneLoads) {
     EXPECT_EQ(&GameManager::Instance(), &first);
     EXPECT_EQ(GameManager::Instance().selectedMode, 3);
     EXPECT_EQ(GameManager::Instance().selectedPhone, 8);
-    first.selectedMode = first.selectedPhone = 0;
 }

@@ -167,7 +167,6 @@ TEST(ModeSelectionFlow, EachModeNumberLoadsItsSceneThreeSecondsLater) {
         w.runFor(0.2);
         EXPECT_EQ(w.activeScene(), scene) << n;
     }
-    GameManager::Instance().selectedMode = 0;
 }
 
 TEST(ModeSelectionFlow, ANumberWithoutAModeIsStoredAndLoadsNothing) {
@@ -179,7 +178,6 @@ TEST(ModeSelectionFlow, ANumberWithoutAModeIsStoredAndLoadsNothing) {
     w.runFor(4);
     EXPECT_EQ(w.activeScene(), "ModeSelection");
     EXPECT_FALSE(findFirst<LoadingBar>()->shown()) << "the player is not left behind the overlay";
-    GameManager::Instance().selectedMode = 0;
 }
 
 TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
@@ -190,5 +188,4 @@ TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
     EXPECT_EQ(GameManager::Instance().selectedMode, 3);
     w.runFor(3.1);
     EXPECT_EQ(w.activeScene(), "FillUp");
-    GameManager::Instance().selectedMode = 0;
 }

@@ -35,7 +35,6 @@ struct SprayFixture : ::testing::Test {
         spray = findFirst<SprayScene>();
         ASSERT_NE(spray, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     PaintTool* paintOf(const Ref<Object>& tool) { return tool->child(0).get<PaintTool>(); }
     int ticked() {

@@ -1,0 +1,52 @@
+#pragma once
+#include <type_traits>
+#include <utility>
+
+#include "engine/runtime/Engine.h"
+
+namespace cs {
+
+// A class-wide value of which every running engine holds its own copy: declared as a static
+// member (`static PerEngine<Ref<SoundManager>> instance;`), it reads and writes like the value,
+// but holds nothing itself. The value lives in the current engine's services under this
+// object's address, so each engine starts with a default-made one and never sees another's.
+template <class T>
+class PerEngine {
+public:
+    constexpr PerEngine() = default;
+    PerEngine(const PerEngine&) = delete;
+    PerEngine& operator=(const PerEngine&) = delete;
+
+    T& value() const { return Engine::current().services().template slot<T>(this); }
+
+    template <class U>
+    PerEngine& operator=(U&& v) {
+        value() = std::forward<U>(v);
+        return *this;
+    }
+    operator T&() const { return value(); }
+
+    // Pointer-like values (a Ref to the instance) read as they do on their own.
+    explicit operator bool() const
+        requires(!std::is_same_v<T, bool>)
+    {
+        return static_cast<bool>(value());
+    }
+    auto get() const
+        requires requires(T& t) { t.get(); }
+    {
+        return value().get();
+    }
+    void reset() const
+        requires requires(T& t) { t.reset(); }
+    {
+        value().reset();
+    }
+    auto operator->() const
+        requires requires(T& t) { t.operator->(); }
+    {
+        return value().operator->();
+    }
+};
+
+}  // namespace cs

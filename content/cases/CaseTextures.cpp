@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/runtime/Engine.h"
+
 namespace cs::content {
 
 namespace {
@@ -95,9 +97,6 @@ bool CaseTextures::loaded(int number) const {
     return number >= 0 && static_cast<size_t>(number) < phones_.size() && phones_[static_cast<size_t>(number)] != nullptr;
 }
 
-CaseTextures& CaseTextures::shared() {
-    static CaseTextures textures;
-    return textures;
-}
+CaseTextures& CaseTextures::shared() { return Engine::current().services().get<CaseTextures>(); }
 
 }  // namespace cs::content

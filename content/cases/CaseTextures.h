@@ -57,7 +57,7 @@ public:
     void loadAll();
     bool loaded(int number) const;
 
-    // The one set the game's scenes share.
+    // The one set the running game's scenes share.
     static CaseTextures& shared();
 
 private:

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tests/engine/audio_wav_reader.h"
+#include "tests/tools/soundgen/audio_wav_reader.h"
 #include "tools/soundgen/SoundNames.h"
 
 using namespace cs;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/headless/HeadlessAudio.h"
-#include "tests/engine/audio_wav_reader.h"
+#include "tests/tools/soundgen/audio_wav_reader.h"
 #include "tools/soundgen/SoundNames.h"
 
 using namespace cs;

@@ -1,0 +1,2 @@
+#pragma once
+#include "sdk/paint/PaintCanvas.h"

@@ -1,0 +1,3 @@
+#include "engine/runtime/Engine.h"
+#include "sdk/ads/AdNetwork.h"
+#include "content/Scenes.h"

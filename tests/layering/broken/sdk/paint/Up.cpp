@@ -1,0 +1,3 @@
+#include "sdk/paint/Up.h"
+#include "engine/core/Fine.h"
+#include "game/shell/GameManager.h"

@@ -1,0 +1,2 @@
+#include "tests/engine/helper.h"
+#include "tools/soundgen/SoundNames.h"

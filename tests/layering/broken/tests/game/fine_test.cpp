@@ -1,0 +1,3 @@
+#include "GameWorld.h"
+#include "app/driver/Autoplay.h"
+#include "content/Scenes.h"

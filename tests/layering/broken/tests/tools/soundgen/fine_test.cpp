@@ -1,0 +1,2 @@
+#include "tools/soundgen/SoundNames.h"
+#include "engine/core/Log.h"

@@ -1,0 +1,2 @@
+#include "tools/soundgen/Wav.h"
+#include "engine/core/Log.h"

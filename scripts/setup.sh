@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the distribution packages the game needs to build, test and run.
-# Safe to run again: it only installs what is missing.
+# Safe to run again: it only installs what is missing. Prints one line; the package manager's
+# output goes to a log file (its end is shown when the install fails).
 set -euo pipefail
 
 packages=(
@@ -15,10 +16,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all ${#packages[@]} packages present"
+  exit 0
+fi
 
+log="${TMPDIR:-/tmp}/casestudio-setup.log"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get update -q &&
+       DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"; } >"$log" 2>&1; then
+  echo "setup: installing ${missing[*]} failed; the end of $log:" >&2
+  tail -n 40 "$log" >&2
+  exit 1
+fi
+echo "setup: installed ${#missing[@]} packages (${missing[*]}); log in $log"

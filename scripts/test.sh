@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a plain build, then a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: a plain build, a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the release build that scripts/play.sh runs (its tests, and a
+# short headless game of the binary itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-for preset in debug asan; do
+for preset in debug asan release; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== release game, 60 s headless =="
+./build/release/app/casestudio --headless --autoplay --seconds 60 --seed 1 >/dev/null
+echo "played 60 s"

@@ -33,8 +33,6 @@ public:
     void RateGame();
     void ExitGame();
 
-    Object* activeDialogueForTests() const { return activeDialogue.get(); }
-
 private:
     std::vector<Ref<Object>> allDialogues;
     Ref<Object> activeDialogue;

@@ -26,8 +26,6 @@ public:
     void DeselectDeco();
     void AddDeleteStep() {}
 
-    float sizeForTests() const { return clamped; }
-
 private:
     float measureDistance();
     float distance = 0;

@@ -69,8 +69,6 @@ public:
     void OnDeselected();
     void ToolWorkingCompleted();
 
-    bool completed() const { return hasCalledCompletion; }
-
 private:
     Routine CompletionCheck();
     paint::PaintCanvas* canvas() const;

@@ -39,7 +39,6 @@ public:
     // On: stroke points follow `source` (its screen position) instead of the pointer.
     void SetTipRay(bool on, Object* source = nullptr);
     bool tipRay() const { return tipRay_; }
-    Object* tipSource() const { return tipSource_.get(); }
 
     // Sets radius and flags and resets the draw mode to solid. With a pattern the brush becomes a
     // pattern brush that reads it (the paint colour stays); without one it becomes a solid colour
@@ -61,7 +60,6 @@ public:
     // Strokes in canvas pixels, as Update makes them from the pointer or the tip.
     void StrokeTo(CanvasPoint p);  // a disc at p, joined to the stroke's previous point
     void EndStroke() { last_.reset(); }
-    bool inStroke() const { return last_.has_value(); }
 
     // How many pixel positions, first to last pixel of the target, hold equal colours. Logs
     // "Not Same Length" when the pixel counts differ (and compares the common prefix).

@@ -26,7 +26,6 @@ public:
     // Hides all three stars and starts the reveal again from the first.
     void Reset();
 
-    int shownStars() const { return shown_; }
     bool revealing() const { return revealing_; }
 
     void onEnable() override { Reset(); }

@@ -42,7 +42,6 @@ void HandTextureController::Edit() {
     distance = measureDistance();
     if (ratio <= 0) return;
     float size = std::clamp(std::trunc(distance) * ratio, kMinSize, kMaxSize);
-    clamped = size;
     object().setSize({size, size});
 
     Engine& e = Engine::current();

@@ -30,7 +30,6 @@ private:
     float measureDistance();
     float distance = 0;
     float ratio = 0;
-    float clamped = 0;
     Vec3 preClampedPosition{};
 };
 

@@ -93,7 +93,6 @@ struct PaintFixture : ::testing::Test {
     PaintTool* tool = nullptr;
     std::shared_ptr<Texture> target = std::make_shared<Texture>(320, 640, Color32{200, 100, 50, 255});
     std::vector<PaintTool::toolType> done;
-    int subscription = 0;
 
     void SetUp() override {
         w.loadFixture([this](Scene& s) {
@@ -110,10 +109,10 @@ struct PaintFixture : ::testing::Test {
             tool->targetDrawTexture = target;
             tool->ToolTip = &bottle.group("Tip", 4, 4).active(false).object();
         });
-        subscription = PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) { done.push_back(t); });
+        // Heard for as long as this world lives: the event is the world engine's own.
+        PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) { done.push_back(t); });
         w.step();
     }
-    void TearDown() override { PaintTool::toolWorkDoneEvent.remove(subscription); }
 };
 
 }  // namespace

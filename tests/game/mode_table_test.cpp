@@ -39,7 +39,6 @@ TEST(ModeTable, EveryCardLoadsItsRowsSceneWithItsChecklistOrAPlaceholderNamingIt
             EXPECT_NE(w.activeScene(), row.scene) << "the placeholder leads back";
         }
     }
-    GameManager::Instance().selectedMode = 0;
 }
 
 TEST(ModeTable, IdsScenesAndCardsAreUnique) {
@@ -91,5 +90,4 @@ TEST(AutoplayMode, AModeWithoutADriverIsVisitedAndLeft) {
     EXPECT_TRUE(w.log().contains("Autoplay: picks the marble mode"));
     EXPECT_TRUE(w.runUntil([&] { return w.activeScene() == "MainMenu"; }, 30));
     EXPECT_EQ(player.casesFinished, 0);
-    GameManager::Instance().selectedMode = 0;
 }

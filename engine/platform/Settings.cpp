@@ -97,6 +97,15 @@ float SettingsStore::getFloatWithin(const std::string& key, float fallback, floa
     return sound;
 }
 
+bool SettingsStore::getFlag(const std::string& key) {
+    std::optional<Stored> s = stored(key);
+    if (!s) return false;
+    if (s->type == Stored::Type::Int && (s->i == 0 || s->i == 1)) return s->i == 1;
+    logRepair(key, describe(*s), "0");
+    setInt(key, 0);
+    return false;
+}
+
 SettingsTransaction SettingsStore::transaction() { return SettingsTransaction(*this); }
 
 SettingsTransaction::SettingsTransaction(SettingsStore& store) : store_(&store) { store_->beginGroup(); }

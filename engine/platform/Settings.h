@@ -30,7 +30,8 @@ public:
     // and reported with one log line.
     int getIntWithin(const std::string& key, int fallback, int lo, int hi);
     float getFloatWithin(const std::string& key, float fallback, float lo, float hi);
-    bool getFlag(const std::string& key) { return getIntWithin(key, 0, 0, 1) == 1; }
+    // A flag is set only by the integer 1; any other stored value is replaced by 0.
+    bool getFlag(const std::string& key);
 
     // Groups writes: `auto tx = store.transaction(); ...; tx.commit();`. Rolled back when the
     // transaction ends without commit. Transactions nest: an inner commit keeps its writes for

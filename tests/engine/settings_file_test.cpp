@@ -11,6 +11,7 @@
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FaultyDiskVfs.h"
 
 using namespace cs;
 namespace fs = std::filesystem;
@@ -216,6 +217,36 @@ TEST_F(SaveFolder, AnUnwritableSaveIsReadIntoMemoryWithOneLine) {
         EXPECT_EQ(bytesOf(save), original) << "the file is left as it was";
         EXPECT_TRUE(asideOf(save).empty()) << "a sound file is never set aside";
     }
+}
+
+// The disk stops taking writes during a session: the change under way is dropped whole, one
+// line says so, and the session goes on in memory with the values it had.
+TEST_F(SaveFolder, ADiskThatStopsTakingWritesDropsTheOpenChangeAndGoesOnInMemory) {
+    writeSoundSave(save);
+    auto end = cs::testing::runInChild([&] {
+        cs::testing::FaultyDiskVfs::install();
+        TestWorld w;
+        auto s = SettingsStore::openFile(save.string());
+        cs::testing::FaultyDiskVfs::armFailing(1);
+        auto purchase = s->transaction();
+        s->setInt("totalCoinsValue", 5);
+        s->setInt("foorPlayerPref", 1);
+        if (purchase.commit()) return 10;
+        if (s->getInt("totalCoinsValue") != 125 || s->hasKey("foorPlayerPref")) return 11;
+        for (int i = 1; i <= 20; ++i) s->setInt("totalCoinsValue", 125 + i);
+        auto later = s->transaction();
+        s->setInt("foorPlayerPref", 1);
+        if (!later.commit()) return 12;
+        if (s->getInt("totalCoinsValue") != 145 || s->getInt("foorPlayerPref") != 1) return 13;
+        auto lines = errors(w.log());
+        if (lines.size() != 1 || lines[0].text.find("in memory") == std::string::npos) return 14;
+        return 0;
+    });
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 0);
+    auto s = SettingsStore::openFile(save.string());
+    EXPECT_EQ(s->getInt("totalCoinsValue"), 125) << "the file keeps its last sound state";
+    EXPECT_TRUE(asideOf(save).empty());
 }
 
 TEST(SettingsTransaction, WritesAreKeptTogetherOrUndoneTogether) {

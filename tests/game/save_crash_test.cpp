@@ -11,11 +11,11 @@
 #include "game/shell/GameManager.h"
 #include "game/shop/UpgradeShop.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/KillingVfs.h"
+#include "tests/support/FaultyDiskVfs.h"
 
 using namespace cs;
 using cs::testing::GameWorld;
-using cs::testing::KillingVfs;
+using cs::testing::FaultyDiskVfs;
 namespace fs = std::filesystem;
 
 namespace {
@@ -56,15 +56,15 @@ struct CrashRun : ::testing::Test {
                                     const std::function<void(GameWorld&)>& change) {
         writeStartingSave();
         return cs::testing::runInChild([&] {
-            KillingVfs::install();
+            FaultyDiskVfs::install();
             TestWorld::Options o;
             o.settingsFile = save.string();
             GameWorld w(o);
             prepare(w);
-            KillingVfs::arm(killAt);
+            FaultyDiskVfs::arm(killAt);
             change(w);
-            int steps = KillingVfs::disarm();
-            return KillingVfs::syncs() > 0 ? steps : 0;
+            int steps = FaultyDiskVfs::disarm();
+            return FaultyDiskVfs::syncs() > 0 ? steps : 0;
         });
     }
 

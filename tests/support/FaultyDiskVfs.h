@@ -7,10 +7,11 @@
 
 namespace cs::testing {
 
-// A SQLite file layer over the system's that kills this process just before its N-th step to
-// the disk (a write, sync, truncation or deletion) once armed: the state a player leaves when
-// the game is killed right there. Meant for a child process; installed as the default layer.
-class KillingVfs {
+// A SQLite file layer over the system's that, once armed, counts the steps to the disk (writes,
+// syncs, truncations, deletions) and either kills this process just before the N-th (the state
+// a player leaves when the game is killed right there) or fails every step from the N-th on (a
+// disk that stops taking writes). Meant for a child process; installed as the default layer.
+class FaultyDiskVfs {
 public:
     // Installs the layer; steps are counted from `arm()` on.
     static void install() {
@@ -28,7 +29,13 @@ public:
     static void arm(int killAt) {
         state().steps = 0;
         state().killAt = killAt;
+        state().failFrom = 0;
         state().armed = true;
+    }
+    // Fail every step from step `failFrom` on (1 = the first step after arming).
+    static void armFailing(int failFrom) {
+        arm(0);
+        state().failFrom = failFrom;
     }
     static int disarm() {
         state().armed = false;
@@ -44,33 +51,35 @@ private:
     struct State {
         sqlite3_vfs* real = nullptr;
         bool armed = false;
-        int steps = 0, syncs = 0, killAt = 0;
+        int steps = 0, syncs = 0, killAt = 0, failFrom = 0;
     };
     static State& state() {
         static State s;
         return s;
     }
-    static void step(bool isSync) {
+    // Whether the step may go ahead.
+    static bool step(bool isSync) {
         State& s = state();
-        if (!s.armed) return;
+        if (!s.armed) return true;
         ++s.steps;
         if (isSync) ++s.syncs;
         if (s.killAt > 0 && s.steps == s.killAt) kill(getpid(), SIGKILL);
+        return s.failFrom == 0 || s.steps < s.failFrom;
     }
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
     static int close(sqlite3_file* f) { return real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK; }
     static int read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); }
     static int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-        step(false);
+        if (!step(false)) return SQLITE_IOERR_WRITE;
         return real(f)->pMethods->xWrite(real(f), p, n, at);
     }
     static int truncate(sqlite3_file* f, sqlite3_int64 size) {
-        step(false);
+        if (!step(false)) return SQLITE_IOERR_TRUNCATE;
         return real(f)->pMethods->xTruncate(real(f), size);
     }
     static int sync(sqlite3_file* f, int flags) {
-        step(true);
+        if (!step(true)) return SQLITE_IOERR_FSYNC;
         return real(f)->pMethods->xSync(real(f), flags);
     }
     static int size(sqlite3_file* f, sqlite3_int64* out) { return real(f)->pMethods->xFileSize(real(f), out); }
@@ -99,7 +108,7 @@ private:
         return rc;
     }
     static int remove(sqlite3_vfs*, const char* name, int syncDir) {
-        step(false);
+        if (!step(false)) return SQLITE_IOERR_DELETE;
         return state().real->xDelete(state().real, name, syncDir);
     }
 };

@@ -23,7 +23,7 @@ void registerScenes(SceneManager& scenes) {
         else
             scenes.registerScene(row.scene, [r](Scene& s) { buildPlaceholder(s, r->label); });
     }
-    scenes.registerScene(scenes::consentSceneName(true), buildConsent);
+    scenes.registerScene(scenes::acceptConsentScene(scenes), buildConsent);
 }
 
 }  // namespace cs::content

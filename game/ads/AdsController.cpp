@@ -141,7 +141,7 @@ void AdsController::OpenAdInspector() {
 }
 
 void AdsController::LoadConsentScene() {
-    Engine::current().scenes().load(scenes::consentSceneName(false));  // a refused name was reported at start
+    Engine::current().scenes().load(scenes::consentScene());
 }
 
 // ---- calls from flows that may run without the service ----

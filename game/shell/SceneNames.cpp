@@ -4,10 +4,16 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneManager.h"
 
 namespace cs::scenes {
 
 namespace {
+
+std::string& decided() {
+    static std::string name = kConsentSceneDefault;
+    return name;
+}
 
 bool plainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -16,21 +22,20 @@ bool plainName(const std::string& name) {
     return true;
 }
 
-bool gameScene(const std::string& name) {
-    for (const char* scene : kGameScenes)
-        if (name == scene) return true;
-    return false;
-}
-
 }  // namespace
 
-std::string consentSceneName(bool report) {
+std::string acceptConsentScene(const SceneManager& registered) {
     std::string name = Engine::current().settings().getString(kConsentSceneKey, kConsentSceneDefault);
-    if (plainName(name) && !gameScene(name)) return name;
-    if (report)
+    bool sound = name == kConsentSceneDefault || (plainName(name) && !registered.has(name));
+    if (!sound) {
         Engine::current().log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
                                       "\" does not name a consent scene; using \"" + kConsentSceneDefault + "\"");
-    return kConsentSceneDefault;
+        name = kConsentSceneDefault;
+    }
+    decided() = name;
+    return name;
 }
+
+const std::string& consentScene() { return decided(); }
 
 }  // namespace cs::scenes

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace cs {
+class SceneManager;
+}
+
 namespace cs::scenes {
 
 // Names passed to the scene loader.
@@ -12,12 +16,11 @@ inline constexpr const char* kModeSelection = "ModeSelection";
 inline constexpr const char* kConsentSceneKey = "ads.consentScene";
 inline constexpr const char* kConsentSceneDefault = "AdsConsent";
 
-// The game's own scenes, which a setting may never turn into the consent scene.
-inline constexpr const char* kGameScenes[] = {kSplash, kMainMenu, kMainMenuHome, kModeSelection,
-                                              kSpray,  kAcrylic,  kPopit,        kFillUp, kMarble};
-
-// The consent scene's name from the settings. A name that is empty, not a plain name, or one of
-// the game's scenes is refused for the default; `report` writes one log line about it.
-std::string consentSceneName(bool report);
+// Decides the consent scene's name when the scenes are registered, after all the game's own:
+// the setting when it is a plain name that no scene has yet, otherwise the default, with one
+// log line. A setting can so name a new consent scene but never replace one of the game's.
+std::string acceptConsentScene(const SceneManager& registered);
+// The name decided last (the default before any).
+const std::string& consentScene();
 
 }  // namespace cs::scenes

@@ -150,6 +150,7 @@ TEST(ConsentScene, ASettingCanNameANewConsentSceneButNeverReplaceAGameScene) {
         {"", "AdsConsent", true},
         {"../Spray", "AdsConsent", true},
         {"PrivacyChoices", "PrivacyChoices", false},
+        {"AdsConsent", "AdsConsent", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

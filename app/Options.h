@@ -26,8 +26,14 @@ struct Options {
     bool offline = false;  // the whole device offline
 };
 
-// Parses the command line; on a bad argument returns nothing and fills `error`.
+inline constexpr double kMaxSeconds = 86400;    // a simulated day
+inline constexpr double kMaxAdLatency = 3600;
+
+// Parses the command line; on a bad argument returns nothing and fills `error`. Whole numbers
+// are digits only; times and shares are finite and within their bounds.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+// The files the run will write: each must be a file name in a folder that exists.
+bool checkOutputPaths(const Options& options, std::string& error);
 const char* usageText();
 
 }  // namespace cs::app

@@ -120,8 +120,7 @@ int Session::runHeadless() {
         engine_->step(kFrame);
         afterFrame();
     }
-    if (!options_.recordFile.empty() && !tape_.save(options_.recordFile))
-        std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    if (!saveRecording()) return 2;
     if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
     return 0;
 }
@@ -132,9 +131,14 @@ int Session::runWindowed() {
     engine_->scenes().loadNow(first);
     int rc = runWindowLoop(*engine_, options_.seconds, [this] { beforeFrame(); }, [this] { afterFrame(); },
                            options_.screenshot);
-    if (!options_.recordFile.empty() && !tape_.save(options_.recordFile))
-        std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    if (!saveRecording()) return 2;
     return rc;
+}
+
+bool Session::saveRecording() {
+    if (options_.recordFile.empty() || tape_.save(options_.recordFile)) return true;
+    std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    return false;
 }
 
 bool Session::writeScreenshot() { return saveOffscreenScreenshot(*engine_, options_.screenshot); }

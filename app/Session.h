@@ -23,6 +23,7 @@ private:
     void beforeFrame();  // replayed input and the autoplay driver
     void afterFrame();   // recording
     bool writeScreenshot();
+    bool saveRecording();  // false, with a line, when the recording cannot be written
 
     Options options_;
     std::unique_ptr<Engine> engine_;

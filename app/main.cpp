@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     std::string error;
     auto options = cs::app::parseOptions(argc, argv, error);
+    if (options && !cs::app::checkOutputPaths(*options, error)) options.reset();
     if (!options) {
         std::fprintf(stderr, "casestudio: %s\n\n%s", error.c_str(), cs::app::usageText());
         return 2;

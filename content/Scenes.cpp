@@ -23,8 +23,7 @@ void registerScenes(SceneManager& scenes) {
         else
             scenes.registerScene(row.scene, [r](Scene& s) { buildPlaceholder(s, r->label); });
     }
-    scenes.registerScene(Engine::current().settings().getString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault),
-                         buildConsent);
+    scenes.registerScene(scenes::acceptConsentScene(scenes), buildConsent);
 }
 
 }  // namespace cs::content

@@ -13,7 +13,7 @@ Object& addAdsObject(Scene& scene) {
     o.setVisible(false);
     AdsController& ads = o.add<AdsController>();
     SettingsStore& s = Engine::current().settings();
-    ads.isTestAds = s.getInt("ads.useSampleUnits", 0) == 1;
+    ads.isTestAds = s.getFlag("ads.useSampleUnits");
     ads.BannerID = s.getString("ads.bannerId", ads::SampleUnits::kBanner);
     ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleUnits::kInterstitial);
     ads.RewardedID = s.getString("ads.rewardedId", ads::SampleUnits::kRewardedVideo);

@@ -6,13 +6,16 @@
 
 namespace cs {
 
+class SettingsTransaction;
+
 // The persistent key-value store of integers, real numbers and texts. A key holds one value
-// of one type; writing another type replaces it. Every write is committed at once.
+// of one type; writing another type replaces it. A write outside a transaction is committed at
+// once; the writes inside a transaction are committed together or not at all.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    virtual int getInt(const std::string& key, int fallback = 0) = 0;
+    virtual int getInt(const std::string& key, int fallback = 0) = 0;  // a wider value is clamped
     virtual float getFloat(const std::string& key, float fallback = 0) = 0;
     virtual std::string getString(const std::string& key, const std::string& fallback = "") = 0;
     virtual void setInt(const std::string& key, int value) = 0;
@@ -21,6 +24,20 @@ public:
     virtual bool hasKey(const std::string& key) = 0;
     virtual void deleteKey(const std::string& key) = 0;
 
+    // Checked reads for values that must lie within bounds. A missing key gives the fallback.
+    // A stored value outside [lo, hi], or of another type, is replaced by the nearest sound
+    // value (a number in another type converted, anything else the fallback), written back,
+    // and reported with one log line.
+    int getIntWithin(const std::string& key, int fallback, int lo, int hi);
+    float getFloatWithin(const std::string& key, float fallback, float lo, float hi);
+    // A flag is set only by the integer 1; any other stored value is replaced by 0.
+    bool getFlag(const std::string& key);
+
+    // Groups writes: `auto tx = store.transaction(); ...; tx.commit();`. Rolled back when the
+    // transaction ends without commit. Transactions nest: an inner commit keeps its writes for
+    // the outer one, an inner roll-back undoes only its own.
+    [[nodiscard]] SettingsTransaction transaction();
+
     struct Entry {
         std::string key;
         std::string type;   // "int", "float" or "string"
@@ -28,10 +45,43 @@ public:
     };
     virtual std::vector<Entry> all() = 0;
 
-    // A store in the SQLite database file at path (created when missing). On failure to open,
-    // logs the reason and falls back to a store in memory, so the game still runs.
+    // The value of a key exactly as stored.
+    struct Stored {
+        enum class Type { Int, Float, Text } type = Type::Int;
+        long long i = 0;
+        double r = 0;
+        std::string t;
+    };
+    virtual std::optional<Stored> stored(const std::string& key) = 0;
+
+    // A store in the SQLite database file at path (created when missing). The file is checked
+    // when it is opened: a damaged or foreign file is renamed aside (kept, with the time in its
+    // name) and a fresh one started; a file that cannot be written is read into memory and the
+    // session goes on there. Each case is reported with one error line.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
     static std::unique_ptr<SettingsStore> openInMemory();
+
+protected:
+    friend class SettingsTransaction;
+    virtual void beginGroup() = 0;
+    // Ends the innermost group; returns whether its writes are kept.
+    virtual bool endGroup(bool commit) = 0;
+};
+
+class [[nodiscard]] SettingsTransaction {
+public:
+    explicit SettingsTransaction(SettingsStore& store);
+    SettingsTransaction(SettingsTransaction&& other) noexcept;
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(SettingsTransaction&&) = delete;
+    ~SettingsTransaction();
+
+    // Returns whether the writes are stored (for an inner transaction: kept for the outer one).
+    bool commit();
+
+private:
+    SettingsStore* store_;
 };
 
 }  // namespace cs

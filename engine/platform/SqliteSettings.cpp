@@ -1,158 +1,239 @@
-#include <sqlite3.h>
+#include "engine/platform/SqliteSettings.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs {
 
-namespace {
-
-void logError(const std::string& text) {
+void logSettingsError(const std::string& text) {
     if (Engine::exists()) Engine::current().log().error(text);
     else std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-// One table of typed values. Keys are always bound parameters.
-class SqliteSettings final : public SettingsStore {
-public:
-    explicit SqliteSettings(sqlite3* db) : db_(db) {
-        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, "
-             "ivalue INTEGER, rvalue REAL, tvalue TEXT)");
-    }
-    ~SqliteSettings() override { sqlite3_close(db_); }
+namespace {
 
-    int getInt(const std::string& key, int fallback) override {
-        Row r = read(key);
-        return r.found && r.type == "int" ? static_cast<int>(r.i) : fallback;
-    }
-    float getFloat(const std::string& key, float fallback) override {
-        Row r = read(key);
-        return r.found && r.type == "float" ? static_cast<float>(r.r) : fallback;
-    }
-    std::string getString(const std::string& key, const std::string& fallback) override {
-        Row r = read(key);
-        return r.found && r.type == "string" ? r.t : fallback;
-    }
-    void setInt(const std::string& key, int value) override { write(key, "int", value, 0, nullptr); }
-    void setFloat(const std::string& key, float value) override { write(key, "float", 0, value, nullptr); }
-    void setString(const std::string& key, const std::string& value) override { write(key, "string", 0, 0, &value); }
-    bool hasKey(const std::string& key) override { return read(key).found; }
-    void deleteKey(const std::string& key) override {
-        sqlite3_stmt* st = prepare("DELETE FROM settings WHERE key = ?1");
-        if (!st) return;
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        step(st);
-    }
+constexpr const char* kUpsert =
+    "INSERT INTO settings (key, type, ivalue, rvalue, tvalue) VALUES (?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
+    "rvalue = excluded.rvalue, tvalue = excluded.tvalue";
+constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 
-    std::vector<Entry> all() override {
-        std::vector<Entry> out;
-        sqlite3_stmt* st = prepare("SELECT key, type, ivalue, rvalue, tvalue FROM settings ORDER BY key");
-        if (!st) return out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            Entry e;
-            e.key = text(st, 0);
-            e.type = text(st, 1);
-            if (e.type == "int") e.value = std::to_string(sqlite3_column_int64(st, 2));
-            else if (e.type == "float") {
-                char buf[64];
-                std::snprintf(buf, sizeof buf, "%g", sqlite3_column_double(st, 3));
-                e.value = buf;
-            } else e.value = text(st, 4);
-            out.push_back(std::move(e));
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-
-private:
-    struct Row {
-        bool found = false;
-        std::string type;
-        long long i = 0;
-        double r = 0;
-        std::string t;
-    };
-
-    static std::string text(sqlite3_stmt* st, int col) {
-        const unsigned char* p = sqlite3_column_text(st, col);
-        return p ? reinterpret_cast<const char*>(p) : "";
-    }
-
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) {
-            logError(std::string("Settings: ") + sqlite3_errmsg(db_));
-            return nullptr;
-        }
-        return st;
-    }
-
-    void step(sqlite3_stmt* st) {
-        if (sqlite3_step(st) != SQLITE_DONE) logError(std::string("Settings: write failed: ") + sqlite3_errmsg(db_));
-        sqlite3_finalize(st);
-    }
-
-    void exec(const char* sql) {
-        char* err = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-            logError(std::string("Settings: ") + (err ? err : "error"));
-            sqlite3_free(err);
-        }
-    }
-
-    Row read(const std::string& key) {
-        Row r;
-        sqlite3_stmt* st = prepare("SELECT type, ivalue, rvalue, tvalue FROM settings WHERE key = ?1");
-        if (!st) return r;
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) {
-            r.found = true;
-            r.type = text(st, 0);
-            r.i = sqlite3_column_int64(st, 1);
-            r.r = sqlite3_column_double(st, 2);
-            r.t = text(st, 3);
-        }
-        sqlite3_finalize(st);
-        return r;
-    }
-
-    // Autocommit: each statement is its own transaction, so every write is on disk when it returns.
-    void write(const std::string& key, const char* type, long long i, double r, const std::string* t) {
-        sqlite3_stmt* st = prepare(
-            "INSERT INTO settings (key, type, ivalue, rvalue, tvalue) VALUES (?1, ?2, ?3, ?4, ?5) "
-            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ivalue = excluded.ivalue, "
-            "rvalue = excluded.rvalue, tvalue = excluded.tvalue");
-        if (!st) return;
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC);
-        sqlite3_bind_int64(st, 3, i);
-        sqlite3_bind_double(st, 4, r);
-        if (t) sqlite3_bind_text(st, 5, t->c_str(), -1, SQLITE_TRANSIENT);
-        else sqlite3_bind_null(st, 5);
-        step(st);
-    }
-
-    sqlite3* db_;
-};
-
-std::unique_ptr<SettingsStore> open(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-        logError("Settings: cannot open " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory") +
-                 "; keeping settings in memory for this run");
-        sqlite3_close(db);
-        if (sqlite3_open(":memory:", &db) != SQLITE_OK) std::abort();
-    }
-    sqlite3_busy_timeout(db, 2000);
-    return std::make_unique<SqliteSettings>(db);
+std::string text(sqlite3_stmt* st, int col) {
+    const unsigned char* p = sqlite3_column_text(st, col);
+    return p ? reinterpret_cast<const char*>(p) : "";
 }
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) { return open(path); }
-std::unique_ptr<SettingsStore> SettingsStore::openInMemory() { return open(":memory:"); }
+struct SqliteSettings::Binding {
+    const std::string& key;
+    const char* type = nullptr;
+    long long i = 0;
+    double r = 0;
+    const std::string* t = nullptr;
+};
+
+SqliteSettings::SqliteSettings(sqlite3* db, std::string where) : db_(db), where_(std::move(where)) {
+    sqlite3_busy_timeout(db_, 2000);
+}
+
+SqliteSettings::~SqliteSettings() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+}
+
+bool SqliteSettings::prepareSchema(sqlite3* db, std::string* reason) {
+    char sql[256];
+    std::snprintf(sql, sizeof sql,
+                  "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, "
+                  "ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT",
+                  kApplicationId);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        if (reason) *reason = "the file is read-only";
+        return false;
+    }
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (reason) *reason = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+sqlite3* SqliteSettings::copyToMemory(sqlite3* db) {
+    sqlite3* mem = nullptr;
+    if (sqlite3_open(":memory:", &mem) != SQLITE_OK) std::abort();  // no memory at all: nothing can run
+    if (db) {
+        if (sqlite3_backup* b = sqlite3_backup_init(mem, "main", db, "main")) {
+            sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+        }
+    }
+    prepareSchema(mem);
+    return mem;
+}
+
+sqlite3_stmt* SqliteSettings::prepare(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    return st;
+}
+
+void SqliteSettings::readFailed() {
+    if (readFailureSaid_) return;
+    readFailureSaid_ = true;
+    logSettingsError("Settings: cannot read " + (where_.empty() ? std::string("the settings") : where_) + ": " +
+                     sqlite3_errmsg(db_) + "; defaults are used where values are missing");
+}
+
+std::optional<SettingsStore::Stored> SqliteSettings::stored(const std::string& key) {
+    sqlite3_stmt* st = prepare("SELECT type, ivalue, rvalue, tvalue FROM settings WHERE key = ?1");
+    if (!st) {
+        readFailed();
+        return std::nullopt;
+    }
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<Stored> out;
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        std::string type = text(st, 0);
+        Stored s;
+        if (type == "int") s.type = Stored::Type::Int;
+        else if (type == "float") s.type = Stored::Type::Float;
+        else s.type = Stored::Type::Text;
+        s.i = sqlite3_column_int64(st, 1);
+        s.r = sqlite3_column_double(st, 2);
+        s.t = text(st, 3);
+        if (type == "int" || type == "float" || type == "string") out = std::move(s);
+    } else if (rc != SQLITE_DONE) {
+        readFailed();
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+int SqliteSettings::getInt(const std::string& key, int fallback) {
+    auto s = stored(key);
+    if (!s || s->type != Stored::Type::Int) return fallback;
+    return static_cast<int>(s->i < INT_MIN ? INT_MIN : s->i > INT_MAX ? INT_MAX : s->i);
+}
+
+float SqliteSettings::getFloat(const std::string& key, float fallback) {
+    auto s = stored(key);
+    return s && s->type == Stored::Type::Float ? static_cast<float>(s->r) : fallback;
+}
+
+std::string SqliteSettings::getString(const std::string& key, const std::string& fallback) {
+    auto s = stored(key);
+    return s && s->type == Stored::Type::Text ? s->t : fallback;
+}
+
+bool SqliteSettings::hasKey(const std::string& key) { return stored(key).has_value(); }
+
+void SqliteSettings::setInt(const std::string& key, int value) { write(kUpsert, {key, "int", value, 0, nullptr}); }
+void SqliteSettings::setFloat(const std::string& key, float value) { write(kUpsert, {key, "float", 0, value, nullptr}); }
+void SqliteSettings::setString(const std::string& key, const std::string& value) {
+    write(kUpsert, {key, "string", 0, 0, &value});
+}
+void SqliteSettings::deleteKey(const std::string& key) { write(kDelete, {key}); }
+
+std::vector<SettingsStore::Entry> SqliteSettings::all() {
+    std::vector<Entry> out;
+    sqlite3_stmt* st = prepare("SELECT key, type, ivalue, rvalue, tvalue FROM settings ORDER BY key");
+    if (!st) {
+        readFailed();
+        return out;
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Entry e;
+        e.key = text(st, 0);
+        e.type = text(st, 1);
+        if (e.type == "int") e.value = std::to_string(sqlite3_column_int64(st, 2));
+        else if (e.type == "float") {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%g", sqlite3_column_double(st, 3));
+            e.value = buf;
+        } else e.value = text(st, 4);
+        out.push_back(std::move(e));
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+bool SqliteSettings::run(const char* sql, const Binding* values) {
+    sqlite3_stmt* st = prepare(sql);
+    if (!st) return false;
+    if (values) {
+        sqlite3_bind_text(st, 1, values->key.c_str(), -1, SQLITE_TRANSIENT);
+        if (values->type) {
+            sqlite3_bind_text(st, 2, values->type, -1, SQLITE_STATIC);
+            sqlite3_bind_int64(st, 3, values->i);
+            sqlite3_bind_double(st, 4, values->r);
+            if (values->t) sqlite3_bind_text(st, 5, values->t->c_str(), -1, SQLITE_TRANSIENT);
+            else sqlite3_bind_null(st, 5);
+        }
+    }
+    bool done = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    return done;
+}
+
+// Outside a group each write is its own transaction, on disk when it returns.
+void SqliteSettings::write(const char* sql, const Binding& values) {
+    if (groupLost_) return;  // the group failed already; its writes would be rolled back anyway
+    if (run(sql, &values)) return;
+    bool inGroup = depth_ > 0;
+    writeFailed();
+    if (!inGroup) run(sql, &values);  // once more, in memory
+}
+
+void SqliteSettings::writeFailed() {
+    std::string reason = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (depth_ > 0) groupLost_ = true;
+    if (where_.empty()) {
+        logSettingsError("Settings: a write failed: " + reason);
+        return;
+    }
+    logSettingsError("Settings: cannot write " + where_ + " (" + reason +
+                     "); this session's changes are kept in memory only");
+    sqlite3* mem = copyToMemory(db_);
+    sqlite3_close(db_);
+    db_ = mem;
+    where_.clear();
+}
+
+void SqliteSettings::beginGroup() {
+    ++depth_;
+    if (groupLost_) return;
+    if (sqlite3_exec(db_, "SAVEPOINT settings_group", nullptr, nullptr, nullptr) != SQLITE_OK) writeFailed();
+}
+
+bool SqliteSettings::endGroup(bool commit) {
+    if (depth_ == 0) return false;
+    --depth_;
+    if (groupLost_) {
+        if (depth_ == 0) groupLost_ = false;
+        return false;
+    }
+    if (!commit) {
+        sqlite3_exec(db_, "ROLLBACK TO settings_group; RELEASE settings_group", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(db_, "RELEASE settings_group", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    ++depth_;  // the failure belongs to this group and every group around it
+    writeFailed();
+    --depth_;
+    if (depth_ == 0) groupLost_ = false;
+    return false;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
+    return std::make_unique<SqliteSettings>(SqliteSettings::copyToMemory(nullptr), "");
+}
 
 }  // namespace cs

@@ -141,8 +141,7 @@ void AdsController::OpenAdInspector() {
 }
 
 void AdsController::LoadConsentScene() {
-    Engine::current().scenes().load(
-        Engine::current().settings().getString(scenes::kConsentSceneKey, scenes::kConsentSceneDefault));
+    Engine::current().scenes().load(scenes::consentScene());
 }
 
 // ---- calls from flows that may run without the service ----

@@ -22,7 +22,7 @@ void ToastMessage::ShowToastMessage(const std::string& message) {
 
 void RewardedVideoAdCaller::onCreate() {
     SettingsStore& s = Engine::current().settings();
-    if (s.getInt(object().name, 0) == 1) {
+    if (s.getFlag(object().name)) {
         destroy(object());
         return;
     }
@@ -51,7 +51,7 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
 void RewardedVideoAdCaller::VideoWatches() {
     if (isUnlock) {
         SettingsStore& s = Engine::current().settings();
-        if (s.getInt(object().name, 0) != 0) return;
+        if (s.getFlag(object().name)) return;
         s.setInt(object().name, 1);
         destroy(object());
         if (Object* p = object().parent())

@@ -1,5 +1,6 @@
 #include "game/scenes/PaintScene.h"
 
+#include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedVideoAdCaller.h"
@@ -96,7 +97,7 @@ Routine PaintScene::WinRoutine() {
 
     ui_manager->dialogues->setVisible(true);
     ui_manager->winDialogue->setVisible(true);
-    ui_manager->UpdateUnlockBar();
+    unlockBarAfterReward = ui_manager->showUnlockBarStep();
     stars::StarRating* stars = starParticles ? starParticles->get<stars::StarRating>() : nullptr;
     if (stars) stars->SetNumberOfStars(starsFor(reward));
     _earnedCoins = reward;
@@ -117,7 +118,7 @@ void PaintScene::OnClickClaimDoubleButton() {
     Ref<PaintScene> self(this);
     auto shown = AdsController::ShowRewarded([self] {
         if (!self) return;
-        GameManager::Instance().AddCoins(2 * self->_earnedCoins);
+        self->payReward(2 * self->_earnedCoins);
         self->totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
         self->backToShop();
     });
@@ -126,8 +127,16 @@ void PaintScene::OnClickClaimDoubleButton() {
         ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoVideo);
 }
 
+// The coins and the unlock bar's step are stored together, or neither is.
+void PaintScene::payReward(int32_t coins) {
+    auto paid = Engine::current().settings().transaction();
+    GameManager::Instance().AddCoins(coins);
+    if (unlockBarAfterReward >= 0) UiManager::storeUnlockBar(unlockBarAfterReward);
+    paid.commit();
+}
+
 void PaintScene::OnClickNoNeedDoubleButton() {
-    GameManager::Instance().AddCoins(_earnedCoins);
+    payReward(_earnedCoins);
     totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
     backToShop();
     AdsController::ShowInterstitial();

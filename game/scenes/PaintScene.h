@@ -60,8 +60,10 @@ public:
 private:
     Routine WinRoutine();
     void backToShop();
+    void payReward(int32_t coins);
     int32_t icount = 0;
     int32_t _earnedCoins = 0;
+    float unlockBarAfterReward = -1;  // stored with the coins; < 0: nothing to store
 };
 
 }  // namespace cs

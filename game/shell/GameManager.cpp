@@ -13,12 +13,12 @@ SettingsStore& store() { return Engine::current().settings(); }
 
 GameManager& GameManager::Instance() { return Engine::current().services().get<GameManager>(); }
 
-int32_t GameManager::GetCoinsValue() const { return store().getInt(kCoinsKey, 0); }
+int32_t GameManager::GetCoinsValue() const { return store().getIntWithin(kCoinsKey, 0, 0, kMaxCoins); }
 
-void GameManager::AddCoins(int32_t n) { store().setInt(kCoinsKey, wrappingAdd(GetCoinsValue(), n)); }
+void GameManager::AddCoins(int32_t n) { store().setInt(kCoinsKey, clampedAdd(GetCoinsValue(), n, 0, kMaxCoins)); }
 
-int32_t GameManager::GetDaysValue() const { return store().getInt(kDaysKey, 0); }
+int32_t GameManager::GetDaysValue() const { return store().getIntWithin(kDaysKey, 0, INT32_MIN, INT32_MAX); }
 
-void GameManager::AddDays(int32_t n) { store().setInt(kDaysKey, wrappingAdd(GetDaysValue(), n)); }
+void GameManager::AddDays(int32_t n) { store().setInt(kDaysKey, clampedAdd(GetDaysValue(), n, INT32_MIN, INT32_MAX)); }
 
 }  // namespace cs

@@ -13,6 +13,8 @@ public:
     int32_t selectedMode = 0;   // the row of the mode table (the mode selection's card)
     int32_t selectedPhone = 0;  // index into the main menu's phone pictures
 
+    // The balance runs from 0 to kMaxCoins: an addition stops at either end instead of wrapping.
+    static constexpr int32_t kMaxCoins = INT32_MAX;
     int32_t GetCoinsValue() const;
     void AddCoins(int32_t n);  // n may be negative: spending
     int32_t GetDaysValue() const;
@@ -26,9 +28,10 @@ private:
     GameManager() = default;
 };
 
-// 32-bit two's-complement addition without signed overflow.
-constexpr int32_t wrappingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+// a + b held within [lo, hi].
+constexpr int32_t clampedAdd(int32_t a, int32_t b, int32_t lo, int32_t hi) {
+    int64_t sum = int64_t{a} + b;
+    return static_cast<int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
 }
 
 }  // namespace cs

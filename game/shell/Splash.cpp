@@ -28,7 +28,7 @@ void Splash::OnClickAccept() {
 void Splash::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
 
 void PrivacyPolicy_Vellim::onEnable() {
-    bool accepted = Engine::current().settings().getInt("PrivacyPolicy_Accept", 0) == 1;
+    bool accepted = Engine::current().settings().getFlag("PrivacyPolicy_Accept");
     Set_01->setVisible(!accepted);
     Set_02->setVisible(accepted);
 }

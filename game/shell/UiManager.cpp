@@ -1,5 +1,7 @@
 #include "game/shell/UiManager.h"
 
+#include <cstdint>
+
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
@@ -13,6 +15,10 @@ namespace cs {
 namespace {
 SettingsStore& store() { return Engine::current().settings(); }
 
+constexpr const char* kUnlockBarKey = "unlockBar";
+constexpr float kUnlockStep = 0.25f;
+float unlockBar() { return store().getFloatWithin(kUnlockBarKey, 0, 0, 1 - kUnlockStep); }
+
 Tween& fill(Image& img, float amount, float duration) {
     Image* p = &img;
     return tween::to(p, img.token(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, amount,
@@ -24,14 +30,14 @@ void click() { SoundManager::call(&SoundManager::PlayClickSound); }
 
 void UiManager::onStart() {
     allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
-    if (NextUnlockBar) fill(*NextUnlockBar, store().getFloat("unlockBar", 0), 1);
+    if (NextUnlockBar) fill(*NextUnlockBar, unlockBar(), 1);
     if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
 
 void UiManager::OpenRateUsPopUp() {
-    int n = store().getInt("RateCount", 1);
+    int n = store().getIntWithin("RateCount", 1, 1, INT32_MAX);
     if (n % 3 == 0) OpenDialogue(rate_us_dialogue.get());
-    store().setInt("RateCount", n + 1);
+    if (n < INT32_MAX) store().setInt("RateCount", n + 1);
 }
 
 void UiManager::OpenDialogue(Object* targetDialogue) {
@@ -62,11 +68,15 @@ void UiManager::Hide_All_Dialogues() {
     });
 }
 
-void UiManager::UpdateUnlockBar() {
-    float v = store().getFloat("unlockBar", 0) + 0.25f;
+void UiManager::UpdateUnlockBar() { storeUnlockBar(showUnlockBarStep()); }
+
+float UiManager::showUnlockBarStep() {
+    float v = unlockBar() + kUnlockStep;
     if (NextUnlockBar) fill(*NextUnlockBar, v, 1).delay(0.5f);
-    store().setFloat("unlockBar", v < 1 ? v : 0);
+    return v < 1 ? v : 0;
 }
+
+void UiManager::storeUnlockBar(float value) { store().setFloat(kUnlockBarKey, value); }
 
 void UiManager::Click_Home_Btn() {
     click();

@@ -24,7 +24,11 @@ public:
     void OpenDialogue(Object* targetDialogue);
     void Hide_All_Dialogues();
     void OpenRateUsPopUp();
-    void UpdateUnlockBar();
+    void UpdateUnlockBar();  // showUnlockBarStep, then storeUnlockBar
+    // The bar's next quarter (empty again after the fourth): animated now, returned so that a
+    // reward can store it together with its coins.
+    float showUnlockBarStep();
+    static void storeUnlockBar(float value);
 
     void Click_Home_Btn();
     void Click_Back_Btn();

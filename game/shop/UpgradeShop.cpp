@@ -1,5 +1,7 @@
 #include "game/shop/UpgradeShop.h"
 
+#include <algorithm>
+
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "game/presentation/SoundManager.h"
@@ -8,7 +10,13 @@
 namespace cs {
 
 namespace {
-int level(const char* key) { return Engine::current().settings().getInt(key, 0); }
+SettingsStore& store() { return Engine::current().settings(); }
+
+// A track's stored level, held within its price list: 0 up to the last price.
+int level(const char* key, const std::vector<int>& prices) {
+    int last = std::max(0, static_cast<int>(prices.size()) - 1);
+    return store().getIntWithin(key, 0, 0, last);
+}
 
 // A label for a stored level that lies beyond the price list (only possible with a list
 // shorter than the stored data); shown instead of reading past the list's end.
@@ -30,34 +38,43 @@ void UpgradeShop::showPieces(Object& parent, const std::vector<Sprite>* lists[3]
 
 void UpgradeShop::RefreshShop() {
     mainUiCoinsValueTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
-    floorPriceTxt->text = priceLabel(floorPrices, level(floorPlayerPref));
-    wallPriceTxt->text = priceLabel(wallPrices, level(wallPlayerPref));
-    itemPriceTxt->text = priceLabel(itemPrices, level(itemsPlayerPref));
-    if (level(floorPlayerPref) > kMaxShownLevel - 1) floorPriceTxt->text = "MAX REACHED";
-    if (level(wallPlayerPref) > kMaxShownLevel - 1) wallPriceTxt->text = "MAX REACHED";
-    if (level(itemsPlayerPref) > kMaxShownLevel - 1) itemPriceTxt->text = "MAX REACHED";
+    int floor = level(floorPlayerPref, floorPrices);
+    int wall = level(wallPlayerPref, wallPrices);
+    int furniture = level(itemsPlayerPref, itemPrices);
+    floorPriceTxt->text = priceLabel(floorPrices, floor);
+    wallPriceTxt->text = priceLabel(wallPrices, wall);
+    itemPriceTxt->text = priceLabel(itemPrices, furniture);
+    if (floor > kMaxShownLevel - 1) floorPriceTxt->text = "MAX REACHED";
+    if (wall > kMaxShownLevel - 1) wallPriceTxt->text = "MAX REACHED";
+    if (furniture > kMaxShownLevel - 1) itemPriceTxt->text = "MAX REACHED";
 
     const std::vector<Sprite>* floors[3] = {&floorP1, &floorP2, &floorP3};
     const std::vector<Sprite>* walls[3] = {&wallP1, &wallP2, &wallP3};
-    showPieces(*floorParent, floors, level(floorPlayerPref));
-    showPieces(*wallParent, walls, level(wallPlayerPref));
+    showPieces(*floorParent, floors, floor);
+    showPieces(*wallParent, walls, wall);
 
-    int shown = std::min(level(itemsPlayerPref), static_cast<int>(items.size()));
+    int shown = std::min(furniture, static_cast<int>(items.size()));
     for (int i = 0; i < shown; ++i)
         if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->setVisible(true);
 }
 
 void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {
     SoundManager::call(&SoundManager::PlayClickSound);
-    int lvl = level(key);
+    int lvl = level(key, prices);
     if (lvl >= static_cast<int>(prices.size()) - 1) return;
     int price = prices[static_cast<size_t>(lvl)];
     if (GameManager::Instance().GetCoinsValue() < price) {
         if (RewardedPanel) RewardedPanel->setVisible(true);
         return;
     }
+    // The price and the new level are stored together, or the purchase did not happen.
+    auto purchase = store().transaction();
     GameManager::Instance().AddCoins(-price);
-    Engine::current().settings().setInt(key, lvl + 1);
+    store().setInt(key, lvl + 1);
+    if (!purchase.commit()) {
+        RefreshShop();
+        return;
+    }
     SoundManager::call(&SoundManager::PlayConfetti_Par);
     SoundManager::call(&SoundManager::PlayParticleSound);
     RefreshShop();

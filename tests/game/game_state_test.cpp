@@ -17,7 +17,7 @@ TEST(GameState, CoinBalanceLivesInTheSettingsStore) {
     gm.AddCoins(-30);
     EXPECT_EQ(gm.GetCoinsValue(), 20);
     gm.AddCoins(-30);
-    EXPECT_EQ(gm.GetCoinsValue(), -10) << "the balance is never clamped";
+    EXPECT_EQ(gm.GetCoinsValue(), 0) << "spending stops at zero";
     w.settings().setInt("totalCoinsValue", 7);  // another writer: no cache in between
     EXPECT_EQ(gm.GetCoinsValue(), 7);
 }
@@ -30,13 +30,18 @@ TEST(GameState, DayCounterAddsUp) {
     EXPECT_EQ(w.settings().getInt("daysValue"), 5);
 }
 
-TEST(GameState, BalanceWrapsAroundLikeA32BitInteger) {
+TEST(GameState, TheBalanceStopsAtItsLargestValueInsteadOfWrapping) {
     TestWorld w;
-    w.settings().setInt("totalCoinsValue", INT_MAX);
-    GameManager::Instance().AddCoins(1);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT_MIN);
+    w.settings().setInt("totalCoinsValue", INT_MAX - 5);
+    GameManager::Instance().AddCoins(99);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), GameManager::kMaxCoins);
     GameManager::Instance().AddCoins(-1);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT_MAX);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT_MAX - 1);
+    GameManager::Instance().AddCoins(INT_MIN);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
+    w.settings().setInt("daysValue", INT_MAX);
+    GameManager::Instance().AddDays(1);
+    EXPECT_EQ(GameManager::Instance().GetDaysValue(), INT_MAX);
 }
 
 TEST(GameState, OneInstanceWhoseChoicesSurviveSceneLoads) {

@@ -1,0 +1,41 @@
+#include "game/shell/SceneNames.h"
+
+#include <cctype>
+
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneManager.h"
+
+namespace cs::scenes {
+
+namespace {
+
+std::string& decided() {
+    static std::string name = kConsentSceneDefault;
+    return name;
+}
+
+bool plainName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_' && c != '-') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string acceptConsentScene(const SceneManager& registered) {
+    std::string name = Engine::current().settings().getString(kConsentSceneKey, kConsentSceneDefault);
+    bool sound = name == kConsentSceneDefault || (plainName(name) && !registered.has(name));
+    if (!sound) {
+        Engine::current().log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
+                                      "\" does not name a consent scene; using \"" + kConsentSceneDefault + "\"");
+        name = kConsentSceneDefault;
+    }
+    decided() = name;
+    return name;
+}
+
+const std::string& consentScene() { return decided(); }
+
+}  // namespace cs::scenes

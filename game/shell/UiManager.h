@@ -36,6 +36,8 @@ public:
     Object* activeDialogueForTests() const { return activeDialogue.get(); }
 
 private:
+    void closeDialogues();  // once the closing pop has played
+
     std::vector<Ref<Object>> allDialogues;
     Ref<Object> activeDialogue;
 };

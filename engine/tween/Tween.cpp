@@ -7,6 +7,12 @@ namespace cs {
 Tween::Tween(const void* target, std::shared_ptr<bool> targetAlive, float duration)
     : target_(target), alive_(std::move(targetAlive)), duration_(std::max(0.f, duration)) {}
 
+namespace {
+// The tween's clock adds up frame times as the routines' clock does (in double, with the same
+// slack), so a routine awaiting a tween goes on exactly where a wait of its length would.
+constexpr double kSlack = 1e-9;
+}  // namespace
+
 bool Tween::advance(float scaledDt, float realDt) {
     if (!active()) return false;
     if (targetGone()) {  // the tween dies silently with its target
@@ -14,7 +20,7 @@ bool Tween::advance(float scaledDt, float realDt) {
         return false;
     }
     elapsed_ += realtime_ ? realDt : scaledDt;
-    if (elapsed_ + 1e-6f < delay_) return true;
+    if (elapsed_ + kSlack < delay_) return true;
     if (!started_) {
         started_ = true;
         if (capture) capture();
@@ -22,11 +28,11 @@ bool Tween::advance(float scaledDt, float realDt) {
         if (targetGone()) finish(State::TargetLost);
         if (!active()) return false;
     }
-    float local = elapsed_ - delay_;
+    double local = elapsed_ - delay_;
     bool infinite = loops_ < 0;
     for (;;) {
-        float t = duration_ > 0 ? local / duration_ : 1.f;
-        if (t < 1.f - 1e-6f) {
+        if (local + kSlack < duration_) {
+            float t = static_cast<float>(local / duration_);
             float raw = (loopType_ == LoopType::Yoyo && loopDone_ % 2 == 1) ? 1 - t : t;
             if (apply) apply(easeAppliesInside ? raw : evaluate(ease_, raw), raw);
             return true;

@@ -44,7 +44,7 @@ private:
     std::shared_ptr<bool> alive_;
     float duration_;
     float delay_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // since the tween was added, delay included
     int loops_ = 1;
     int loopDone_ = 0;
     LoopType loopType_ = LoopType::Restart;

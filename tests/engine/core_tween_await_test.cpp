@@ -61,6 +61,7 @@ TEST(AwaitTween, GoesOnAtTheEndExactlyWhereAWaitOfTheSameLengthWould) {
         {"off the frame grid", 1, 0, 0.41f, false},
         {"with a delay", 1, 0.25f, 0.5f, false},
         {"at half speed", 0.5f, 0, 1, false},
+        {"long, with a delay, at half speed", 0.5f, 0.25f, 5.8f, false},
         {"real time while the game clock stands still", 0, 0.1f, 0.75f, true},
         {"no duration", 1, 0, 0, false},
     };
@@ -73,7 +74,7 @@ TEST(AwaitTween, GoesOnAtTheEndExactlyWhereAWaitOfTheSameLengthWould) {
         float x = 0;
         s.host->run(awaitMove(&s, c, &awaited, &finished, &x));
         s.host->run(waitAsLong(&s, c, &waited));
-        s.w.runFor(4);
+        s.w.runFor(2 * (c.delay + c.duration) + 1);
         EXPECT_TRUE(finished);
         EXPECT_GT(awaited, 1);
         EXPECT_EQ(awaited, waited);

@@ -10,8 +10,11 @@ namespace cs {
 //
 // A routine can wait for that end, so it says each duration once:
 //   co_await tween::move(object(), desk, 3).ease(Ease::Linear);
-// The routine goes on in the routines step of the frame after the motion ended: exactly where a
-// waitSeconds of the motion's delay and duration would have resumed it. When the motion is killed
+// The routine goes on in the routines step of the frame after the motion ended. For a tween
+// started before the tweens step of a frame (input, updates, routines) that is exactly where a
+// waitSeconds of its delay and duration would have resumed it; one started later in the frame (by
+// a tween callback, at the end of the frame) first moves in the next frame, and so ends, and is
+// awaited, one frame after such a wait would have resumed. When the motion is killed
 // the routine goes on as well (the kill stops the movement, not the caller) and the co_await reads
 // false. When the motion's target is destroyed the routine ends, as an onComplete would never run:
 // its next steps would act on an object that is gone. The motion does not belong to the routine:

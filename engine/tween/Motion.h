@@ -19,6 +19,9 @@ namespace cs {
 // false. When the motion's target is destroyed the routine ends, as an onComplete would never run:
 // its next steps would act on an object that is gone. The motion does not belong to the routine:
 // a routine that stops leaves it running.
+//
+// The manager owns every motion and frees it once it has ended: keep the Tween& or Sequence& a
+// shorthand returns only to set it up and to co_await it at once, never across a wait.
 class Motion {
 public:
     virtual ~Motion() = default;

@@ -53,4 +53,30 @@ void BM_FrameOf1000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf1000Objects)->Unit(benchmark::kMillisecond);
 
+// Breathes in a routine that awaits each tween, as the game's idle effects do.
+class Breathing : public Component {
+public:
+    void onStart() override { run(Breathe()); }
+
+private:
+    Routine Breathe() {
+        for (;;) {
+            co_await tween::scale(object(), {1.05f, 1.05f, 1}, 0.5f);
+            co_await tween::scale(object(), {1, 1, 1}, 0.5f);
+        }
+    }
+};
+
+void BM_FrameOf1000AwaitingRoutines(benchmark::State& state) {
+    Engine engine{EngineConfig{}};
+    engine.scenes().registerScene("Crowd", [](Scene& s) {
+        for (int i = 0; i < 1000; ++i) s.create("Breathing").add<Breathing>();
+    });
+    engine.scenes().loadNow("Crowd");
+    engine.step(1.f / 60);
+    for (auto _ : state) engine.step(1.f / 60);
+    state.counters["tweens"] = static_cast<double>(engine.tweens().running());
+}
+BENCHMARK(BM_FrameOf1000AwaitingRoutines)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -31,6 +31,7 @@ struct Vec3 {
 
 inline constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 
 // Colour with float channels from 0 to 1, as the engine and the game pass them around.
 struct Color {

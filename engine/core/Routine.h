@@ -1,16 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Coro.h"
 
 namespace cs {
 
+// How something that runs beside the routines (a tween, a sequence) came to its end. Whoever
+// runs it sets the state once; a routine that waits for it reads it.
+struct MotionEnd {
+    enum class State { Running, Finished, Killed, TargetLost } state = State::Running;
+};
+
 // What a suspended routine waits for before it goes on.
 struct RoutineWait {
-    enum class Kind { Frame, Scaled, Real } kind = Kind::Frame;
+    enum class Kind { Frame, Scaled, Real, Motion } kind = Kind::Frame;
     double seconds = 0;
+    std::shared_ptr<const MotionEnd> motion;  // Kind::Motion: goes on once this has ended
 };
 
 // A frame-driven routine written as a C++20 coroutine:
@@ -85,11 +93,11 @@ struct WaitAwaiter {
 };
 
 // Wait this many seconds of scaled game time.
-inline WaitAwaiter waitSeconds(double s) { return {{RoutineWait::Kind::Scaled, s}}; }
+inline WaitAwaiter waitSeconds(double s) { return {{RoutineWait::Kind::Scaled, s, nullptr}}; }
 // Wait this many seconds of real time (not affected by the time scale).
-inline WaitAwaiter waitRealtime(double s) { return {{RoutineWait::Kind::Real, s}}; }
+inline WaitAwaiter waitRealtime(double s) { return {{RoutineWait::Kind::Real, s, nullptr}}; }
 // Go on in the next frame.
-inline WaitAwaiter nextFrame() { return {{RoutineWait::Kind::Frame, 0}}; }
+inline WaitAwaiter nextFrame() { return {{RoutineWait::Kind::Frame, 0, nullptr}}; }
 
 // Identifies a started routine so that it can be stopped.
 struct RoutineHandle {

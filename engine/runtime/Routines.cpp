@@ -63,8 +63,14 @@ bool RoutineScheduler::ready(const Entry& e) const {
         case RoutineWait::Kind::Frame: return true;
         case RoutineWait::Kind::Scaled: return time_.time + eps >= e.suspendedTime + w.seconds;
         case RoutineWait::Kind::Real: return time_.realTime + eps >= e.suspendedRealTime + w.seconds;
+        case RoutineWait::Kind::Motion: return w.motion->state != MotionEnd::State::Running;
     }
     return true;
+}
+
+bool RoutineScheduler::lostItsTarget(const Entry& e) const {
+    const RoutineWait& w = innermost(e.handle).promise().wait;
+    return w.kind == RoutineWait::Kind::Motion && w.motion->state == MotionEnd::State::TargetLost;
 }
 
 void RoutineScheduler::stop(RoutineHandle h) {
@@ -91,7 +97,13 @@ void RoutineScheduler::tick() {
             it->cancelled = true;
             continue;
         }
-        if (ready(*it)) resume(*it);
+        if (!ready(*it)) continue;
+        // A tween whose target is destroyed takes the routine waiting for it along: its next
+        // steps would act on an object that is gone.
+        if (lostItsTarget(*it))
+            it->cancelled = true;
+        else
+            resume(*it);
     }
     sweep();
 }

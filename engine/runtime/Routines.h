@@ -32,6 +32,7 @@ private:
         bool cancelled = false;
     };
     bool ready(const Entry& e) const;
+    bool lostItsTarget(const Entry& e) const;
     void resume(Entry& e);
     void sweep();
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Motion.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenManager.h"
 
 namespace cs {
 
@@ -13,8 +15,9 @@ class Object;
 enum class LoopType { Restart, Yoyo, Incremental };
 
 // One running tween: a target, a duration, an ease (out-quad unless set), a delay, loops and a
-// completion callback, in scaled or real time. It is killed with its target.
-class Tween {
+// completion callback, in scaled or real time. It is killed with its target, and a routine can
+// wait for it (see Motion).
+class Tween : public Motion {
 public:
     Tween& ease(Ease e) { ease_ = e; return *this; }
     Tween& delay(float seconds) { delay_ = seconds; return *this; }
@@ -22,8 +25,6 @@ public:
     Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
     Tween& onStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
     Tween& realtime(bool on = true) { realtime_ = on; return *this; }
-    void kill() { killed_ = true; }
-    bool active() const { return !killed_ && !completed_; }
     float duration() const { return duration_; }
     Ease easeValue() const { return ease_; }
 
@@ -34,42 +35,57 @@ public:
     bool easeAppliesInside = false;                    // apply() eases by itself (jumps)
 
 private:
-    friend class TweenManager;
-    bool advance(float dt);  // false when finished
+    bool advance(float scaledDt, float realDt) override;
+    bool involves(const void* target) const override { return target && target == target_; }
+    void jumpToEnd() override;
+    bool targetGone() const { return alive_ && !*alive_; }
+
     const void* target_;
     std::shared_ptr<bool> alive_;
     float duration_;
     float delay_ = 0;
-    float elapsed_ = 0;
+    double elapsed_ = 0;  // since the tween was added, delay included
     int loops_ = 1;
     int loopDone_ = 0;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::OutQuad;
     bool realtime_ = false;
     bool started_ = false;
-    bool killed_ = false;
-    bool completed_ = false;
     std::function<void()> onComplete_, onStart_;
-};
-
-class TweenManager {
-public:
-    Tween& add(std::shared_ptr<Tween> t);
-    void update(float scaledDt, float realDt);
-    // Kills every tween of this target (optionally jumping to their end values first).
-    int kill(const void* target, bool complete = false);
-    int countFor(const void* target) const;
-    size_t running() const { return tweens_.size(); }
-
-private:
-    std::vector<std::shared_ptr<Tween>> tweens_;
 };
 
 namespace tween {
 
-// Generic float tween on anything with a life token.
-Tween& to(const void* target, std::shared_ptr<bool> alive, std::function<float()> get,
-          std::function<void(float)> set, float end, float duration);
+// Adds a tween without a value of its own to the running engine.
+Tween& make(const void* target, std::shared_ptr<bool> alive, float duration);
+
+// The one shape of every property tween: from the value read when the tween starts (after its
+// delay) to `end`. read() gives the value and write(value) sets it; the tween dies with `alive`
+// and is killed by `target`.
+template <class Value, class Read, class Write>
+Tween& to(const void* target, std::shared_ptr<bool> alive, Read read, Write write, Value end, float duration) {
+    auto start = std::make_shared<Value>();
+    Tween& t = make(target, std::move(alive), duration);
+    t.capture = [start, read] { *start = read(); };
+    t.apply = [start, end, write](float e, float) { write(lerp(*start, end, e)); };
+    return t;
+}
+
+// The same on a property of a scene object or component, which is the target: read(owner) and
+// write(owner, value), either of them may be a member function.
+template <class Owner, class Value, class Read, class Write>
+Tween& property(Owner& owner, Read read, Write write, Value end, float duration) {
+    Owner* p = &owner;
+    return to(
+        p, owner.token(), [p, read] { return std::invoke(read, *p); },
+        [p, write](Value v) { std::invoke(write, *p, v); }, end, duration);
+}
+
+// A property that is a plain field of the owner.
+template <class Owner, class Value>
+Tween& field(Owner& owner, Value Owner::*member, Value end, float duration) {
+    return property(owner, member, [member](Owner& o, Value v) { o.*member = v; }, end, duration);
+}
 
 Tween& move(Object& o, Vec3 worldTo, float duration);      // world position
 Tween& moveX(Object& o, float worldX, float duration);     // world x alone

@@ -10,7 +10,7 @@ class Image;
 class ScrollView;
 
 // Tweens of user-interface properties. Each one's target is the component itself: it dies with
-// that component, and engine().tweens().kill(&component) stops it.
+// that component, and engine().tweens().kill(&component) stops it. A routine can await them.
 namespace tween {
 
 Tween& fade(Graphic& g, float alpha, float duration);          // colour alpha

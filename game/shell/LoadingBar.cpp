@@ -2,22 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
 #include "game/shell/BigBanner.h"
 
 namespace cs {
-
-namespace {
-Tween& fadeGroup(FadeGroup& g, float alpha, float duration) {
-    FadeGroup* p = &g;
-    return tween::to(p, g.token(), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha, duration);
-}
-Tween& fill(Image& img, float amount, float duration) {
-    Image* p = &img;
-    return tween::to(p, img.token(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, amount,
-                     duration);
-}
-}  // namespace
 
 void LoadingBar::onStart() {
     hide();
@@ -42,15 +30,15 @@ void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
 }
 
 Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {
-    fadeGroup(*_CanvasGroup, 1, 0.3f);
-    fill(*filling_Bar, 1, Engine::current().random().range(2.f, 4.f));
+    tween::fade(*_CanvasGroup, 1, 0.3f);
+    tween::fillAmount(*filling_Bar, 1, Engine::current().random().range(2.f, 4.f));
     co_await waitSeconds(3);
     if (!rollback) {
         if (callback) callback();
         co_return;
     }
     Ref<LoadingBar> self(this);
-    fadeGroup(*_CanvasGroup, 0, 0.3f).onComplete([self, callback] {
+    tween::fade(*_CanvasGroup, 0, 0.3f).onComplete([self, callback] {
         if (!self) return;
         self->hide();
         if (callback) callback();

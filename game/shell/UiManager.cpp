@@ -6,6 +6,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/SceneNames.h"
@@ -19,18 +20,12 @@ constexpr const char* kUnlockBarKey = "unlockBar";
 constexpr float kUnlockStep = 0.25f;
 float unlockBar() { return store().getFloatWithin(kUnlockBarKey, 0, 0, 1 - kUnlockStep); }
 
-Tween& fill(Image& img, float amount, float duration) {
-    Image* p = &img;
-    return tween::to(p, img.token(), [p] { return p->fillAmount; }, [p](float v) { p->fillAmount = v; }, amount,
-                     duration);
-}
-
 void click() { SoundManager::call(&SoundManager::PlayClickSound); }
 }  // namespace
 
 void UiManager::onStart() {
     allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
-    if (NextUnlockBar) fill(*NextUnlockBar, unlockBar(), 1);
+    if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, unlockBar(), 1);
     if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
 
@@ -48,31 +43,36 @@ void UiManager::OpenDialogue(Object* targetDialogue) {
     if (Image* backdrop = dialogues->get<Image>()) backdrop->fillAmount = 0.5f;
     if (!targetDialogue) return;
     targetDialogue->setVisible(true);
-    Object* d = targetDialogue;
-    tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([d] { tween::scale(*d, {1, 1, 1}, 0.5f); });
+    tween::sequence()
+        .then(tween::scale(*targetDialogue, {1.2f, 1.2f, 1}, 0.5f))
+        .then(tween::scale(*targetDialogue, {1, 1, 1}, 0.5f));
 }
 
 void UiManager::Hide_All_Dialogues() {
     if (!activeDialogue) return;
-    Object* d = activeDialogue.get();
+    Object& d = *activeDialogue;
     Ref<UiManager> self(this);
-    tween::scale(*d, {1.2f, 1.2f, 1}, 0.5f).onComplete([self, d] {
-        tween::scale(*d, {0.3f, 0.3f, 1}, 0.5f).onComplete([self] {
-            if (!self) return;
-            if (self->activeDialogue) self->activeDialogue->setVisible(false);
-            for (auto& x : self->allDialogues)
-                if (x) x->setVisible(false);
-            self->dialogues->setVisible(false);
-            if (Image* backdrop = self->dialogues->get<Image>()) fill(*backdrop, 0, 0.3f);
+    tween::sequence()
+        .then(tween::scale(d, {1.2f, 1.2f, 1}, 0.5f))
+        .then(tween::scale(d, {0.3f, 0.3f, 1}, 0.5f))
+        .call([self] {
+            if (self) self->closeDialogues();
         });
-    });
+}
+
+void UiManager::closeDialogues() {
+    if (activeDialogue) activeDialogue->setVisible(false);
+    for (auto& x : allDialogues)
+        if (x) x->setVisible(false);
+    dialogues->setVisible(false);
+    if (Image* backdrop = dialogues->get<Image>()) tween::fillAmount(*backdrop, 0, 0.3f);
 }
 
 void UiManager::UpdateUnlockBar() { storeUnlockBar(showUnlockBarStep()); }
 
 float UiManager::showUnlockBarStep() {
     float v = unlockBar() + kUnlockStep;
-    if (NextUnlockBar) fill(*NextUnlockBar, v, 1).delay(0.5f);
+    if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, v, 1).delay(0.5f);
     return v < 1 ? v : 0;
 }
 

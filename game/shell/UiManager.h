@@ -38,6 +38,8 @@ public:
     void ExitGame();
 
 private:
+    void closeDialogues();  // once the closing pop has played
+
     std::vector<Ref<Object>> allDialogues;
     Ref<Object> activeDialogue;
 };

@@ -15,18 +15,18 @@ Routine Customer::Visit() {
 
     logger().info("XXXXXXXXXXXXXXXXXXXX");
     Vec3 desk = customerInPos ? customerInPos->position() : startingPosition;
-    tween::move(object(), desk, 3).ease(Ease::Linear).onStart([desk] {
+    co_await tween::move(object(), desk, 3).ease(Ease::Linear).onStart([desk] {
         char line[96];
         std::snprintf(line, sizeof line, "Customer walks to the desk at (%.2f, %.2f)", desk.x, desk.y);
         logger().info(line);
     });
-    co_await waitSeconds(3);
 
     SoundManager::play(&SoundManager::customerArriveSound);
     if (bubbleDialogue) {
         bubbleDialogue->setVisible(true);
-        Object* bubble = bubbleDialogue.get();
-        tween::scale(*bubble, {1.2f, 1.2f, 1}, 0.25f).onComplete([bubble] { tween::scale(*bubble, {1, 1, 1}, 0.25f); });
+        tween::sequence()
+            .then(tween::scale(*bubbleDialogue, {1.2f, 1.2f, 1}, 0.25f))
+            .then(tween::scale(*bubbleDialogue, {1, 1, 1}, 0.25f));
     }
     co_await waitSeconds(1);
 
@@ -40,8 +40,7 @@ Routine Customer::Visit() {
 
     if (hasEntertained) co_return;
     if (TapToStart) TapToStart->setVisible(false);
-    tween::moveX(object(), object().position().x - 10, 1).ease(Ease::Linear);
-    co_await waitSeconds(1);
+    co_await tween::moveX(object(), object().position().x - 10, 1).ease(Ease::Linear);
 
     for (auto& next : CallBack)
         if (next) next();

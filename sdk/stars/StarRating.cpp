@@ -47,11 +47,9 @@ void StarRating::showNext() {
     Object& o = *star;
     o.setLocalScale({0, 0, 0});
     o.setVisible(true);
-    const float settle = popSettleSeconds;
-    Ref<Object> target = star;
-    tween::scale(o, {1.2f, 1.2f, 1.2f}, popUpSeconds).onComplete([target, settle] {
-        if (target) tween::scale(*target, {1, 1, 1}, settle);
-    });
+    tween::sequence()
+        .then(tween::scale(o, {1.2f, 1.2f, 1.2f}, popUpSeconds))
+        .then(tween::scale(o, {1, 1, 1}, popSettleSeconds));
 }
 
 }  // namespace cs::stars

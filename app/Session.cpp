@@ -87,11 +87,7 @@ void Session::beforeFrame() {
     if (replaying_) {
         auto it = tape_.frames.find(engine_->time().frameCount + 1);
         if (it != tape_.frames.end())
-            for (auto& e : it->second) {
-                if (e.kind == Input::EventKind::Down) engine_->input().pointerDown(e.position);
-                else if (e.kind == Input::EventKind::Move) engine_->input().pointerMove(e.position);
-                else engine_->input().pointerUp(e.position);
-            }
+            for (auto& e : it->second) engine_->input().queue(e);
     }
 }
 

@@ -29,6 +29,11 @@ TestWorld::TestWorld(Options o) {
 
 TestWorld::~TestWorld() = default;
 
+void TestWorld::pressBack() {
+    engine_->input().pressBack();
+    step();
+}
+
 void TestWorld::load(const std::string& sceneName) { engine_->scenes().loadNow(sceneName); }
 
 void TestWorld::loadFixture(std::function<void(Scene&)> build, const std::string& name) {

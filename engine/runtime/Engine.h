@@ -20,6 +20,7 @@ class TweenManager;
 class EventSystem;
 class Physics;
 class AudioDevice;
+class SoundMixer;
 class Renderer;
 class SettingsStore;
 class Clock;
@@ -58,7 +59,8 @@ public:
     void step(float dt);  // one frame of dt real seconds
     void render();        // draws the last frame if a renderer is attached
 
-    // Pauses or resumes the app (focus loss, minimise): onPause on every component.
+    // Pauses or resumes the app (focus loss, minimise): onPause on every component, and the
+    // sound stops and goes on with it.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -87,6 +89,7 @@ public:
     EventSystem& events() { return *events_; }
     Physics& physics() { return *physics_; }
     AudioDevice& audio() { return *audio_; }
+    SoundMixer& mixer() { return *mixer_; }  // the player's sound switches
     SettingsStore& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SoundMixer> mixer_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Platform> platform_;

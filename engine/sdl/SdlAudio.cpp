@@ -127,7 +127,10 @@ bool SdlAudio::isPlaying(int voice) const {
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
-    if (output_ == Output::Silent) return;
+    if (output_ == Output::Silent) {
+        silence().setVolume(voice, volume);
+        return;
+    }
     int ch = channelOf(voice);
     if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }

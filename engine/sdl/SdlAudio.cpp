@@ -8,6 +8,7 @@
 
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/QuietAlsa.h"
 
 namespace cs {
 
@@ -46,6 +47,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openMixer() {
+    sdl::quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

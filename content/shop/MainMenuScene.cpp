@@ -174,7 +174,7 @@ void buildMainMenu(Scene& scene) {
     Object& settings = addSettingsDialogue(dialogues);
     Object* settingsDialogue = &settings;
     ui.button("SettingsButton", "ui/badge_settings.svg", 96, 96, [d, settingsDialogue] { d->OpenDialogue(settingsDialogue); })
-        .at(290, -575).clicky();
+        .at(302, -468).clicky();
     // The back key in the shop asks whether to leave the game.
     shopCanvas->add<BackKeyCallback>().answer = [d, exitDialogue] {
         d->OpenDialogue(exitDialogue);

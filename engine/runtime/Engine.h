@@ -39,7 +39,8 @@ struct EngineConfig {
 
 // The running engine. One frame, in this order:
 //   1. main-thread tasks posted since the last frame
-//   2. input: the queued pointer events, then user-interface and world pointer events
+//   2. input: the queued pointer events, then user-interface and world pointer events and
+//      the back key, in the order they came
 //   3. fixed-step physics and trigger contacts
 //   4. Start of components that have not started, then Update of every active component
 //   5. routines

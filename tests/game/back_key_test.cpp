@@ -146,13 +146,13 @@ TEST_F(BackKey, ARewardedVideoIsNeverCutShortForItsReward) {
     int paid = 0;
     ads->ShowRewardedAd([&] { ++paid; });
     w.step(2);
-    ASSERT_TRUE(showing(AdKind::Rewarded));
+    ASSERT_TRUE(showing(AdKind::RewardedVideo));
     for (int i = 0; i < 5; ++i) {
         w.pressBack();
         w.runFor(1);
         EXPECT_FALSE(w.shown("ExitDialogue")) << "the key was the ad's";
     }
-    EXPECT_TRUE(showing(AdKind::Rewarded)) << "the video plays on";
+    EXPECT_TRUE(showing(AdKind::RewardedVideo)) << "the video plays on";
     EXPECT_EQ(paid, 0);
     w.runFor(1.1);  // six seconds: watched to the end
     EXPECT_EQ(paid, 1);

@@ -7,6 +7,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/WindowPlace.h"
 #include "sdk/ads/AdNetwork.h"
 
 namespace cs::app {
@@ -17,7 +18,9 @@ Vec2 windowViewportSize() { return {720, 1280}; }
 
 int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& beforeFrame,
                   const std::function<void()>& afterFrame, const std::string& screenshot) {
-    sdl::SdlApp window;
+    sdl::SdlAppOptions windowOptions;
+    windowOptions.place = sdl::loadWindowPlace(engine.settings());
+    sdl::SdlApp window(windowOptions);
     if (!window.ok()) {
         std::fprintf(stderr, "casestudio: cannot open a window (try --headless)\n");
         return 1;
@@ -35,6 +38,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     });
     if (!saved) saved = window.renderer().savePng(screenshot);
     engine.setRenderer(nullptr);
+    sdl::saveWindowPlace(engine.settings(), window.place());
     return saved ? 0 : 1;
 }
 

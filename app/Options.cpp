@@ -30,7 +30,8 @@ const char* usageText() {
            "  --ads-fill R           ad fill rate, 0 to 1\n"
            "  --ads-show-fail R      share of ad shows that fail, 0 to 1\n"
            "  --ads-offline          ad requests fail as if offline\n"
-           "  --offline              the device reports no network\n";
+           "  --offline              the device reports no network\n"
+           "In the window: Escape goes back, F11 switches full screen.\n";
     return text.c_str();
 }
 

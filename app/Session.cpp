@@ -9,6 +9,7 @@
 #include "app/driver/Autoplay.h"
 #include "content/modes/ModeTable.h"
 #include "app/Backends.h"
+#include "app/DataDirs.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
@@ -50,8 +51,11 @@ Session::Session(const Options& options) : options_(options) {
 
     EngineConfig cfg;
     cfg.seed = seed;
-    cfg.assetDir = CS_ASSET_DIR;
-    cfg.soundDir = CS_SOUND_DIR;
+    const DataDirs data = findDataDirs();
+    if (!data.found)
+        std::fprintf(stderr, "casestudio: the game's pictures are not where they belong (%s)\n", data.assets.c_str());
+    cfg.assetDir = data.assets;
+    cfg.soundDir = data.sounds;
     std::string dataDir = options_.dataDir;
     // The player's saves unless told otherwise; headless runs keep theirs in memory.
     if (dataDir.empty() && (!options_.headless || options_.dumpSettings)) dataDir = defaultDataDir();
@@ -67,7 +71,7 @@ Session::Session(const Options& options) : options_(options) {
         cfg.platform = std::move(platform);
     } else {
         cfg.platform = std::make_unique<DesktopPlatform>();
-        cfg.audio = makeDesktopAudio(CS_SOUND_DIR);
+        cfg.audio = makeDesktopAudio(data.sounds);
         cfg.screenSize = windowViewportSize();
     }
     engine_ = std::make_unique<Engine>(std::move(cfg));
@@ -87,11 +91,7 @@ void Session::beforeFrame() {
     if (replaying_) {
         auto it = tape_.frames.find(engine_->time().frameCount + 1);
         if (it != tape_.frames.end())
-            for (auto& e : it->second) {
-                if (e.kind == Input::EventKind::Down) engine_->input().pointerDown(e.position);
-                else if (e.kind == Input::EventKind::Move) engine_->input().pointerMove(e.position);
-                else engine_->input().pointerUp(e.position);
-            }
+            for (auto& e : it->second) engine_->input().queue(e);
     }
 }
 

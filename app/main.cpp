@@ -3,10 +3,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
-
-#ifndef CS_VERSION
-#define CS_VERSION "0.0.0"
-#endif
+#include "game/shell/Version.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,7 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("casestudio %s\n", CS_VERSION);
+        std::printf("casestudio %s\n", cs::gameVersion());
         return 0;
     }
     cs::app::Session session(*options);

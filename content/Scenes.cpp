@@ -6,11 +6,14 @@
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneManager.h"
+#include "game/presentation/SoundSwitches.h"
 #include "game/shell/SceneNames.h"
 
 namespace cs::content {
 
 void registerScenes(SceneManager& scenes) {
+    // The player's sound switches hold from the first scene on.
+    soundSwitches::applyStored();
     scenes.registerScene(scenes::kSplash, buildSplash);
     scenes.registerScene(scenes::kMainMenu, buildMainMenu);
     scenes.registerScene(scenes::kMainMenuHome, buildMainMenu);

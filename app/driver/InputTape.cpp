@@ -5,14 +5,37 @@
 
 namespace cs::app {
 
+namespace {
+// The letter of each kind of event in the file.
+struct KindLetter {
+    Input::EventKind kind;
+    char letter;
+};
+constexpr KindLetter kLetters[] = {{Input::EventKind::Down, 'D'},
+                                   {Input::EventKind::Move, 'M'},
+                                   {Input::EventKind::Up, 'U'},
+                                   {Input::EventKind::Back, 'B'}};
+
+char letterOf(Input::EventKind kind) {
+    for (const KindLetter& k : kLetters)
+        if (k.kind == kind) return k.letter;
+    return '?';
+}
+
+const KindLetter* kindOf(char letter) {
+    for (const KindLetter& k : kLetters)
+        if (k.letter == letter) return &k;
+    return nullptr;
+}
+}  // namespace
+
 bool InputTape::save(const std::string& path) const {
     std::ofstream f(path);
     if (!f) return false;
     f << "casestudio-input 1 seed " << seed << " scene " << scene << "\n";
     for (auto& [frame, events] : frames)
         for (auto& e : events) {
-            char k = e.kind == Input::EventKind::Down ? 'D' : e.kind == Input::EventKind::Move ? 'M' : 'U';
-            f << frame << ' ' << k << ' ' << e.position.x << ' ' << e.position.y << "\n";
+            f << frame << ' ' << letterOf(e.kind) << ' ' << e.position.x << ' ' << e.position.y << "\n";
         }
     return static_cast<bool>(f);
 }
@@ -43,12 +66,12 @@ bool InputTape::load(const std::string& path, InputTape& out, std::string& error
         int64_t frame;
         char k;
         float x, y;
-        if (!(ls >> frame >> k >> x >> y) || (k != 'D' && k != 'M' && k != 'U') || frame < 0) {
+        const KindLetter* kind = nullptr;
+        if (!(ls >> frame >> k >> x >> y) || !(kind = kindOf(k)) || frame < 0) {
             error = path + ": line " + std::to_string(lineNo) + " is malformed";
             return false;
         }
-        Input::EventKind kind = k == 'D' ? Input::EventKind::Down : k == 'M' ? Input::EventKind::Move : Input::EventKind::Up;
-        out.frames[frame].push_back({kind, {x, y}});
+        out.frames[frame].push_back({kind->kind, {x, y}});
     }
     return true;
 }

@@ -8,9 +8,9 @@
 
 namespace cs::app {
 
-// The pointer input of a session, frame by frame, as a small text file:
+// The pointer input of a session (and the back key), frame by frame, as a small text file:
 //   casestudio-input 1 seed <seed> scene <name>
-//   <frame> <D|M|U> <x> <y>
+//   <frame> <D|M|U|B> <x> <y>
 struct InputTape {
     uint64_t seed = 0;
     std::string scene;

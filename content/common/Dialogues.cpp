@@ -4,6 +4,7 @@
 
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
+#include "engine/ui/BackKey.h"
 #include "game/ads/RewardedVideoAdCaller.h"
 #include "game/shell/UiManager.h"
 
@@ -40,6 +41,12 @@ UiManager& addDialogues(Object& canvasObject) {
     exit.pill("ExitYes", "pink", "Quit", 240, 100, [m] { m->ExitGame(); }).at(-130, -110);
     exit.pill("ExitNo", "mint", "Stay", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -110).clicky();
 
+    Node leave = dialogueCard(layer, "LeaveCaseDialogue", "Leave this case?");
+    Node leaveBody = leave.text("Body", "The customer's case is not finished yet.", 32, palette::ink).at(0, 50).size(500, 100);
+    leaveBody.txt().bold = false;
+    leave.pill("LeaveYes", "pink", "Leave", 240, 100, [m] { m->LeaveCase(); }).at(-130, -110);
+    leave.pill("LeaveNo", "mint", "Stay", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -110).clicky();
+
     Node video = dialogueCard(layer, "WatchVideoDialogue", "Free coins!");
     video.image("Coins", "ui/coins_pile.svg", 220, 160).at(0, 50).noRaycast();
     char amount[16];
@@ -57,7 +64,18 @@ UiManager& addDialogues(Object& canvasObject) {
     ui.exit_dialogue = &exit.object();
     ui.watchVideoDialogue = &video.object();
     ui.winDialogue = &win.object();
+    ui.leave_case_dialogue = &leave.object();
+    // While a dialogue shows, the back key is its own.
+    layer->add<BackKeyCallback>().answer = [m] { return m->OnBackKey(); };
     return ui;
+}
+
+void addLeaveCaseBackKey(Object& sceneCanvas, UiManager& dialogues) {
+    UiManager* m = &dialogues;
+    sceneCanvas.add<BackKeyCallback>().answer = [m] {
+        m->AskLeaveCase();
+        return true;
+    };
 }
 
 }  // namespace cs::content

@@ -3,6 +3,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "game/shell/BigBanner.h"
+#include "engine/ui/BackKey.h"
 #include "game/shell/LoadingBar.h"
 
 namespace cs::content {
@@ -19,6 +20,9 @@ LoadingBar& addLoadingOverlay(Scene& scene, bool withLargeBanner) {
     Node bar = frame.image("Fill", "ui/progress_fill.svg", 468, 40).fill(FillMethod::Horizontal, 0);
 
     LoadingBar& loading = overlay->add<LoadingBar>();
+    // While it covers a scene change the back key does nothing.
+    LoadingBar* shownBar = &loading;
+    overlay->add<BackKeyCallback>().answer = [shownBar] { return shownBar->shown(); };
     loading._CanvasGroup = &group;
     loading.filling_Bar = &bar.img();
     if (withLargeBanner) overlay->add<BigBanner>();

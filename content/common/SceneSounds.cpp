@@ -19,6 +19,12 @@ Ref<SoundSource> source(Object& parent, const char* clip, float volume = 0.8f, b
     return &s;
 }
 
+Ref<SoundSource> music(Object& parent, const char* clip) {
+    Ref<SoundSource> s = source(parent, clip, 0.45f, true);
+    s->group = SoundGroup::Music;
+    return s;
+}
+
 std::vector<Ref<SoundSource>> sources(Object& parent, std::initializer_list<const char*> clips) {
     std::vector<Ref<SoundSource>> out;
     for (const char* c : clips) out.push_back(source(parent, c));
@@ -52,10 +58,10 @@ Ref<ParticleSystem> confetti(Object& canvas, const char* name, float x) {
 SoundManager& addSceneSounds(Object& canvas) {
     Object& root = canvas.addChild("SoundManager");
     SoundManager& sm = root.add<SoundManager>();
-    sm.bgMainMenu = source(root, "music_menu", 0.45f, true);
-    sm.bgSelection = source(root, "music_selection", 0.45f, true);
-    sm.bg_1 = source(root, "music_decor_1", 0.45f, true);
-    sm.bg_2 = source(root, "music_decor_2", 0.45f, true);
+    sm.bgMainMenu = music(root, "music_menu");
+    sm.bgSelection = music(root, "music_selection");
+    sm.bg_1 = music(root, "music_decor_1");
+    sm.bg_2 = music(root, "music_decor_2");
     sm.customerArriveSound = source(root, "customer_arrive");
     sm.customerMadSound = source(root, "customer_mad");
     sm.customerHappySound = source(root, "customer_happy");

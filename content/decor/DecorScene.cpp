@@ -67,6 +67,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     Node panels = canvas(scene, "DialogueCanvas", 5);
     UiManager& dialogues = addDialogues(panels);
     mode.ui_manager = &dialogues;
+    addLeaveCaseBackKey(root, dialogues);
     addWinDialogue(mode, dialogues);
     mode.LoadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);

@@ -16,6 +16,7 @@ void buildPlaceholder(Scene& scene, const char* title) {
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
     root.pill("BackButton", "pink", "Back to the shop", 440, 128, [b] { b->GoBack(); }).at(0, -260).clicky();
+    backKeyGoesBack(root, back);
     addSceneSounds(root);
     addLoadingOverlay(scene);
 }
@@ -34,6 +35,7 @@ void buildConsent(Scene& scene) {
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
     root.pill("BackButton", "mint", "Continue", 400, 128, [b] { b->GoBack(); }).at(0, -200).clicky();
+    backKeyGoesBack(root, back);
     addLoadingOverlay(scene);
 }
 

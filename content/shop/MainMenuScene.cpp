@@ -6,7 +6,9 @@
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
 #include "content/shop/Customers.h"
+#include "content/shop/SettingsDialogue.h"
 #include "content/shop/ShopData.h"
+#include "engine/ui/BackKey.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/RewardedVideoPanel.h"
 #include "game/shell/UiManager.h"
@@ -105,6 +107,10 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
     }
     MainMenu* m = &menu;
     card.button("CloseUpgrade", "ui/badge_close.svg", 100, 100, [m] { m->OnClickCloseUpgrade(); }).at(260, 380);
+    panel->add<BackKeyCallback>().answer = [m] {
+        m->OnClickCloseUpgrade();
+        return true;
+    };
     menu.upgradeUi = &panel.object();
 }
 
@@ -120,6 +126,10 @@ Node buildRewardedPanel(Node panels) {
     card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
     card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WatchVideo(); }).at(0, -120).clicky();
     card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190).clicky();
+    panel->add<BackKeyCallback>().answer = [o] {
+        o->CloseBtn();
+        return true;
+    };
     return panel;
 }
 
@@ -161,6 +171,15 @@ void buildMainMenu(Scene& scene) {
     ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 585).clicky();
     ui.button("ExitButton", "ui/badge_exit.svg", 96, 96, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
         .at(60, 585).clicky();
+    Object& settings = addSettingsDialogue(dialogues);
+    Object* settingsDialogue = &settings;
+    ui.button("SettingsButton", "ui/badge_settings.svg", 96, 96, [d, settingsDialogue] { d->OpenDialogue(settingsDialogue); })
+        .at(302, -468).clicky();
+    // The back key in the shop asks whether to leave the game.
+    shopCanvas->add<BackKeyCallback>().answer = [d, exitDialogue] {
+        d->OpenDialogue(exitDialogue);
+        return true;
+    };
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();

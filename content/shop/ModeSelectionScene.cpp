@@ -3,6 +3,7 @@
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
 #include "content/modes/ModeTable.h"
+#include "content/shell/ShellScenes.h"
 #include "content/shop/MainMenuScene.h"
 #include "game/shell/Splash.h"
 #include "game/shop/MainMenu.h"
@@ -39,6 +40,7 @@ void buildModeSelection(Scene& scene) {
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;
     root.button("BackButton", "ui/badge_back.svg", 100, 100, [b] { b->GoBack(); }).at(-290, 560).clicky();
+    backKeyGoesBack(root, back);
     selection.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(root);
 }

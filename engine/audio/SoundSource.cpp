@@ -6,14 +6,14 @@
 namespace cs {
 
 void SoundSource::play() {
-    AudioDevice& dev = Engine::current().audio();
-    if (voice_) dev.stop(voice_);
-    voice_ = dev.play(clip, volume, loop);
+    SoundMixer& mixer = Engine::current().mixer();
+    if (voice_) mixer.stop(voice_);
+    voice_ = mixer.play(clip, volume, loop, group);
     ++playCount_;
 }
 
 void SoundSource::stop() {
-    if (voice_) Engine::current().audio().stop(voice_);
+    if (voice_) Engine::current().mixer().stop(voice_);
     voice_ = 0;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/SoundMixer.h"
 #include "engine/core/Component.h"
 
 namespace cs {
 
-// A sound on a scene object: a clip, a volume and a loop switch.
+// A sound on a scene object: a clip, a volume, a loop switch and the player's switch it follows.
 class SoundSource : public Component {
 public:
     std::string clip;
     float volume = 1;
     bool loop = false;
+    SoundGroup group = SoundGroup::Effects;
     bool playOnCreate = false;
 
     void play();  // from the start; restarts a source that is still playing

@@ -29,15 +29,27 @@ double HeadlessAudio::wavSeconds(const std::string& path) {
     }
 }
 
-int HeadlessAudio::play(const std::string& clip, float, bool loop) {
+int HeadlessAudio::play(const std::string& clip, float volume, bool loop) {
     auto it = lengths_.find(clip);
     if (it == lengths_.end()) {
         double len = wavSeconds(soundDir_ + "/" + clip + ".wav");
         it = lengths_.emplace(clip, len > 0 ? len : 1.0).first;
     }
     int id = next_++;
-    voices_[id] = {clip, it->second, loop};
+    voices_[id] = {clip, volume, it->second, loop};
     return id;
+}
+
+void HeadlessAudio::setVolume(int voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+}
+
+std::vector<std::string> HeadlessAudio::audibleClips() const {
+    std::vector<std::string> out;
+    if (paused_) return out;
+    for (const auto& [id, v] : voices_)
+        if (v.volume > 0) out.push_back(v.clip);
+    return out;
 }
 
 void HeadlessAudio::update(float realDt) {

@@ -29,6 +29,11 @@ TestWorld::TestWorld(Options o) {
 
 TestWorld::~TestWorld() = default;
 
+void TestWorld::pressBack() {
+    engine_->input().pressBack();
+    step();
+}
+
 void TestWorld::load(const std::string& sceneName) {
     Engine::Use use(*engine_);  // the scene's first hooks run in this world, whichever is newest
     engine_->scenes().loadNow(sceneName);

@@ -52,6 +52,8 @@ public:
     void press(Vec2 screen);
     void moveTo(Vec2 screen);
     void release(Vec2 screen);
+    // Presses the back key (Escape, a phone's back button) and runs the frame that applies it.
+    void pressBack();
     // Press and release over two frames at one point.
     void tapScreen(Vec2 screen);
     void tap(Object& object);  // at the object's world position

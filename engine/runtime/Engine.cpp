@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
@@ -48,6 +49,7 @@ Engine::Engine(EngineConfig config)
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);
+    mixer_ = std::make_unique<SoundMixer>(*audio_);
     tweens_ = std::make_unique<TweenManager>();
     events_ = std::make_unique<EventSystem>();
     physics_ = std::make_unique<Physics>();
@@ -119,6 +121,7 @@ void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
     Use use(*this);
     paused_ = paused;
+    audio_->pauseAll(paused);
     for (Component* c : activeComponents()) c->onPause(paused);
 }
 

@@ -21,6 +21,7 @@ class TweenManager;
 class EventSystem;
 class Physics;
 class AudioDevice;
+class SoundMixer;
 class Renderer;
 class SettingsStore;
 class Clock;
@@ -39,7 +40,8 @@ struct EngineConfig {
 
 // The running engine. One frame, in this order:
 //   1. main-thread tasks posted since the last frame
-//   2. input: the queued pointer events, then user-interface and world pointer events
+//   2. input: the queued pointer events, then user-interface and world pointer events and
+//      the back key, in the order they came
 //   3. fixed-step physics and trigger contacts
 //   4. Start of components that have not started, then Update of every active component
 //   5. routines
@@ -73,7 +75,8 @@ public:
     void step(float dt);  // one frame of dt real seconds
     void render();        // draws the last frame if a renderer is attached
 
-    // Pauses or resumes the app (focus loss, minimise): onPause on every component.
+    // Pauses or resumes the app (focus loss, minimise): onPause on every component, and the
+    // sound stops and goes on with it.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
 
@@ -103,6 +106,7 @@ public:
     EventSystem& events() { return *events_; }
     Physics& physics() { return *physics_; }
     AudioDevice& audio() { return *audio_; }
+    SoundMixer& mixer() { return *mixer_; }  // the player's sound switches
     SettingsStore& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
@@ -140,6 +144,7 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<SoundMixer> mixer_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Platform> platform_;

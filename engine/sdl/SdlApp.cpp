@@ -22,13 +22,23 @@ SdlApp::SdlApp(SdlAppOptions options) {
         w = s.w;
         h = s.h;
     }
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    bool startFullScreen = false;
+    if (options.place && placeIsOnScreen(*options.place)) {
+        x = options.place->x;
+        y = options.place->y;
+        w = options.place->width;
+        h = options.place->height;
+        startFullScreen = options.place->fullScreen;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!window_) {
         logError(std::string("Window could not be opened: ") + SDL_GetError());
         return;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    rememberWindowedPlace();
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     sdl_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -39,6 +49,51 @@ SdlApp::SdlApp(SdlAppOptions options) {
     updateViewport(nullptr);
     renderer_ = std::make_unique<SdlRenderer>(sdl_, viewport_.w, viewport_.h);
     if (!renderer_->ok()) renderer_.reset();
+    if (startFullScreen) setFullScreen(true);
+}
+
+bool SdlApp::placeIsOnScreen(const WindowPlace& place) {
+    if (place.width < 180 || place.height < 320) return false;
+    // A good part of the window, its title bar included, must lie on one display: a display
+    // that was unplugged since must not leave the window out of reach.
+    constexpr int kGrip = 100;
+    SDL_Rect top{place.x, place.y, place.width, std::min(place.height, kGrip)};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) != 0 && SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+        if (SDL_IntersectRect(&top, &bounds, &overlap) && overlap.w >= std::min(kGrip, place.width) && overlap.h >= std::min(kGrip, place.height) / 2)
+            return true;
+    }
+    return false;
+}
+
+void SdlApp::rememberWindowedPlace() {
+    if (!window_ || fullScreen_ || minimised_) return;
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlace SdlApp::place() const {
+    WindowPlace p = windowed_;
+    p.fullScreen = fullScreen_;
+    return p;
+}
+
+void SdlApp::setFullScreen(bool on) {
+    if (!window_ || on == fullScreen_) return;
+    if (on) rememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logError(std::string("Full screen could not be switched: ") + SDL_GetError());
+        return;
+    }
+    fullScreen_ = on;
+    updateViewport(nullptr);
+}
+
+void SdlApp::setPauseReason(Engine& engine, PauseReason reason, bool on) {
+    pauseReasons_ = on ? pauseReasons_ | reason : pauseReasons_ & ~static_cast<unsigned>(reason);
+    engine.setPaused(pauseReasons_ != 0);
 }
 
 SdlApp::~SdlApp() {
@@ -93,28 +148,40 @@ void SdlApp::handleEvent(Engine& engine, const SDL_Event& e) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-        engine.setPaused(true);
+        setPauseReason(engine, kBackground, true);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        engine.setPaused(false);
+        setPauseReason(engine, kBackground, false);
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.setPaused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setPauseReason(engine, kUnfocused, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setPauseReason(engine, kUnfocused, false); break;
+        case SDL_WINDOWEVENT_HIDDEN: setPauseReason(engine, kHidden, true); break;
+        case SDL_WINDOWEVENT_SHOWN: setPauseReason(engine, kHidden, false); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
-            engine.setPaused(true);
+            setPauseReason(engine, kMinimised, true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
-            engine.setPaused(false);
+            setPauseReason(engine, kMinimised, false);
             break;
+        case SDL_WINDOWEVENT_MOVED: rememberWindowedPlace(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: updateViewport(&engine); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            updateViewport(&engine);
+            rememberWindowedPlace();
+            break;
         default: break;
         }
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;  // a held key is one press
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) engine.input().pressBack();
+        else if (e.key.keysym.sym == SDLK_F11) setFullScreen(!fullScreen_);
         break;
     // Touch comes as mouse events too (SDL's touch-to-mouse); finger events are left alone so
     // that each touch counts once.

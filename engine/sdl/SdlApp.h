@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/WindowPlace.h"
 
 namespace cs {
 class Engine;
@@ -20,12 +22,16 @@ struct SdlAppOptions {
     int width = 0, height = 0;  // window size in screen points; 0: fit the desktop
     bool vsync = true;
     bool hidden = false;        // no window on screen (a run driven by a script)
+    // A place remembered from an earlier run; used when it still lies on a display.
+    std::optional<WindowPlace> place = std::nullopt;
 };
 
 // The desktop window: a resizable, high-DPI portrait window that shows the 9:16 viewport
 // letterboxed, turns mouse (and touch, which SDL also reports as mouse) into Input events in
-// viewport pixels, pauses the engine when the window loses focus, is minimised or the app goes to
-// the background, and runs the frame loop: fixed 60 Hz steps, one render per frame.
+// viewport pixels and Escape (or a phone's back button) into the back key, toggles full screen
+// with F11, pauses the engine (its time and sound) while the window has lost focus, is
+// minimised or hidden, or the app is in the background, and runs the frame loop: fixed 60 Hz
+// steps, one render per frame.
 class SdlApp {
 public:
     explicit SdlApp(SdlAppOptions options = {});
@@ -49,6 +55,13 @@ public:
     void handleEvent(Engine& engine, const SDL_Event& event);
     bool closed() const { return closed_; }
 
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    // The place to remember: the last windowed place and size, and full screen or not.
+    WindowPlace place() const;
+    // Whether a remembered place shows enough of the window on one of the displays.
+    static bool placeIsOnScreen(const WindowPlace& place);
+
     static constexpr float kStep = 1.f / 60.f;
     static constexpr int kMaxStepsPerFrame = 5;  // after a stall, drop time rather than race
     static constexpr Color kBars = Color::rgb(0x3B2E5A);
@@ -62,8 +75,15 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     Viewport viewport_;
+    enum PauseReason : unsigned { kUnfocused = 1, kMinimised = 2, kHidden = 4, kBackground = 8 };
+    void setPauseReason(Engine& engine, PauseReason reason, bool on);
+    void rememberWindowedPlace();
+
     bool closed_ = false;
     bool minimised_ = false;
+    bool fullScreen_ = false;
+    unsigned pauseReasons_ = 0;
+    WindowPlace windowed_;
     bool pointerDown_ = false;
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;

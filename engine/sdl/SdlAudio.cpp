@@ -8,6 +8,7 @@
 
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/QuietAlsa.h"
 
 namespace cs {
 
@@ -46,6 +47,7 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openMixer() {
+    sdl::quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -127,7 +129,10 @@ bool SdlAudio::isPlaying(int voice) const {
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
-    if (output_ == Output::Silent) return;
+    if (output_ == Output::Silent) {
+        silence().setVolume(voice, volume);
+        return;
+    }
     int ch = channelOf(voice);
     if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiHitTest.h"
 
@@ -68,6 +69,7 @@ void EventSystem::process(Engine& engine) {
                 break;
             case Input::EventKind::Move: move(ev.position); break;
             case Input::EventKind::Up: release(engine, ev.position); break;
+            case Input::EventKind::Back: routeBackKey(engine); break;
         }
     }
     if (held_ && !worldPressedThisFrame_) {

@@ -8,8 +8,9 @@ namespace cs {
 class Engine;
 class Object;
 
-// Routes the frame's pointer events to user-interface elements and to world colliders.
-// One pointer is tracked.
+// Routes the frame's pointer events to user-interface elements and to world colliders, and the
+// back key to the back handlers (BackKey.h), each in the order the events came. One pointer is
+// tracked.
 //
 // A press is ray-cast against the canvases first (see raycastUI). For each kind of handler the
 // receiver is the first object, from the element that was hit up through its parents, with an

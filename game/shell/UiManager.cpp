@@ -25,6 +25,8 @@ void click() { SoundManager::call(&SoundManager::PlayClickSound); }
 
 void UiManager::onStart() {
     allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
+    allDialogues.push_back(leave_case_dialogue);
+    allDialogues.insert(allDialogues.end(), moreDialogues.begin(), moreDialogues.end());
     if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, unlockBar(), 1);
     if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
@@ -36,6 +38,7 @@ void UiManager::OpenRateUsPopUp() {
 }
 
 void UiManager::OpenDialogue(Object* targetDialogue) {
+    closingByBackKey_ = false;
     for (auto& d : allDialogues)
         if (d) d->setVisible(false);
     activeDialogue = targetDialogue;
@@ -109,6 +112,24 @@ void UiManager::RateGame() {
 void UiManager::ExitGame() {
     click();
     Engine::current().platform().quit();
+}
+
+void UiManager::AskLeaveCase() {
+    click();
+    OpenDialogue(leave_case_dialogue.get());
+}
+
+void UiManager::LeaveCase() { Click_Home_Btn(); }
+
+bool UiManager::OnBackKey() {
+    if (!dialogues || !dialogues->visibleInTree()) return false;
+    if (winDialogue && winDialogue->visibleSelf()) return true;
+    // A second press while the dialogue pops out has nothing left to close.
+    if (closingByBackKey_ || !activeDialogue || !activeDialogue->visibleSelf()) return true;
+    closingByBackKey_ = true;
+    click();
+    Hide_All_Dialogues();
+    return true;
 }
 
 }  // namespace cs

@@ -18,6 +18,9 @@ public:
     Ref<Object> winDialogue;
     Ref<Object> exit_dialogue;
     Ref<Image> NextUnlockBar;  // may be none
+    // The game's further dialogues (leaving a case, the settings), listed after the four above.
+    Ref<Object> leave_case_dialogue;
+    std::vector<Ref<Object>> moreDialogues;
 
     void onStart() override;
 
@@ -37,11 +40,19 @@ public:
     void RateGame();
     void ExitGame();
 
+    // Leaving a case half done asks first; leaving goes home as the home button does.
+    void AskLeaveCase();
+    void LeaveCase();
+    // The back key while a dialogue shows: closes it, except the reward dialogue of a finished
+    // case, which waits for one of its own buttons. False when no dialogue shows.
+    bool OnBackKey();
+
 private:
     void closeDialogues();  // once the closing pop has played
 
     std::vector<Ref<Object>> allDialogues;
     Ref<Object> activeDialogue;
+    bool closingByBackKey_ = false;
 };
 
 }  // namespace cs

@@ -127,4 +127,13 @@ void FullScreenAdView::onUpdate() {
     if (Object* o = closeButton.get()) o->setVisible(state->finished);
 }
 
+bool FullScreenAdView::onBack() {
+    auto net = network.lock();
+    if (!net) return false;
+    auto state = net->showing();
+    if (!state || state->kind != kind) return false;  // already on its way off the screen
+    if (kind == AdKind::WelcomeBack || state->finished) net->closeShowingAd();
+    return true;
+}
+
 }  // namespace cs::ads

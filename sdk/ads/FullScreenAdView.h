@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/BackKey.h"
 #include "sdk/ads/AdTypes.h"
 
 namespace cs {
@@ -18,9 +19,12 @@ class AdNetwork;
 // What the player sees of a full-screen ad. It reads the network's showing state each frame:
 // the interstitial's countdown before its close button, the rewarded video's progress and
 // "Reward in N" before "Reward earned!", and the welcome-back card's "Continue to app".
-class FullScreenAdView : public Component {
+// It takes the back key before the game: the key closes the ad once it may be closed (as its
+// close button does) and does nothing while a countdown or a rewarded video runs.
+class FullScreenAdView : public Component, public BackHandler {
 public:
     void onUpdate() override;
+    bool onBack() override;
 
     std::weak_ptr<AdNetwork> network;
     AdKind kind = AdKind::Interstitial;

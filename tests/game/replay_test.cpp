@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "GameWorld.h"
 #include "app/driver/Autoplay.h"
@@ -82,4 +85,32 @@ TEST(Replay, AMalformedTapeIsRefusedWithTheLine) {
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     EXPECT_FALSE(app::InputTape::load(file + ".missing", tape, error));
     std::filesystem::remove(file);
+}
+
+TEST(Replay, TheBackKeyIsRecordedAndPlayedAgainInItsFrame) {
+    auto file = (std::filesystem::temp_directory_path() / ("cs_back_key_" + std::to_string(::getpid()) + ".tape")).string();
+    {
+        app::InputTape tape;
+        tape.scene = "MainMenu";
+        tape.frames[30] = {{Input::EventKind::Move, {100, 200}}, {Input::EventKind::Back, {100, 200}}};
+        ASSERT_TRUE(tape.save(file));
+    }
+    app::InputTape tape;
+    std::string error;
+    ASSERT_TRUE(app::InputTape::load(file, tape, error)) << error;
+    std::filesystem::remove(file);
+    ASSERT_EQ(tape.frames[30].size(), 2u);
+    EXPECT_EQ(tape.frames[30][1].kind, Input::EventKind::Back);
+
+    GameWorld w;
+    w.load(tape.scene);
+    while (w.time().frameCount < 30) {
+        auto it = tape.frames.find(w.time().frameCount + 1);
+        if (it != tape.frames.end())
+            for (auto& e : it->second) w.engine().input().queue(e);
+        w.step();
+    }
+    EXPECT_TRUE(w.engine().input().backPressed());
+    w.runFor(1.1);
+    EXPECT_TRUE(w.shown("ExitDialogue")) << "the shop heard the key";
 }

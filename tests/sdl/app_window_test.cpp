@@ -1,8 +1,9 @@
 // The desktop window: the 9:16 viewport letterboxed in any window, pointer events in viewport
-// pixels, pause on focus loss and minimise, and quitting.
+// pixels, the back key, full screen, pause on focus loss, minimise and hiding, and quitting.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -146,6 +147,66 @@ TEST_F(AppWindow, FocusLossAndMinimisePauseTheGame) {
     bg.type = SDL_APP_DIDENTERBACKGROUND;
     app.handleEvent(*engine, bg);
     EXPECT_TRUE(engine->paused());
+}
+
+TEST_F(AppWindow, AHiddenOrMinimisedWindowStopsGameTimeAndSoundUntilItIsBack) {
+    auto& audio = dynamic_cast<HeadlessAudio&>(engine->audio());
+    struct Case {
+        Uint8 away, back;
+    };
+    for (Case k : {Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                   Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}}) {
+        app.handleEvent(*engine, windowEvent(k.away));
+        EXPECT_TRUE(engine->paused());
+        EXPECT_TRUE(audio.paused());
+        int64_t frames = engine->time().frameCount;
+        SDL_Delay(40);
+        app.frame(*engine);
+        EXPECT_EQ(engine->time().frameCount, frames) << "no game time passes";
+        app.handleEvent(*engine, windowEvent(k.back));
+        EXPECT_FALSE(engine->paused());
+        EXPECT_FALSE(audio.paused());
+    }
+    // Two reasons at once: coming back from one leaves the game paused for the other.
+    app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(engine->paused());
+    app.handleEvent(*engine, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_FALSE(engine->paused());
+}
+
+TEST_F(AppWindow, EscapeAndThePhonesBackButtonAreTheBackKeyOncePerPress) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        app.handleEvent(*engine, down);
+        down.key.repeat = 1;  // held down: the system repeats it
+        app.handleEvent(*engine, down);
+        engine->step(SdlApp::kStep);
+        EXPECT_TRUE(engine->input().backPressed()) << key;
+        EXPECT_EQ(engine->input().frameEvents().size(), 1u) << key;
+        engine->step(SdlApp::kStep);
+        EXPECT_FALSE(engine->input().backPressed()) << key;
+    }
+}
+
+TEST_F(AppWindow, F11TogglesFullScreenAndTheWindowedPlaceIsKept) {
+    WindowPlace before = app.place();
+    EXPECT_FALSE(before.fullScreen);
+    EXPECT_GT(before.width, 0);
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    app.handleEvent(*engine, f11);
+    EXPECT_TRUE(app.fullScreen());
+    WindowPlace full = app.place();
+    EXPECT_TRUE(full.fullScreen);
+    EXPECT_EQ(full.width, before.width) << "the size to come back to";
+    EXPECT_EQ(full.height, before.height);
+    app.handleEvent(*engine, f11);
+    EXPECT_FALSE(app.fullScreen());
 }
 
 TEST_F(AppWindow, FramesStepTheEngineAndStopOnQuit) {

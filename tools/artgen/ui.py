@@ -125,6 +125,43 @@ def icon_sound(d):
     d.line_outlined("M84 38 C96 50 96 68 84 80", 7, ICON, ow=10)
 
 
+def icon_settings(d):
+    # a round gear: eight rounded teeth, a hole in the middle
+    pts = []
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        k = (i % 6)
+        r = 33 if k in (1, 2, 3) else 25
+        pts.append((64 + r * math.cos(a), 59 + r * math.sin(a)))
+    d.path(poly_d(pts), fill=ICON, sw=6)
+    d.circle(64, 59, 11, fill=PAL["sky"], sw=5)
+
+
+def icon_music(d):
+    d.path("M52 36 L90 28 L90 38 L52 46Z", fill=ICON, sw=6)
+    d.path("M52 40 V78 M90 32 V70", sw=6)
+    d.ellipse(44, 80, 12, 9, fill=ICON, sw=6, extra='transform="rotate(-20 44 80)"')
+    d.ellipse(82, 72, 12, 9, fill=ICON, sw=6, extra='transform="rotate(-20 82 72)"')
+
+
+def switch_parts():
+    """The sound and music switches: a pill track, mint when on and lilac when off, and the
+    white knob that slides along it."""
+    for name, face, edge in (("on", PAL["mint"], PAL["teal"]), ("off", tint(PAL["lilac"], 0.35), PAL["violet"])):
+        d = Doc(168, 88)
+        d.rect(3, 11, 162, 74, 37, fill=INK, op=0.18)
+        d.rect(3, 3, 162, 74, 37, fill=edge)
+        d.rect(3, 3, 162, 66, 33, fill=face)
+        d.rect(24, 14, 70, 10, 5, fill="#FFFFFF", op=0.45)
+        d.rect(3, 3, 162, 74, 37, sw=6)
+        d.save("ui/switch_" + name)
+    d = Doc(80, 80)
+    d.circle(40, 46, 34, fill=INK, op=0.2)
+    d.circle(40, 40, 34, fill=PAL["cream"], sw=6)
+    d.path("M18 34 A24 24 0 0 1 44 16", sw=6, stroke="#FFFFFF", op=0.9)
+    d.save("ui/switch_knob")
+
+
 def badges():
     badge("home", PAL["sky"], PAL["blue"], icon_home)
     badge("back", PAL["lilac"], PAL["violet"], icon_back)
@@ -139,6 +176,8 @@ def badges():
     badge("more_games", PAL["sky"], PAL["blue"], icon_more_games)
     badge("tick", PAL["mint"], PAL["teal"], icon_tick)
     badge("sound", PAL["lilac"], PAL["violet"], icon_sound)
+    badge("settings", PAL["sky"], PAL["blue"], icon_settings)
+    badge("music", PAL["pink"], PAL["berry"], icon_music)
 
 
 # ---------------------------------------------------------------- coins
@@ -331,9 +370,11 @@ def build():
         button_pill(n)
     button_square_mint()
     badges()
+    switch_parts()
     coins()
     panel("panel", 600, 820)
     panel("panel_small", 600, 460)
+    panel("panel_medium", 600, 640)
     ribbons()
     progress()
     speech_bubble()

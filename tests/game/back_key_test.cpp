@@ -1,0 +1,165 @@
+// The back key does what a player expects from where they are: a full-screen ad takes it first,
+// the loading overlay swallows it, an open dialogue or panel closes, a decorating scene asks
+// before leaving the case, the mode selection goes back to the shop, the shop asks to quit.
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "game/scenes/SprayScene.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingBar.h"
+#include "game/shell/UiManager.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+using ads::AdKind;
+
+namespace {
+
+// A scene of the game with the ad service running beside it.
+struct BackKey : ::testing::Test {
+    GameWorld w;
+    AdsController* ads = nullptr;
+
+    void open(const std::string& scene) {
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        ads = &keep.create("AdsObject").add<AdsController>();
+        ads->isTestAds = true;
+        w.load(scene);
+        w.runFor(1.5);  // the ad service is up and its preloads are in
+    }
+    bool showing(AdKind kind) {
+        auto s = w.network().showing();
+        return s && s->kind == kind;
+    }
+};
+
+}  // namespace
+
+TEST_F(BackKey, InTheShopAsksToQuitAndASecondPressClosesTheQuestion) {
+    open("MainMenu");
+    w.pressBack();
+    w.runFor(1.1);
+    EXPECT_TRUE(w.shown("ExitDialogue"));
+    w.pressBack();
+    w.runFor(1.1);
+    EXPECT_FALSE(w.shown("ExitDialogue"));
+    EXPECT_FALSE(w.shown("Dialogues"));
+    EXPECT_FALSE(w.platform().quitCalled);
+    EXPECT_EQ(w.activeScene(), "MainMenu");
+}
+
+TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
+    open("MainMenu");
+    struct Case {
+        const char* opener;  // what the player taps to open it
+        const char* panel;
+        double openTime, closeTime;
+    };
+    const Case cases[] = {
+        {"SettingsButton", "SettingsDialogue", 1.1, 1.1},
+        {"FreeCoinsButton", "WatchVideoDialogue", 1.1, 1.1},
+        {"UpgradeButton", "UpgradePanel", 3.5, 3.5},  // switched behind the loading overlay
+    };
+    for (const Case& k : cases) {
+        w.tap(w.object(k.opener));
+        w.runFor(k.openTime);
+        ASSERT_TRUE(w.shown(k.panel)) << k.panel;
+        w.pressBack();
+        w.runFor(k.closeTime);
+        EXPECT_FALSE(w.shown(k.panel)) << k.panel;
+        EXPECT_FALSE(w.shown("ExitDialogue")) << k.panel << ": the key was the panel's";
+    }
+    EXPECT_TRUE(w.shown("UI")) << "the shop front is back";
+}
+
+TEST_F(BackKey, DoesNothingWhileTheLoadingOverlayCoversAChange) {
+    open("MainMenu");
+    w.tap(w.object("UpgradeButton"));
+    w.runFor(0.5);
+    ASSERT_TRUE(findFirst<LoadingBar>()->shown());
+    w.pressBack();
+    w.runFor(3.2);
+    EXPECT_TRUE(w.shown("UpgradePanel"));
+    EXPECT_FALSE(w.shown("ExitDialogue"));
+}
+
+TEST_F(BackKey, InTheModeSelectionGoesBackToTheShop) {
+    open("ModeSelection");
+    w.pressBack();
+    w.runFor(2.9);
+    EXPECT_EQ(w.activeScene(), "ModeSelection") << "behind the loading overlay";
+    w.runFor(0.3);
+    EXPECT_EQ(w.activeScene(), "MainMenu");
+}
+
+TEST_F(BackKey, InADecoratingSceneAsksBeforeLeavingTheCase) {
+    GameManager::Instance().selectedMode = 0;
+    open("Spray");
+    w.pressBack();
+    w.runFor(1.1);
+    ASSERT_TRUE(w.shown("LeaveCaseDialogue"));
+    w.pressBack();  // changed their mind
+    w.runFor(1.1);
+    EXPECT_FALSE(w.shown("LeaveCaseDialogue"));
+    EXPECT_EQ(w.activeScene(), "Spray");
+
+    w.pressBack();
+    w.runFor(1.1);
+    w.tap(w.object("LeaveYes"));
+    w.step();
+    EXPECT_EQ(w.activeScene(), "1_MainMenu") << "as the home button goes";
+}
+
+TEST_F(BackKey, TheRewardDialogueWaitsForItsOwnButtons) {
+    GameManager::Instance().selectedMode = 0;
+    open("Spray");
+    UiManager* ui = findFirst<UiManager>();
+    ui->dialogues->setVisible(true);  // as the finished case shows it
+    ui->winDialogue->setVisible(true);
+    w.pressBack();
+    w.runFor(1.1);
+    EXPECT_TRUE(w.shown("WinDialogue"));
+    EXPECT_FALSE(w.shown("LeaveCaseDialogue"));
+    EXPECT_EQ(w.activeScene(), "Spray");
+}
+
+TEST_F(BackKey, AnInterstitialTakesTheKeyAndClosesOnlyOnceItsCountdownIsOver) {
+    open("MainMenu");
+    ads->ShowInterstitialAd();
+    w.step(2);
+    ASSERT_TRUE(showing(AdKind::Interstitial));
+    w.pressBack();
+    w.runFor(1.1);
+    EXPECT_TRUE(showing(AdKind::Interstitial)) << "its countdown is not over";
+    EXPECT_FALSE(w.shown("ExitDialogue")) << "the key was the ad's";
+    w.runFor(2);
+    w.pressBack();
+    w.step(2);
+    EXPECT_FALSE(w.network().showing());
+    w.runFor(1.1);
+    EXPECT_FALSE(w.shown("ExitDialogue")) << "the key was the ad's";
+}
+
+TEST_F(BackKey, ARewardedVideoIsNeverCutShortForItsReward) {
+    open("MainMenu");
+    int paid = 0;
+    ads->ShowRewardedAd([&] { ++paid; });
+    w.step(2);
+    ASSERT_TRUE(showing(AdKind::RewardedVideo));
+    for (int i = 0; i < 5; ++i) {
+        w.pressBack();
+        w.runFor(1);
+        EXPECT_FALSE(w.shown("ExitDialogue")) << "the key was the ad's";
+    }
+    EXPECT_TRUE(showing(AdKind::RewardedVideo)) << "the video plays on";
+    EXPECT_EQ(paid, 0);
+    w.runFor(1.1);  // six seconds: watched to the end
+    EXPECT_EQ(paid, 1);
+    w.pressBack();
+    w.step(2);
+    EXPECT_FALSE(w.network().showing());
+    EXPECT_EQ(paid, 1);
+    w.runFor(1.1);
+    EXPECT_FALSE(w.shown("ExitDialogue"));
+}

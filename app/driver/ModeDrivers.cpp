@@ -6,11 +6,13 @@
 
 namespace cs::app {
 
-Routine playSpray(Autoplay& player);  // SprayDriver.cpp
+Routine playSpray(Autoplay& player);   // SprayDriver.cpp
+Routine playMarble(Autoplay& player);  // MarbleDriver.cpp
 
 namespace {
 const ModeDriverRow kDrivers[] = {
     {"spray", playSpray},
+    {"marble", playMarble},
 };
 }  // namespace
 

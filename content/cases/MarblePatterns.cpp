@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace cs::content {
 
@@ -51,42 +52,86 @@ float veinAt(float wave, float width) {
     return std::exp(-u * u);
 }
 
-}  // namespace
+// The slow-changing parts of a pattern at a point: where the vein wave is, how far it was pushed
+// by the second noise, and how much cloud there is.
+struct MarbleField {
+    float phase, warpB, drift;
+};
 
-Color marbleColourAt(const MarblePattern& p, float x, float y) {
+MarbleField fieldAt(const MarblePattern& p, float x, float y) {
     // Noise is sampled in units of about a fifth of the case's width.
     const float nx = x / 70.f, ny = y / 70.f;
     const float radians = p.angle * kPi / 180.f;
     const float across = (x * std::cos(radians) + y * std::sin(radians)) / 640.f;
-
     // The veins: a wave across the case, pushed about by noise so it swirls.
     const float warpA = fractalNoise(nx * 0.8f, ny * 0.8f, p.seed, 3);
     const float warpB = fractalNoise(nx + 7.3f, ny - 3.1f, p.seed + 17u);
     const float phase = 2 * kPi * (across * p.waves) + p.warp * (2.2f * warpA + 1.1f * warpB);
-    const float main = veinAt(std::sin(phase), 0.09f);
-    const float fine = veinAt(std::sin(phase * 2.1f + 1.7f + 3.f * warpB), 0.05f);
-
-    // Clouds: broad soft drifts of the second colour, gathered beside the veins.
+    // Clouds: broad soft drifts of the second colour.
     const float drift = std::clamp(0.5f + 1.6f * fractalNoise(nx * 0.6f + 3.f, ny * 0.6f, p.seed + 29u), 0.f, 1.f);
-    const float nearVein = veinAt(std::sin(phase), 0.45f);
+    return {phase, warpB, drift};
+}
 
-    Color c = lerp(p.ground, p.cloud, std::clamp(0.55f * drift + 0.35f * nearVein, 0.f, 1.f));
+Color colourOf(const MarblePattern& p, const MarbleField& f) {
+    const float main = veinAt(std::sin(f.phase), 0.09f);
+    const float fine = veinAt(std::sin(f.phase * 2.1f + 1.7f + 3.f * f.warpB), 0.05f);
+    const float nearVein = veinAt(std::sin(f.phase), 0.45f);  // clouds gather beside the veins
+    Color c = lerp(p.ground, p.cloud, std::clamp(0.55f * f.drift + 0.35f * nearVein, 0.f, 1.f));
     c = lerp(c, p.fineVein, 0.55f * fine);
     c = lerp(c, p.vein, 0.9f * main);
     c.a = 1;
     return c;
 }
 
+// The fields change slowly, so they are worked out every few pixels and blended between; the
+// veins themselves are drawn per pixel from the blended wave.
+class FieldGrid {
+public:
+    static constexpr int kStep = 4;
+    FieldGrid(const MarblePattern& p, int width, int height)
+        : columns_(width / kStep + 2), rows_(height / kStep + 2) {
+        cells_.reserve(static_cast<size_t>(columns_ * rows_));
+        for (int j = 0; j < rows_; ++j)
+            for (int i = 0; i < columns_; ++i)
+                cells_.push_back(fieldAt(p, static_cast<float>(i * kStep), static_cast<float>(j * kStep)));
+    }
+    MarbleField at(float x, float y) const {
+        const int i = std::min(static_cast<int>(x) / kStep, columns_ - 2), j = std::min(static_cast<int>(y) / kStep, rows_ - 2);
+        const float tx = x / kStep - static_cast<float>(i), ty = y / kStep - static_cast<float>(j);
+        const MarbleField& a = cell(i, j);
+        const MarbleField& b = cell(i + 1, j);
+        const MarbleField& c = cell(i, j + 1);
+        const MarbleField& d = cell(i + 1, j + 1);
+        auto blend = [&](float MarbleField::*v) { return lerp(lerp(a.*v, b.*v, tx), lerp(c.*v, d.*v, tx), ty); };
+        return {blend(&MarbleField::phase), blend(&MarbleField::warpB), blend(&MarbleField::drift)};
+    }
+
+private:
+    const MarbleField& cell(int i, int j) const { return cells_[static_cast<size_t>(j * columns_ + i)]; }
+    int columns_, rows_;
+    std::vector<MarbleField> cells_;
+};
+
+}  // namespace
+
+Color marbleColourAt(const MarblePattern& p, float x, float y) { return colourOf(p, fieldAt(p, x, y)); }
+
 std::shared_ptr<Texture> makeMarbleImage(const CaseSilhouette& s, const MarblePattern& pattern) {
     auto t = std::make_shared<Texture>(s.width(), s.height());
-    t->debugName = std::string("marble ") + pattern.name + " " + s.model().name;
+    paintMarbleImage(*t, s, pattern);
+    return t;
+}
+
+void paintMarbleImage(Texture& t, const CaseSilhouette& s, const MarblePattern& pattern) {
+    t.debugName = std::string("marble ") + pattern.name + " " + s.model().name;
     const PhoneModel& m = s.model();
     const Color white{1, 1, 1, 1};
-    auto& px = t->pixelsForWrite();
+    const FieldGrid fields(pattern, s.width(), s.height());
+    auto& px = t.pixelsForWrite();
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
-            Color c = marbleColourAt(pattern, static_cast<float>(x), static_cast<float>(y));
+            Color c = colourOf(pattern, fields.at(static_cast<float>(x), static_cast<float>(y)));
             // The polished-stone sheen: one soft diagonal band, as on the sprayed cases.
             const float bx = static_cast<float>(x - bodyLeft(m)), by = static_cast<float>(y - bodyTop(m));
             const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
@@ -94,7 +139,6 @@ std::shared_ptr<Texture> makeMarbleImage(const CaseSilhouette& s, const MarblePa
             c = lerp(c, white, 0.18f * std::exp(-u * u));
             px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = toColor32(c);
         }
-    return t;
 }
 
 std::shared_ptr<Texture> makeMarbleSwatch(const MarblePattern& pattern, int size) {

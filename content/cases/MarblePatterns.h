@@ -42,6 +42,8 @@ Color marbleColourAt(const MarblePattern& pattern, float x, float y);
 // A pattern laid over a case: the canvas size, transparent outside the silhouette and in the
 // camera cut-out, with the case's soft sheen.
 std::shared_ptr<Texture> makeMarbleImage(const CaseSilhouette& silhouette, const MarblePattern& pattern);
+// The same, painted into a picture of the canvas size that already exists.
+void paintMarbleImage(Texture& image, const CaseSilhouette& silhouette, const MarblePattern& pattern);
 
 // A square swatch of a pattern with rounded corners, for its button in the grid.
 std::shared_ptr<Texture> makeMarbleSwatch(const MarblePattern& pattern, int size);

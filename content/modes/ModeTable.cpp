@@ -1,5 +1,6 @@
 #include "content/modes/ModeTable.h"
 
+#include "content/decor/MarbleScene.h"
 #include "content/decor/SprayScene.h"
 #include "game/presentation/SoundManager.h"
 
@@ -22,7 +23,7 @@ const std::vector<ModeRow> kModeRows = {
      &SoundManager::bg_1, nullptr},
     {"marble", "Marble", "Marble", "modes/mode_marble.svg",
      {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, nullptr},
+     &SoundManager::bg_1, buildMarbleScene},
 };
 
 }  // namespace

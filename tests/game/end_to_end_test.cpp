@@ -5,6 +5,8 @@
 
 #include "GameWorld.h"
 #include "app/driver/Autoplay.h"
+#include "app/driver/ModeDrivers.h"
+#include "content/modes/ModeTable.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/GameManager.h"
 
@@ -21,9 +23,12 @@ struct Outcome {
     int stickers = 0;
 };
 
-// A fresh install played by the autoplay driver (pointer input only) through one spray case.
-Outcome playOneCase(bool claimDouble, uint64_t seed) {
-    auto dir = cs::testing::tempPath("cs_e2e_" + std::to_string(seed));
+// A fresh install played by the autoplay driver (pointer input only) through one case of a mode.
+Outcome playOneCase(bool claimDouble, uint64_t seed, const std::string& mode = "spray") {
+    const content::ModeRow* row = content::modeById(mode);
+    EXPECT_NE(row, nullptr);
+    if (!row) return {};
+    auto dir = cs::testing::tempPath("cs_e2e_" + mode + std::to_string(seed));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     TestWorld::Options o;
@@ -31,13 +36,13 @@ Outcome playOneCase(bool claimDouble, uint64_t seed) {
     o.settingsFile = (dir / "settings.db").string();
     GameWorld w(o);
     w.load("Splash");
-    app::Autoplay& player = app::Autoplay::attach(claimDouble);
+    app::Autoplay& player = app::Autoplay::attach(claimDouble, row);
     Outcome out;
     bool sawWin = w.runUntil([&] {
-        if (w.activeScene() == "Spray" && w.shown("WinDialogue")) {
+        if (w.activeScene() == row->scene && w.shown("WinDialogue")) {
             PaintScene* scene = findFirst<PaintScene>();
             out.reward = scene->earnedCoins();
-            if (Object* layer = w.find("StickersLayer")) out.stickers = layer->childCount();
+            if (Object* layer = scene->completePhone->findDeep("StickersLayer")) out.stickers = layer->childCount();
             return true;
         }
         return false;
@@ -69,3 +74,24 @@ TEST(EndToEnd, ADeclinedVideoPaysTheRewardOnce) {
     EXPECT_TRUE(o.backInShop);
     EXPECT_EQ(o.balanceAfter - o.balanceBefore, o.reward);
 }
+
+// Every mode that the autoplay can play, from a fresh install to the shop with the coins paid.
+class EveryPlayableMode : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryPlayableMode, ACaseIsPlayedThroughToTheRewardAndBackToTheShop) {
+    Outcome o = playOneCase(false, 21, GetParam());
+    ASSERT_GE(o.reward, 25);
+    ASSERT_LE(o.reward, 99);
+    EXPECT_TRUE(o.backInShop);
+    EXPECT_EQ(o.balanceAfter - o.balanceBefore, o.reward);
+    EXPECT_GE(o.stickers, 2) << "a sticker and a charm on the case";
+}
+
+std::vector<std::string> playableModes() {
+    std::vector<std::string> ids;
+    for (const app::ModeDriverRow& d : app::modeDrivers()) ids.push_back(d.mode);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryPlayableMode, ::testing::ValuesIn(playableModes()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });

@@ -1,0 +1,137 @@
+#include "content/decor/MarbleScene.h"
+
+#include <array>
+#include <string>
+
+#include "content/cases/CaseTextures.h"
+#include "content/cases/MarblePatterns.h"
+#include "content/decor/CaseHolder.h"
+#include "content/decor/DecorScene.h"
+#include "engine/ui/Graphics.h"
+#include "game/scenes/Marble.h"
+#include "game/scenes/PhoneCase.h"
+#include "game/tools/Marker.h"
+
+namespace cs::content {
+
+namespace {
+
+constexpr float kSwatch = 96;
+constexpr int kSwatchesPerRow = 4;
+
+// Painting eight patterns takes longer than a frame, so the scene starts with blank pictures and
+// this paints them one per frame; a pattern the player picks before its turn is painted at once,
+// before the frame is drawn.
+class MarblePainter : public Component {
+public:
+    MarblePainter(Marble& marble, int phone) : marble_(&marble), silhouette_(kPhoneModels[static_cast<size_t>(phone)]) {}
+
+    void onUpdate() override {
+        if (PhoneCase* holder = marble_ ? marble_->completePhone ? marble_->completePhone->get<PhoneCase>() : nullptr : nullptr)
+            if (holder->marbleLayer) paint(holder->marbleLayer->sprite);
+        for (size_t n = 0; n < painted_.size(); ++n)
+            if (!painted_[n]) {
+                paint(marble_->marbleSprites[n]);
+                break;
+            }
+    }
+
+private:
+    void paint(const Sprite& sprite) {
+        for (size_t n = 0; n < painted_.size(); ++n)
+            if (!painted_[n] && sprite.texture && sprite.texture == marble_->marbleSprites[n].texture) {
+                paintMarbleImage(*sprite.texture, silhouette_, kMarblePatterns[n]);
+                painted_[n] = true;
+            }
+    }
+    Ref<Marble> marble_;
+    CaseSilhouette silhouette_;
+    std::array<bool, kMarblePatterns.size()> painted_{};
+};
+
+int chosenPhone(const Marble& marble) {
+    return marble.selPhone >= 0 && marble.selPhone < Marble::kPhones ? marble.selPhone : 0;
+}
+
+// The shared case holder becomes the chosen phone's case: its pictures, and a marble layer
+// between the bare case and the canvas the marker paints on.
+void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
+    CaseParts& c = parts.phone;
+    Object& holder = *c.mobile->parent();
+    holder.child(0).get<Image>()->sprite = casePicture(phone, "_shadow");
+    c.mobile.img().sprite = casePicture(phone);
+    c.paintImage.img().sprite = casePicture(phone);
+    c.shine.img().sprite = casePicture(phone, "_gloss");
+    c.stickers.img().sprite = casePicture(phone);
+
+    Node marbleLayer = Node(holder).image("MarbleLayer", Sprite(), kCanvasWidth, kCanvasHeight).noRaycast();
+    marbleLayer.img().setEnabled(false);
+    // Keep the marker's canvas, the gloss and the stickers above the pattern.
+    c.phoneCase->setAsLastSibling();
+    c.shine->setAsLastSibling();
+    c.stickers->setAsLastSibling();
+
+    PhoneCase& layers = holder.add<PhoneCase>();
+    layers.paintLayer = &c.phoneCase.object();
+    layers.stickerLayer = &c.stickers.object();
+    layers.marbleLayer = &marbleLayer.img();
+    holder.setVisible(false);  // the scene's start shows it
+    marble.phoneCases[static_cast<size_t>(phone)] = &holder;
+
+    // The marker paints on a clear canvas over the pattern.
+    SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
+    salon.soapTarget = &c.phoneCase.object();
+    salon.dirtTexture = makeBareImage();
+    for (size_t p = 0; p < kMarblePatterns.size(); ++p)
+        marble.marbleSprites[p] = Sprite(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight));
+    parts.canvas->add<MarblePainter>(marble, phone);
+}
+
+// The other phones' cases: their pictures only, hidden; a customer brings one phone.
+void addOtherCase(Marble& marble, Node canvas, int phone) {
+    Node holder = canvas.group("Case" + std::to_string(phone), kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
+    holder.image("Shadow", casePicture(phone, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    holder.image("MobileLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node marbleLayer = holder.image("MarbleLayer", Sprite(), kCanvasWidth, kCanvasHeight).noRaycast();
+    marbleLayer.img().setEnabled(false);
+    holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    PhoneCase& layers = holder->add<PhoneCase>();
+    layers.stickerLayer = &stickers.object();
+    layers.marbleLayer = &marbleLayer.img();
+    holder.active(false);
+    marble.phoneCases[static_cast<size_t>(phone)] = &holder.object();
+}
+
+void addPatternGrid(Marble& marble, Node canvas) {
+    Node grid = canvas.group("MarbleGrid", 720, 220).at(0, -370);
+    marble.marbleGrid = &grid.object();
+    Marble* m = &marble;
+    for (int n = 0; n < static_cast<int>(kMarblePatterns.size()); ++n) {
+        const float x = -165.f + 110.f * static_cast<float>(n % kSwatchesPerRow);
+        const float y = n < kSwatchesPerRow ? 52.f : -58.f;
+        Node swatch = grid.button("Marble" + std::to_string(n),
+                                  Sprite(makeMarbleSwatch(kMarblePatterns[static_cast<size_t>(n)], static_cast<int>(kSwatch))),
+                                  kSwatch, kSwatch, [m, n] { m->SelectMarbleColor(n); })
+                          .at(x, y);
+        (void)swatch;
+    }
+    Node skip = canvas.pill("SkipMarble", "violet", "Next", 170, 88, [m] { m->OnClickSkipMarbleButton(); }).at(258, -200);
+    skip.active(false);
+    marble.skipMarbleBtn = &skip.object();
+}
+
+}  // namespace
+
+void buildMarbleScene(Scene& scene, const ModeRow& row) {
+    buildDecorScene<Marble>(scene, row, {"decor_ui/decor_bg_marble.svg", {0, -300}}, [](Marble& marble, DecorParts& parts) {
+        const int phone = chosenPhone(marble);
+        for (int p = 0; p < Marble::kPhones; ++p) {
+            if (p == phone) dressChosenCase(marble, parts, p);
+            else addOtherCase(marble, parts.canvas, p);
+        }
+        addPatternGrid(marble, parts.canvas);
+    });
+}
+
+}  // namespace cs::content

@@ -214,3 +214,17 @@ TEST_F(Upgrades, TheRewardedPanelPays200AndCloses) {
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "200");
     EXPECT_FALSE(w.shown("RewardedVideoPanel"));
 }
+
+TEST_F(Upgrades, VideoCoinsOnAFullPurseStopAtTheTopInsteadOfTurningNegative) {
+    w.engine().scenes().persistent().live = true;
+    w.engine().scenes().persistent().create("AdsObject").add<AdsController>().isTestAds = true;
+    w.runFor(1.5);
+    w.settings().setInt("totalCoinsValue", INT32_MAX - 50);
+    shop->RewardedPanel->setVisible(true);
+    w.tap(w.object("WatchVideoButton"));
+    w.step(2);
+    w.network().watchToEnd();
+    w.step(2);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT32_MAX);
+    EXPECT_EQ(shop->mainUiCoinsValueTxt->text, std::to_string(INT32_MAX));
+}

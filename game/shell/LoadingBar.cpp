@@ -37,13 +37,13 @@ Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {
         if (callback) callback();
         co_return;
     }
-    Ref<LoadingBar> self(this);
-    tween::fade(*_CanvasGroup, 0, 0.3f).onComplete([self, callback] {
-        if (!self) return;
-        self->hide();
-        if (callback) callback();
-        if (self->bigBanner) self->bigBanner->TearDown();
-    });
+    // The fade is awaited here, not given a completion callback, so that the roll-back ends with
+    // the routine when the overlay is deactivated or destroyed part way.
+    bool faded = co_await tween::fade(*_CanvasGroup, 0, 0.3f);
+    if (!faded) co_return;  // killed: it never finished
+    hide();
+    if (callback) callback();
+    if (bigBanner) bigBanner->TearDown();
 }
 
 }  // namespace cs

@@ -88,6 +88,23 @@ TEST_F(OverlayFixture, TheProgressEndsWithoutItsCallbackWhenTheOverlayGoesAway) 
     EXPECT_EQ(callbacks, 0);
 }
 
+TEST_F(OverlayFixture, ARollBackEndsWithoutItsCallbackWhenTheOverlayGoesAwayAtAnyPoint) {
+    struct Case {
+        double after;  // seconds after the start: filling, fading out, near the end of the fade
+        bool destroyIt;
+    } cases[] = {{1.0, false}, {3.1, false}, {3.25, false}, {1.0, true}, {3.1, true}, {3.25, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        bar->StartLoading([this] { ++callbacks; }, true);
+        w.runFor(c.after);
+        if (c.destroyIt) destroy(bar->object());
+        else bar->object().setVisible(false);
+        w.runFor(1);
+        EXPECT_EQ(callbacks, 0) << "gone after " << c.after << " s, destroyed " << c.destroyIt;
+        callbacks = 0;
+    }
+}
+
 TEST_F(OverlayFixture, TheLargeBannerShowsOnlyWithTheOverlayAndBringsTheRegularOneBack) {
     BigBanner* big = bar->object().get<BigBanner>();
     ASSERT_NE(big, nullptr);

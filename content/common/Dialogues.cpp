@@ -26,6 +26,7 @@ UiManager& addDialogues(Object& canvasObject) {
     // The backdrop dims the whole scene; the manager's fill amount on it is kept but not drawn.
     Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.5f), 720, 1280).active(false);
     UiManager& ui = canvasObject.add<UiManager>();
+    canvasObject.add<ToastMessage>();
     UiManager* m = &ui;
 
     Node rate = dialogueCard(layer, "RateUsDialogue", "Enjoying the shop?");

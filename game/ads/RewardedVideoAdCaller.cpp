@@ -1,23 +1,24 @@
 #include "game/ads/RewardedVideoAdCaller.h"
 
 #include "engine/core/Object.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/RewardedRequest.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/UpgradeShop.h"
+#include "sdk/toast/Toast.h"
 
 namespace cs {
 
 PerEngine<Ref<ToastMessage>> ToastMessage::Instance;
 
 void ToastMessage::ShowToastMessage(const std::string& message) {
-    // Only Android has toasts; this build runs on the desktop.
     toastString = message;
+    toast::show(message);
 }
 
 void RewardedVideoAdCaller::onCreate() {
@@ -38,12 +39,8 @@ void RewardedVideoAdCaller::onCreate() {
 
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     logger().info("OnClick Watch video: ");
-    if (!Engine::current().platform().isNetworkReachable()) {
-        if (ToastMessage::Instance) ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoNetwork);
-        return;
-    }
     Ref<RewardedVideoAdCaller> self(this);
-    AdsController::ShowRewarded([self] {
+    requestRewardedVideo([self] {
         if (self) self->VideoWatches();
     });
 }

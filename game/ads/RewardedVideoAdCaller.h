@@ -21,8 +21,8 @@ private:
     void VideoWatches();
 };
 
-// The short system messages: a missing connection, no video to watch. Android shows them as a
-// toast; other platforms have no toast yet and only keep the text.
+// The short system messages: a missing connection, no video to watch. They show as the
+// platform's toast, on every platform.
 class ToastMessage : public Component {
 public:
     static constexpr const char* kNoNetwork = "Sorry, Not Network Connection";

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
-#include "game/ads/AdsController.h"
+#include "game/ads/RewardedRequest.h"
 #include "game/shell/GameManager.h"
 #include "game/shop/UpgradeShop.h"
 
@@ -10,7 +10,7 @@ namespace cs {
 
 void RewardedVideoPanel::WatchVideo() {
     Ref<RewardedVideoPanel> self(this);
-    AdsController::ShowRewarded([self] {
+    requestRewardedVideo([self] {
         if (self) self->Rewarded();
     });
 }

@@ -7,6 +7,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardedVideoAdCaller.h"
+#include "game/shop/UpgradeShop.h"
+#include "sdk/toast/Toast.h"
 
 using namespace cs;
 using cs::testing::GameWorld;
@@ -86,4 +88,69 @@ TEST_F(UnlockOffer, AVideoClosedEarlyLeavesTheItemLocked) {
     ShopRun restarted(file);
     EXPECT_TRUE(restarted.offer);
     EXPECT_FALSE(restarted.item->interactable);
+}
+
+namespace {
+
+// The shop front with the ad service running, as the player finds it.
+struct ShopWithAds {
+    GameWorld w;
+    ShopWithAds() {
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        keep.create("AdsObject").add<AdsController>().isTestAds = true;
+        w.load("MainMenu");
+    }
+    // Opens the offer the way the player does and returns its watch button.
+    Object& open(const std::string& offer) {
+        if (offer == "free coins") {
+            w.tap(w.object("FreeCoinsButton"));
+            w.runFor(1.1);
+            return w.object("WatchButton");
+        }
+        findFirst<UpgradeShop>()->RewardedPanel->setVisible(true);
+        w.step();
+        return w.object("WatchVideoButton");
+    }
+};
+
+}  // namespace
+
+TEST(RewardedOffers, EveryVideoOfferAnswersTheTapInTheNextFrame) {
+    struct Case {
+        const char* offer;
+        const char* device;  // "offline", "no video" (nothing could load) or "ready"
+        const char* toast;   // what the player reads, or nullptr when the video comes up
+    } cases[] = {
+        {"free coins", "offline", ToastMessage::kNoNetwork}, {"free coins", "no video", ToastMessage::kNoVideo},
+        {"free coins", "ready", nullptr},                    {"panel", "offline", ToastMessage::kNoNetwork},
+        {"panel", "no video", ToastMessage::kNoVideo},       {"panel", "ready", nullptr},
+    };
+    for (const Case& c : cases) {
+        ShopWithAds shop;
+        GameWorld& w = shop.w;
+        std::string device = c.device;
+        if (device == "no video") {
+            ads::AdNetworkConfig config = w.network().config();
+            config.fillRate = 0;
+            w.network().configure(config);
+        }
+        w.runFor(1.5);
+        if (device == "offline") w.platform().networkUp = false;
+        Object& watch = shop.open(c.offer);
+        int asked = w.network().requestCount(ads::AdKind::RewardedVideo);
+        w.tap(watch);
+        w.step();
+        SCOPED_TRACE(std::string(c.offer) + ", " + device);
+        if (c.toast) {
+            EXPECT_EQ(toast::showing(), c.toast);
+            EXPECT_FALSE(w.network().showing());
+        } else {
+            EXPECT_EQ(toast::showing(), "");
+            EXPECT_TRUE(w.network().showing());
+        }
+        if (device == "offline") {
+            EXPECT_EQ(w.network().requestCount(ads::AdKind::RewardedVideo), asked) << "no ad asked for";
+        }
+    }
 }

@@ -180,6 +180,9 @@ void buildMainMenu(Scene& scene) {
         d->OpenDialogue(exitDialogue);
         return true;
     };
+    // The publisher's other games, on the free wall below the coins.
+    ui.button("MoreGamesButton", "ui/badge_more_games.svg", 96, 96, [d] { d->ClickMoreGames(); }).at(-262, 330);
+    ui.text("MoreGamesLabel", "More games", 28, palette::ink).at(-262, 260).size(190, 40);
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();

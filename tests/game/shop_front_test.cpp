@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "ButtonLayout.h"
 #include "GameWorld.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/platform/Settings.h"
@@ -11,6 +13,7 @@
 #include "game/shop/MainMenu.h"
 
 using namespace cs;
+using cs::testing::ButtonLayout;
 using cs::testing::GameWorld;
 
 namespace {
@@ -140,6 +143,48 @@ TEST_F(ShopFront, OpeningTheUpgradePanelRemovesTheCustomerAndSilencesIt) {
     EXPECT_TRUE(w.shown("UI"));
     EXPECT_FALSE(w.shown("UpgradePanel"));
     EXPECT_TRUE(customer()) << "a new customer is on the way";
+}
+
+TEST(ShopFrontLinks, MoreGamesAndThePrivacyPolicyAreATapOrTwoAwayAndClick) {
+    struct Case {
+        std::vector<const char*> taps;  // what the player taps, in order
+        const char* key;                // the setting with the address
+        const char* address;
+    } cases[] = {
+        {{"MoreGamesButton"}, "link.publisherPage", "https://store.example/store/apps/developer?id=Case+Studio+Games"},
+        {{"SettingsButton", "PrivacyPolicyButton"}, "link.privacyPolicyDialog", "https://casestudio.example/terms"},
+    };
+    for (const Case& c : cases) {
+        GameWorld w;
+        w.settings().setString(c.key, c.address);
+        w.load("MainMenu");
+        w.step(2);
+        auto clicks = [] {
+            int n = 0;
+            for (auto& s : SoundManager::live()->list_click_sounds) n += s->playCount();
+            return n;
+        };
+        for (const char* name : c.taps) {
+            int before = clicks();
+            w.tap(w.object(name));
+            EXPECT_GT(clicks(), before) << name << " answers with a click";
+            w.runFor(1.1);
+        }
+        ASSERT_EQ(w.platform().openedAddresses.size(), 1u) << c.taps.back();
+        EXPECT_EQ(w.platform().openedAddresses[0], c.address);
+    }
+}
+
+TEST_F(ShopFront, EveryButtonOnTheShopFrontCanBeTappedOnItsOwn) {
+    runTo(5.5);
+    ASSERT_TRUE(w.shown("TapToStart"));
+    ButtonLayout layout{w};
+    std::vector<std::string> names;
+    for (Object* b : layout.visibleButtons()) names.push_back(b->name);
+    for (const char* expected :
+         {"PrivacyButton", "MoreGamesButton", "FreeCoinsButton", "UpgradeButton", "SettingsButton", "TapToStart"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    EXPECT_EQ(layout.collisions(), std::vector<std::string>{});
 }
 
 TEST_F(ShopFront, TheBannerIsAskedForInRealTimeEvenWhileTheGameIsStopped) {

@@ -76,6 +76,7 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
     tc.offset = {0, -tipY / 128.f + 40 / 128.f, 0};
+    tc.pressArea = layout.paintLayer;  // drawing starts with a press on the case
     Node brush = tool.group(std::string(name) + "Brush", 10, 10);
     Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, tipY).noRaycast().active(false);
     tc.notifyObjectsOnInteraction = {&brush.object()};

@@ -44,6 +44,7 @@ Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float
     tc.sendMessageToChildren = true;
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
+    tc.pressArea = spray.phoneCase;  // a press on the case picks the tool up too
     // Hold the tool so that its tip sits just above the finger.
     tc.offset = {-tipX / 128.f, (-tipY + 40) / 128.f, 0};
     SoundSource& loop = tool->add<SoundSource>();

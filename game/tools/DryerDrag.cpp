@@ -1,5 +1,7 @@
 #include "game/tools/DryerDrag.h"
 
+#include <algorithm>
+
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
@@ -30,7 +32,7 @@ void DryerDrag::onWorldDrag() {
     Drag::onWorldDrag();
     if (!insideDryingArea()) return;
     timer += 0.01f;  // a single-precision step: 100 of them stay just below 1
-    if (_script && _script->progressBar) _script->progressBar->fillAmount = timer;
+    if (_script && _script->progressBar) _script->progressBar->fillAmount = std::min(1.f, timer);
     if (timer < 1) return;
 
     is_draggable = false;

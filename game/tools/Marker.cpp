@@ -37,6 +37,10 @@ void Marker::OnSelected() {
     c->SetDrawing(true);
 }
 
+void Marker::onDisable() {
+    if (isSelected) OnDeselected();
+}
+
 void Marker::OnDeselected() {
     isSelected = false;
     paint::PaintCanvas* c = canvasOf(targetObject);
@@ -68,6 +72,10 @@ void RemovePaintTool::OnSelected() {
     c->SetupBrush(paint::BrushShape::Disc, 40, Color{1, 0, 0, 0}, nullptr, paint::BrushFlags{false, true, false, false});
     c->SetDrawMode(paint::DrawMode::Solid);
     c->SetDrawing(true);
+}
+
+void RemovePaintTool::onDisable() {
+    if (isSelected) OnDeselected();
 }
 
 void RemovePaintTool::OnDeselected() {

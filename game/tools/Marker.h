@@ -28,6 +28,7 @@ public:
     toolType tool = toolType::glue;
 
     void onCreate() override;
+    void onDisable() override;  // a marker put away stops drawing
     void OnSelected();
     void OnDeselected();
     void ToolWorkingCompleted();
@@ -41,6 +42,7 @@ public:
     Ref<Object> ToolTip;
 
     void onCreate() override;
+    void onDisable() override;  // an eraser put away stops erasing
     void OnSelected();
     void OnDeselected();
 };

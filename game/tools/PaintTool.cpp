@@ -8,19 +8,26 @@
 
 namespace cs {
 
-namespace {
-constexpr int kCompletePixels = 160000;
-}
-
 ToolDoneEvent<PaintTool::toolType> PaintTool::toolWorkDoneEvent;
 
-float CompareCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target) {
+int CountCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target) {
     int count = canvas.countMatching(target);
     if (count >= kCompletePixels) {
         canvas.LoadImage(target);
         if (PaintTool* p = tool.get<PaintTool>()) p->ToolWorkingCompleted();
     }
-    return static_cast<float>(count) / kCompletePixels;
+    return count;
+}
+
+float CompareCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target) {
+    return static_cast<float>(CountCompletion(canvas, tool, target)) / kCompletePixels;
+}
+
+float PaintTool::stepProgress(int matching, int matchingAtStart) {
+    if (matching >= kCompletePixels) return 1;
+    int needed = kCompletePixels - matchingAtStart;
+    if (needed <= 0 || matching <= matchingAtStart) return 0;
+    return static_cast<float>(matching - matchingAtStart) / static_cast<float>(needed);
 }
 
 void PaintTool::onCreate() {
@@ -44,8 +51,16 @@ void PaintTool::OnSelected() {
     c->SetBrushMode(paint::BrushMode::Pattern);
     c->SetDrawMode(paint::DrawMode::Pattern);
     c->SetDrawing(true);
+    if (targetDrawTexture && targetDrawTexture != startTarget_) {
+        startTarget_ = targetDrawTexture;
+        matchingAtStart_ = c->countMatching(*targetDrawTexture);
+    }
     stopRoutine(checkHandle);
     checkHandle = run(CompletionCheck());
+}
+
+void PaintTool::onDisable() {
+    if (isSelected) OnDeselected();
 }
 
 void PaintTool::OnDeselected() {
@@ -62,8 +77,11 @@ Routine PaintTool::CompletionCheck() {
         co_await waitSeconds(0.5);
         paint::PaintCanvas* c = canvas();
         if (!c || !targetDrawTexture) continue;
-        float progress = CompareCompletion(*c, object(), *targetDrawTexture);
-        if (_paintScript && _paintScript->progressBar) _paintScript->progressBar->fillAmount = std::min(1.f, progress);
+        std::shared_ptr<Texture> target = targetDrawTexture;  // completion may re-arm the scene's tools
+        int matching = CountCompletion(*c, object(), *target);
+        int atStart = target == startTarget_ ? matchingAtStart_ : 0;
+        if (_paintScript && _paintScript->progressBar)
+            _paintScript->progressBar->fillAmount = stepProgress(matching, atStart);
     }
 }
 
@@ -71,6 +89,8 @@ void PaintTool::ToolWorkingCompleted() {
     if (hasCalledCompletion) return;
     hasCalledCompletion = true;
     isAllowedToCheckCompletion = false;
+    // The step is over: the tool stops painting at once, even with the finger still down.
+    if (isSelected) OnDeselected();
     Object* holder = object().parent();
     if (holder) {
         if (ToolController* tc = holder->get<ToolController>()) {

@@ -65,9 +65,15 @@ public:
     int32_t brushSize = 30;
 
     void onCreate() override;
+    void onDisable() override;  // a tool put away stops painting
     void OnSelected();
     void OnDeselected();
     void ToolWorkingCompleted();
+
+    bool completed() const { return hasCalledCompletion; }
+    // The share of this step's painting done, 0 when its target was first armed and 1 exactly
+    // when the tool completes: pixels that already matched then are not the player's work.
+    static float stepProgress(int matching, int matchingAtStart);
 
 private:
     Routine CompletionCheck();
@@ -75,10 +81,17 @@ private:
     RoutineHandle checkHandle;
     bool hasCalledCompletion = false;
     bool isAllowedToCheckCompletion = true;
+    std::shared_ptr<Texture> startTarget_;  // the target the start count below belongs to
+    int matchingAtStart_ = 0;
 };
 
+// The painted pixels needed to complete a tool.
+inline constexpr int kCompletePixels = 160000;
+
 // Compares the paint layer's canvas with a target; at 160,000 equal pixels it shows the whole
-// target and finishes the tool. Returns the count over 160,000.
+// target and finishes the tool. Returns the count of equal pixels.
+int CountCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target);
+// The same, as the count over 160,000.
 float CompareCompletion(paint::PaintCanvas& canvas, Object& tool, const Texture& target);
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #include "game/tools/ToolController.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiHitTest.h"
 
 namespace cs {
 
@@ -14,9 +15,28 @@ void ToolController::onCreate() {
 
 void ToolController::onStart() { initialPosition = object().anchoredPosition3D(); }
 
+namespace {
+bool under(const Object& o, Vec3 world) {
+    if (!o.visibleInTree()) return false;
+    Vec3 local = o.inverseTransformPoint(world);
+    return o.localRect().contains({local.x, local.y});
+}
+}  // namespace
+
+// A press picks the tool up when it lands on the tool or on its press area and no button or
+// other touchable element of the interface takes it first.
+bool ToolController::pickedUpBy(Vec2 screen) const {
+    Engine& e = Engine::current();
+    if (raycastUI(e, screen)) return false;
+    Vec3 w = e.camera().screenToWorld({screen.x, screen.y, 0});
+    return under(object(), w) || (pressArea && under(*pressArea, w));
+}
+
 void ToolController::onUpdate() {
     Engine& e = Engine::current();
-    if (selected && isDraggable && !isOnLockPosition) {
+    bool canMove = isDraggable && !isOnLockPosition;
+    if (!selected && canMove && e.input().pointerPressed() && pickedUpBy(e.input().pointerPosition())) select();
+    if (selected && canMove) {
         Vec2 p = e.input().pointerPosition();
         Vec3 w = e.camera().screenToWorld({p.x, p.y, 0});
         mouseWorldPosition = w;
@@ -25,17 +45,17 @@ void ToolController::onUpdate() {
             object().setPosition({w.x + offset.x, w.y + offset.y, cur.z + offset.z});
         }
     }
-    // The band test reads the recorded position, which is stale while the tool cannot move.
-    if (!inBand(mouseWorldPosition.y)) return;
+    if (selected && e.input().pointerReleased()) letGo();
+}
 
-    if (!selected) {
-        selected = true;
-        notify(methodToTriggerOnSelected);
-        if (par) par->play();
-        if (toolSound) toolSound->play();
-    }
-    if (!e.input().pointerReleased()) return;
+void ToolController::select() {
+    selected = true;
+    notify(methodToTriggerOnSelected);
+    if (par) par->play();
+    if (toolSound) toolSound->play();
+}
 
+void ToolController::letGo() {
     selected = false;
     if (!isDragStayInteractReturn || (displaced && isDraggable)) {
         Vec3 here = object().anchoredPosition3D();
@@ -47,6 +67,11 @@ void ToolController::onUpdate() {
     notify(methodToTriggerOnDeselected);
     if (par) par->stop();
     if (toolSound) toolSound->stop();
+}
+
+void ToolController::onDisable() {
+    // Its receivers are hidden with it and disarm themselves; the tool goes home silent.
+    if (selected) letGo();
 }
 
 void ToolController::notify(const std::string& message) {

@@ -91,6 +91,7 @@ struct PaintFixture : ::testing::Test {
     GameWorld w;
     paint::PaintCanvas* canvas = nullptr;
     PaintTool* tool = nullptr;
+    PaintScene* scene = nullptr;
     std::shared_ptr<Texture> target = std::make_shared<Texture>(320, 640, Color32{200, 100, 50, 255});
     std::vector<PaintTool::toolType> done;
 
@@ -108,6 +109,9 @@ struct PaintFixture : ::testing::Test {
             tool->targetObject = &layer.object();
             tool->targetDrawTexture = target;
             tool->ToolTip = &bottle.group("Tip", 4, 4).active(false).object();
+            scene = &root->add<PaintScene>();
+            scene->progressBar = &root.image("Bar", "", 10, 10).img();
+            tool->_paintScript = scene;
         });
         // Heard for as long as this world lives: the event is the world engine's own.
         PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) { done.push_back(t); });
@@ -154,6 +158,53 @@ TEST_F(PaintFixture, BelowTheThresholdNothingCompletesAndTheBarShowsTheShare) {
     float progress = CompareCompletion(c, tool->object(), *target);
     EXPECT_FLOAT_EQ(progress, 128000.f / 160000.f);
     EXPECT_TRUE(done.empty());
+}
+
+TEST_F(PaintFixture, TheBarStartsEmptyForTheStepAndIsFullExactlyWhenTheToolCompletes) {
+    // 64,000 pixels (the top 200 rows) already look like the target before any painting.
+    auto paintRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < 320; ++x) canvas->canvas()->set(x, y, target->get(x, y));
+    };
+    paintRows(0, 200);
+    Image& bar = *scene->progressBar;
+    bar.fillAmount = 1;  // the previous step's full bar
+    tool->OnSelected();
+    w.runFor(0.52);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0) << "nothing painted yet in this step";
+    paintRows(200, 350);  // half of the 96,000 the player has to paint
+    w.runFor(0.5);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.5f);
+    paintRows(350, 499);  // one row short of 160,000
+    w.runFor(0.5);
+    EXPECT_LT(bar.fillAmount, 1.f);
+    EXPECT_TRUE(done.empty());
+    paintRows(499, 500);
+    w.runFor(0.5);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1.f);
+    EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(PaintFixture, ThePaintingStopsWhenTheToolIsPutAwayOrCompletes) {
+    Object& bottle = *tool->object().parent();
+    auto disarmed = [&](const char* when) {
+        EXPECT_FALSE(canvas->drawing()) << when;
+        EXPECT_FALSE(canvas->tipRay()) << when;
+        EXPECT_FALSE(tool->isSelected) << when;
+        EXPECT_FALSE(tool->ToolTip->visibleSelf()) << when;
+    };
+    tool->OnSelected();
+    ASSERT_TRUE(canvas->drawing());
+    bottle.setVisible(false);
+    disarmed("put away");
+
+    bottle.setVisible(true);
+    tool->OnSelected();
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 320; ++x) canvas->canvas()->set(x, y, target->get(x, y));
+    w.runFor(0.52);
+    ASSERT_EQ(done.size(), 1u);
+    disarmed("completed, with the finger still down");
 }
 
 namespace {

@@ -184,17 +184,8 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     RemovePaintTool& rubber = eraser.brush->add<RemovePaintTool>();
     rubber.ToolTip = &eraser.tip.object();
     rubber.targetObject = layout.paintLayer;
-    Object* markerObj = &marker.tool.object();
-    Object* eraserObj = &eraser.tool.object();
-    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [markerObj, eraserObj] {
-        markerObj->setVisible(false);
-        eraserObj->setVisible(true);
-    }).at(292, 0).clicky();
-    // Choosing a marker colour puts the eraser away.
-    for (int c = 0; c < 6; ++c)
-        markerGrid->find("MarkerColour" + std::to_string(c))->get<Button>()->addListener([eraserObj] { eraserObj->setVisible(false); });
-    for (int g = 0; g < 4; ++g)
-        scene.addOnButtons[static_cast<size_t>(g)]->get<Button>()->addListener([eraserObj] { eraserObj->setVisible(false); });
+    scene.eraser = &eraser.tool.object();
+    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
 
     Node tick = panel.button("TickButton", "decor_ui/tick_button.svg", 130, 130, [s] { s->ClickOnTickButton(); }).at(290, 110);
     scene.tickButton = &tick.object();

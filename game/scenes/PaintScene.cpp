@@ -2,13 +2,15 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiTweens.h"
 #include "game/ads/AdsController.h"
-#include "game/ads/RewardedVideoAdCaller.h"
+#include "game/ads/RewardedRequest.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/HandTextureController.h"
 #include "game/tools/Marker.h"
 #include "sdk/stars/StarRating.h"
 
@@ -55,7 +57,14 @@ void PaintScene::SelectAddOn(int n) {
     }
     if (Image* img = addOnButtons[static_cast<size_t>(n)]->get<Image>()) img->sprite = selBtnSprite;
     if (n < static_cast<int>(addOnGrids.size())) addOnGrids[static_cast<size_t>(n)]->setVisible(true);
+    putAwayHandTools();
+}
+
+// Hidden, the marker and the eraser let go and stop painting (their components disarm when
+// their objects are hidden).
+void PaintScene::putAwayHandTools() {
     if (marker) marker->setVisible(false);
+    if (eraser) eraser->setVisible(false);
 }
 
 void PaintScene::ClickOnTickButton() {
@@ -65,7 +74,7 @@ void PaintScene::ClickOnTickButton() {
         if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
     }
     if (addOnGrids.size() > 3) addOnGrids[3]->setVisible(true);
-    if (marker) marker->setVisible(false);
+    putAwayHandTools();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
     ++icount;
@@ -73,6 +82,7 @@ void PaintScene::ClickOnTickButton() {
 }
 
 void PaintScene::SelectMarker(int n) {
+    if (eraser) eraser->setVisible(false);
     marker->setVisible(true);
     if (n >= 0 && n < static_cast<int>(markerSprites.size()))
         if (Image* img = marker->get<Image>()) img->sprite = markerSprites[static_cast<size_t>(n)];
@@ -80,14 +90,52 @@ void PaintScene::SelectMarker(int n) {
         if (Marker* m = marker->child(0).get<Marker>()) m->colorNumber = n;
 }
 
+void PaintScene::SelectEraser() {
+    if (marker) marker->setVisible(false);
+    if (eraser) eraser->setVisible(true);
+}
+
+void PaintScene::ResetProgress() {
+    if (!progressBar) return;
+    // The last step's full bar is seen full for a moment, then drains while the next tool comes in.
+    Engine::current().tweens().kill(progressBar.get());
+    tween::fillAmount(*progressBar, 0, kProgressDrainSeconds).delay(kProgressDrainSeconds);
+    if (Object* frame = progressBar->object().parent()) frame->setVisible(true);
+}
+
 void PaintScene::OpenWinDialogue() { StartWinRoutine(); }
+
+int32_t PaintScene::DrawReward() { return Engine::current().random().range(25, 100); }
+
+void PaintScene::StartWinRoutine() {
+    // One reward per case: a second key-chain let go (or deleted) in the dialogue draws no other.
+    if (winStarted_) return;
+    winStarted_ = true;
+    run(WinRoutine());
+}
+
+// The finished case goes into the dialogue as it is: nothing on it can be edited any more.
+void PaintScene::fixDecorations() {
+    std::vector<HandTextureController*> decorations;
+    std::vector<Object*> open{completePhone.get()};
+    while (!open.empty()) {
+        Object* o = open.back();
+        open.pop_back();
+        if (!o) continue;
+        if (HandTextureController* d = o->get<HandTextureController>()) decorations.push_back(d);
+        for (int i = 0; i < o->childCount(); ++i) open.push_back(&o->child(i));
+    }
+    for (HandTextureController* d : decorations) d->Fix();
+}
 
 Routine PaintScene::WinRoutine() {
     SoundManager::play(&SoundManager::levelCompleteSound);
+    putAwayHandTools();
+    fixDecorations();
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size())) topBarSets[static_cast<size_t>(selMode)]->setVisible(false);
     allAddOns->setVisible(false);
     totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
-    int32_t reward = Engine::current().random().range(25, 100);
+    int32_t reward = DrawReward();
     earnedCoinsTxt->text = std::to_string(reward);
     doubleCoinsTxt->text = std::to_string(2 * reward);
 
@@ -114,17 +162,23 @@ void PaintScene::backToShop() {
     LoadingBar->StartLoading([] { Engine::current().scenes().load(scenes::kMainMenu); }, false);
 }
 
+// A case pays once, whichever button (or video) comes first.
+void PaintScene::pay(int32_t coins) {
+    if (paid_) return;
+    paid_ = true;
+    payReward(coins);
+    totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
+    backToShop();
+}
+
 void PaintScene::OnClickClaimDoubleButton() {
+    if (paid_) return;
     Ref<PaintScene> self(this);
-    auto shown = AdsController::ShowRewarded([self] {
-        if (!self) return;
-        self->payReward(2 * self->_earnedCoins);
-        self->totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
-        self->backToShop();
+    // Without a video the dialogue stays open and the player is told: a second try or the
+    // single reward remain.
+    requestRewardedVideo([self] {
+        if (self) self->pay(2 * self->_earnedCoins);
     });
-    // The dialogue stays open: the player may try again or take the single reward.
-    if (shown == AdsController::RewardedShow::NoVideo && ToastMessage::Instance)
-        ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoVideo);
 }
 
 // The coins and the unlock bar's step are stored together, or neither is.
@@ -136,9 +190,8 @@ void PaintScene::payReward(int32_t coins) {
 }
 
 void PaintScene::OnClickNoNeedDoubleButton() {
-    payReward(_earnedCoins);
-    totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
-    backToShop();
+    if (paid_) return;
+    pay(_earnedCoins);
     AdsController::ShowInterstitial();
 }
 

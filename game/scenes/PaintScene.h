@@ -31,6 +31,7 @@ public:
     Sprite selBtnSprite, deSelBtnSprite;
     Ref<Object> marker;
     std::vector<Sprite> markerSprites;
+    Ref<Object> eraser;  // the eraser of the marker grid, which wipes paint back to the bare case
     Ref<Object> dragIndicator;
     Ref<Object> tickButton;
     Ref<Image> progressBar;
@@ -49,21 +50,33 @@ public:
     void SelectAddOn(int n);
     void ClickOnTickButton();
     void OpenWinDialogue();
-    void StartWinRoutine() { run(WinRoutine()); }
+    // Starts the win routine; it runs once per case, later calls do nothing.
+    void StartWinRoutine();
     void OnClickClaimDoubleButton();
     void OnClickNoNeedDoubleButton();
     void SelectMarker(int n);
+    void SelectEraser();
+    // A step begins: its bar empties (and its frame is up) until the player's work fills it.
+    void ResetProgress();
+    static constexpr float kProgressDrainSeconds = 0.12f;  // after as long a moment full
 
     int32_t earnedCoins() const { return _earnedCoins; }
     static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }
+    // A reward from 25 to 99 coins, each as likely.
+    static int32_t DrawReward();
 
 private:
     Routine WinRoutine();
+    void putAwayHandTools();
+    void fixDecorations();
+    void pay(int32_t coins);
     void backToShop();
     void payReward(int32_t coins);
     int32_t icount = 0;
     int32_t _earnedCoins = 0;
     float unlockBarAfterReward = -1;  // stored with the coins; < 0: nothing to store
+    bool winStarted_ = false;
+    bool paid_ = false;
 };
 
 }  // namespace cs

@@ -43,6 +43,7 @@ void SprayScene::InitializeItems() {
 }
 
 void SprayScene::introduce(Object& tool) {
+    ResetProgress();
     Object* t = &tool;
     Ref<SprayScene> self(this);
     tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {

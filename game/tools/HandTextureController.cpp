@@ -71,6 +71,13 @@ void HandTextureController::DeleteDeco() {
 void HandTextureController::DeselectDeco() {
     SoundManager::call(&SoundManager::PlayApplySound);
     currentDeco.reset();
+    Fix();
+    if (isKeyChain)
+        if (PaintScene* scene = findFirst<PaintScene>()) scene->StartWinRoutine();
+}
+
+void HandTextureController::Fix() {
+    if (currentDeco.get() == this) currentDeco.reset();
     Object& o = object();
     if (o.childCount() > 0) {
         Object& frame = o.child(0);
@@ -80,8 +87,6 @@ void HandTextureController::DeselectDeco() {
     }
     if (o.childCount() > 1)
         if (Graphic* picture = o.child(1).get<Graphic>()) picture->takesPointer = false;
-    if (isKeyChain)
-        if (PaintScene* scene = findFirst<PaintScene>()) scene->StartWinRoutine();
 }
 
 }  // namespace cs

@@ -24,6 +24,8 @@ public:
     void Reposition();
     void DeleteDeco();
     void DeselectDeco();
+    // Fixes it where it is without a sound or the end of the case: frame hidden, untouchable.
+    void Fix();
     void AddDeleteStep() {}
 
 private:

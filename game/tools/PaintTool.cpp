@@ -79,6 +79,7 @@ Routine PaintTool::CompletionCheck() {
         if (!c || !targetDrawTexture) continue;
         std::shared_ptr<Texture> target = targetDrawTexture;  // completion may re-arm the scene's tools
         int matching = CountCompletion(*c, object(), *target);
+        if (hasCalledCompletion) break;  // the completion showed the full bar; the next step owns it now
         int atStart = target == startTarget_ ? matchingAtStart_ : 0;
         if (_paintScript && _paintScript->progressBar)
             _paintScript->progressBar->fillAmount = stepProgress(matching, atStart);
@@ -99,6 +100,8 @@ void PaintTool::ToolWorkingCompleted() {
         }
         tween::moveX(*holder, 10, 0.5f).onComplete([holder] { holder->setVisible(false); });
     }
+    // Full exactly now, before the scene hears of it and starts the next step.
+    if (_paintScript && _paintScript->progressBar) _paintScript->progressBar->fillAmount = 1;
     toolWorkDoneEvent.raise(tool);
 }
 

@@ -163,20 +163,24 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
     // Enough draws that every reward from 25 to 99 comes up, both ends included.
     std::set<int> rewards;
     for (int round = 0; round < 1500; ++round) {
-        spray->StartWinRoutine();
-        int e = spray->earnedCoins();
+        int e = PaintScene::DrawReward();
         rewards.insert(e);
         ASSERT_GE(e, 25);
         ASSERT_LE(e, 99);
-        EXPECT_EQ(spray->earnedCoinsTxt->text, std::to_string(e));
-        EXPECT_EQ(spray->doubleCoinsTxt->text, std::to_string(2 * e));
-        EXPECT_EQ(spray->starParticles->get<stars::StarRating>()->numberOfStars(), PaintScene::starsFor(e));
     }
     EXPECT_EQ(*rewards.begin(), 25);
     EXPECT_EQ(*rewards.rbegin(), 99);
     EXPECT_EQ(rewards.size(), 75u);
     const std::pair<int, int> table[] = {{25, 1}, {49, 1}, {50, 2}, {79, 2}, {80, 3}, {99, 3}};
     for (auto [reward, stars] : table) EXPECT_EQ(PaintScene::starsFor(reward), stars) << reward;
+
+    spray->StartWinRoutine();
+    int e = spray->earnedCoins();
+    ASSERT_GE(e, 25);
+    ASSERT_LE(e, 99);
+    EXPECT_EQ(spray->earnedCoinsTxt->text, std::to_string(e));
+    EXPECT_EQ(spray->doubleCoinsTxt->text, std::to_string(2 * e));
+    EXPECT_EQ(spray->starParticles->get<stars::StarRating>()->numberOfStars(), PaintScene::starsFor(e));
     EXPECT_EQ(spray->completePhone->parent(), spray->ui_manager->winDialogue.get());
     EXPECT_FLOAT_EQ(spray->completePhone->localScale().x, 0.3f);
     EXPECT_TRUE(spray->ui_manager->winDialogue->visibleInTree());

@@ -68,6 +68,10 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     UiManager& dialogues = addDialogues(panels);
     mode.ui_manager = &dialogues;
     addLeaveCaseBackKey(root, dialogues);
+    // The way home from every decorating mode; like the back key, it asks first, as the case
+    // is lost.
+    UiManager* d = &dialogues;
+    root.button("HomeButton", "ui/badge_home.svg", 96, 96, [d] { d->AskLeaveCase(); }).at(-300, 430);
     addWinDialogue(mode, dialogues);
     mode.LoadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);

@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardedVideoAdCaller.h"
+#include "game/scenes/PaintScene.h"
 #include "game/shop/UpgradeShop.h"
 #include "sdk/toast/Toast.h"
 
@@ -92,17 +93,23 @@ TEST_F(UnlockOffer, AVideoClosedEarlyLeavesTheItemLocked) {
 
 namespace {
 
-// The shop front with the ad service running, as the player finds it.
+// The scene of an offer with the ad service running, as the player finds it: the shop front,
+// or a finished spray case for the double coins.
 struct ShopWithAds {
     GameWorld w;
-    ShopWithAds() {
+    explicit ShopWithAds(const std::string& offer) {
         Scene& keep = w.engine().scenes().persistent();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
-        w.load("MainMenu");
+        w.load(offer == "double coins" ? "Spray" : "MainMenu");
     }
     // Opens the offer the way the player does and returns its watch button.
     Object& open(const std::string& offer) {
+        if (offer == "double coins") {
+            findFirst<PaintScene>()->StartWinRoutine();
+            w.runFor(1.6);
+            return w.object("ClaimDoubleButton");
+        }
         if (offer == "free coins") {
             w.tap(w.object("FreeCoinsButton"));
             w.runFor(1.1);
@@ -125,9 +132,11 @@ TEST(RewardedOffers, EveryVideoOfferAnswersTheTapInTheNextFrame) {
         {"free coins", "offline", ToastMessage::kNoNetwork}, {"free coins", "no video", ToastMessage::kNoVideo},
         {"free coins", "ready", nullptr},                    {"panel", "offline", ToastMessage::kNoNetwork},
         {"panel", "no video", ToastMessage::kNoVideo},       {"panel", "ready", nullptr},
+        {"double coins", "offline", ToastMessage::kNoNetwork}, {"double coins", "no video", ToastMessage::kNoVideo},
+        {"double coins", "ready", nullptr},
     };
     for (const Case& c : cases) {
-        ShopWithAds shop;
+        ShopWithAds shop(c.offer);
         GameWorld& w = shop.w;
         std::string device = c.device;
         if (device == "no video") {

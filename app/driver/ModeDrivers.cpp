@@ -8,11 +8,13 @@ namespace cs::app {
 
 Routine playSpray(Autoplay& player);   // SprayDriver.cpp
 Routine playMarble(Autoplay& player);  // MarbleDriver.cpp
+Routine playPopIt(Autoplay& player);   // PopItDriver.cpp
 
 namespace {
 const ModeDriverRow kDrivers[] = {
     {"spray", playSpray},
     {"marble", playMarble},
+    {"popit", playPopIt},
 };
 }  // namespace
 

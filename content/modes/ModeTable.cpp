@@ -1,6 +1,7 @@
 #include "content/modes/ModeTable.h"
 
 #include "content/decor/MarbleScene.h"
+#include "content/decor/PopItScene.h"
 #include "content/decor/SprayScene.h"
 #include "game/presentation/SoundManager.h"
 
@@ -16,8 +17,8 @@ const std::vector<ModeRow> kModeRows = {
      {"tools/spray_can_1.svg", "tools/marker_0.svg", "ui/sparkle.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_2, nullptr},
     {"popit", "Popit", "Pop-it", "modes/mode_popit.svg",
-     {"tools/spray_can_2.svg", "modes/mode_popit.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, nullptr},
+     {"popit/spray_can_rainbow.svg", "popit/icon_pop.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, buildPopItScene},
     {"fillup", "FillUp", "Fill-up", "modes/mode_fillup.svg",
      {"tools/spray_can_3.svg", "modes/mode_fillup.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, nullptr},

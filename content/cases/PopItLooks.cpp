@@ -1,0 +1,135 @@
+#include "content/cases/PopItLooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+
+namespace cs::content {
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kMargin = 12;         // from the body's edge to the grid
+constexpr float kBubbleShare = 0.42f; // radius over pitch: a gap between neighbours
+constexpr float kEdgeClearance = 2;   // the whole bubble lies on the case
+constexpr float kCameraClearance = 6; // and keeps off the camera block
+
+// The square grid of a phone's body: four columns across, as many rows as fit, centred.
+struct Grid {
+    float left, top, pitch;
+    int rows;
+};
+
+Grid gridOf(const PhoneModel& m) {
+    const float pitch = (static_cast<float>(m.width) - 2 * kMargin) / kColumns;
+    const int rows = static_cast<int>((static_cast<float>(m.height) - 2 * kMargin) / pitch);
+    const float left = static_cast<float>(bodyLeft(m)) + kMargin;
+    const float top = static_cast<float>(bodyTop(m)) + (static_cast<float>(m.height) - pitch * static_cast<float>(rows)) / 2;
+    return {left, top, pitch, rows};
+}
+
+int bandOfRow(int row, int rows) { return std::clamp(row * static_cast<int>(kPopItBands.size()) / rows, 0, 5); }
+
+bool fits(const CaseSilhouette& s, float cx, float cy, float r) {
+    const PhoneModel& m = s.model();
+    const float hx = static_cast<float>(bodyLeft(m) + m.cameraX), hy = static_cast<float>(bodyTop(m) + m.cameraY);
+    const float reach = r + std::max(kEdgeClearance, kCameraClearance);
+    for (int y = static_cast<int>(cy - reach); y <= static_cast<int>(cy + reach); ++y)
+        for (int x = static_cast<int>(cx - reach); x <= static_cast<int>(cx + reach); ++x) {
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float d = std::hypot(px - cx, py - cy);
+            if (d <= r + kEdgeClearance && !s.contains(x, y) &&
+                !insideRoundedRect(px, py, hx, hy, static_cast<float>(m.cameraW), static_cast<float>(m.cameraH),
+                                   static_cast<float>(m.cameraRadius)))
+                return false;  // off the body
+            if (d <= r + kCameraClearance &&
+                insideRoundedRect(px, py, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2), static_cast<float>(m.cameraH + 2),
+                                  static_cast<float>(m.cameraRadius + 1)))
+                return false;  // on the camera block
+        }
+    return true;
+}
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+float bump(float d, float centre, float width) {
+    const float u = (d - centre) / width;
+    return std::exp(-u * u);
+}
+
+template <class ColourAt>
+std::shared_ptr<Texture> fillCase(const CaseSilhouette& s, const char* what, ColourAt colourAt) {
+    auto t = std::make_shared<Texture>(s.width(), s.height());
+    t->debugName = std::string(what) + " " + s.model().name;
+    auto& px = t->pixelsForWrite();
+    const PhoneModel& m = s.model();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!s.contains(x, y)) continue;
+            const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
+            // Along the diagonal from the top-left corner, where the sheen lies.
+            const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
+            Color c = colourAt(static_cast<float>(y) + 0.5f, by / static_cast<float>(m.height), diagonal);
+            c.a = 1;
+            px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = toColor32(c);
+        }
+    return t;
+}
+
+}  // namespace
+
+int popItBand(const PhoneModel& model, float y) {
+    const Grid g = gridOf(model);
+    const int row = std::clamp(static_cast<int>(std::floor((y - g.top) / g.pitch)), 0, g.rows - 1);
+    return bandOfRow(row, g.rows);
+}
+
+std::vector<Bubble> popItBubbles(const PhoneModel& model) {
+    const CaseSilhouette s(model);
+    const Grid g = gridOf(model);
+    const float r = g.pitch * kBubbleShare;
+    std::vector<Bubble> bubbles;
+    for (int row = 0; row < g.rows; ++row)
+        for (int col = 0; col < kColumns; ++col) {
+            const float cx = g.left + g.pitch * (static_cast<float>(col) + 0.5f);
+            const float cy = g.top + g.pitch * (static_cast<float>(row) + 0.5f);
+            if (fits(s, cx, cy, r)) bubbles.push_back({cx, cy, r, bandOfRow(row, g.rows)});
+        }
+    return bubbles;
+}
+
+std::shared_ptr<Texture> makePopItUnpaintedImage(const CaseSilhouette& s) {
+    // Ink softened towards lilac: dark enough that every sprayed stroke shows.
+    const Color top = lerp(Color::rgb(0x3B2E5A), Color::rgb(0xB69CFF), 0.42f);
+    const Color bottom = lerp(Color::rgb(0x3B2E5A), Color::rgb(0xB69CFF), 0.26f);
+    return fillCase(s, "pop-it unpainted", [=](float, float down, float diagonal) {
+        return lerp(lerp(top, bottom, down), Color{1, 1, 1, 1}, 0.12f * bump(diagonal, 0.32f, 0.09f));
+    });
+}
+
+std::shared_ptr<Texture> makePopItColouredImage(const CaseSilhouette& s) {
+    const PhoneModel& m = s.model();
+    return fillCase(s, "pop-it coloured", [&m](float y, float down, float diagonal) {
+        const Color band = kPopItBands[static_cast<size_t>(popItBand(m, y))];
+        // A little deeper towards the bottom of the case, and a soft sheen across it.
+        Color c = lerp(band, Color::rgb(0x3B2E5A), 0.08f * down);
+        return lerp(c, Color{1, 1, 1, 1}, 0.22f * bump(diagonal, 0.32f, 0.09f));
+    });
+}
+
+const PopItImages& PopItLooks::phone(int number) {
+    const size_t i = number >= 0 && static_cast<size_t>(number) < phones_.size() ? static_cast<size_t>(number) : 0;
+    if (!phones_[i]) {
+        auto images = std::make_unique<PopItImages>(kPhoneModels[i]);
+        images->unpainted = makePopItUnpaintedImage(images->silhouette);
+        images->coloured = makePopItColouredImage(images->silhouette);
+        phones_[i] = std::move(images);
+    }
+    return *phones_[i];
+}
+
+PopItLooks& PopItLooks::shared() { return Engine::current().services().get<PopItLooks>(); }
+
+}  // namespace cs::content

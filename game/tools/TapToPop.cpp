@@ -1,0 +1,20 @@
+#include "game/tools/TapToPop.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Graphics.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scenes/PopIt.h"
+
+namespace cs {
+
+void tapToPop::onPress(PointerEvent&) {
+    // The image stops taking presses below; the flag also covers a press already on its way.
+    if (popped_) return;
+    popped_ = true;
+    SoundManager::play(&SoundManager::popSound);
+    if (object().childCount() > 0) object().child(0).setVisible(true);
+    if (Image* img = object().get<Image>()) img->takesPointer = false;
+    if (PopIt* scene = findFirst<PopIt>()) scene->PopCall();
+}
+
+}  // namespace cs

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr float kMargin = 12;         // from the body's edge to the grid
-constexpr float kBubbleShare = 0.42f; // radius over pitch: a gap between neighbours
+constexpr float kBubbleShare = 0.45f; // radius over pitch: a gap between neighbours
 constexpr float kEdgeClearance = 2;   // the whole bubble lies on the case
 constexpr float kCameraClearance = 6; // and keeps off the camera block
 
@@ -59,21 +59,46 @@ float bump(float d, float centre, float width) {
     return std::exp(-u * u);
 }
 
+// The bubbles moulded into the silicone, so the case reads as a pop-it before they are shown:
+// per pixel, how much lighter (> 0) or darker (< 0) it is. Each bubble is lit from the top left.
+std::vector<float> bubbleRelief(const PhoneModel& m) {
+    std::vector<float> relief(static_cast<size_t>(kCanvasWidth) * kCanvasHeight, 0);
+    for (const Bubble& b : popItBubbles(m)) {
+        const float r = b.radius * 0.875f;  // the dome's size in its picture
+        for (int y = static_cast<int>(b.y - r) - 1; y <= static_cast<int>(b.y + r) + 1; ++y)
+            for (int x = static_cast<int>(b.x - r) - 1; x <= static_cast<int>(b.x + r) + 1; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - b.x) / r, dy = (static_cast<float>(y) + 0.5f - b.y) / r;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                if (d > 1 || x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) continue;
+                const float light = -0.16f * (dx + dy) * 0.7071f;  // top left up, bottom right down
+                const float rim = d > 0.86f ? -0.14f : 0.f;
+                relief[static_cast<size_t>(y) * kCanvasWidth + static_cast<size_t>(x)] = light + rim;
+            }
+    }
+    return relief;
+}
+
+Color withRelief(Color c, float relief) {
+    return relief >= 0 ? lerp(c, Color{1, 1, 1, 1}, relief) : lerp(c, Color::rgb(0x3B2E5A), -relief);
+}
+
 template <class ColourAt>
 std::shared_ptr<Texture> fillCase(const CaseSilhouette& s, const char* what, ColourAt colourAt) {
     auto t = std::make_shared<Texture>(s.width(), s.height());
     t->debugName = std::string(what) + " " + s.model().name;
     auto& px = t->pixelsForWrite();
     const PhoneModel& m = s.model();
+    const std::vector<float> relief = bubbleRelief(m);
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
             const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
             // Along the diagonal from the top-left corner, where the sheen lies.
             const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
-            Color c = colourAt(static_cast<float>(y) + 0.5f, by / static_cast<float>(m.height), diagonal);
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
+            Color c = withRelief(colourAt(static_cast<float>(y) + 0.5f, by / static_cast<float>(m.height), diagonal), relief[i]);
             c.a = 1;
-            px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = toColor32(c);
+            px[i] = toColor32(c);
         }
     return t;
 }

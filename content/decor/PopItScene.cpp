@@ -23,7 +23,7 @@ namespace cs::content {
 namespace {
 
 // While the bubbles are popped the case is shown this large, so a bubble is a fingertip wide.
-constexpr float kPopCaseScale = 1.45f;
+constexpr float kPopCaseScale = 1.35f;
 constexpr Vec2 kCanAt{268, -300};
 constexpr Vec2 kCanTip{-38, 88};  // the nozzle, from the can's centre
 
@@ -65,7 +65,7 @@ public:
             return;
         }
         text_->text = step == 0 ? "Spray the colours on!" : "Pop the bubbles!";
-        o.setLocalPosition({0, step == 0 ? 392.f : 452.f, 0});
+        o.setLocalPosition({0, step == 0 ? 334.f : 468.f, 0});
         o.setLocalScale({0.4f, 0.4f, 1});
         tween::scale(o, {1, 1, 1}, 0.35f).ease(Ease::OutBack);
     }
@@ -204,11 +204,11 @@ void addSprayCan(PopIt& popit, Node canvas) {
 
 void addSkipAndPrompt(PopIt& popit, Node canvas) {
     PopIt* p = &popit;
-    Node skip = canvas.pill("SkipPop", "violet", "Skip", 190, 96, [p] { p->OnClickSkipPopButton(); }).at(240, -480);
+    Node skip = canvas.pill("SkipPop", "violet", "Skip", 190, 96, [p] { p->OnClickSkipPopButton(); }).at(240, -452);
     skip.active(false);
     popit.skipPopButton = &skip.object();
 
-    Node prompt = canvas.text("StepPrompt", "", 36, palette::white).at(0, 392).size(560, 56);
+    Node prompt = canvas.text("StepPrompt", "", 36, palette::white).at(0, 334).size(560, 56);
     prompt.txt().outlineColor = palette::ink;
     prompt.txt().outlineWidth = 4;
     canvas->add<StepPrompt>(popit, prompt.txt());

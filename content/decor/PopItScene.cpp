@@ -65,7 +65,7 @@ public:
             return;
         }
         text_->text = step == 0 ? "Spray the colours on!" : "Pop the bubbles!";
-        o.setLocalPosition({0, step == 0 ? 334.f : 468.f, 0});
+        o.setLocalPosition({0, step == 0 ? 334.f : 478.f, 0});
         o.setLocalScale({0.4f, 0.4f, 1});
         tween::scale(o, {1, 1, 1}, 0.35f).ease(Ease::OutBack);
     }

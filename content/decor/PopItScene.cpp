@@ -208,7 +208,7 @@ void addSkipAndPrompt(PopIt& popit, Node canvas) {
     skip.active(false);
     popit.skipPopButton = &skip.object();
 
-    Node prompt = canvas.text("StepPrompt", "", 36, palette::white).at(0, 334).size(560, 56);
+    Node prompt = canvas.text("StepPrompt", "", 36, palette::white).at(0, 334).size(460, 56);  // clear of the home button in the corner
     prompt.txt().outlineColor = palette::ink;
     prompt.txt().outlineWidth = 4;
     canvas->add<StepPrompt>(popit, prompt.txt());

@@ -173,13 +173,14 @@ ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate)
 
 // The rainbow spray can: it follows the finger with its nozzle just above it and paints the
 // coloured look onto the case's canvas.
-void addSprayCan(PopIt& popit, Node canvas) {
+void addSprayCan(PopIt& popit, Node canvas, Object& paintLayer) {
     Node can = canvas.image("SprayCan", "popit/spray_can_rainbow.svg", 102, 192).at(kCanAt.x, kCanAt.y).noRaycast();
     ToolController& tc = can->add<ToolController>();
     tc.isDraggable = false;  // the scene's start hands it over
     tc.sendMessageToChildren = true;
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
+    tc.pressArea = paintLayer;  // a press on the case picks the can up too
     tc.offset = {-kCanTip.x / 128.f, (-kCanTip.y + 40) / 128.f, 0};
     SoundSource& hiss = can->add<SoundSource>();
     hiss.clip = "spray_loop";
@@ -224,7 +225,7 @@ void buildPopItScene(Scene& scene, const ModeRow& row) {
             else addOtherCase(popit, parts.canvas, p);
         }
         popit.popCaseScale = kPopCaseScale;
-        addSprayCan(popit, parts.canvas);
+        addSprayCan(popit, parts.canvas, parts.phone.phoneCase.object());
         addSkipAndPrompt(popit, parts.canvas);
     });
 }

@@ -43,6 +43,7 @@ void PopIt::onStart() {
         if (self) self->ToolCompleted(t);
     });
     // The can is ready at once; it swells into the hand as the scene shows it.
+    ResetProgress();
     if (sprayTool) {
         if (ToolController* tc = sprayTool->get<ToolController>()) tc->isDraggable = true;
         popIn(*sprayTool, 0.7f, 1.2f, 0.35f);

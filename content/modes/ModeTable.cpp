@@ -1,5 +1,6 @@
 #include "content/modes/ModeTable.h"
 
+#include "content/decor/AcrylicScene.h"
 #include "content/decor/MarbleScene.h"
 #include "content/decor/PopItScene.h"
 #include "content/decor/SprayScene.h"
@@ -14,8 +15,8 @@ const std::vector<ModeRow> kModeRows = {
      {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, buildSprayScene},
     {"acrylic", "Acrylic", "Acrylic", "modes/mode_acrylic.svg",
-     {"tools/spray_can_1.svg", "tools/marker_0.svg", "ui/sparkle.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_2, nullptr},
+     {"tools/icon_brush.svg", "tools/icon_glitter.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_2, buildAcrylicScene},
     {"popit", "Popit", "Pop-it", "modes/mode_popit.svg",
      {"popit/spray_can_rainbow.svg", "popit/icon_pop.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, buildPopItScene},

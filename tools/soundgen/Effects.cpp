@@ -231,6 +231,23 @@ Buffer glueLoop() {
     return b;
 }
 
+// Glitter shaken from a bottle: a fine, bright rattle that comes in little waves, with a few
+// tinkles on top.
+Buffer glitterLoop() {
+    const int len = samplesOf(1.2);
+    Buffer grains = whiteNoise(len + samplesOf(kLoopFade), 44);
+    highpass(grains, 2500);
+    lowpass(grains, 7000);
+    Buffer b = seamlessLoop(grains, len);
+    for (size_t i = 0; i < b.size(); ++i) {  // shakes at 5 Hz: 6 whole waves a loop
+        double w = std::sin(kTau / 2 * 5 * static_cast<double>(i) / kRate);
+        b[i] *= static_cast<float>(0.35 + 0.65 * w * w);
+    }
+    const int notes[] = {88, 91, 93, 96};
+    for (int i = 0; i < 4; ++i) addBell(b, 0.15 + i * 0.3, midiHz(notes[i]), 0.12, 0.1, true);
+    return b;
+}
+
 }  // namespace
 
 std::vector<Recipe> effectRecipes() {
@@ -260,6 +277,7 @@ std::vector<Recipe> effectRecipes() {
         {"spray_loop", sprayLoop, kLoopPeakDb},
         {"dryer_loop", dryerLoop, kLoopPeakDb},
         {"glue_loop", glueLoop, kLoopPeakDb},
+        {"glitter_loop", glitterLoop, kLoopPeakDb},
     };
 }
 

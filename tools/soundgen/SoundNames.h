@@ -29,6 +29,7 @@ inline constexpr const char* kAll[] = {
     "spray_loop",
     "dryer_loop",
     "glue_loop",
+    "glitter_loop",
     "music_menu",
     "music_selection",
     "music_decor_1",
@@ -37,7 +38,7 @@ inline constexpr const char* kAll[] = {
 
 // Clips made to repeat without a seam: the end runs on into the start.
 inline constexpr const char* kLoops[] = {
-    "spray_loop", "dryer_loop", "glue_loop", "music_menu", "music_selection", "music_decor_1", "music_decor_2",
+    "spray_loop", "dryer_loop", "glue_loop", "glitter_loop", "music_menu", "music_selection", "music_decor_1", "music_decor_2",
 };
 
 }  // namespace cs::sounds

@@ -31,6 +31,7 @@ TEST(SoundClips, LengthsSuitWhatTheyAreFor) {
         {"task_complete", 0.5, 2.0}, {"level_complete", 1.0, 3.5}, {"sparkle_", 0.3, 1.5},
         {"appreciation_", 0.4, 1.5}, {"enter_", 0.2, 1.0}, {"wrong_", 0.2, 0.8}, {"customer_", 0.3, 1.2},
         {"coins", 0.8, 2.5}, {"spray_loop", 1.0, 4.0}, {"dryer_loop", 1.0, 4.0}, {"glue_loop", 1.0, 4.0},
+        {"glitter_loop", 1.0, 4.0},
         {"music_", 16.0, 24.0},
     };
     for (const char* name : sounds::kAll) {

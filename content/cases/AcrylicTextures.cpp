@@ -1,0 +1,133 @@
+#include "content/cases/AcrylicTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace cs::content {
+
+namespace {
+
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+float bump(float d, float centre, float width) {
+    const float u = (d - centre) / width;
+    return std::exp(-u * u);
+}
+
+// A repeatable value in 0..1 for an integer.
+float hash(int n) {
+    uint32_t h = static_cast<uint32_t>(n) * 0x9E3779B1u;
+    h ^= h >> 15;
+    h *= 0x85EBCA77u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFFu) / 65535.f;
+}
+
+// Smooth noise along a line: values at whole numbers, eased in between.
+float noise(float x) {
+    const float i = std::floor(x), t = x - i;
+    const float s = t * t * (3 - 2 * t);
+    const int n = static_cast<int>(i);
+    return hash(n) + (hash(n + 1) - hash(n)) * s;
+}
+
+// Lightens towards white for v > 0 and darkens towards ink for v < 0.
+Color shadeBy(Color c, float v) {
+    const Color white{1, 1, 1, 1}, ink = Color::rgb(0x3B2E5A);
+    return v >= 0 ? lerp(c, white, v) : lerp(c, ink, -v);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) {
+    constexpr float kStroke = 34;  // height of one brush stroke, canvas pixels
+    const PhoneModel& m = s.model();
+    auto t = std::make_shared<Texture>(s.width(), s.height());
+    t->debugName = std::string("acrylic ") + m.name;
+    auto& px = t->pixelsForWrite();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!s.contains(x, y)) continue;
+            const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
+            // Strokes run across the case and wave a little, as a hand brush does.
+            const float along = by + 5.f * std::sin(bx * 0.04f) + 3.f * std::sin(bx * 0.11f + 1.3f);
+            const int band = static_cast<int>(std::floor(along / kStroke));
+            const float across = along / kStroke - static_cast<float>(band);
+            const float tone = (hash(band * 7 + 3) - 0.5f) * 0.10f;
+            // Bristle streaks: fine lines along the stroke that come and go.
+            const float streaks = (noise(along * 0.9f + static_cast<float>(band) * 13.f) - 0.5f) * 0.14f *
+                                  (0.4f + 0.6f * noise(bx * 0.03f + static_cast<float>(band) * 7.f));
+            // Paint piles up where two strokes meet: a dark seam with a light lip below it.
+            const float ridge = -0.12f * bump(across, 0, 0.06f) - 0.12f * bump(across, 1, 0.06f) + 0.07f * bump(across, 0.13f, 0.05f);
+            Color c = shadeBy(color, tone + streaks + ridge);
+            const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
+            c = lerp(c, Color{1, 1, 1, 1}, 0.2f * bump(diagonal, 0.3f, 0.08f));
+            px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = {toByte(c.r), toByte(c.g), toByte(c.b), 255};
+        }
+    return t;
+}
+
+std::shared_ptr<Texture> makeGlitterPiece(int shape) {
+    constexpr int n = kGlitterPieceSize;
+    constexpr float half = n / 2.f, r = half - 0.8f;
+    auto inside = [shape](float u, float v) {  // u, v from the centre, pixels
+        const float au = std::abs(u), av = std::abs(v);
+        switch (shape) {
+            case 1: return std::sqrt(au / r) + std::sqrt(av / r) < 1.f;  // four-pointed star
+            case 2: return au / (r * 0.8f) + av / r < 1.f;               // diamond
+            default: return av < r * 0.866f && au * 0.866f + av * 0.5f < r * 0.866f;  // hexagon
+        }
+    };
+    auto t = std::make_shared<Texture>(n, n);
+    t->debugName = "glitter piece " + std::to_string(shape);
+    auto& px = t->pixelsForWrite();
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // Coverage from 4 x 4 samples keeps the small edges smooth.
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.f - half,
+                                   static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.f - half);
+            if (hits == 0) continue;
+            const float u = static_cast<float>(x) + 0.5f - half, v = static_cast<float>(y) + 0.5f - half;
+            // Facets: lit from the top left, a bright glint, a darker rim.
+            float light = u + v < 0 ? 0.95f : 0.72f;
+            if (!inside(u * 1.35f, v * 1.35f)) light *= 0.78f;
+            light = std::max(light, bump(std::hypot(u + 2.f, v + 2.f), 0, 1.6f));
+            const uint8_t l = toByte(light);
+            px[static_cast<size_t>(y * n + x)] = {l, l, l, toByte(static_cast<float>(hits) / 16.f)};
+        }
+    return t;
+}
+
+AcrylicTextures::AcrylicTextures() : bare_(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight)) {
+    bare_->debugName = "bare case";
+    for (int i = 0; i < kGlitterShapes; ++i) pieces_[static_cast<size_t>(i)] = makeGlitterPiece(i);
+}
+
+const AcrylicImages& AcrylicTextures::phone(int number) {
+    const size_t i = number >= 0 && static_cast<size_t>(number) < phones_.size() ? static_cast<size_t>(number) : 0;
+    if (!phones_[i]) {
+        auto images = std::make_unique<AcrylicImages>(kPhoneModels[i]);
+        for (const AcrylicColor& c : kAcrylicColors) images->colours.push_back(makeAcrylicImage(images->silhouette, c.color));
+        phones_[i] = std::move(images);
+    }
+    return *phones_[i];
+}
+
+bool AcrylicTextures::loaded(int number) const {
+    return number >= 0 && static_cast<size_t>(number) < phones_.size() && phones_[static_cast<size_t>(number)] != nullptr;
+}
+
+const std::shared_ptr<Texture>& AcrylicTextures::glitterPiece(int shape) const {
+    return pieces_[static_cast<size_t>(std::clamp(shape, 0, kGlitterShapes - 1))];
+}
+
+AcrylicTextures& AcrylicTextures::shared() {
+    static AcrylicTextures textures;
+    return textures;
+}
+
+}  // namespace cs::content

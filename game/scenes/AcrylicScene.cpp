@@ -1,0 +1,158 @@
+#include "game/scenes/AcrylicScene.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/presentation/SoundManager.h"
+#include "game/tools/Marker.h"
+#include "game/tools/ToolController.h"
+#include "sdk/paint/PaintCanvas.h"
+
+namespace cs {
+
+void AcrylicScene::onStart() {
+    StartMusic();
+    PaintScene::onStart();
+    Ref<AcrylicScene> self(this);
+    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
+        if (self) self->ToolCompleted(t);
+    });
+    InitializeItems();
+    IntroduceBrushTool();
+    say("Pick a paint colour!");
+}
+
+void AcrylicScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
+
+PaintTool* AcrylicScene::brushPaintTool() const {
+    if (!brushTool || brushTool->childCount() == 0) return nullptr;
+    return brushTool->child(0).get<PaintTool>();
+}
+
+void AcrylicScene::InitializeItems() {
+    // Phone numbers outside the ten phones take the first phone's pictures.
+    const size_t p = selPhone >= 0 && selPhone < static_cast<int>(phoneSprites.size()) ? static_cast<size_t>(selPhone) : 0;
+    mobileLayer->get<Image>()->sprite = phoneSprites[p];
+    if (Image* img = paintLayer->get<Image>()) img->sprite = phoneSprites[p];
+    if (TextureImage* raw = phoneCase->get<TextureImage>()) raw->texture = Sprite(phoneTextures[p]);
+    stickersLayer->get<Image>()->sprite = phoneSprites[p];
+    GlitterLayer->get<Image>()->sprite = phoneSprites[p];
+    phoneCaseColors = selPhone >= 0 && selPhone < 10 ? &phone_CaseColors[static_cast<size_t>(selPhone)] : &phone_CaseColors[0];
+    if (PaintTool* brush = brushPaintTool(); brush && !phoneCaseColors->empty()) brush->targetDrawTexture = (*phoneCaseColors)[0];
+    if (SpaSalonController* salon = object().get<SpaSalonController>()) salon->ChangeTexture(phoneTextures[p]);
+    // The bottle holds the glitter of colour number 3 until the player picks one.
+    if (glitterColors_1.size() > 3 && glitterColors_2.size() > 3 && glitterColors_3.size() > 3) {
+        glitterColor = glitterColors_1[3];
+        lightColor = glitterColors_2[3];
+        darkColor = glitterColors_3[3];
+    } else {
+        logger().error("The acrylic scene needs at least four glitter colours");
+    }
+}
+
+void AcrylicScene::IntroduceBrushTool() {
+    Object* brush = brushTool.get();
+    Ref<AcrylicScene> self(this);
+    tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
+        tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
+            if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
+            if (self && self->dragIndicator) self->dragIndicator->setVisible(true);
+        });
+    });
+}
+
+void AcrylicScene::OnClickSelectAcrylicColor(int n) {
+    SoundManager::call(&SoundManager::PlayClickSound);
+    if (n < 0 || n >= static_cast<int>(colorDipSprites.size()) || !phoneCaseColors ||
+        n >= static_cast<int>(phoneCaseColors->size())) {
+        logger().error("Acrylic colour " + std::to_string(n) + " does not exist");
+        return;
+    }
+    const size_t i = static_cast<size_t>(n);
+    acrylicColorsGrid->setVisible(false);
+    if (PaintTool* brush = brushPaintTool()) brush->targetDrawTexture = (*phoneCaseColors)[i];
+    if (brushPaint && i < acrylicColorList.size()) brushPaint->color = acrylicColorList[i];
+    // The hint waits until the brush is ready for the player.
+    if (dragIndicator) dragIndicator->setVisible(false);
+    selectedColorDip->get<Image>()->sprite = colorDipSprites[i];
+    selectedColorDip->setVisible(true);
+    say("");
+
+    Object* pot = selectedColorDip.get();
+    Object* brush = brushTool.get();
+    Ref<AcrylicScene> self(this);
+    tween::scale(*pot, {1.2f, 1.2f, 1}, 0.25f).onComplete([pot, brush, self] {
+        tween::scale(*pot, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
+            if (!self) return;
+            brush->setVisible(true);
+            tween::move(*brush, self->brushToolDipPos->position(), 1).onComplete([brush, self] {
+                if (!self) return;
+                // The bristles come out of the pot wet with the colour.
+                if (self->brushPaint) self->brushPaint->object().setVisible(true);
+                tween::move(*brush, self->brushToolPhonePos->position(), 1).onComplete([brush, self] {
+                    if (!self) return;
+                    if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
+                    if (self->dragIndicator) self->dragIndicator->setVisible(true);
+                    self->armBrush();
+                    self->say("Paint the case!");
+                });
+            });
+        });
+    });
+}
+
+void AcrylicScene::armBrush() {
+    // The brush paints from the player's first press on; until then the finger is up and
+    // nothing is painted.
+    if (PaintTool* brush = brushPaintTool(); brush && !brush->isSelected) brush->OnSelected();
+}
+
+void AcrylicScene::ToolCompleted(PaintTool::toolType t) {
+    ToolCheckMarkOnTopUI();
+    if (t != PaintTool::toolType::brush) return;
+    if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
+    selectedColorDip->setVisible(false);
+    glitterGrid->setVisible(true);
+    if (dragIndicator) dragIndicator->setVisible(false);
+    say("Pick a glitter!");
+}
+
+void AcrylicScene::OnClickGlitterColor(int n) {
+    SoundManager::call(&SoundManager::PlayClickSound);
+    if (n < 0 || n >= static_cast<int>(glitterBottleSprites.size()) || n >= static_cast<int>(glitterColors_1.size()) ||
+        n >= static_cast<int>(glitterColors_2.size()) || n >= static_cast<int>(glitterColors_3.size())) {
+        logger().error("Glitter colour " + std::to_string(n) + " does not exist");
+        return;
+    }
+    const size_t i = static_cast<size_t>(n);
+    glitterTool->get<Image>()->sprite = glitterBottleSprites[i];
+    if (!glitterTool->visibleSelf()) {
+        glitterTool->setVisible(true);
+        glitterTool->setLocalScale({0.6f, 0.6f, 1});
+        tween::scale(*glitterTool, {1, 1, 1}, 0.25f).ease(Ease::OutBack);
+        say("Sprinkle the glitter!");
+    }
+    glitterColor = glitterColors_1[i];
+    lightColor = glitterColors_2[i];
+    darkColor = glitterColors_3[i];
+}
+
+void AcrylicScene::GlittersDoneBtn() {
+    SoundManager::call(&SoundManager::PlayClickSound);
+    glitterGrid->setVisible(false);
+    glitterTool->setVisible(false);
+    allAddOns->setVisible(true);
+    say("");
+    ToolCheckMarkOnTopUI();
+}
+
+void AcrylicScene::say(const char* line) {
+    if (!prompt) return;
+    prompt->text = line;
+    Object& o = prompt->object();
+    o.setVisible(line[0] != '\0');
+    if (!o.visibleSelf()) return;
+    o.setLocalScale({0.7f, 0.7f, 1});
+    tween::scale(o, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
+}
+
+}  // namespace cs

@@ -6,13 +6,15 @@
 
 namespace cs::app {
 
-Routine playSpray(Autoplay& player);   // SprayDriver.cpp
-Routine playMarble(Autoplay& player);  // MarbleDriver.cpp
-Routine playPopIt(Autoplay& player);   // PopItDriver.cpp
+Routine playSpray(Autoplay& player);    // SprayDriver.cpp
+Routine playAcrylic(Autoplay& player);  // AcrylicDriver.cpp
+Routine playMarble(Autoplay& player);   // MarbleDriver.cpp
+Routine playPopIt(Autoplay& player);    // PopItDriver.cpp
 
 namespace {
 const ModeDriverRow kDrivers[] = {
     {"spray", playSpray},
+    {"acrylic", playAcrylic},
     {"marble", playMarble},
     {"popit", playPopIt},
 };

@@ -40,8 +40,14 @@ Color shadeBy(Color c, float v) {
 
 }  // namespace
 
+// The seam under brush stroke k: a gentle wave of its own across the case.
+float seam(int k, float x, float stroke) {
+    const float amplitude = 2.f + 4.f * hash(k * 5 + 1), frequency = 0.02f + 0.03f * hash(k * 5 + 2);
+    return static_cast<float>(k) * stroke + amplitude * std::sin(x * frequency + 6.3f * hash(k * 5 + 3));
+}
+
 std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) {
-    constexpr float kStroke = 34;  // height of one brush stroke, canvas pixels
+    constexpr float kStroke = 38;  // height of one brush stroke, canvas pixels
     const PhoneModel& m = s.model();
     auto t = std::make_shared<Texture>(s.width(), s.height());
     t->debugName = std::string("acrylic ") + m.name;
@@ -50,16 +56,18 @@ std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) 
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
             const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
-            // Strokes run across the case and wave a little, as a hand brush does.
-            const float along = by + 5.f * std::sin(bx * 0.04f) + 3.f * std::sin(bx * 0.11f + 1.3f);
-            const int band = static_cast<int>(std::floor(along / kStroke));
-            const float across = along / kStroke - static_cast<float>(band);
-            const float tone = (hash(band * 7 + 3) - 0.5f) * 0.10f;
+            // Which stroke the pixel is in: between the seam above and the one below.
+            int k = static_cast<int>(std::floor(by / kStroke));
+            if (by < seam(k, bx, kStroke)) --k;
+            else if (by >= seam(k + 1, bx, kStroke)) ++k;
+            const float top = seam(k, bx, kStroke), height = seam(k + 1, bx, kStroke) - top;
+            const float across = (by - top) / height;
+            const float tone = (hash(k * 7 + 3) - 0.5f) * 0.09f;
             // Bristle streaks: fine lines along the stroke that come and go.
-            const float streaks = (noise(along * 0.9f + static_cast<float>(band) * 13.f) - 0.5f) * 0.14f *
-                                  (0.4f + 0.6f * noise(bx * 0.03f + static_cast<float>(band) * 7.f));
-            // Paint piles up where two strokes meet: a dark seam with a light lip below it.
-            const float ridge = -0.12f * bump(across, 0, 0.06f) - 0.12f * bump(across, 1, 0.06f) + 0.07f * bump(across, 0.13f, 0.05f);
+            const float streaks = (noise((by - top) * 0.75f + static_cast<float>(k) * 13.f) - 0.5f) * 0.16f *
+                                  (0.3f + 0.7f * noise(bx * 0.025f + static_cast<float>(k) * 7.f));
+            // Paint piles up a little where two strokes meet: a soft seam with a light lip below it.
+            const float ridge = -0.07f * bump(across, 0, 0.05f) - 0.05f * bump(across, 1, 0.05f) + 0.06f * bump(across, 0.1f, 0.05f);
             Color c = shadeBy(color, tone + streaks + ridge);
             const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
             c = lerp(c, Color{1, 1, 1, 1}, 0.2f * bump(diagonal, 0.3f, 0.08f));

@@ -202,7 +202,7 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
 }
 
 void buildPrompt(AcrylicScene& acrylic, Node canvas) {
-    Node line = canvas.text("StepPrompt", "", 36, palette::violet).at(0, 372).size(640, 56).active(false);
+    Node line = canvas.text("StepPrompt", "", 34, palette::violet).at(0, 318).size(640, 52).active(false);
     line.txt().outlineColor = palette::white;
     line.txt().outlineWidth = 4;
     acrylic.prompt = &line.txt();
@@ -217,6 +217,11 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         acrylic.phoneCase = &parts.phone.phoneCase.object();
         acrylic.stickersLayer = &parts.phone.stickers.object();
         loadCaseImages(acrylic);
+        // The shadow and gloss are the customer's phone's too.
+        const int shown = acrylic.selPhone >= 0 && acrylic.selPhone < static_cast<int>(kPhoneModels.size()) ? acrylic.selPhone : 0;
+        parts.phone.shine.img().sprite = casePicture(shown, "_gloss");
+        if (Object* shadow = parts.phone.mobile->parent()->find("Shadow"))
+            if (Image* img = shadow->get<Image>()) img->sprite = casePicture(shown, "_shadow");
         const AcrylicImages& images = AcrylicTextures::shared().phone(acrylic.selPhone);
         SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
         salon.soapTarget = acrylic.phoneCase;

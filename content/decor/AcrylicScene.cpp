@@ -24,7 +24,7 @@ namespace {
 // Where things stand on the decorating canvas (canvas units from the centre, y up).
 constexpr Vec2 kBrushHome{262, -330};      // the brush's own place, where a release puts it back
 constexpr Vec2 kPotAt{-230, -400};         // the chosen paint's pot
-constexpr Vec2 kBrushDip{-230, -205};      // the brush with its bristles in the pot
+constexpr Vec2 kBrushDip{-230, -225};      // the brush with its bristles in the pot
 constexpr Vec2 kBrushOverCase{150, -40};   // the brush waiting over the case
 constexpr Vec2 kBottleSlot{262, -300};     // the glitter bottle's slot
 constexpr float kBrushTipY = -112;         // bristle tips below the brush's centre
@@ -229,6 +229,7 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         buildPaints(acrylic, parts.canvas);
         buildGlitter(acrylic, parts, images);
         buildBrush(acrylic, parts.canvas);
+        acrylic.selectedColorDip->setAsLastSibling();  // the bristles dip behind the pot's rim
         buildPrompt(acrylic, parts.canvas);
     });
 }

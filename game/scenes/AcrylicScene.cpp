@@ -54,8 +54,10 @@ void AcrylicScene::IntroduceBrushTool() {
     Ref<AcrylicScene> self(this);
     tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
         tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
+            // A colour pressed in the meantime has started the dip, which arms the brush itself.
+            if (!self || self->dipping_) return;
             if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
-            if (self && self->dragIndicator) self->dragIndicator->setVisible(true);
+            if (self->dragIndicator) self->dragIndicator->setVisible(true);
         });
     });
 }
@@ -69,6 +71,9 @@ void AcrylicScene::OnClickSelectAcrylicColor(int n) {
     }
     const size_t i = static_cast<size_t>(n);
     acrylicColorsGrid->setVisible(false);
+    // The dip moves the brush: it cannot be picked up until it waits over the case.
+    dipping_ = true;
+    if (ToolController* tc = brushTool->get<ToolController>()) tc->isDraggable = false;
     if (PaintTool* brush = brushPaintTool()) brush->targetDrawTexture = (*phoneCaseColors)[i];
     if (brushPaint && i < acrylicColorList.size()) brushPaint->color = acrylicColorList[i];
     // The hint waits until the brush is ready for the player.
@@ -90,6 +95,7 @@ void AcrylicScene::OnClickSelectAcrylicColor(int n) {
                 if (self->brushPaint) self->brushPaint->object().setVisible(true);
                 tween::move(*brush, self->brushToolPhonePos->position(), 1).onComplete([brush, self] {
                     if (!self) return;
+                    self->dipping_ = false;
                     if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
                     if (self->dragIndicator) self->dragIndicator->setVisible(true);
                     self->armBrush();

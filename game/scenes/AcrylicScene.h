@@ -61,6 +61,7 @@ private:
     void armBrush();
     void say(const char* line);
     int doneSubscription_ = 0;
+    bool dipping_ = false;  // from an acrylic colour's press to the brush over the case
 };
 
 }  // namespace cs

@@ -49,17 +49,16 @@ void AcrylicScene::InitializeItems() {
     }
 }
 
-void AcrylicScene::IntroduceBrushTool() {
-    Object* brush = brushTool.get();
-    Ref<AcrylicScene> self(this);
-    tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
-        tween::scale(*brush, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
-            // A colour pressed in the meantime has started the dip, which arms the brush itself.
-            if (!self || self->dipping_) return;
-            if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
-            if (self->dragIndicator) self->dragIndicator->setVisible(true);
-        });
-    });
+void AcrylicScene::IntroduceBrushTool() { run(BrushIntroduction()); }
+
+Routine AcrylicScene::BrushIntroduction() {
+    Object& brush = *brushTool;
+    co_await tween::scale(brush, {1.2f, 1.2f, 1}, 0.25f);
+    co_await tween::scale(brush, {1.2f, 1.2f, 1}, 0.25f);
+    // A colour pressed in the meantime has started the dip, which arms the brush itself.
+    if (dipping_) co_return;
+    if (ToolController* tc = brush.get<ToolController>()) tc->isDraggable = true;
+    if (dragIndicator) dragIndicator->setVisible(true);
 }
 
 void AcrylicScene::OnClickSelectAcrylicColor(int n) {
@@ -82,28 +81,24 @@ void AcrylicScene::OnClickSelectAcrylicColor(int n) {
     selectedColorDip->setVisible(true);
     say("");
 
-    Object* pot = selectedColorDip.get();
-    Object* brush = brushTool.get();
-    Ref<AcrylicScene> self(this);
-    tween::scale(*pot, {1.2f, 1.2f, 1}, 0.25f).onComplete([pot, brush, self] {
-        tween::scale(*pot, {1.2f, 1.2f, 1}, 0.25f).onComplete([brush, self] {
-            if (!self) return;
-            brush->setVisible(true);
-            tween::move(*brush, self->brushToolDipPos->position(), 1).onComplete([brush, self] {
-                if (!self) return;
-                // The bristles come out of the pot wet with the colour.
-                if (self->brushPaint) self->brushPaint->object().setVisible(true);
-                tween::move(*brush, self->brushToolPhonePos->position(), 1).onComplete([brush, self] {
-                    if (!self) return;
-                    self->dipping_ = false;
-                    if (ToolController* tc = brush->get<ToolController>()) tc->isDraggable = true;
-                    if (self->dragIndicator) self->dragIndicator->setVisible(true);
-                    self->armBrush();
-                    self->say("Paint the case!");
-                });
-            });
-        });
-    });
+    run(DipSequence());
+}
+
+Routine AcrylicScene::DipSequence() {
+    Object& pot = *selectedColorDip;
+    Object& brush = *brushTool;
+    co_await tween::scale(pot, {1.2f, 1.2f, 1}, 0.25f);
+    co_await tween::scale(pot, {1.2f, 1.2f, 1}, 0.25f);
+    brush.setVisible(true);
+    co_await tween::move(brush, brushToolDipPos->position(), 1);
+    // The bristles come out of the pot wet with the colour.
+    if (brushPaint) brushPaint->object().setVisible(true);
+    co_await tween::move(brush, brushToolPhonePos->position(), 1);
+    dipping_ = false;
+    if (ToolController* tc = brush.get<ToolController>()) tc->isDraggable = true;
+    if (dragIndicator) dragIndicator->setVisible(true);
+    armBrush();
+    say("Paint the case!");
 }
 
 void AcrylicScene::armBrush() {

@@ -56,6 +56,8 @@ public:
 private:
     void InitializeItems();
     void IntroduceBrushTool();
+    Routine BrushIntroduction();
+    Routine DipSequence();  // the chosen pot grows, the brush dips into it and comes over the case
     void ToolCompleted(PaintTool::toolType t);
     PaintTool* brushPaintTool() const;
     void armBrush();

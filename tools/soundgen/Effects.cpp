@@ -236,8 +236,9 @@ Buffer glueLoop() {
 Buffer glitterLoop() {
     const int len = samplesOf(1.2);
     Buffer grains = whiteNoise(len + samplesOf(kLoopFade), 44);
-    highpass(grains, 2500);
-    lowpass(grains, 7000);
+    highpass(grains, 1200);
+    lowpass(grains, 3800);  // bright but soft: a rattle, not a hiss
+    lowpass(grains, 3800);
     Buffer b = seamlessLoop(grains, len);
     for (size_t i = 0; i < b.size(); ++i) {  // shakes at 5 Hz: 6 whole waves a loop
         double w = std::sin(kTau / 2 * 5 * static_cast<double>(i) / kRate);

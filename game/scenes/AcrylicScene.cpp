@@ -113,6 +113,8 @@ void AcrylicScene::ToolCompleted(PaintTool::toolType t) {
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
     selectedColorDip->setVisible(false);
     glitterGrid->setVisible(true);
+    glitterGrid->setLocalScale({0.85f, 0.85f, 1});
+    tween::scale(*glitterGrid, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
     if (dragIndicator) dragIndicator->setVisible(false);
     say("Pick a glitter!");
 }

@@ -12,6 +12,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "game/scenes/AcrylicScene.h"
 #include "game/shell/GameManager.h"
+#include "game/tools/GlitterBake.h"
 #include "game/tools/PaintTool.h"
 
 namespace {
@@ -25,7 +26,9 @@ struct PouringGlitter {
     Vec2 centre{};
     int frame = 0;
 
-    PouringGlitter() {
+    // painted = false: the landed pieces are never painted into the layer's picture and are
+    // drawn one by one, to show what painting them saves.
+    explicit PouringGlitter(bool painted = true) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         TestWorld::Options o;
         o.assetDir = CS_ASSET_DIR;
@@ -46,6 +49,7 @@ struct PouringGlitter {
         world->tap(*world->find("GlitterColour1"));
         world->runFor(0.3);
         layer = acrylic->GlitterLayer.get();
+        if (!painted) layer->get<GlitterBake>()->landSeconds = layer->get<GlitterBake>()->fallSeconds = 1e9f;
         centre = world->screenOf(*acrylic->phoneCase) + Vec2{0, 104};  // the spout over the case
         world->press(world->screenOf(*acrylic->glitterTool));
         world->step();
@@ -68,7 +72,7 @@ void BM_AcrylicGlitterUpdate(benchmark::State& state) {
 BENCHMARK(BM_AcrylicGlitterUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_AcrylicGlitterUpdateAndDraw(benchmark::State& state) {
-    PouringGlitter s;
+    PouringGlitter s(state.range(0) != 0);
     for (auto _ : state) {
         s.sweep();
         s.world->engine().render();
@@ -76,6 +80,6 @@ void BM_AcrylicGlitterUpdateAndDraw(benchmark::State& state) {
     }
     state.counters["pieces"] = s.layer->childCount() - 1;
 }
-BENCHMARK(BM_AcrylicGlitterUpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcrylicGlitterUpdateAndDraw)->ArgName("painted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,6 +83,7 @@ void buildBrush(AcrylicScene& acrylic, Node canvas) {
     tc.sendMessageToChildren = true;
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
+    tc.pressArea = acrylic.phoneCase;  // a press on the case picks the brush up too
     // Hold the brush so that its bristle tips sit just above the finger.
     tc.offset = {0, (-kBrushTipY * kBrushScale + 40) / 128.f, 0};
     SoundSource& swish = brush->add<SoundSource>();

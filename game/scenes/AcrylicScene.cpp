@@ -49,7 +49,10 @@ void AcrylicScene::InitializeItems() {
     }
 }
 
-void AcrylicScene::IntroduceBrushTool() { run(BrushIntroduction()); }
+void AcrylicScene::IntroduceBrushTool() {
+    ResetProgress();
+    run(BrushIntroduction());
+}
 
 Routine AcrylicScene::BrushIntroduction() {
     Object& brush = *brushTool;
@@ -97,14 +100,7 @@ Routine AcrylicScene::DipSequence() {
     dipping_ = false;
     if (ToolController* tc = brush.get<ToolController>()) tc->isDraggable = true;
     if (dragIndicator) dragIndicator->setVisible(true);
-    armBrush();
     say("Paint the case!");
-}
-
-void AcrylicScene::armBrush() {
-    // The brush paints from the player's first press on; until then the finger is up and
-    // nothing is painted.
-    if (PaintTool* brush = brushPaintTool(); brush && !brush->isSelected) brush->OnSelected();
 }
 
 void AcrylicScene::ToolCompleted(PaintTool::toolType t) {

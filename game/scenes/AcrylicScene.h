@@ -60,7 +60,6 @@ private:
     Routine DipSequence();  // the chosen pot grows, the brush dips into it and comes over the case
     void ToolCompleted(PaintTool::toolType t);
     PaintTool* brushPaintTool() const;
-    void armBrush();
     void say(const char* line);
     int doneSubscription_ = 0;
     bool dipping_ = false;  // from an acrylic colour's press to the brush over the case

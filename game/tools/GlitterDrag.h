@@ -41,7 +41,6 @@ public:
     void onRelease(PointerEvent& e) override;
 
     bool pouring() const { return static_cast<bool>(pouring_); }
-    int32_t colourCounter() const { return counter; }
 
 private:
     bool insidePouringArea() const;

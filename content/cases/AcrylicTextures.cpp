@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/runtime/Engine.h"
+
 namespace cs::content {
 
 namespace {
@@ -133,9 +135,6 @@ const std::shared_ptr<Texture>& AcrylicTextures::glitterPiece(int shape) const {
     return pieces_[static_cast<size_t>(std::clamp(shape, 0, kGlitterShapes - 1))];
 }
 
-AcrylicTextures& AcrylicTextures::shared() {
-    static AcrylicTextures textures;
-    return textures;
-}
+AcrylicTextures& AcrylicTextures::shared() { return Engine::current().services().get<AcrylicTextures>(); }
 
 }  // namespace cs::content

@@ -10,10 +10,12 @@ namespace cs::scenes {
 
 namespace {
 
-std::string& decided() {
-    static std::string name = kConsentSceneDefault;
-    return name;
-}
+// The consent scene accepted for the running game.
+struct ConsentScene {
+    std::string name = kConsentSceneDefault;
+};
+
+std::string& decided() { return Engine::current().services().get<ConsentScene>().name; }
 
 bool plainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;

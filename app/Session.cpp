@@ -15,6 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
+#include "sdk/analytics/Recorder.h"
 
 namespace cs::app {
 
@@ -81,6 +82,8 @@ Session::Session(const Options& options) : options_(options) {
         std::fflush(line.level == LogLevel::Error ? stderr : stdout);
     });
     configureAds(*engine_, options_);
+    // The usage log sits beside the saves; a run without a data folder keeps it in memory.
+    if (!dataDir.empty()) analytics::Recorder::current().setFolder(dataDir);
     content::registerScenes(engine_->scenes());
     if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
 }

@@ -4,8 +4,11 @@
 
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
+#include "content/common/VideoOffers.h"
 #include "engine/ui/BackKey.h"
+#include "game/ads/AdsUiManager.h"
 #include "game/ads/RewardedVideoAdCaller.h"
+#include "game/presentation/My_Popup.h"
 #include "game/shell/UiManager.h"
 
 namespace cs::content {
@@ -53,9 +56,15 @@ UiManager& addDialogues(Object& canvasObject) {
     char amount[16];
     std::snprintf(amount, sizeof amount, "+%d", RewardedVideoAdCaller::kFreeCoins);
     video.text("Amount", amount, 44, palette::gold).at(0, -50);
-    Node watch = video.pill("WatchButton", "gold", "Watch", 240, 100, [] {}).at(-130, -150).clicky();
-    watch.btn().onClick.clear();
-    watch->add<RewardedVideoAdCaller>().isFreeCoins = true;
+    // The free-coins offer; "WatchButton" holds it where the player sees the Watch button.
+    AdsUiManager& offers = numberVideoOffers(video, "FreeCoinsOffer");
+    Node watch = video.group("WatchButton", 240, 100).at(-130, -150);
+    Node pill = videoOfferPill(watch, offers, 240, 100);
+    pill->get<RewardedVideoAdCaller>()->isFreeCoins = true;
+    pill->add<My_Popup>().time = 0.6f;
+    Node watchLabel = pill.text("Label", "Watch", 34, palette::white).at(0, 5);
+    watchLabel.txt().outlineColor = palette::ink.withAlpha(0.55f);
+    watchLabel.txt().outlineWidth = 3;
     video.pill("NoThanks", "violet", "Close", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -150).clicky();
 
     Node win = layer.group("WinDialogue", 640, 1000).active(false);

@@ -4,10 +4,12 @@
 
 #include "content/common/Palette.h"
 #include "content/common/Particles.h"
+#include "content/common/VideoOffers.h"
 #include "content/decor/Decoration.h"
 #include "content/modes/ModeTable.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/tween/Tween.h"
+#include "game/presentation/My_Popup.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/UiManager.h"
 #include "game/tools/CanvasDrag.h"
@@ -237,7 +239,10 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     scene.earnedCoinsTxt = &earnedText.txt();
 
     PaintScene* s = &scene;
-    Node claim = win.pill("ClaimDoubleButton", "gold", "", 420, 124, [s] { s->OnClickClaimDoubleButton(); }).at(0, -262).clicky();
+    // The double-coins claim is a video offer; "ClaimDoubleButton" holds it in place.
+    AdsUiManager& offers = numberVideoOffers(win, "DoubleCoinsOffer");
+    Node claim = videoOfferPill(win.group("ClaimDoubleButton", 420, 124).at(0, -262), offers, 420, 124);
+    claim->add<My_Popup>().time = 0.6f;
     claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
     Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60);
     doubleText.txt().outlineColor = palette::ink.withAlpha(0.6f);

@@ -4,6 +4,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/AppOpenAdManager.h"
+#include "game/analytics/Initialize_Analytics.h"
 #include "sdk/ads/SampleUnits.h"
 
 namespace cs::content {
@@ -18,6 +20,10 @@ Object& addAdsObject(Scene& scene) {
     ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleUnits::kInterstitial);
     ads.RewardedID = s.getString("ads.rewardedId", ads::SampleUnits::kRewardedVideo);
     ads.AppOpenID = s.getString("ads.appOpenId", ads::SampleUnits::kWelcomeBack);
+    // A second app-open placement for developer tools; nothing in the game calls it.
+    o.add<AppOpenAdManager>();
+    // The usage recorder wakes with the ad service, on the privacy acceptance.
+    o.addChild("Analytics").add<Initialize_Analytics>();
     return o;
 }
 

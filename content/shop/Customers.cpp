@@ -6,6 +6,7 @@
 #include "content/common/Ui.h"
 #include "engine/fx/Animator.h"
 #include "game/presentation/MirrorSprite.h"
+#include "game/presentation/Shakers.h"
 
 namespace cs::content {
 
@@ -30,6 +31,7 @@ void buildCustomer(Object& root, int n) {
     phone->setLocalRotation(-8);
 
     Node bubble = r.image("Bubble", "ui/speech_bubble.svg", 260, 230).at(170, 250).noRaycast().scale(0.3f).active(false);
+    bubble->add<My_RotationShaker>();  // wobbles from the first time it shows
     Node wanted = bubble.image("WantedPhone", "phones/phone_0.svg", 64, 128).at(6, 14).noRaycast();
     wanted->add<MirrorSprite>().source = &phone.img();
 

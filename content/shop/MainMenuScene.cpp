@@ -8,9 +8,14 @@
 #include "content/shop/Customers.h"
 #include "content/shop/SettingsDialogue.h"
 #include "content/shop/ShopData.h"
-#include "engine/ui/BackKey.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "game/ads/RewardedVideoPanel.h"
+#include "game/ads/TestAppOpen.h"
+#include "game/presentation/My_IdleBreath.h"
+#include "game/presentation/My_Popup.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/MainMenu.h"
 #include "game/shop/UpgradeShop.h"
@@ -19,17 +24,8 @@ namespace cs::content {
 
 namespace {
 
-// A button that breathes so the player sees it is the thing to press.
-class Breathe : public Component {
-public:
-    void onEnable() override {
-        Object* o = &object();
-        tween::kill(*o);
-        o->setLocalScale({1, 1, 1});
-        tween::scale(*o, {1.06f, 1.06f, 1}, 0.7f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
-    }
-    void onDisable() override { tween::kill(object()); }
-};
+// The top row's buttons breathe a little, each on its own.
+void breathe(Node button) { button->add<My_IdleBreath>().is_level_2 = true; }
 
 void buildRoom(Node shop, UpgradeShop& upgrades) {
     Node walls = shop.group("Walls", 720, 760).at(0, 260).noRaycast();
@@ -124,7 +120,8 @@ Node buildRewardedPanel(Node panels) {
     Node body = card.text("Body", "Watch a short video and get 200 coins!", 32, palette::ink).at(40, 60).size(380, 110);
     body.txt().bold = false;
     card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
-    card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WatchVideo(); }).at(0, -120).clicky();
+    Node watch = card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WatchVideo(); }).at(0, -120).clicky();
+    watch->add<My_Popup>().time = 0.6f;
     card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190).clicky();
     panel->add<BackKeyCallback>().answer = [o] {
         o->CloseBtn();
@@ -151,15 +148,23 @@ void buildMainMenu(Scene& scene) {
     Node ui = shopCanvas.group("UI");
     Node coins = coinCounter(ui, "Coins", -222, 580);
     upgrades.mainUiCoinsValueTxt = &coins.txt();
-    ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
+    Node upgrade = ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
+    breathe(upgrade);
     ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
-    Node tap = ui.pill("TapToStart", "pink", "Take the order!", 460, 128, [m] { m->OnClickStart(); }).at(0, -452);
-    tap->add<Breathe>();
+    Node tap = ui.pill("TapToStart", "pink", "Take the order!", 420, 128, [m] { m->OnClickStart(); }).at(0, -452);
+    // The thing to press pulses while the customer waits.
+    tap->add<My_Popup>().time = 0.6f;
     tap.active(false);
 
     // The privacy button stays while the upgrade panel is open; the shop's interface does not.
     Node hud = canvas(scene, "HudCanvas", 2);
-    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 96, 96, [m] { m->VisitPrivacy(); }).at(-30, 585).clicky();
+    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 92, 92, [m] { m->VisitPrivacy(); }).at(-36, 585).clicky();
+    breathe(privacy);
+    if (Engine::current().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
+        // A developer's read-out of the ad pause flag, under the coin counter.
+        Node flag = hud.text("AdPauseFlag", "False", 26, palette::ink).at(-222, 515).size(200, 40);
+        flag->add<TestAppOpen>().Txt = &flag.txt();
+    }
 
     Node panels = canvas(scene, "PanelCanvas", 5);
     buildUpgradePanel(panels, upgrades, menu);
@@ -168,9 +173,10 @@ void buildMainMenu(Scene& scene) {
     UiManager* d = &dialogues;
     Object* video = dialogues.watchVideoDialogue.get();
     Object* exitDialogue = dialogues.exit_dialogue.get();
-    ui.button("FreeCoinsButton", "ui/badge_video.svg", 96, 96, [d, video] { d->OpenDialogue(video); }).at(150, 585).clicky();
-    ui.button("ExitButton", "ui/badge_exit.svg", 96, 96, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
-        .at(60, 585).clicky();
+    breathe(ui.button("FreeCoinsButton", "ui/badge_video.svg", 92, 92, [d, video] { d->OpenDialogue(video); }).at(172, 585).clicky());
+    breathe(ui.button("ExitButton", "ui/badge_exit.svg", 92, 92, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
+                .at(68, 585)
+                .clicky());
     Object& settings = addSettingsDialogue(dialogues);
     Object* settingsDialogue = &settings;
     ui.button("SettingsButton", "ui/badge_settings.svg", 96, 96, [d, settingsDialogue] { d->OpenDialogue(settingsDialogue); })

@@ -5,6 +5,7 @@
 #include "content/modes/ModeTable.h"
 #include "content/shell/ShellScenes.h"
 #include "content/shop/MainMenuScene.h"
+#include "game/presentation/My_IdleBreath.h"
 #include "game/shell/Splash.h"
 #include "game/shop/MainMenu.h"
 
@@ -34,6 +35,7 @@ void buildModeSelection(Scene& scene) {
         selection.modeScenes.emplace_back(m.scene);
         Vec2 at = cardPlace(n, static_cast<int>(modes.size()));
         Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(at.x, at.y).clicky();
+        card->add<My_IdleBreath>().is_level_1 = true;
         card.image("Picture", m.cardPicture, 220, 220).at(0, 38).noRaycast();
         card.text("Name", m.label, 40, palette::ink).at(0, -120).size(250, 60);
     }

@@ -26,6 +26,7 @@ const AdFormat kBannerFormat{
     .noAd = kNone,
     .loaded = {"Banner ad loaded."},
     .notReady = kNone,
+    .showing = kNone,
     .rewarded = kNone,
     .opened = {"Banner ad opening."},
     .closed = {"Banner ad closed."},
@@ -45,6 +46,7 @@ const AdFormat kInterstitialFormat{
     .noAd = {"Interstitial ad failed to load."},
     .loaded = {"Interstitial ad loaded."},
     .notReady = {"Interstitial ad is not ready yet."},
+    .showing = kNone,
     .rewarded = kNone,
     .opened = {"Interstitial ad opening.", kInfo, kHoldPause},
     .closed = {"Interstitial ad closed.", kInfo, kReload | kReleasePause},
@@ -64,6 +66,7 @@ const AdFormat kRewardedFormat{
     .noAd = {"Rewarded ad failed to load an ad with error : ", kError},
     .loaded = {"Rewarded ad loaded with response : {response}"},
     .notReady = kNone,
+    .showing = kNone,
     .rewarded = {"Rewarded ad rewarded the user. Type: {type}, amount: {amount}."},
     .opened = {"Rewarded ad full screen content opened.", kInfo, kHoldPause},
     .closed = {"Rewarded ad full screen content closed.", kInfo, kReleasePause | kReload},
@@ -84,6 +87,7 @@ const AdFormat kRewardedInterstitialFormat{
     .noAd = {"Rewarded interstitial ad failed to load."},
     .loaded = {"Rewarded interstitial ad loaded."},
     .notReady = kNone,
+    .showing = kNone,
     .rewarded = kNone,
     .opened = {"Rewarded interstitial ad opening."},
     .closed = {"Rewarded interstitial ad closed."},
@@ -103,6 +107,7 @@ const AdFormat kAppOpenFormat{
     .noAd = {"App open ad failed to load."},
     .loaded = {"App Open ad loaded. Please background the app and return."},
     .notReady = kNone,
+    .showing = kNone,
     .rewarded = kNone,
     .opened = {"App open ad opened.", kInfo, kHoldPause | kResetBackOff},
     .closed = {"App open ad closed.", kInfo, kReload},
@@ -110,6 +115,28 @@ const AdFormat kAppOpenFormat{
     .clicked = {"App open ad recorded a click."},
     .showFailed = {"App open ad failed to show with error: {message}", kInfo, kBackOff},
     .paid = {"App open ad received a paid event. (currency: {currency}, value: {value}", kInfo, kReleasePause},
+};
+
+// Its unit comes from the placement itself; it neither holds nor releases the pause flag and
+// has no back-off: a close or a failed show loads the next ad at once.
+const AdFormat kAppOpenPlacementFormat{
+    .kind = ads::AdKind::WelcomeBack,
+    .sampleUnit = ads::SampleUnits::kWelcomeBack,
+    .configuredUnit = nullptr,
+    .beforeLoad = BeforeLoad::DestroyAndForget,
+    .requesting = {"Loading the app open ad."},
+    .loadFailed = {"app open ad failed to load an ad with error : {text}", kError},
+    .noAd = {"app open ad failed to load an ad with error : ", kError},
+    .loaded = {"App open ad loaded with response : {response}"},
+    .notReady = {"App open ad is not ready yet.", kError},
+    .showing = {"Showing app open ad."},
+    .rewarded = kNone,
+    .opened = {"App open ad full screen content opened."},
+    .closed = {"App open ad full screen content closed.", kInfo, kReload},
+    .impression = {"App open ad recorded an impression."},
+    .clicked = {"App open ad was clicked."},
+    .showFailed = {"App open ad failed to open full screen content with error : {text}", kError, kReload},
+    .paid = {"App open ad paid {value} {currency}."},
 };
 
 std::string fillLine(const char* text, LineValues values) {

@@ -46,6 +46,7 @@ struct AdFormat {
     AdLine noAd;        // neither an ad nor a failure
     AdLine loaded;
     AdLine notReady;    // a show was asked for with nothing ready
+    AdLine showing;     // a show starts
     AdLine rewarded;
 
     AdLine opened;
@@ -62,6 +63,8 @@ extern const AdFormat kInterstitialFormat;
 extern const AdFormat kRewardedFormat;
 extern const AdFormat kRewardedInterstitialFormat;
 extern const AdFormat kAppOpenFormat;
+// The stand-alone app-open placement (AppOpenAdManager), with lines of its own.
+extern const AdFormat kAppOpenPlacementFormat;
 
 using LineValues = std::initializer_list<std::pair<const char*, std::string>>;
 // The line's text with its placeholders filled in.

@@ -17,10 +17,10 @@ PerEngine<Ref<AdsController>> AdsController::Instance;
 PerEngine<bool> AdsController::isPausedDueToAd;
 
 AdsController::AdsController()
-    : appOpenAd(*this, kAppOpenFormat),
-      interstitialAd(*this, kInterstitialFormat),
-      rewardedAd(*this, kRewardedFormat),
-      rewardedInterstitialAd(*this, kRewardedInterstitialFormat) {
+    : appOpenAd(*this, kAppOpenFormat, [this] { return unitFor(kAppOpenFormat); }),
+      interstitialAd(*this, kInterstitialFormat, [this] { return unitFor(kInterstitialFormat); }),
+      rewardedAd(*this, kRewardedFormat, [this] { return unitFor(kRewardedFormat); }),
+      rewardedInterstitialAd(*this, kRewardedInterstitialFormat, [this] { return unitFor(kRewardedInterstitialFormat); }) {
     appOpenAd.whenStored = [this] { appOpenExpireTime = Engine::current().clock().now() + APPOPEN_TIMEOUT; };
 }
 
@@ -121,9 +121,11 @@ void AdsController::onPause(bool paused) {
 
 // ---- the pause flag ----
 
-void AdsController::CallDelay() {
+void AdsController::CallDelay() { releasePauseAfterASecond(*this); }
+
+void AdsController::releasePauseAfterASecond(const Lifetime& owner) {
     // Each release waits its own second; an earlier one may clear the flag first.
-    Engine::current().delayedCall(1.0, false, [] { isPausedDueToAd = false; }, token());
+    Engine::current().delayedCall(1.0, false, [] { isPausedDueToAd = false; }, owner.token());
 }
 
 void AdsController::ReleaseAppOpen() { CallDelay(); }

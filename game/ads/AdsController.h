@@ -83,9 +83,10 @@ public:
     // else the configured unit.
     std::string unitFor(const AdFormat& format) const;
     static ads::AdUnitRequest CreateAdRequest() { return {}; }
+    // Clears the pause flag one second of game time from now, unless owner is gone by then.
+    static void releasePauseAfterASecond(const Lifetime& owner);
 
 private:
-    friend class FullScreenSlot;
     void HandleInitCompleteAction(const ads::StartReport& report);
     void PrintStatus(const std::string& message);
     void CallDelay();

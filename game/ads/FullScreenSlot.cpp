@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdFormat.h"
 #include "game/ads/AdsController.h"
+#include "game/analytics/GameEvents.h"
 #include "sdk/ads/FullScreenAd.h"
 
 namespace cs {
@@ -16,8 +17,8 @@ void FullScreenSlot::load() {
         case BeforeLoad::DestroyStored: destroy(); break;
         case BeforeLoad::DestroyAndForget: forget(); break;
     }
-    Ref<AdsController> self(&service_);
-    ads::FullScreenAd::load(format_.kind, service_.unitFor(format_), AdsController::CreateAdRequest(),
+    Ref<Component> self(&keeper_);
+    ads::FullScreenAd::load(format_.kind, unit_(), AdsController::CreateAdRequest(),
                             [self, this](std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure) {
                                 if (self) answered(std::move(loaded), failure);
                             });
@@ -35,7 +36,8 @@ void FullScreenSlot::answered(std::shared_ptr<ads::FullScreenAd> loaded, const a
     say(format_.loaded, {{"response", loaded->response().text()}});
     ad = loaded;
     if (whenStored) whenStored();
-    Ref<AdsController> self(&service_);
+    loaded->whenOpened += [kind = loaded->kind()] { events::adShown(ads::toString(kind)); };
+    Ref<Component> self(&keeper_);
     listen(*loaded, format_, [self, this](unsigned reactions) {
         if (self) react(reactions);
     });
@@ -66,15 +68,15 @@ void FullScreenSlot::react(unsigned reactions) {
     if (reactions & kHoldPause) AdsController::isPausedDueToAd = true;
     if (reactions & kResetBackOff) retryAttempt = 0;
     if (reactions & kReload) load();
-    if (reactions & kReleasePause) service_.CallDelay();
+    if (reactions & kReleasePause) AdsController::releasePauseAfterASecond(keeper_);
     if (reactions & kBackOff) {
         // 2, 4, 8, 16, 32 seconds, then 64 for every further failure.
         ++retryAttempt;
         double delay = static_cast<double>(1 << std::min(6, retryAttempt));
-        Ref<AdsController> self(&service_);
+        Ref<Component> self(&keeper_);
         Engine::current().delayedCall(delay, false, [self, this] {
             if (self) load();
-        }, service_.token());
+        }, keeper_.token());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "sdk/ads/AdTypes.h"
 
@@ -12,15 +13,18 @@ struct LoadFailure;
 
 namespace cs {
 
-class AdsController;
+class Component;
 struct AdFormat;
 
-// One full-screen ad of one format that the ad service keeps ahead of need: it loads (with the
-// format's lines), stores what arrives, and at the ad's events holds or releases the pause
-// flag, reloads, or backs off, as the format says.
+// One full-screen ad of one format that a component (the ad service, an ad placement) keeps
+// ahead of need: it loads (with the format's lines), stores what arrives, and at the ad's
+// events holds or releases the pause flag, reloads, or backs off, as the format says. Answers
+// and timers that arrive after the keeper is gone are dropped.
 class FullScreenSlot {
 public:
-    FullScreenSlot(AdsController& service, const AdFormat& format) : service_(service), format_(format) {}
+    using UnitSource = std::function<std::string()>;
+    FullScreenSlot(Component& keeper, const AdFormat& format, UnitSource unit)
+        : keeper_(keeper), format_(format), unit_(std::move(unit)) {}
     FullScreenSlot(const FullScreenSlot&) = delete;
     FullScreenSlot& operator=(const FullScreenSlot&) = delete;
 
@@ -49,8 +53,9 @@ private:
     void answered(std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure);
     void react(unsigned reactions);
 
-    AdsController& service_;
+    Component& keeper_;
     const AdFormat& format_;
+    UnitSource unit_;
 };
 
 }  // namespace cs

@@ -58,7 +58,9 @@ void RewardedVideoAdCaller::VideoWatches() {
         if (UiManager* ui = findFirst<UiManager>()) ui->Hide_All_Dialogues();
         if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
     } else if (PaintScene* scene = findFirst<PaintScene>()) {
-        scene->OnClickClaimDoubleButton();
+        // The video just watched is the one the claim asks for: pay the double reward now
+        // rather than asking for a second video.
+        scene->ClaimDoubleReward();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedRequest.h"
+#include "game/analytics/GameEvents.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
@@ -21,6 +22,7 @@ void PaintScene::onStart() {
     selPhone = GameManager::Instance().selectedPhone;
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size()) && topBarSets[static_cast<size_t>(selMode)])
         topBarToolStatus.assign(static_cast<size_t>(topBarSets[static_cast<size_t>(selMode)]->childCount()), false);
+    events::caseStarted(selMode);
     logger().info("Show Interstitial Ads");
     AdsController::ShowInterstitial();
 }
@@ -163,10 +165,11 @@ void PaintScene::backToShop() {
 }
 
 // A case pays once, whichever button (or video) comes first.
-void PaintScene::pay(int32_t coins) {
+void PaintScene::pay(int32_t coins, bool doubled) {
     if (paid_) return;
     paid_ = true;
     payReward(coins);
+    events::caseFinished(selMode, coins, doubled);
     totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
     backToShop();
 }
@@ -177,7 +180,7 @@ void PaintScene::OnClickClaimDoubleButton() {
     // Without a video the dialogue stays open and the player is told: a second try or the
     // single reward remain.
     requestRewardedVideo([self] {
-        if (self) self->pay(2 * self->_earnedCoins);
+        if (self) self->ClaimDoubleReward();
     });
 }
 
@@ -191,7 +194,7 @@ void PaintScene::payReward(int32_t coins) {
 
 void PaintScene::OnClickNoNeedDoubleButton() {
     if (paid_) return;
-    pay(_earnedCoins);
+    pay(_earnedCoins, false);
     AdsController::ShowInterstitial();
 }
 

@@ -54,6 +54,9 @@ public:
     void StartWinRoutine();
     void OnClickClaimDoubleButton();
     void OnClickNoNeedDoubleButton();
+    // Pays twice the case's reward after a watched video (once per case) and goes back to the
+    // shop.
+    void ClaimDoubleReward() { pay(2 * _earnedCoins, true); }
     void SelectMarker(int n);
     void SelectEraser();
     // A step begins: its bar empties (and its frame is up) until the player's work fills it.
@@ -69,7 +72,7 @@ private:
     Routine WinRoutine();
     void putAwayHandTools();
     void fixDecorations();
-    void pay(int32_t coins);
+    void pay(int32_t coins, bool doubled);
     void backToShop();
     void payReward(int32_t coins);
     int32_t icount = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "game/analytics/GameEvents.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 
@@ -75,6 +76,7 @@ void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {
         RefreshShop();
         return;
     }
+    events::purchased(key, price);
     SoundManager::call(&SoundManager::PlayConfetti_Par);
     SoundManager::call(&SoundManager::PlayParticleSound);
     RefreshShop();

@@ -387,3 +387,24 @@ TEST_F(DoubleCoinsFixture, AVideoToWatchSaysNothingAndPaysDoubleWhenWatched) {
     w.step(2);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
 }
+
+TEST_F(DoubleCoinsFixture, TheWatchedVideoPaysTheDoubleRewardOnceWithoutAskingForASecondVideo) {
+    open(true);
+    int coins = GameManager::Instance().GetCoinsValue();
+    w.tap(w.object("ClaimDoubleButton"));
+    w.step(2);
+    ASSERT_TRUE(w.network().showing());
+    int rewardedShows = w.log().count("Rewarded ad full screen content opened.");
+    w.network().watchToEnd();
+    w.step(2);
+    w.network().closeShowingAd();
+    w.step(2);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
+    // The decline button is still on screen while the overlay runs: it pays nothing more.
+    scene->OnClickNoNeedDoubleButton();
+    scene->ClaimDoubleReward();
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
+    w.runFor(1);
+    EXPECT_FALSE(w.network().showing());
+    EXPECT_EQ(w.log().count("Rewarded ad full screen content opened."), rewardedShows);
+}

@@ -4,10 +4,14 @@
 #include <filesystem>
 
 #include "GameWorld.h"
+#include "content/common/Ui.h"
+#include "content/common/VideoOffers.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsUiManager.h"
 #include "game/ads/RewardedVideoAdCaller.h"
 #include "game/scenes/PaintScene.h"
+#include "game/shell/GameManager.h"
 #include "game/shop/UpgradeShop.h"
 #include "sdk/toast/Toast.h"
 
@@ -161,5 +165,97 @@ TEST(RewardedOffers, EveryVideoOfferAnswersTheTapInTheNextFrame) {
         if (device == "offline") {
             EXPECT_EQ(w.network().requestCount(ads::AdKind::RewardedVideo), asked) << "no ad asked for";
         }
+    }
+}
+
+namespace {
+
+// A shelf of three items, each under an unlock offer, numbered as the shop will number them.
+struct ShelfRun {
+    GameWorld w;
+    std::vector<Ref<Button>> items;
+
+    explicit ShelfRun(const std::string& settingsFile, bool alsoFreeCoins = false)
+        : w(ShopRun::options(settingsFile)) {
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        keep.create("AdsObject").add<AdsController>().isTestAds = true;
+        w.loadFixture([this, alsoFreeCoins](Scene& s) {
+            content::Node shelf = content::canvas(s, "ShelfCanvas");
+            AdsUiManager& numbering = content::numberVideoOffers(shelf, "ShopItemOffer");
+            for (int i = 0; i < 3; ++i) {
+                content::Node item = shelf.button("Item" + std::to_string(i), Sprite("ui/coin.svg"), 160, 160, [] {})
+                                         .at(-200.f + 200.f * static_cast<float>(i), 0);
+                items.push_back(&item.btn());
+                RewardedVideoAdCaller& offer = content::unlockOffer(item, numbering, 160, 160);
+                offer.isFreeCoins = alsoFreeCoins;
+            }
+        });
+        w.runFor(1.5);
+    }
+    void watchToTheEnd(const std::string& offer) {
+        w.tap(w.object(offer));
+        w.step(2);
+        ASSERT_TRUE(w.network().showing());
+        w.network().watchToEnd();
+        w.network().closeShowingAd();
+        w.step(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(UnlockOffer, EachNumberedOfferUnlocksOnlyItsOwnItem) {
+    {
+        ShelfRun first(file);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NE(first.w.find("ShopItemOffer" + std::to_string(i)), nullptr);
+            EXPECT_FALSE(first.items[static_cast<size_t>(i)]->interactable);
+        }
+        first.watchToTheEnd("ShopItemOffer1");
+        EXPECT_EQ(first.w.settings().getInt("ShopItemOffer1"), 1);
+        EXPECT_TRUE(first.items[1]->interactable);
+        EXPECT_FALSE(first.items[0]->interactable);
+        EXPECT_FALSE(first.items[2]->interactable);
+    }
+    ShelfRun restarted(file);
+    EXPECT_EQ(restarted.w.find("ShopItemOffer1"), nullptr);
+    EXPECT_NE(restarted.w.find("ShopItemOffer0"), nullptr);
+    EXPECT_NE(restarted.w.find("ShopItemOffer2"), nullptr);
+    EXPECT_TRUE(restarted.items[1]->interactable);
+    EXPECT_FALSE(restarted.items[2]->interactable);
+}
+
+TEST_F(UnlockOffer, AnOfferThatIsAlsoMarkedFreeCoinsOnlyUnlocks) {
+    ShelfRun run(file, true);
+    int coins = GameManager::Instance().GetCoinsValue();
+    run.watchToTheEnd("ShopItemOffer0");
+    EXPECT_EQ(run.w.settings().getInt("ShopItemOffer0"), 1);
+    EXPECT_TRUE(run.items[0]->interactable);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins);
+}
+
+TEST(FreeCoinsOffer, AWatchedVideoPaysAHundredCoinsAndClosesTheDialogue) {
+    GameWorld w;
+    w.settings().setInt("AcceptPrivacy", 1);
+    Scene& keep = w.engine().scenes().persistent();
+    keep.live = true;
+    keep.create("AdsObject").add<AdsController>().isTestAds = true;
+    w.load("MainMenu");
+    w.runFor(2);
+    for (int round = 1; round <= 2; ++round) {  // it can be used again every time
+        w.tap(w.object("FreeCoinsButton"));
+        w.runFor(1.1);
+        ASSERT_TRUE(w.shown("WatchVideoDialogue"));
+        int coins = GameManager::Instance().GetCoinsValue();
+        w.tap(w.object("WatchButton"));
+        w.step(2);
+        ASSERT_TRUE(w.network().showing()) << "round " << round;
+        w.network().watchToEnd();
+        w.network().closeShowingAd();
+        w.runFor(2);
+        EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 100);
+        EXPECT_FALSE(w.shown("WatchVideoDialogue"));
+        w.runFor(6);  // the next video loads
     }
 }

@@ -19,31 +19,30 @@ using S = CellShape;
 // reaches.
 const std::array<std::vector<Placed>, 5> kPatterns = {{
     // hearts with dots between
-    {{S::Heart, 0.22f, 0.36f, 0.22f, 8}, {S::Heart, 0.5f, 0.36f, 0.22f, 0}, {S::Heart, 0.78f, 0.36f, 0.22f, -8},
-     {S::Circle, 0.36f, 0.5f, 0.16f, 0}, {S::Circle, 0.64f, 0.5f, 0.16f, 0},
-     {S::Heart, 0.22f, 0.64f, 0.22f, 8}, {S::Heart, 0.5f, 0.64f, 0.22f, 0}, {S::Heart, 0.78f, 0.64f, 0.22f, -8},
-     {S::Circle, 0.36f, 0.78f, 0.16f, 0}, {S::Circle, 0.64f, 0.78f, 0.16f, 0},
-     {S::Heart, 0.5f, 0.9f, 0.26f, 0}},
+    {{S::Heart, 0.19f, 0.37f, 0.27f, 6}, {S::Heart, 0.5f, 0.37f, 0.27f, 0}, {S::Heart, 0.81f, 0.37f, 0.27f, -6},
+     {S::Circle, 0.35f, 0.51f, 0.19f, 0}, {S::Circle, 0.65f, 0.51f, 0.19f, 0},
+     {S::Heart, 0.19f, 0.65f, 0.27f, 6}, {S::Heart, 0.5f, 0.65f, 0.27f, 0}, {S::Heart, 0.81f, 0.65f, 0.27f, -6},
+     {S::Circle, 0.35f, 0.79f, 0.19f, 0}, {S::Circle, 0.65f, 0.79f, 0.19f, 0},
+     {S::Heart, 0.5f, 0.915f, 0.29f, 0}},
     // stars and drops in rows
-    {{S::Star, 0.22f, 0.37f, 0.22f, -10}, {S::Star, 0.5f, 0.37f, 0.22f, 0}, {S::Star, 0.78f, 0.37f, 0.22f, 10},
-     {S::Drop, 0.22f, 0.53f, 0.18f, 0}, {S::Drop, 0.5f, 0.53f, 0.18f, 0}, {S::Drop, 0.78f, 0.53f, 0.18f, 0},
-     {S::Star, 0.22f, 0.7f, 0.22f, 10}, {S::Star, 0.5f, 0.7f, 0.22f, 0}, {S::Star, 0.78f, 0.7f, 0.22f, -10},
-     {S::Drop, 0.36f, 0.86f, 0.18f, 0}, {S::Drop, 0.64f, 0.86f, 0.18f, 0}},
-    // stripes with rows of dots and drops
-    {{S::Stripe, 0.5f, 0.36f, 0.72f, 0}, {S::Circle, 0.25f, 0.46f, 0.16f, 0}, {S::Circle, 0.5f, 0.46f, 0.16f, 0},
-     {S::Circle, 0.75f, 0.46f, 0.16f, 0}, {S::Stripe, 0.5f, 0.56f, 0.72f, 0}, {S::Circle, 0.25f, 0.66f, 0.16f, 0},
-     {S::Circle, 0.5f, 0.66f, 0.16f, 0}, {S::Circle, 0.75f, 0.66f, 0.16f, 0}, {S::Stripe, 0.5f, 0.76f, 0.72f, 0},
-     {S::Drop, 0.3f, 0.88f, 0.16f, 0}, {S::Drop, 0.5f, 0.88f, 0.16f, 0}, {S::Drop, 0.7f, 0.88f, 0.16f, 0}},
+    {{S::Star, 0.19f, 0.37f, 0.26f, -6}, {S::Star, 0.5f, 0.37f, 0.26f, 0}, {S::Star, 0.81f, 0.37f, 0.26f, 6},
+     {S::Drop, 0.19f, 0.53f, 0.2f, 0}, {S::Drop, 0.5f, 0.53f, 0.2f, 0}, {S::Drop, 0.81f, 0.53f, 0.2f, 0},
+     {S::Star, 0.19f, 0.69f, 0.26f, 6}, {S::Star, 0.5f, 0.69f, 0.26f, 0}, {S::Star, 0.81f, 0.69f, 0.26f, -6},
+     {S::Drop, 0.35f, 0.85f, 0.2f, 0}, {S::Drop, 0.65f, 0.85f, 0.2f, 0}},
+    // stripes with rows of dots between
+    {{S::Stripe, 0.5f, 0.35f, 0.76f, 0}, {S::Circle, 0.22f, 0.47f, 0.19f, 0}, {S::Circle, 0.5f, 0.47f, 0.19f, 0},
+     {S::Circle, 0.78f, 0.47f, 0.19f, 0}, {S::Stripe, 0.5f, 0.59f, 0.76f, 0}, {S::Circle, 0.22f, 0.71f, 0.19f, 0},
+     {S::Circle, 0.5f, 0.71f, 0.19f, 0}, {S::Circle, 0.78f, 0.71f, 0.19f, 0}, {S::Stripe, 0.5f, 0.83f, 0.76f, 0}},
     // a big flower in a ring
-    {{S::Flower, 0.5f, 0.62f, 0.4f, 0}, {S::Star, 0.5f, 0.4f, 0.2f, 0},
-     {S::Drop, 0.16f, 0.5f, 0.17f, 0}, {S::Drop, 0.84f, 0.5f, 0.17f, 0},
-     {S::Circle, 0.16f, 0.7f, 0.17f, 0}, {S::Circle, 0.84f, 0.7f, 0.17f, 0},
-     {S::Heart, 0.27f, 0.87f, 0.2f, 8}, {S::Star, 0.5f, 0.86f, 0.16f, 0}, {S::Heart, 0.73f, 0.87f, 0.2f, -8}},
+    {{S::Flower, 0.5f, 0.62f, 0.44f, 0}, {S::Star, 0.5f, 0.4f, 0.22f, 0},
+     {S::Drop, 0.15f, 0.5f, 0.2f, 0}, {S::Drop, 0.85f, 0.5f, 0.2f, 0},
+     {S::Circle, 0.15f, 0.72f, 0.2f, 0}, {S::Circle, 0.85f, 0.72f, 0.2f, 0},
+     {S::Heart, 0.27f, 0.88f, 0.22f, 6}, {S::Star, 0.5f, 0.87f, 0.18f, 0}, {S::Heart, 0.73f, 0.88f, 0.22f, -6}},
     // a sweet mix
-    {{S::Flower, 0.25f, 0.37f, 0.24f, 0}, {S::Heart, 0.75f, 0.37f, 0.24f, -8},
-     {S::Star, 0.5f, 0.5f, 0.22f, 0}, {S::Drop, 0.2f, 0.55f, 0.17f, 0}, {S::Drop, 0.8f, 0.55f, 0.17f, 0},
-     {S::Heart, 0.25f, 0.7f, 0.24f, 8}, {S::Flower, 0.75f, 0.7f, 0.24f, 0},
-     {S::Circle, 0.5f, 0.8f, 0.16f, 0}, {S::Star, 0.28f, 0.88f, 0.18f, 10}, {S::Star, 0.72f, 0.88f, 0.18f, -10}},
+    {{S::Flower, 0.26f, 0.37f, 0.3f, 0}, {S::Heart, 0.74f, 0.37f, 0.3f, -6},
+     {S::Star, 0.5f, 0.52f, 0.24f, 0}, {S::Drop, 0.17f, 0.56f, 0.2f, 0}, {S::Drop, 0.83f, 0.56f, 0.2f, 0},
+     {S::Heart, 0.26f, 0.71f, 0.3f, 6}, {S::Flower, 0.74f, 0.71f, 0.3f, 0},
+     {S::Circle, 0.5f, 0.86f, 0.2f, 0}, {S::Star, 0.27f, 0.9f, 0.2f, 8}, {S::Star, 0.73f, 0.9f, 0.2f, -8}},
 }};
 
 const char* shapeName(CellShape s) {

@@ -25,17 +25,28 @@ Object* nextEmptyCell(Autoplay& a) {
     return nullptr;
 }
 
+bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// A colour other than the one in the syringe, so that the case comes out colourful.
 Routine pickColour(Autoplay& a) {
-    const int colour = Engine::current().effectsRandom().range(0, 7);
-    if (Object* swatch = a.find("FillColour" + std::to_string(colour))) co_await a.Tap(*swatch);
-    a.log("picks fill colour " + std::to_string(colour));
+    const int first = Engine::current().effectsRandom().range(0, 7);
+    Object* liquid = a.find("Liquid");
+    for (int k = 0; k < 7; ++k) {
+        const int colour = (first + k) % 7;
+        Object* swatch = a.find("FillColour" + std::to_string(colour));
+        if (!swatch) continue;
+        if (liquid && a.shown("Syringe") && sameColour(swatch->get<Image>()->color, liquid->get<Image>()->color)) continue;
+        co_await a.Tap(*swatch);
+        a.log("picks fill colour " + std::to_string(colour));
+        break;
+    }
     a.note("fill colour");
 }
 
 // Picks the syringe up by its barrel, brings the needle onto the cell, holds it there until the
-// cell is full and lets go; every third cell gets a fresh colour first.
+// cell is full and lets go; every other cell gets a fresh colour first.
 Routine fillCell(Autoplay& a, Object& cell) {
-    if (a.noted("filled a cell") && Engine::current().effectsRandom().range(0, 3) == 0) co_await pickColour(a);
+    if (cell.siblingIndex() % 2 == 0 && cell.siblingIndex() > 0) co_await pickColour(a);
     a.log("fills " + cell.name);
     Input& input = Engine::current().input();
     Object& syringe = *a.find("Syringe");
@@ -49,7 +60,6 @@ Routine fillCell(Autoplay& a, Object& cell) {
     }
     for (int f = 0; f < 300 && fillOf(cell) < 1; ++f) co_await nextFrame();
     input.pointerUp(to);
-    a.note("filled a cell");
     co_await waitRealtime(0.3);
 }
 

@@ -34,6 +34,7 @@ void Injection::onRelease(PointerEvent&) {
         tween::kill(object());
         tween::scale(object(), {1, 1, 1}, 0);
         object().setLocalScale({1, 1, 1});
+        object().setLocalRotation(0);  // upright again after the filling wobble
         if (startRectTransform) rectTransform->setAnchoredPosition(startRectTransform->anchoredPosition());
         if (Object* holder = object().parent()) holder->setLocalScale({1, 1, 1});
     }

@@ -192,6 +192,7 @@ TEST_F(FillUpFixture, EachCellTakesTheColourChosenWhenTheSyringeReachesIt) {
     fillCell(1);
     EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[2]));
     EXPECT_TRUE(sameColor(fillOf(1).color, fill->colors[4]));
+    EXPECT_EQ(fill->fillCounter, 2) << "one report per full cell";
     // ... takes the new colour when touched again and keeps its level.
     holdOver(cell(2));
     EXPECT_TRUE(sameColor(fillOf(2).color, fill->colors[4]));

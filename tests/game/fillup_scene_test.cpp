@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ButtonLayout.h"
 #include "GameWorld.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
@@ -264,6 +265,9 @@ TEST_F(FillUpFixture, TheSkipOpensTheAddOnsWithoutATick) {
     chooseColour(1);
     fillCell(0);
     ASSERT_TRUE(w.shown("SkipFill"));
+    w.step(20);  // its pop-in
+    cs::testing::ButtonLayout layout{w};
+    EXPECT_EQ(layout.collisions(), std::vector<std::string>{}) << "the skip beside the grid and the syringe";
     w.tap(w.object("SkipFill"));
     w.step(2);
     EXPECT_EQ(fill->toolsCounter, 0);

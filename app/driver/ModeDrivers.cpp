@@ -10,6 +10,7 @@ Routine playSpray(Autoplay& player);    // SprayDriver.cpp
 Routine playAcrylic(Autoplay& player);  // AcrylicDriver.cpp
 Routine playMarble(Autoplay& player);   // MarbleDriver.cpp
 Routine playPopIt(Autoplay& player);    // PopItDriver.cpp
+Routine playFillUp(Autoplay& player);   // FillUpDriver.cpp
 
 namespace {
 const ModeDriverRow kDrivers[] = {
@@ -17,6 +18,7 @@ const ModeDriverRow kDrivers[] = {
     {"acrylic", playAcrylic},
     {"marble", playMarble},
     {"popit", playPopIt},
+    {"fillup", playFillUp},
 };
 }  // namespace
 

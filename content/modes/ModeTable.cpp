@@ -1,6 +1,7 @@
 #include "content/modes/ModeTable.h"
 
 #include "content/decor/AcrylicScene.h"
+#include "content/decor/FillUpScene.h"
 #include "content/decor/MarbleScene.h"
 #include "content/decor/PopItScene.h"
 #include "content/decor/SprayScene.h"
@@ -21,8 +22,8 @@ const std::vector<ModeRow> kModeRows = {
      {"popit/spray_can_rainbow.svg", "popit/icon_pop.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, buildPopItScene},
     {"fillup", "FillUp", "Fill-up", "modes/mode_fillup.svg",
-     {"tools/spray_can_3.svg", "modes/mode_fillup.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, nullptr},
+     {"fillup/syringe_icon.svg", "decor_ui/icon_stickers.svg"},
+     &SoundManager::bg_1, buildFillUpScene},
     {"marble", "Marble", "Marble", "modes/mode_marble.svg",
      {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, buildMarbleScene},

@@ -1,0 +1,139 @@
+#include "game/scenes/FillUp.h"
+
+#include <string>
+
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
+#include "game/presentation/SoundManager.h"
+#include "game/scenes/PhoneCase.h"
+#include "game/tools/Injection.h"
+
+namespace cs {
+
+namespace {
+
+void say(Text* prompt, const char* words) {
+    if (!prompt || prompt->text == words) return;
+    prompt->text = words;
+    prompt->object().setLocalScale({0.6f, 0.6f, 1});
+    tween::scale(prompt->object(), {1, 1, 1}, 0.3f).ease(Ease::OutBack);
+}
+
+void popIn(Object& o) {
+    o.setLocalScale({0.4f, 0.4f, 1});
+    o.setVisible(true);
+    tween::scale(o, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
+}
+
+}  // namespace
+
+void FillUp::onStart() {
+    StartMusic();
+    PaintScene::onStart();
+    InitializeItems();
+    say(prompt.get(), "Pick a colour!");
+}
+
+void FillUp::InitializeItems() {
+    // Phone numbers outside the ten phones take the first phone's case.
+    const size_t p = selPhone >= 0 && selPhone < kPhones ? static_cast<size_t>(selPhone) : 0;
+    completePhone = phoneCases[p].get();
+    if (!completePhone) {
+        logger().error("FillUp: no case for phone " + std::to_string(selPhone));
+        return;
+    }
+    if (PhoneCase* holder = completePhone->get<PhoneCase>()) stickersLayer = holder->stickerLayer;
+    completePhone->setVisible(true);
+}
+
+Object* FillUp::cells() const {
+    PhoneCase* holder = completePhone ? completePhone->get<PhoneCase>() : nullptr;
+    return holder ? holder->fillUpParent.get() : nullptr;
+}
+
+float FillUp::filledShare() const {
+    Object* all = cells();
+    if (!all || all->childCount() == 0) return 0;
+    float sum = 0;
+    for (int i = 0; i < all->childCount(); ++i)
+        if (all->child(i).childCount() > 0)
+            if (Image* fill = all->child(i).child(0).get<Image>()) sum += fill->fillAmount;
+    return sum / static_cast<float>(all->childCount());
+}
+
+void FillUp::onUpdate() {
+    if (fillStepOver_) return;
+    const float share = filledShare();
+    if (progressBar) progressBar->fillAmount = share;
+    // The hint hand has done its job once the first drop is in.
+    if (share > 0 && dragIndicator && dragIndicator->visibleSelf()) dragIndicator->setVisible(false);
+}
+
+void FillUp::SelectInjectionColor(int n) {
+    if (n < 0 || n >= kColors) {
+        logger().error("Fill colour " + std::to_string(n) + " does not exist");
+        return;
+    }
+    SoundManager::call(&SoundManager::PlayClickSound);
+    selColor = n;
+    const Color c = colors[static_cast<size_t>(n)];
+    if (injInnerFill) injInnerFill->color = c;
+    if (injectionPar) {
+        injectionPar->particleColor = c;
+        for (int i = 0; i < injectionPar->object().childCount(); ++i)
+            if (ParticleSystem* more = injectionPar->object().child(i).get<ParticleSystem>()) more->particleColor = c;
+    }
+    // The chosen colour stands out in the grid.
+    if (colorGrid)
+        for (int i = 0; i < colorGrid->childCount(); ++i) {
+            const float s = i == n ? 1.18f : 1.f;
+            tween::scale(colorGrid->child(i), {s, s, 1}, 0.2f).ease(Ease::OutBack);
+        }
+    if (!injection || fillStepOver_) return;
+    if (!injection->visibleSelf()) {
+        popIn(*injection);
+        if (dragIndicator && filledShare() == 0) dragIndicator->setVisible(true);
+        say(prompt.get(), "Fill every shape!");
+    } else {
+        // A fresh load: the syringe gives a little wiggle.
+        tween::shakeRotation(*injection, 0.3f, 8, 8);
+    }
+}
+
+void FillUp::FillCall() {
+    ++fillCounter;
+    if (fillCounter == 1 && skipButton && !fillStepOver_) popIn(*skipButton);
+    Object* all = cells();
+    if (!all || fillCounter != all->childCount()) return;  // the last cell, once
+    OnClickSkipPopButton();
+    ToolCheckMarkOnTopUI();
+}
+
+void FillUp::sendSyringeAway() {
+    if (!injection) return;
+    if (Injection* syringe = injection->get<Injection>()) syringe->is_dragable = false;
+    if (Image* look = injection->get<Image>()) look->takesPointer = false;
+    // It fills nothing on its way out.
+    if (FlatBox* tip = injection->get<FlatBox>()) tip->setEnabled(false);
+    if (!injection->visibleSelf()) return;
+    Object* syringe = injection.get();
+    tween::moveX(*syringe, 15, 1).onComplete([syringe] { syringe->setVisible(false); });
+}
+
+void FillUp::OnClickSkipPopButton() {
+    if (fillStepOver_) return;
+    fillStepOver_ = true;
+    if (Object* all = cells())
+        for (int i = 0; i < all->childCount(); ++i)
+            if (Image* img = all->child(i).get<Image>()) img->takesPointer = false;
+    if (colorGrid) colorGrid->setVisible(false);
+    if (skipButton) skipButton->setVisible(false);
+    if (dragIndicator) dragIndicator->setVisible(false);
+    if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
+    if (prompt) prompt->object().setVisible(false);
+    sendSyringeAway();
+    if (allAddOns) allAddOns->setVisible(true);
+}
+
+}  // namespace cs

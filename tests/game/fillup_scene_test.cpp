@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include "ButtonLayout.h"
+#include "GameWorld.h"
+#include "engine/fx/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Graphics.h"
+#include "game/scenes/FillUp.h"
+#include "game/scenes/PhoneCase.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UiManager.h"
+#include "game/tools/Injection.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+bool sameColor(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The fill-up scene for a chosen phone, and the player's hand on the syringe.
+struct FillUpFixture : ::testing::Test {
+    GameWorld w;
+    FillUp* fill = nullptr;
+
+    void open(int phone) {
+        GameManager::Instance().selectedMode = 3;
+        GameManager::Instance().selectedPhone = phone;
+        w.load("FillUp");
+        w.step(2);
+        fill = findFirst<FillUp>();
+        ASSERT_NE(fill, nullptr);
+    }
+    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
+
+    int cellCount() { return fill->cells()->childCount(); }
+    Object& cell(int i) { return fill->cells()->child(i); }
+    Image& fillOf(int i) { return *cell(i).child(0).get<Image>(); }
+    Object& syringe() { return *fill->injection; }
+    Injection& injection() { return *syringe().get<Injection>(); }
+    bool working() { return syringe().get<Animator>()->enabled() && fill->injectionPar->isPlaying(); }
+
+    void chooseColour(int n) {
+        w.tap(w.object("FillColour" + std::to_string(n)));
+        w.step(20);  // the syringe's pop-in
+    }
+    // Picks the syringe up by its barrel and brings the needle over `target`; the finger stays down.
+    void holdOver(Object& target) {
+        Vec2 grip = w.screenOf(syringe());
+        w.press(grip);
+        w.step();
+        Vec2 needle = w.screenOf(*syringe().find("Needle"));
+        w.moveTo(grip + (w.screenOf(target) - needle));
+        w.step();
+    }
+    void moveNeedleTo(Object& target) { moveNeedleTo(w.screenOf(target)); }
+    void moveNeedleTo(Vec2 screen) {
+        Vec2 needle = w.screenOf(*syringe().find("Needle"));
+        Vec2 finger = w.screenOf(syringe()) + (screen - needle);
+        w.moveTo(finger);
+        w.step();
+    }
+    void letGo() {
+        w.release(w.screenOf(syringe()));
+        w.step();
+    }
+    // Holds the needle on a cell until it is full (about two seconds), then lets go.
+    void fillCell(int i) {
+        holdOver(cell(i));
+        ASSERT_TRUE(w.runUntil([&] { return fillOf(i).fillAmount >= 1; }, 4));
+        letGo();
+    }
+};
+
+}  // namespace
+
+TEST_F(FillUpFixture, OnlyTheCustomersCaseIsShownWithItsEmptyCells) {
+    struct Case { int phone; int shown; };
+    for (Case c : {Case{0, 0}, Case{9, 9}, Case{12, 0}}) {
+        SCOPED_TRACE(c.phone);
+        open(c.phone);
+        for (int p = 0; p < FillUp::kPhones; ++p)
+            EXPECT_EQ(fill->phoneCases[static_cast<size_t>(p)]->visibleInTree(), p == c.shown) << "phone " << p;
+        EXPECT_EQ(fill->completePhone.get(), fill->phoneCases[static_cast<size_t>(c.shown)].get());
+        EXPECT_EQ(fill->stickersLayer.get(), fill->completePhone->get<PhoneCase>()->stickerLayer.get());
+        ASSERT_GE(cellCount(), 8);
+        for (int i = 0; i < cellCount(); ++i) {
+            EXPECT_EQ(cell(i).tag, Injection::kCellTag);
+            EXPECT_EQ(fillOf(i).fillAmount, 0);
+            EXPECT_TRUE(cell(i).get<FlatBox>()->enabled());
+        }
+        EXPECT_FALSE(syringe().visibleInTree()) << "no syringe before a colour";
+        EXPECT_TRUE(w.shown("FillColours"));
+        EXPECT_FALSE(w.shown("SkipFill"));
+        EXPECT_EQ(fill->topBarToolStatus.size(), 2u) << "the fill and the tick button";
+        EXPECT_EQ(fill->prompt->text, "Pick a colour!");
+    }
+}
+
+TEST_F(FillUpFixture, AColourLoadsTheSyringeAndAnotherReplacesItAtOnce) {
+    open(3);
+    chooseColour(2);
+    EXPECT_TRUE(syringe().visibleInTree());
+    EXPECT_EQ(fill->selColor, 2);
+    EXPECT_TRUE(sameColor(fill->injInnerFill->color, fill->colors[2]));
+    EXPECT_TRUE(sameColor(fill->injectionPar->particleColor, fill->colors[2]));
+    EXPECT_TRUE(w.shown("DragHint")) << "the hint hand shows the next gesture";
+    fill->SelectInjectionColor(4);
+    EXPECT_TRUE(sameColor(fill->injInnerFill->color, fill->colors[4]));
+    EXPECT_TRUE(sameColor(fill->injectionPar->particleColor, fill->colors[4]));
+    for (int bad : {-1, FillUp::kColors, 99}) {
+        fill->SelectInjectionColor(bad);
+        EXPECT_TRUE(w.log().contains("Fill colour " + std::to_string(bad) + " does not exist"));
+    }
+    EXPECT_EQ(fill->selColor, 4) << "a colour outside the grid changes nothing";
+}
+
+TEST_F(FillUpFixture, ATouchColoursTheCellAndItFillsOnlyWhileTheSyringeStays) {
+    open(1);
+    chooseColour(1);
+    EXPECT_EQ(fill->progressBar->fillAmount, 0) << "the bar starts empty";
+    holdOver(cell(0));
+    w.step(20);
+    EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[1]));
+    const float early = fillOf(0).fillAmount;
+    EXPECT_GT(early, 0);
+    EXPECT_TRUE(working()) << "plunger and drops while filling";
+    EXPECT_FALSE(w.shown("DragHint"));
+    w.step(20);
+    const float later = fillOf(0).fillAmount;
+    EXPECT_GT(later, early) << "holding still fills";
+    EXPECT_GT(fill->progressBar->fillAmount, 0);
+
+    // Off the cell, beside the case: nothing fills and the syringe rests.
+    moveNeedleTo(w.screenOfCanvas({-250, 100}));
+    w.step(2);
+    const float left = fillOf(0).fillAmount;
+    w.step(40);
+    EXPECT_EQ(fillOf(0).fillAmount, left);
+    EXPECT_FALSE(working());
+    EXPECT_LT(left, 0.9f);
+    for (int i = 1; i < cellCount(); ++i) EXPECT_EQ(fillOf(i).fillAmount, 0) << "cell " << i;
+
+    // Back on it: the fill goes on from where it was.
+    moveNeedleTo(cell(0));
+    w.step(5);
+    EXPECT_GT(fillOf(0).fillAmount, left);
+    EXPECT_TRUE(working());
+    letGo();
+    EXPECT_FALSE(working()) << "letting go stops the plunger and the drops";
+}
+
+TEST_F(FillUpFixture, ACellNineTenthsFullCompletesAndIsReportedOnce) {
+    open(2);
+    chooseColour(0);
+    // Ninety steps on an empty cell leave it just under nine-tenths; the ninety-first fills it.
+    Injection& syr = injection();
+    syr.onOverlapBegin(cell(0));
+    EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[0]));
+    for (int i = 0; i < 90; ++i) syr.onOverlapStay(cell(0));
+    EXPECT_LT(fillOf(0).fillAmount, 0.9f);
+    EXPECT_EQ(fill->fillCounter, 0);
+    syr.onOverlapStay(cell(0));
+    EXPECT_EQ(fillOf(0).fillAmount, 1);
+    EXPECT_FALSE(cell(0).get<FlatBox>()->enabled());
+    EXPECT_EQ(fill->fillCounter, 1);
+
+    // Held on the full cell, and touched again with another colour: no more reports, no recolour.
+    holdOver(cell(0));
+    w.step(60);
+    letGo();
+    chooseColour(5);
+    holdOver(cell(0));
+    w.step(30);
+    letGo();
+    EXPECT_EQ(fill->fillCounter, 1);
+    EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[0]));
+    EXPECT_EQ(fillOf(0).fillAmount, 1);
+    EXPECT_TRUE(w.shown("SkipFill")) << "the skip shows once a cell is full";
+    EXPECT_EQ(fill->toolsCounter, 0);
+}
+
+TEST_F(FillUpFixture, EachCellTakesTheColourChosenWhenTheSyringeReachesIt) {
+    open(4);
+    chooseColour(2);
+    fillCell(0);
+    // A cell left half full in colour 2 ...
+    holdOver(cell(2));
+    w.step(40);
+    letGo();
+    const float half = fillOf(2).fillAmount;
+    chooseColour(4);
+    fillCell(1);
+    EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[2]));
+    EXPECT_TRUE(sameColor(fillOf(1).color, fill->colors[4]));
+    EXPECT_EQ(fill->fillCounter, 2) << "one report per full cell";
+    // ... takes the new colour when touched again and keeps its level.
+    holdOver(cell(2));
+    EXPECT_TRUE(sameColor(fillOf(2).color, fill->colors[4]));
+    EXPECT_GE(fillOf(2).fillAmount, half);
+    EXPECT_LT(fillOf(2).fillAmount, half + 0.05f);
+    letGo();
+}
+
+TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
+    open(5);
+    chooseColour(3);
+    const Vec2 rest = syringe().anchoredPosition();
+    holdOver(cell(0));
+    w.step(10);
+    EXPECT_NE(syringe().anchoredPosition(), rest);
+    letGo();
+    EXPECT_EQ(syringe().anchoredPosition(), rest);
+    EXPECT_EQ(syringe().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(syringe().parent()->localScale(), (Vec3{1, 1, 1}));
+
+    // Not draggable: a drag does not move it, a release leaves it, and it still stops working.
+    holdOver(cell(0));
+    moveNeedleTo(w.screenOfCanvas({-250, 100}));
+    injection().is_dragable = false;
+    injection().onOverlapStay(cell(1));  // as if it had just been over a cell
+    ASSERT_TRUE(working());
+    const Vec2 held = syringe().anchoredPosition();
+    w.moveTo(w.screenOf(syringe()) + Vec2{-60, 40});
+    w.step();
+    EXPECT_EQ(syringe().anchoredPosition(), held);
+    letGo();
+    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_FALSE(working());
+}
+
+TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDialogue) {
+    open(0);
+    chooseColour(6);
+    const int last = cellCount() - 1;
+    // Every other cell reported: nothing visible changes yet.
+    for (int i = 0; i < last; ++i) fill->FillCall();
+    EXPECT_TRUE(w.shown("FillColours"));
+    EXPECT_FALSE(fill->allAddOns->visibleInTree());
+    EXPECT_EQ(fill->toolsCounter, 0);
+    EXPECT_TRUE(injection().is_dragable);
+
+    fillCell(last);
+    EXPECT_EQ(fill->toolsCounter, 1) << "exactly one box";
+    EXPECT_FALSE(w.shown("FillColours"));
+    EXPECT_FALSE(w.shown("SkipFill"));
+    EXPECT_TRUE(fill->allAddOns->visibleInTree());
+    EXPECT_FALSE(injection().is_dragable);
+    EXPECT_FALSE(syringe().get<Image>()->takesPointer);
+    for (int i = 0; i < cellCount(); ++i) EXPECT_FALSE(cell(i).get<Image>()->takesPointer) << "cell " << i;
+    w.runFor(1.1);
+    EXPECT_FALSE(syringe().visibleSelf());
+    EXPECT_NEAR(syringe().position().x, 15, 1e-3);
+
+    fill->StartWinRoutine();
+    w.step(5);
+    EXPECT_EQ(fill->completePhone->parent(), fill->ui_manager->winDialogue.get());
+    EXPECT_TRUE(sameColor(fillOf(last).color, fill->colors[6]));
+    EXPECT_EQ(fillOf(last).fillAmount, 1);
+    EXPECT_TRUE(fillOf(last).object().visibleInTree());
+}
+
+TEST_F(FillUpFixture, TheSkipOpensTheAddOnsWithoutATick) {
+    open(7);
+    chooseColour(1);
+    fillCell(0);
+    ASSERT_TRUE(w.shown("SkipFill"));
+    w.step(20);  // its pop-in
+    cs::testing::ButtonLayout layout{w};
+    EXPECT_EQ(layout.collisions(), std::vector<std::string>{}) << "the skip beside the grid and the syringe";
+    w.tap(w.object("SkipFill"));
+    w.step(2);
+    EXPECT_EQ(fill->toolsCounter, 0);
+    EXPECT_FALSE(w.shown("FillColours"));
+    EXPECT_TRUE(fill->allAddOns->visibleInTree());
+    for (int i = 0; i < cellCount(); ++i) EXPECT_FALSE(cell(i).get<Image>()->takesPointer) << "cell " << i;
+    // The syringe is put away with the step: it fills nothing more.
+    EXPECT_FALSE(injection().is_dragable);
+    w.runFor(1.1);
+    EXPECT_FALSE(syringe().visibleSelf());
+    fill->OnClickSkipPopButton();  // a second press changes nothing
+    EXPECT_EQ(fill->toolsCounter, 0);
+    EXPECT_EQ(fill->fillCounter, 1);
+    EXPECT_EQ(fillOf(0).fillAmount, 1) << "the filled cell stays for the add-ons";
+}

@@ -107,7 +107,6 @@ void FillUp::FillCall() {
     Object* all = cells();
     if (!all || fillCounter != all->childCount()) return;  // the last cell, once
     OnClickSkipPopButton();
-    ToolCheckMarkOnTopUI();
 }
 
 void FillUp::sendSyringeAway() {
@@ -133,6 +132,9 @@ void FillUp::OnClickSkipPopButton() {
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
     if (prompt) prompt->object().setVisible(false);
     sendSyringeAway();
+    // The step is over whether the last cell or the skip ended it: its box is ticked, so the
+    // checklist still ends on the tick button's box.
+    ToolCheckMarkOnTopUI();
     if (allAddOns) allAddOns->setVisible(true);
 }
 

@@ -260,7 +260,7 @@ TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDia
     EXPECT_TRUE(fillOf(last).object().visibleInTree());
 }
 
-TEST_F(FillUpFixture, TheSkipOpensTheAddOnsWithoutATick) {
+TEST_F(FillUpFixture, TheSkipTicksTheFillBoxOnceAndOpensTheAddOns) {
     open(7);
     chooseColour(1);
     fillCell(0);
@@ -270,7 +270,7 @@ TEST_F(FillUpFixture, TheSkipOpensTheAddOnsWithoutATick) {
     EXPECT_EQ(layout.collisions(), std::vector<std::string>{}) << "the skip beside the grid and the syringe";
     w.tap(w.object("SkipFill"));
     w.step(2);
-    EXPECT_EQ(fill->toolsCounter, 0);
+    EXPECT_EQ(fill->toolsCounter, 1);
     EXPECT_FALSE(w.shown("FillColours"));
     EXPECT_TRUE(fill->allAddOns->visibleInTree());
     for (int i = 0; i < cellCount(); ++i) EXPECT_FALSE(cell(i).get<Image>()->takesPointer) << "cell " << i;
@@ -279,7 +279,7 @@ TEST_F(FillUpFixture, TheSkipOpensTheAddOnsWithoutATick) {
     w.runFor(1.1);
     EXPECT_FALSE(syringe().visibleSelf());
     fill->OnClickSkipPopButton();  // a second press changes nothing
-    EXPECT_EQ(fill->toolsCounter, 0);
+    EXPECT_EQ(fill->toolsCounter, 1);
     EXPECT_EQ(fill->fillCounter, 1);
     EXPECT_EQ(fillOf(0).fillAmount, 1) << "the filled cell stays for the add-ons";
 }

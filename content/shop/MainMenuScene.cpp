@@ -6,30 +6,22 @@
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
 #include "content/shop/Customers.h"
+#include "content/shop/DailyCalendar.h"
 #include "content/shop/SettingsDialogue.h"
+#include "content/shop/ShopMotion.h"
+#include "content/shop/ShopWindow.h"
 #include "content/shop/ShopData.h"
 #include "engine/ui/BackKey.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/RewardedVideoPanel.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/MainMenu.h"
+#include "game/shop/DailyRewardsInterface.h"
 #include "game/shop/UpgradeShop.h"
 
 namespace cs::content {
 
 namespace {
-
-// A button that breathes so the player sees it is the thing to press.
-class Breathe : public Component {
-public:
-    void onEnable() override {
-        Object* o = &object();
-        tween::kill(*o);
-        o->setLocalScale({1, 1, 1});
-        tween::scale(*o, {1.06f, 1.06f, 1}, 0.7f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
-    }
-    void onDisable() override { tween::kill(object()); }
-};
 
 void buildRoom(Node shop, UpgradeShop& upgrades) {
     Node walls = shop.group("Walls", 720, 760).at(0, 260).noRaycast();
@@ -61,6 +53,29 @@ void buildRoom(Node shop, UpgradeShop& upgrades) {
         byLevel[static_cast<size_t>(i)] = &item.object();
     }
     upgrades.items = byLevel;
+}
+
+// A dot on the daily button while a prize waits to be claimed.
+class PrizeWaiting : public Component {
+public:
+    Ref<Object> dot;
+    void onUpdate() override {
+        DailyRewards* calendar = DailyRewards::instance();
+        if (dot) dot->setVisible(calendar && calendar->availableReward > 0);
+    }
+};
+
+// The left column of the shop: the daily calendar and the shop window.
+void buildShopButtons(Node ui, MainMenu& menu) {
+    MainMenu* m = &menu;
+    Node daily = ui.button("DailyRewardButton", "ui/badge_gift.svg", 112, 112, [m] { m->OnClickOpenDailyReward(); })
+                     .at(-294, 420);
+    daily->add<Breathe>().amount = 1.04f;
+    ui.text("DailyLabel", "Daily", 28, palette::ink).at(-294, 346).size(140, 40);
+    Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
+    daily->add<PrizeWaiting>().dot = &dot.object();
+    ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-294, 250);
+    ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-294, 176).size(160, 40);
 }
 
 Node coinCounter(Node parent, const char* name, float x, float y) {
@@ -190,6 +205,9 @@ void buildMainMenu(Scene& scene) {
     menu.ui = &ui.object();
     menu.customerInPos = &deskSpot.object();
     menu.PrivacyBtn = &privacy.object();
+    buildShopButtons(ui, menu);
+    menu.shopWindowUi = &addShopWindow(panels);
+    menu.dailyRewardCanvas = &addDailyRewards(scene, weekOfPrizes());
     menu.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);
 }

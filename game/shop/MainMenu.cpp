@@ -6,10 +6,15 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/SceneNames.h"
+#include "game/shop/DailyRewardsInterface.h"
 
 namespace cs {
 
 void MainMenu::onStart() {
+    // The calendar outlives the scene: on a later visit the canvas built with this scene leaves
+    // with its own calendar, and the button opens the one that stayed.
+    if (DailyRewards* calendar = DailyRewards::instance())
+        if (DailyRewardsInterface* face = calendar->object().get<DailyRewardsInterface>()) dailyRewardCanvas = face->canvas;
     SoundManager::play(&SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
@@ -81,6 +86,11 @@ void MainMenu::OnClickCloseUpgrade() {
 void MainMenu::OnClickOpenDailyReward() {
     SoundManager::call(&SoundManager::PlayClickSound);
     if (dailyRewardCanvas) dailyRewardCanvas->setVisible(true);
+}
+
+void MainMenu::OnClickOpenShopWindow() {
+    SoundManager::call(&SoundManager::PlayClickSound);
+    if (shopWindowUi) shopWindowUi->setVisible(true);
 }
 
 void MainMenu::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }

@@ -21,6 +21,7 @@ public:
     Ref<Object> ui;
     Ref<Object> upgradeUi;
     Ref<Object> dailyRewardCanvas;
+    Ref<Object> shopWindowUi;
     Ref<Object> customerInPos;
     Ref<LoadingBar> loadingBar;
     Ref<Object> PrivacyBtn;
@@ -35,6 +36,7 @@ public:
     void OnClickOpenUpgrade();
     void OnClickCloseUpgrade();
     void OnClickOpenDailyReward();
+    void OnClickOpenShopWindow();
     void VisitPrivacy();
 
 private:

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "content/common/Ui.h"
+
+namespace cs::content {
+
+// One thing the player can stand in the shop window.
+struct WindowItem {
+    const char* name;     // its object name, which is also its stored unlock
+    const char* picture;
+    bool unlocked;        // from the first start
+};
+extern const WindowItem kWindowItems[15];
+
+// The shop window panel: the display above, the scrolling shelf of items below, the waste bin.
+// Hidden until opened; returns the panel.
+Object& addShopWindow(Node panels);
+
+}  // namespace cs::content

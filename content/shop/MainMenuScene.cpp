@@ -206,7 +206,7 @@ void buildMainMenu(Scene& scene) {
     menu.customerInPos = &deskSpot.object();
     menu.PrivacyBtn = &privacy.object();
     buildShopButtons(ui, menu);
-    menu.shopWindowUi = &addShopWindow(panels);
+    menu.shopWindowUi = &addShopWindow(panels, [m] { m->OnClickCloseShopWindow(); });
     menu.dailyRewardCanvas = &addDailyRewards(scene, weekOfPrizes());
     menu.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);

@@ -113,7 +113,7 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
 
     for (const WindowItem& w : kWindowItems) {
         Node slot = row.group(std::string(w.name) + "Slot", kSlot, 170);
-        Node itemNode = slot.group(w.name, kIcon, kIcon).at(0, 14);
+        Node itemNode = slot.group(w.name, kIcon, kIcon);
         itemNode->setLocalPosition({itemNode->localPosition().x, itemNode->localPosition().y, -1});
         Node held = itemNode.image("Held", w.picture, kPlaced, kPlaced).noRaycast().active(false);
         Node icon = itemNode.image("Icon", w.picture, kIcon, kIcon).noRaycast();
@@ -145,10 +145,9 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
 
 }  // namespace
 
-Object& addShopWindow(Node panels) {
+Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node panel = panels.group("ShopWindowPanel").active(false);
     panel.image("Backdrop", "shop/wall_2_2.svg", 720, 1280).noRaycast();
-    panel.solid("Blocker", palette::cream.withAlpha(0.35f), 720, 1280);
     Node body = panel.group("WindowBody");
     body->add<PopIn>();
     body.image("Window", "window/shop_window.svg", 700, 620).at(0, 170).noRaycast();
@@ -156,7 +155,7 @@ Object& addShopWindow(Node panels) {
     ribbon.text("Title", "My Shop Window", 36, palette::white).at(0, 8).size(400, 56).txt().outlineColor =
         palette::ink.withAlpha(0.55f);
     Object* p = &panel.object();
-    body.button("CloseShopWindow", "ui/badge_close.svg", 100, 100, [p] { p->setVisible(false); }).at(290, 562).clicky();
+    body.button("CloseShopWindow", "ui/badge_close.svg", 100, 100, onClose).at(290, 562).clicky();
 
     Node display = body.group("Display", 680 / kDisplayScale, 600 / kDisplayScale).at(0, 170).scale(kDisplayScale);
     Node line = body.group("DisplayLine", 10, 10).at(0, kLineY);
@@ -172,9 +171,9 @@ Object& addShopWindow(Node panels) {
     binBox.isTrigger = true;
     buildShelf(body, refs, placed);
 
-    panel->add<BackKeyCallback>().answer = [p] {
+    panel->add<BackKeyCallback>().answer = [p, onClose] {
         if (!p->visibleInTree()) return false;
-        p->setVisible(false);
+        onClose();
         return true;
     };
     return panel.object();

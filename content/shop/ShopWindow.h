@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "content/common/Ui.h"
@@ -14,7 +15,7 @@ struct WindowItem {
 extern const WindowItem kWindowItems[15];
 
 // The shop window panel: the display above, the scrolling shelf of items below, the waste bin.
-// Hidden until opened; returns the panel.
-Object& addShopWindow(Node panels);
+// Hidden until opened; its close button and the back key run onClose. Returns the panel.
+Object& addShopWindow(Node panels, std::function<void()> onClose);
 
 }  // namespace cs::content

@@ -60,12 +60,7 @@ void MainMenu::OnClickOpenUpgrade() {
     Ref<MainMenu> self(this);
     loadingBar->StartLoading([self] {
         if (!self || !self->CurrentCustomer) return;
-        destroy(self->CurrentCustomer->object());
-        SoundManager::stop(&SoundManager::customerArriveSound);
-        SoundManager::stop(&SoundManager::customerHappySound);
-        SoundManager::stop(&SoundManager::customerMadSound);
-        self->tapToStartBtn->setVisible(false);
-        self->ui->setVisible(false);
+        self->ClearDesk();
         self->upgradeUi->setVisible(true);
     }, true);
 }
@@ -88,9 +83,31 @@ void MainMenu::OnClickOpenDailyReward() {
     if (dailyRewardCanvas) dailyRewardCanvas->setVisible(true);
 }
 
+// The customer leaves and the shop's buttons go while another panel has the screen.
+void MainMenu::ClearDesk() {
+    if (CurrentCustomer) destroy(CurrentCustomer->object());
+    SoundManager::stop(&SoundManager::customerArriveSound);
+    SoundManager::stop(&SoundManager::customerHappySound);
+    SoundManager::stop(&SoundManager::customerMadSound);
+    tapToStartBtn->setVisible(false);
+    ui->setVisible(false);
+}
+
 void MainMenu::OnClickOpenShopWindow() {
+    if (!shopWindowUi || shopWindowUi->visibleSelf()) return;
     SoundManager::call(&SoundManager::PlayClickSound);
-    if (shopWindowUi) shopWindowUi->setVisible(true);
+    ClearDesk();
+    if (PrivacyBtn) PrivacyBtn->setVisible(false);
+    shopWindowUi->setVisible(true);
+}
+
+void MainMenu::OnClickCloseShopWindow() {
+    if (!shopWindowUi || !shopWindowUi->visibleSelf()) return;
+    SoundManager::call(&SoundManager::PlayClickSound);
+    shopWindowUi->setVisible(false);
+    if (PrivacyBtn) PrivacyBtn->setVisible(true);
+    ui->setVisible(true);
+    SendMyCustomer();
 }
 
 void MainMenu::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }

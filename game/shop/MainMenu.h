@@ -37,10 +37,12 @@ public:
     void OnClickCloseUpgrade();
     void OnClickOpenDailyReward();
     void OnClickOpenShopWindow();
+    void OnClickCloseShopWindow();
     void VisitPrivacy();
 
 private:
     void SendMyCustomer();
+    void ClearDesk();
     Routine TakeOrder();
 };
 

@@ -16,8 +16,8 @@ namespace cs::content {
 
 namespace {
 
-constexpr float kCellW = 176, kCellH = 200, kGap = 16;
-constexpr float kViewW = 3 * kCellW + 2 * kGap, kViewH = 2 * kCellH + kGap + 134;  // two rows and a peek at the third
+constexpr float kCellW = 176, kCellH = 180, kGap = 14;
+constexpr float kViewW = 3 * kCellW + 2 * kGap, kViewH = 3 * kCellH + 2 * kGap + 16;  // a week in three rows; longer lists scroll
 
 struct Prize {
     int coins;
@@ -34,8 +34,8 @@ const Prize kWeek[] = {
     {500, "coins", "daily/prize_chest.svg"},
 };
 
-// Cells wholly outside the scroll view's window fade away, so scrolled-out days never spill
-// over the card.
+// Cells fade out as they leave the scroll view's window, so scrolled-out days never spill over
+// the card.
 class FadeOutsideView : public Component {
 public:
     Ref<Object> view, content;
@@ -48,7 +48,7 @@ public:
             if (!g) continue;
             float half = c->rectSize().y / 2 * c->worldScale().y, y = c->position().y;
             float outside = std::max(0.f, (y + half) - top) + std::max(0.f, bottom - (y - half));
-            g->alpha = std::clamp(1.f - outside / (half * 0.9f), 0.f, 1.f);
+            g->alpha = std::clamp(1.f - outside / (0.8f * half), 0.f, 1.f);
         }
     }
 };
@@ -59,19 +59,19 @@ std::shared_ptr<Prefab> dayCellTemplate() {
         root.rect().sizeOffset = {kCellW, kCellH};
         root.add<FadeGroup>();
         DailyRewardUI& ui = root.add<DailyRewardUI>();
-        Node today = cell.image("Today", "daily/day_today.svg", kCellW + 24, kCellH + 24).noRaycast();
+        Node today = cell.image("Today", "daily/day_today.svg", kCellW + 20, kCellH + 22).noRaycast();
         today->add<Breathe>().amount = 1.04f;
         ui.todayMark = &today.object();
         Node bg = cell.image("Background", "daily/day_cell.svg", kCellW, kCellH).noRaycast();
         ui.imageRewardBackground = &bg.img();
         ui.colorClaim = Color::rgb(0xFFE9A6);
-        Node day = bg.text("Day", "Day 1", 30, palette::ink).at(0, 70).size(160, 40);
+        Node day = bg.text("Day", "Day 1", 30, palette::ink).at(0, 62).size(160, 40);
         ui.textDay = &day.txt();
-        Node prize = bg.image("Prize", "daily/prize_coins_1.svg", 96, 96).at(0, 4).noRaycast();
+        Node prize = bg.image("Prize", "daily/prize_coins_1.svg", 84, 84).at(0, 2).noRaycast();
         ui.imageReward = &prize.img();
-        Node amount = bg.text("Amount", "25", 32, palette::berry).at(0, -68).size(160, 44);
+        Node amount = bg.text("Amount", "25", 32, palette::berry).at(0, -60).size(160, 44);
         ui.textReward = &amount.txt();
-        Node tick = bg.image("Claimed", "ui/badge_tick.svg", 64, 64).at(58, -44).noRaycast();
+        Node tick = bg.image("Claimed", "ui/badge_tick.svg", 52, 52).at(64, -16).noRaycast();
         ui.claimedMark = &tick.object();
     }});
 }
@@ -138,13 +138,13 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     Node dim = root.button("CloseWindow", "ui/dim.svg", 720, 1280, [] {});
     dim.img().color = palette::ink.withAlpha(0.45f);
     ui.buttonCloseWindow = &dim.btn();
-    Node card = root.image("Card", "ui/panel.svg", 640, 1010).at(0, -10);
+    Node card = root.image("Card", "ui/panel.svg", 640, 1050).at(0, -14);
     card->add<PopIn>();
-    card.text("Title", "Daily Rewards", 46, palette::white).at(0, 432).size(520, 64);
-    Node close = card.button("CloseCalendar", "ui/badge_close.svg", 100, 100, [] {}).at(276, 462).clicky();
+    card.text("Title", "Daily Rewards", 46, palette::white).at(0, 452).size(520, 64);
+    Node close = card.button("CloseCalendar", "ui/badge_close.svg", 100, 100, [] {}).at(276, 482).clicky();
     ui.buttonClose = &close.btn();
 
-    Node view = card.group("DaysView", kViewW, kViewH).at(0, 73);
+    Node view = card.group("DaysView", kViewW, kViewH).at(0, 80);
     ScrollView& scroll = view->add<ScrollView>();
     scroll.horizontal = false;
     Node days = view.group("DaysGrid", kViewW, kViewH);
@@ -170,14 +170,14 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     ui.scrollRect = &scroll;
     ui.dailyRewardPrefab = dayCellTemplate();
 
-    Node due = card.text("TimeDue", "", 32, palette::ink).at(0, -236).size(560, 80);
+    Node due = card.text("TimeDue", "", 30, palette::ink).at(0, -252).size(580, 96);
     due.txt().bold = false;
     ui.textTimeDue = &due.txt();
-    Node claim = card.pill("ClaimButton", "gold", "Claim", 300, 110, [] {}).at(0, -334).clicky();
+    Node claim = card.pill("ClaimButton", "gold", "Claim", 300, 110, [] {}).at(0, -364).clicky();
     claim->add<Breathe>();
     ui.buttonClaim = &claim.btn();
     Node video = card.pill("WatchVideoButton", "violet", "Video  +200", 340, 100, [u] { u->WatchVideoAndEarn(); })
-                     .at(0, -444)
+                     .at(0, -468)
                      .clicky();
     video.image("VideoIcon", "ui/badge_video.svg", 72, 72).at(-150, 4).noRaycast();
 

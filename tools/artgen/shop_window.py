@@ -288,20 +288,19 @@ ITEMS = [
 
 # ---------------------------------------------------------------- daily calendar
 def day_cell():
-    s = Svg(176, 200)
-    s.rect(4, 12, 168, 184, r=28, fill=INK, op=SH)
-    s.rect(4, 4, 168, 184, r=28, fill=WHITE, stroke=INK, sw=5)
-    s.rect(4, 4, 168, 46, r=22, fill=WHITE, op=0.0)
+    s = Svg(176, 180)
+    s.rect(4, 12, 168, 164, r=28, fill=INK, op=SH)
+    s.rect(4, 4, 168, 164, r=28, fill=WHITE, stroke=INK, sw=5)
     s.path("M4,50 H172", stroke=INK, sw=3, op=0.25)
     s.rect(16, 12, 60, 8, r=4, fill=WHITE, op=0.6)
     s.save("daily/day_cell.svg")
 
 
 def day_today():
-    s = Svg(200, 224)
-    s.rect(6, 6, 188, 212, r=36, fill=None, stroke=GOLD, sw=10)
-    s.rect(2, 2, 196, 220, r=40, fill=None, stroke=BUTTER, sw=4, op=0.7)
-    for (x, y) in [(22, 24), (178, 200), (182, 30)]:
+    s = Svg(196, 202)
+    s.rect(6, 6, 184, 190, r=36, fill=None, stroke=GOLD, sw=10)
+    s.rect(2, 2, 192, 198, r=40, fill=None, stroke=BUTTER, sw=4, op=0.7)
+    for (x, y) in [(22, 24), (174, 178), (178, 30)]:
         s.path(star4_d(x, y, 12), fill=WHITE, stroke=GOLD, sw=2)
     s.save("daily/day_today.svg")
 

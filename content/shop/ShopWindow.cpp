@@ -33,7 +33,7 @@ constexpr float kIcon = 120;        // an item's picture on the shelf
 constexpr float kPlaced = 150;      // and in the window
 constexpr float kDisplayScale = 50; // the display holds its copies at 1/50 (they are made at 0.02)
 constexpr float kLineY = -150;      // the window's lower edge: above it is the display
-constexpr float kShelfY = -340;
+constexpr float kShelfY = -380;
 
 // While a shelf item is held its large picture (child 0) shows and the shelf icon hides.
 class HeldLook : public Component {
@@ -151,8 +151,8 @@ Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node body = panel.group("WindowBody");
     body->add<PopIn>();
     body.image("Window", "window/shop_window.svg", 700, 620).at(0, 170).noRaycast();
-    Node ribbon = body.image("TitleRibbon", "ui/ribbon.svg", 460, 110).at(-40, 560).noRaycast();
-    ribbon.text("Title", "My Shop Window", 36, palette::white).at(0, 8).size(400, 56).txt().outlineColor =
+    Node ribbon = body.image("TitleRibbon", "ui/ribbon.svg", 500, 110).at(-36, 560).noRaycast();
+    ribbon.text("Title", "My Shop Window", 32, palette::white).at(0, 8).size(380, 52).txt().outlineColor =
         palette::ink.withAlpha(0.55f);
     Object* p = &panel.object();
     body.button("CloseShopWindow", "ui/badge_close.svg", 100, 100, onClose).at(290, 562).clicky();
@@ -163,13 +163,15 @@ Object& addShopWindow(Node panels, std::function<void()> onClose) {
     auto placed = placedTemplate(refs);
     display->add<ShopWindowDisplay>().placedTemplate = placed;
 
-    Node hint = body.text("Hint", "Drag things up into your window!", 30, palette::ink).at(-60, -212).size(500, 48);
+    Node hint = body.text("Hint", "Drag things up into your window!", 30, palette::ink).at(-50, -206).size(520, 48);
     hint.txt().bold = false;
-    Node bin = body.image(FarmItem::kWasteBin, "window/waste_bin.svg", 110, 128).at(292, -214).noRaycast();
+    Node bin = body.image(FarmItem::kWasteBin, "window/waste_bin.svg", 100, 116).at(296, -200).noRaycast();
     SolidBox& binBox = bin->add<SolidBox>();
-    binBox.size = {110, 128, 40};
+    binBox.size = {100, 116, 40};
     binBox.isTrigger = true;
     buildShelf(body, refs, placed);
+    Node slide = body.text("SlideHint", "\u25C0  Slide the shelf for more  \u25B6", 28, palette::ink).at(0, -520).size(600, 48);
+    slide.txt().bold = false;
 
     panel->add<BackKeyCallback>().answer = [p, onClose] {
         if (!p->visibleInTree()) return false;

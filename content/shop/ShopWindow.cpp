@@ -49,10 +49,12 @@ class LockedItem : public Component {
 public:
     Ref<FarmItem> item;
     Ref<RewardedVideoAdCaller> offer;
+    Ref<Image> icon;  // greyed while locked
     bool hadOffer = false;
     void onStart() override { hadOffer = static_cast<bool>(offer); }
     void onUpdate() override {
         if (item && item->is_locked && hadOffer && !offer) item->UnlockThisItem();
+        if (icon) icon->color = item && item->is_locked ? Color{0.78f, 0.75f, 0.85f, 1} : Color{1, 1, 1, 1};
     }
     void onWorldPress() override {
         if (!item || !item->is_locked) return;
@@ -140,6 +142,7 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
         LockedItem& locked = itemNode->add<LockedItem>();
         locked.item = &item;
         locked.offer = &offer;
+        locked.icon = &icon.img();
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 // One start of the game at the shop front on a settings file, the ad service running.
 struct ShopStart {
     GameWorld w;
-    explicit ShopStart(const std::string& file, hours later = hours(0)) : w(options(file)) {
+    explicit ShopStart(const std::string& file, hours later = hours(0)) : w(options(file), true) {
         w.clock().advance(later);
         Scene& keep = w.engine().scenes().persistent();
         keep.live = true;

@@ -21,7 +21,7 @@ namespace {
 
 struct WindowRun {
     GameWorld w;
-    explicit WindowRun(const std::string& file) : w(options(file)) {
+    explicit WindowRun(const std::string& file) : w(options(file), true) {
         Scene& keep = w.engine().scenes().persistent();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;

@@ -270,3 +270,22 @@ TEST(DailyRewards, AKillBetweenPayingAndRecordingNeitherPaysNorLosesThePrize) {
     EXPECT_EQ(again.cal->availableReward, 0) << "paid once, recorded once";
     std::filesystem::remove(file);
 }
+
+TEST(DailyRewards, ALongerCalendarScrollsTodaysDayIntoView) {
+    std::vector<Reward> fortnight;
+    for (int d = 1; d <= 14; ++d) fortnight.push_back({"coins", 10 * d, "daily/prize_coins_1.svg"});
+    const DateTime start = datetime::fromClock(std::chrono::system_clock::time_point{std::chrono::seconds{1767607200}});
+    CalendarRun run(fortnight, {}, [&](SettingsStore& s) {
+        s.setInt("LastReward", 9);
+        s.setString("LastRewardTime", datetime::format(start - hours(25)));
+    });
+    ASSERT_EQ(run.cal->availableReward, 10);
+    run.w.step(2);
+    Object& today = run.ui->cells()[9]->object();
+    Object& view = run.ui->scrollRect->object();
+    float half = view.rectSize().y / 2 * view.worldScale().y;
+    float cellHalf = today.rectSize().y / 2 * today.worldScale().y;
+    EXPECT_LT(run.ui->scrollRect->verticalNormalizedPosition(), 1.f) << "scrolled down from the first week";
+    EXPECT_LE(today.position().y + cellHalf, view.position().y + half + 1e-3f) << "today's cell is inside the window";
+    EXPECT_GE(today.position().y - cellHalf, view.position().y - half - 1e-3f);
+}

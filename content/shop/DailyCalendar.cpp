@@ -170,16 +170,16 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     ui.scrollRect = &scroll;
     ui.dailyRewardPrefab = dayCellTemplate();
 
-    Node due = card.text("TimeDue", "", 30, palette::ink).at(0, -252).size(580, 96);
+    Node due = card.text("TimeDue", "", 30, palette::ink).at(0, -250).size(580, 80);
     due.txt().bold = false;
     ui.textTimeDue = &due.txt();
-    Node claim = card.pill("ClaimButton", "gold", "Claim", 300, 110, [] {}).at(0, -364).clicky();
+    Node claim = card.pill("ClaimButton", "gold", "Claim", 290, 104, [] {}).at(0, -344).clicky();
     claim->add<Breathe>();
     ui.buttonClaim = &claim.btn();
-    Node video = card.pill("WatchVideoButton", "violet", "Video  +200", 340, 100, [u] { u->WatchVideoAndEarn(); })
-                     .at(0, -468)
+    Node video = card.pill("WatchVideoButton", "violet", "Video  +200", 320, 92, [u] { u->WatchVideoAndEarn(); })
+                     .at(0, -458)
                      .clicky();
-    video.image("VideoIcon", "ui/badge_video.svg", 72, 72).at(-150, 4).noRaycast();
+    video.image("VideoIcon", "ui/badge_video.svg", 68, 68).at(-140, 4).noRaycast();
 
     buildPrizePanel(root, ui);
     buildDebugPanel(root, ui);

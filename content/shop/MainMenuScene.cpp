@@ -65,17 +65,17 @@ public:
     }
 };
 
-// The left column of the shop: the daily calendar and the shop window.
+// The daily calendar under the shop button, the shop window on the wall below the more-games button.
 void buildShopButtons(Node ui, MainMenu& menu) {
     MainMenu* m = &menu;
     Node daily = ui.button("DailyRewardButton", "ui/badge_gift.svg", 112, 112, [m] { m->OnClickOpenDailyReward(); })
-                     .at(-294, 420);
+                     .at(284, 410);
     daily->add<Breathe>().amount = 1.04f;
-    ui.text("DailyLabel", "Daily", 28, palette::ink).at(-294, 346).size(140, 40);
+    ui.text("DailyLabel", "Daily", 28, palette::ink).at(284, 336).size(140, 40);
     Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
     daily->add<PrizeWaiting>().dot = &dot.object();
-    ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-294, 250);
-    ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-294, 176).size(160, 40);
+    ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-262, 168);
+    ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-262, 96).size(160, 40);
 }
 
 Node coinCounter(Node parent, const char* name, float x, float y) {

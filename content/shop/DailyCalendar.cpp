@@ -176,7 +176,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     Node claim = card.pill("ClaimButton", "gold", "Claim", 290, 104, [] {}).at(0, -344).clicky();
     claim->add<Breathe>();
     ui.buttonClaim = &claim.btn();
-    Node video = card.pill("WatchVideoButton", "violet", "Video  +200", 320, 92, [u] { u->WatchVideoAndEarn(); })
+    Node video = card.pill("CalendarVideoButton", "violet", "Video  +200", 320, 92, [u] { u->WatchVideoAndEarn(); })
                      .at(0, -458)
                      .clicky();
     video.image("VideoIcon", "ui/badge_video.svg", 68, 68).at(-140, 4).noRaycast();

@@ -5,7 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/GridLayout.h"
 #include "game/ads/AdsController.h"
-#include "game/ads/RewardedVideoAdCaller.h"
+#include "game/ads/RewardedRequest.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shop/UpgradeShop.h"
@@ -230,12 +230,11 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 }
 
 void DailyRewardsInterface::WatchVideoAndEarn() {
-    AdsController::RewardedShow shown = AdsController::ShowRewarded([] {
+    // Offline or without a video the player is told at once.
+    requestRewardedVideo([] {
         GameManager::Instance().AddCoins(kVideoCoins);
         refreshShop();
     });
-    if (shown == AdsController::RewardedShow::NoVideo && ToastMessage::Instance)
-        ToastMessage::Instance->ShowToastMessage(ToastMessage::kNoVideo);
 }
 
 }  // namespace cs

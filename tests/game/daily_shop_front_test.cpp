@@ -7,7 +7,9 @@
 #include "GameWorld.h"
 #include "engine/platform/Settings.h"
 #include "game/shell/GameManager.h"
+#include "game/ads/RewardedVideoAdCaller.h"
 #include "game/shop/DailyRewardsInterface.h"
+#include "sdk/toast/Toast.h"
 #include "tests/TempPath.h"
 
 using namespace cs;
@@ -81,7 +83,7 @@ TEST_F(DailyShopFront, TheVideoPaysTwoHundredOnlyWhenWatchedToTheEnd) {
     run.w.runFor(2);  // the rewarded video loads
     for (bool toTheEnd : {false, true}) {
         int before = run.coins();
-        run.w.object("WatchVideoButton").get<Button>()->click();
+        run.w.object("CalendarVideoButton").get<Button>()->click();
         run.w.step(2);
         ASSERT_TRUE(run.w.network().showing());
         if (toTheEnd) run.w.network().watchToEnd();
@@ -90,6 +92,14 @@ TEST_F(DailyShopFront, TheVideoPaysTwoHundredOnlyWhenWatchedToTheEnd) {
         EXPECT_EQ(run.coins(), before + (toTheEnd ? DailyRewardsInterface::kVideoCoins : 0)) << toTheEnd;
         run.w.runFor(2);  // the next video loads
     }
+    int before = run.coins();
+    run.w.platform().networkUp = false;
+    ASSERT_TRUE(run.w.shown("CalendarVideoButton"));
+    run.w.tap(run.w.object("CalendarVideoButton"));
+    run.w.step();
+    EXPECT_EQ(toast::showing(), ToastMessage::kNoNetwork) << "offline: the player is told at once";
+    EXPECT_FALSE(run.w.network().showing());
+    EXPECT_EQ(run.coins(), before);
 }
 
 TEST_F(DailyShopFront, TheCalendarStaysThroughAVisitElsewhereAndTheButtonStillOpensIt) {

@@ -66,6 +66,12 @@ Session::Session(const Options& options) : options_(options) {
         if (dataDir.back() != '/') dataDir += '/';
         cfg.settings = SettingsStore::openFile(dataDir + "settings.db");
     }
+    if (options_.headless) {
+        // Simulated time: a run of N seconds sees the device clock move by N seconds.
+        auto clock = std::make_unique<ManualClock>(std::chrono::system_clock::now());
+        simulatedClock_ = clock.get();
+        cfg.clock = std::move(clock);
+    }
     if (options_.headless || options_.dumpSettings) {
         auto platform = std::make_unique<HeadlessPlatform>();
         platform->networkUp = !options_.offline;
@@ -120,6 +126,7 @@ int Session::runHeadless() {
     int64_t frames = static_cast<int64_t>(seconds * 60 + 0.5);
     for (int64_t i = 0; i < frames && !engine_->quitRequested(); ++i) {
         beforeFrame();
+        if (simulatedClock_) simulatedClock_->set(simulatedClock_->now() + std::chrono::microseconds(int64_t{1000000} / 60));
         engine_->step(kFrame);
         afterFrame();
     }

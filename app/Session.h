@@ -3,6 +3,7 @@
 
 #include "app/driver/InputTape.h"
 #include "app/Options.h"
+#include "engine/platform/Clock.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::app {
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<Engine> engine_;
     InputTape tape_;
     bool replaying_ = false;
+    ManualClock* simulatedClock_ = nullptr;  // headless runs: the device clock moves with the frames
 };
 
 }  // namespace cs::app

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/driver/ModeDrivers.h"
+#include "app/driver/ShopFrontDriver.h"
 #include "content/modes/ModeTable.h"
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
@@ -134,6 +135,15 @@ Routine Autoplay::HandleScene() {
 }
 
 Routine Autoplay::ShopFront() {
+    if (shown("DailyRewardCanvas")) {
+        co_await playDailyCalendar(*this);
+        co_return;
+    }
+    if (!noted("window") && shown("ShopWindowButton")) {
+        note("window");
+        co_await furnishShopWindow(*this);
+        co_return;
+    }
     if (shown("RateUsDialogue") && shown("LaterButton")) {
         co_await Tap(*find("LaterButton"));
         co_await waitRealtime(1.2);

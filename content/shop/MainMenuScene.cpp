@@ -6,7 +6,10 @@
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
 #include "content/shop/Customers.h"
+#include "content/shop/DailyCalendar.h"
 #include "content/shop/SettingsDialogue.h"
+#include "content/shop/ShopMotion.h"
+#include "content/shop/ShopWindow.h"
 #include "content/shop/ShopData.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
@@ -18,6 +21,7 @@
 #include "game/presentation/My_Popup.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/MainMenu.h"
+#include "game/shop/DailyRewardsInterface.h"
 #include "game/shop/UpgradeShop.h"
 
 namespace cs::content {
@@ -57,6 +61,29 @@ void buildRoom(Node shop, UpgradeShop& upgrades) {
         byLevel[static_cast<size_t>(i)] = &item.object();
     }
     upgrades.items = byLevel;
+}
+
+// A dot on the daily button while a prize waits to be claimed.
+class PrizeWaiting : public Component {
+public:
+    Ref<Object> dot;
+    void onUpdate() override {
+        DailyRewards* calendar = DailyRewards::instance();
+        if (dot) dot->setVisible(calendar && calendar->availableReward > 0);
+    }
+};
+
+// The daily calendar under the shop button, the shop window on the wall below the more-games button.
+void buildShopButtons(Node ui, MainMenu& menu) {
+    MainMenu* m = &menu;
+    Node daily = ui.button("DailyRewardButton", "ui/badge_gift.svg", 112, 112, [m] { m->OnClickOpenDailyReward(); })
+                     .at(284, 410);
+    daily->add<My_Popup>().time = 0.7f;
+    ui.text("DailyLabel", "Daily", 28, palette::ink).at(284, 336).size(140, 40);
+    Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
+    daily->add<PrizeWaiting>().dot = &dot.object();
+    ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-262, 168);
+    ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-262, 96).size(160, 40);
 }
 
 Node coinCounter(Node parent, const char* name, float x, float y) {
@@ -196,6 +223,9 @@ void buildMainMenu(Scene& scene) {
     menu.ui = &ui.object();
     menu.customerInPos = &deskSpot.object();
     menu.PrivacyBtn = &privacy.object();
+    buildShopButtons(ui, menu);
+    menu.shopWindowUi = &addShopWindow(panels, [m] { m->OnClickCloseShopWindow(); });
+    menu.dailyRewardCanvas = &addDailyRewards(scene, weekOfPrizes());
     menu.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);
 }

@@ -6,10 +6,15 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/SceneNames.h"
+#include "game/shop/DailyRewardsInterface.h"
 
 namespace cs {
 
 void MainMenu::onStart() {
+    // The calendar outlives the scene: on a later visit the canvas built with this scene leaves
+    // with its own calendar, and the button opens the one that stayed.
+    if (DailyRewards* calendar = DailyRewards::instance())
+        if (DailyRewardsInterface* face = calendar->object().get<DailyRewardsInterface>()) dailyRewardCanvas = face->canvas;
     SoundManager::play(&SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
@@ -55,12 +60,7 @@ void MainMenu::OnClickOpenUpgrade() {
     Ref<MainMenu> self(this);
     loadingBar->StartLoading([self] {
         if (!self || !self->CurrentCustomer) return;
-        destroy(self->CurrentCustomer->object());
-        SoundManager::stop(&SoundManager::customerArriveSound);
-        SoundManager::stop(&SoundManager::customerHappySound);
-        SoundManager::stop(&SoundManager::customerMadSound);
-        self->tapToStartBtn->setVisible(false);
-        self->ui->setVisible(false);
+        self->ClearDesk();
         self->upgradeUi->setVisible(true);
     }, true);
 }
@@ -81,6 +81,33 @@ void MainMenu::OnClickCloseUpgrade() {
 void MainMenu::OnClickOpenDailyReward() {
     SoundManager::call(&SoundManager::PlayClickSound);
     if (dailyRewardCanvas) dailyRewardCanvas->setVisible(true);
+}
+
+// The customer leaves and the shop's buttons go while another panel has the screen.
+void MainMenu::ClearDesk() {
+    if (CurrentCustomer) destroy(CurrentCustomer->object());
+    SoundManager::stop(&SoundManager::customerArriveSound);
+    SoundManager::stop(&SoundManager::customerHappySound);
+    SoundManager::stop(&SoundManager::customerMadSound);
+    tapToStartBtn->setVisible(false);
+    ui->setVisible(false);
+}
+
+void MainMenu::OnClickOpenShopWindow() {
+    if (!shopWindowUi || shopWindowUi->visibleSelf()) return;
+    SoundManager::call(&SoundManager::PlayClickSound);
+    ClearDesk();
+    if (PrivacyBtn) PrivacyBtn->setVisible(false);
+    shopWindowUi->setVisible(true);
+}
+
+void MainMenu::OnClickCloseShopWindow() {
+    if (!shopWindowUi || !shopWindowUi->visibleSelf()) return;
+    SoundManager::call(&SoundManager::PlayClickSound);
+    shopWindowUi->setVisible(false);
+    if (PrivacyBtn) PrivacyBtn->setVisible(true);
+    ui->setVisible(true);
+    SendMyCustomer();
 }
 
 void MainMenu::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }

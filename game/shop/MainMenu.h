@@ -21,6 +21,7 @@ public:
     Ref<Object> ui;
     Ref<Object> upgradeUi;
     Ref<Object> dailyRewardCanvas;
+    Ref<Object> shopWindowUi;
     Ref<Object> customerInPos;
     Ref<LoadingBar> loadingBar;
     Ref<Object> PrivacyBtn;
@@ -35,10 +36,13 @@ public:
     void OnClickOpenUpgrade();
     void OnClickCloseUpgrade();
     void OnClickOpenDailyReward();
+    void OnClickOpenShopWindow();
+    void OnClickCloseShopWindow();
     void VisitPrivacy();
 
 private:
     void SendMyCustomer();
+    void ClearDesk();
     Routine TakeOrder();
 };
 

@@ -2,13 +2,21 @@
 #include "content/Scenes.h"
 #include "engine/headless/TestWorld.h"
 #include "game/ads/AdsController.h"
+#include "game/shop/DateTime.h"
+#include "engine/platform/Settings.h"
 #include "sdk/ads/AdNetwork.h"
 
 namespace cs::testing {
 
-// The whole game, headless: every scene registered, the ad network answering at once.
+// The whole game, headless: every scene registered, the ad network answering at once. Unless
+// asked for the daily calendar, today's prize counts as claimed, so the calendar stays closed
+// over the shop front.
 struct GameWorld : TestWorld {
-    explicit GameWorld(Options o = {}) : TestWorld(o) {
+    explicit GameWorld(Options o = {}, bool dailyPrizeWaits = false) : TestWorld(o) {
+        if (!dailyPrizeWaits && !settings().hasKey("LastRewardTime")) {
+            settings().setString("LastRewardTime", datetime::format(datetime::fromClock(clock().now())));
+            settings().setInt("LastReward", 1);
+        }
         content::registerScenes(engine().scenes());
         ads::AdNetworkConfig c = network().config();
         c.loadLatency = 0.5;

@@ -1,0 +1,51 @@
+#include "app/driver/ShopFrontDriver.h"
+
+#include <vector>
+
+#include "app/driver/Autoplay.h"
+#include "content/shop/ShopWindow.h"
+#include "engine/core/Object.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs::app {
+
+Routine playDailyCalendar(Autoplay& a) {
+    if (a.shown("ClaimButton")) {
+        a.log("claims the daily prize");
+        co_await a.Tap(*a.find("ClaimButton"));
+        co_await waitRealtime(1.0);
+    }
+    if (a.shown("CollectButton")) {
+        co_await a.Tap(*a.find("CollectButton"));
+        co_await waitRealtime(0.5);
+    }
+    if (a.shown("CloseCalendar")) co_await a.Tap(*a.find("CloseCalendar"));
+}
+
+Routine furnishShopWindow(Autoplay& a) {
+    a.log("furnishes the shop window");
+    co_await a.Tap(*a.find("ShopWindowButton"));
+    co_await waitRealtime(0.6);
+    // One of the open items that stand on screen, a different one each case.
+    std::vector<Object*> open;
+    Camera& cam = Engine::current().camera();
+    for (const content::WindowItem& w : content::kWindowItems) {
+        Object* o = a.find(w.name);
+        if (!w.unlocked || !o || !o->visibleInTree()) continue;
+        Vec2 s = a.screenOf(*o);
+        if (s.x > 60 && s.x < cam.screenSize.x - 60) open.push_back(o);
+    }
+    Object* display = a.find("Display");
+    if (!open.empty() && display) {
+        Object& item = *open[static_cast<size_t>(a.casesFinished) % open.size()];
+        float x = -2.f + 1.3f * static_cast<float>(a.casesFinished % 4);
+        float y = -1.2f + 0.8f * static_cast<float>(a.casesFinished % 3);
+        Vec3 spot = display->position() + Vec3{x, y, 0};
+        co_await a.Drag(a.screenOf(item), cam.worldToScreen(spot).xy(), 0.6);
+        co_await waitRealtime(0.8);
+    }
+    if (a.shown("CloseShopWindow")) co_await a.Tap(*a.find("CloseShopWindow"));
+    co_await waitRealtime(0.5);
+}
+
+}  // namespace cs::app

@@ -1,0 +1,63 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ScrollView.h"
+#include "game/tools/Drag.h"
+
+namespace cs {
+
+// An item on the shop window's shelf: dragged above the dividing line it leaves a copy in the
+// display; a placed copy can be moved again or dropped on the waste bin. Locked items ignore
+// the player until they are unlocked, which is remembered under the item's own name.
+class FarmItem : public Drag {
+public:
+    static constexpr const char* kWasteBin = "wasteBin";
+
+    std::shared_ptr<Prefab> cloneTarget;  // a placed copy; its child 1 carries the picture
+    Ref<Object> canvasObj;
+    Ref<ScrollView> _scrollrect;
+    Vec3 scenePos{};
+    Ref<Object> distinctionPos;
+    Ref<Object> positionInGrid;
+    bool hasPlaced = false;
+    bool ByDefaultUnlock = false;
+    bool is_locked = true;
+    int32_t price = 5;
+    Ref<Object> lockIcon;
+    bool is_stay = false;
+
+    FarmItem() {
+        is_draggable = true;
+        is_allowed_to_return = true;
+    }
+
+    void onStart() override;
+    void onWorldPress() override;
+    void onWorldDrag() override;
+    void onWorldRelease() override;
+    void onOverlapStay(Object& other) override;
+    void onOverlapEnd(Object& other) override;
+
+    void UnlockThisItem();
+
+private:
+    Object* heldPicture() const;  // child 0: the picture shown while a shelf item is held
+    void backToShelf();
+};
+
+// The display that keeps its placed copies: where each one stands and what it shows, written
+// after every change and laid out again when the shop opens.
+class ShopWindowDisplay : public Component {
+public:
+    static constexpr const char* kKey = "ShopWindowItems";
+    static constexpr int kMaxItems = 40;  // a full window; a further drop is not kept
+    std::shared_ptr<Prefab> placedTemplate;
+
+    void onStart() override;
+    void Save();
+    int placedCount() const;
+};
+
+}  // namespace cs

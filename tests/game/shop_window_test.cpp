@@ -1,0 +1,203 @@
+// The shop window as the player furnishes it: items dragged off the shelf, moved, binned, the
+// locked ones opened by a video, and everything where it was after a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GameWorld.h"
+#include "content/common/Ui.h"
+#include "content/shop/ShopWindow.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphics.h"
+#include "game/ads/RewardedVideoAdCaller.h"
+#include "game/shop/FarmItem.h"
+#include "tests/TempPath.h"
+
+using namespace cs;
+using cs::testing::GameWorld;
+
+namespace {
+
+struct WindowRun {
+    GameWorld w;
+    explicit WindowRun(const std::string& file) : w(options(file), true) {
+        Scene& keep = w.engine().scenes().persistent();
+        keep.live = true;
+        keep.create("AdsObject").add<AdsController>().isTestAds = true;
+        w.loadFixture([](Scene& s) {
+            Object& panel = content::addShopWindow(content::canvas(s, "PanelCanvas", 5), [] {});
+            panel.setVisible(true);
+        });
+        w.runFor(1.5);
+    }
+    static TestWorld::Options options(const std::string& file) {
+        TestWorld::Options o;
+        o.settingsFile = file;
+        return o;
+    }
+    FarmItem& item(const std::string& name) { return *w.object(name).get<FarmItem>(); }
+    ShopWindowDisplay& display() { return *w.object("Display").get<ShopWindowDisplay>(); }
+    float lineY() { return w.object("DisplayLine").position().y; }
+    // Drags an object by its middle to a world point and lets go there.
+    void dragTo(Object& o, Vec3 world) {
+        w.drag(w.screenOf(o), w.screenOfWorld(world), 0.5);
+        w.step(3);
+    }
+    std::vector<Object*> placed() {
+        std::vector<Object*> out;
+        for (auto& c : w.object("Display").children())
+            if (!c->destroyQueued) out.push_back(c.get());
+        return out;
+    }
+    static std::string picture(Object& copy) { return copy.child(1).get<Image>()->sprite.path; }
+};
+
+struct ShopWindow : ::testing::Test {
+    std::string file =
+        cs::testing::tempPath("cs_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db").string();
+    void SetUp() override { std::filesystem::remove(file); }
+    void TearDown() override { std::filesystem::remove(file); }
+};
+
+}  // namespace
+
+TEST_F(ShopWindow, AnOpenItemDraggedUpLeavesACopyAndALockedOneIgnoresThePlayer) {
+    WindowRun run(file);
+    Object& plant = run.w.object("WindowPlant");
+    Vec3 home = plant.position();
+    run.dragTo(plant, {home.x, run.lineY() + 2, home.z});
+    ASSERT_EQ(run.placed().size(), 1u);
+    EXPECT_EQ(WindowRun::picture(*run.placed()[0]), "window/item_plant.svg");
+    EXPECT_TRUE(run.w.log().contains("case 1"));
+    EXPECT_NEAR(plant.position().y, home.y, 1e-4) << "the shelf item goes back to its slot";
+    EXPECT_FALSE(plant.child(0).visibleSelf()) << "the held picture hides again";
+    EXPECT_TRUE(run.w.object("Shelf").get<ScrollView>()->enabled());
+
+    Object& bunny = run.w.object("WindowBunny");
+    Vec3 bunnyHome = bunny.position();
+    EXPECT_TRUE(run.item("WindowBunny").is_locked);
+    EXPECT_TRUE(run.w.object("WindowBunny").find("Lock")->visibleInTree());
+    run.w.drag(run.w.screenOf(bunny) + Vec2{-30, 30}, run.w.screenOfWorld({bunnyHome.x, run.lineY() + 2, 0}), 0.5);
+    run.w.step(3);
+    EXPECT_EQ(run.placed().size(), 1u) << "no copy of a locked item";
+    EXPECT_NEAR(bunny.position().y, bunnyHome.y, 1e-4);
+    EXPECT_FALSE(bunny.child(0).visibleSelf());
+}
+
+TEST_F(ShopWindow, AShelfItemCountsAsPlacedOnlyStrictlyAboveTheLine) {
+    struct Case {
+        float aboveLine;
+        bool copied;
+        const char* line;
+    };
+    const Case cases[] = {{0.01f, true, "case 1"}, {0.f, false, "case 2"}, {-0.5f, false, "case 2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.aboveLine);
+        std::filesystem::remove(file);
+        WindowRun run(file);
+        FarmItem& lamp = run.item("WindowLamp");
+        Vec3 home = lamp.object().position();
+        lamp.onWorldPress();
+        lamp.object().setPosition({home.x, run.lineY() + c.aboveLine, home.z});
+        lamp.onWorldRelease();
+        run.w.step();
+        EXPECT_EQ(run.placed().size(), c.copied ? 1u : 0u);
+        EXPECT_TRUE(run.w.log().contains(c.line));
+        EXPECT_NEAR(lamp.object().position().y, home.y, 1e-4);
+    }
+}
+
+TEST_F(ShopWindow, APlacedCopyStaysWhereDroppedReturnsFromTheShelfAndGoesInTheBin) {
+    WindowRun run(file);
+    Object& plant = run.w.object("WindowPlant");
+    run.dragTo(plant, {plant.position().x, run.lineY() + 2, 0});
+    run.w.runFor(0.5);  // its pop-in ends
+    Object* copy = run.placed().at(0);
+    Ref<Object> copyRef(copy);
+
+    Vec3 spot{-1.2f, run.lineY() + 1.5f, copy->position().z};
+    run.dragTo(*copy, spot);
+    EXPECT_NEAR(copy->position().x, spot.x, 0.02f) << "dropped above the line, away from the bin: it stays";
+    EXPECT_NEAR(copy->position().y, spot.y, 0.02f);
+    EXPECT_TRUE(run.w.log().contains("case 3"));
+
+    run.dragTo(*copy, {0.5f, run.lineY() - 1.2f, spot.z});
+    EXPECT_NEAR(copy->position().x, spot.x, 0.02f) << "dropped on the shelf: back where it was picked up";
+    EXPECT_NEAR(copy->position().y, spot.y, 0.02f);
+
+    Object& bin = run.w.object("wasteBin");
+    run.dragTo(*copy, bin.position());
+    EXPECT_FALSE(copyRef) << "dropped over the bin: gone";
+    EXPECT_TRUE(run.placed().empty());
+    EXPECT_EQ(run.w.settings().getString(ShopWindowDisplay::kKey), "");
+}
+
+TEST_F(ShopWindow, AVideoUnlocksAnItemForGoodUnderItsName) {
+    {
+        WindowRun run(file);
+        run.w.runFor(1);  // the rewarded video loads
+        Object& offer = *run.w.object("WindowCupcake").find("WindowCupcake");
+        run.w.tap(offer);
+        run.w.step(2);
+        ASSERT_TRUE(run.w.network().showing());
+        run.w.network().watchToEnd();
+        run.w.network().closeShowingAd();
+        run.w.step(3);
+        FarmItem& cupcake = run.item("WindowCupcake");
+        EXPECT_FALSE(cupcake.is_locked);
+        EXPECT_TRUE(cupcake.is_draggable);
+        EXPECT_FALSE(run.w.object("WindowCupcake").find("Lock")->visibleInTree());
+        EXPECT_EQ(run.w.object("WindowCupcake").find("WindowCupcake"), nullptr) << "the offer is gone";
+        EXPECT_EQ(run.w.settings().getInt("WindowCupcake"), 1);
+        EXPECT_TRUE(run.item("WindowMirror").is_locked) << "one video opens one item";
+    }
+    WindowRun restarted(file);
+    FarmItem& cupcake = restarted.item("WindowCupcake");
+    EXPECT_FALSE(cupcake.is_locked);
+    EXPECT_FALSE(restarted.w.object("WindowCupcake").find("Lock")->visibleInTree());
+    EXPECT_EQ(restarted.w.object("WindowCupcake").find("WindowCupcake"), nullptr);
+    Object& o = restarted.w.object("WindowCupcake");
+    restarted.dragTo(o, {o.position().x, restarted.lineY() + 2, 0});
+    EXPECT_EQ(restarted.placed().size(), 1u) << "and it can be placed";
+
+    // The item's own unlock, as a binding would call it, is stored the same way.
+    restarted.item("WindowMirror").UnlockThisItem();
+    EXPECT_EQ(restarted.w.settings().getInt("WindowMirror"), 1);
+    EXPECT_FALSE(restarted.w.object("WindowMirror").find("Lock")->visibleInTree());
+}
+
+TEST_F(ShopWindow, PlacedItemsAreBackWhereTheyWereAfterARestart) {
+    std::vector<std::pair<std::string, Vec3>> left;
+    {
+        WindowRun run(file);
+        for (const char* name : {"WindowPlant", "WindowBalloons", "WindowPlant"}) {
+            Object& o = run.w.object(name);
+            run.dragTo(o, {o.position().x, run.lineY() + 2, 0});
+        }
+        run.w.runFor(0.5);
+        Object* moved = run.placed().at(1);
+        run.dragTo(*moved, {1.4f, run.lineY() + 3, moved->position().z});
+        for (Object* c : run.placed()) left.emplace_back(WindowRun::picture(*c), c->position());
+    }
+    WindowRun restarted(file);
+    restarted.w.runFor(0.5);
+    std::vector<Object*> back = restarted.placed();
+    ASSERT_EQ(back.size(), left.size());
+    for (size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(WindowRun::picture(*back[i]), left[i].first);
+        EXPECT_NEAR(back[i]->position().x, left[i].second.x, 0.01f);
+        EXPECT_NEAR(back[i]->position().y, left[i].second.y, 0.01f);
+        EXPECT_TRUE(back[i]->get<FarmItem>()->is_draggable) << "and they can be moved again";
+    }
+}
+
+TEST_F(ShopWindow, ADamagedStoredLineIsSkippedAndTheRestComeBack) {
+    {
+        WindowRun run(file);
+        run.w.settings().setString(ShopWindowDisplay::kKey, "0.5 1.0 window/item_lamp.svg\nnot a line\n1.5 nan window/item_bear.svg\n");
+    }
+    WindowRun restarted(file);
+    ASSERT_EQ(restarted.placed().size(), 1u);
+    EXPECT_EQ(WindowRun::picture(*restarted.placed()[0]), "window/item_lamp.svg");
+}

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <csignal>
+#include <thread>
 
 #include "engine/runtime/Engine.h"
 
@@ -38,6 +39,8 @@ bool Platform::openAddress(const std::string& url) {
     openedAddresses.push_back(url);
     return launchBrowser(url);
 }
+
+void Platform::runOnWorker(const std::function<void()>& work) { std::thread(work).join(); }
 
 bool Platform::isNetworkReachable() { return !simulatedOffline_ && deviceNetworkUp(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // Reachability: the device's real state unless simulated offline.
     bool isNetworkReachable();
     void setSimulatedOffline(bool offline) { simulatedOffline_ = offline; }
+
+    // Runs `work` on a worker thread and waits for it: the ad network's notices come from one.
+    virtual void runOnWorker(const std::function<void()>& work);
 
     std::vector<std::string> openedAddresses;  // every address handed to the system, in order
 

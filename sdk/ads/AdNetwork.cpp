@@ -1,12 +1,11 @@
 #include "sdk/ads/AdNetwork.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/core/Object.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "sdk/ads/AdCanvas.h"
-#include "engine/platform/Platform.h"
 #include "sdk/ads/AdNetworkSession.h"
 
 namespace cs::ads {
@@ -105,11 +104,10 @@ void AdNetwork::tellStarted() {
     StartReport report{{{"sample creatives", true}}};
     // A real network reports from its own thread. The notice is run on one here too, and joined
     // at once, so that whatever it posts lands in the same frame on every run.
-    std::thread notifier([&callbacks, &report] {
+    engine_.platform().runOnWorker([&callbacks, &report] {
         for (auto& cb : callbacks)
             if (cb) cb(report);
     });
-    notifier.join();
 }
 
 void AdNetwork::runOnMainThread(std::function<void()> fn) { Engine::current().post(std::move(fn)); }

@@ -1,0 +1,37 @@
+// The game in a browser page: the engine on the web backend, the scenes of the game, and the
+// browser's frame loop. The page (index.html, page.js) has loaded the pictures, sounds and fonts
+// before this runs.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "content/Scenes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
+#include "engine/runtime/Engine.h"
+#include "engine/web/LocalStorageSlot.h"
+#include "engine/web/WebApp.h"
+#include "engine/web/WebAudio.h"
+#include "engine/web/WebPlatform.h"
+
+int main() {
+    cs::EngineConfig cfg;
+    cfg.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    cfg.settings = cs::SettingsStore::openFile(cs::web::LocalStorageSlot::kDefaultKey);
+    cfg.platform = std::make_unique<cs::web::WebPlatform>();
+    cfg.audio = std::make_unique<cs::web::WebAudio>();
+    // The engine and the page's loop live as long as the page: nothing after main ends them.
+    auto* engine = new cs::Engine(std::move(cfg));
+    engine->log().setSink([](const cs::LogLine& line) {
+        std::FILE* to = line.level == cs::LogLevel::Error ? stderr : stdout;
+        std::fputs((cs::formatLogLine(line) + "\n").c_str(), to);
+    });
+    cs::content::registerScenes(engine->scenes());
+    auto* app = new cs::web::WebApp(*engine);
+    if (!app->ok()) return 1;
+    engine->scenes().loadNow(cs::content::kFirstScene);
+    app->start();
+    return 0;
+}

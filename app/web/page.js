@@ -1,0 +1,171 @@
+// The page around the game: loads every file the game needs with a progress bar, lays the
+// canvas out as a portrait 9:16 screen (letterboxed where the window has another shape), passes
+// the tab's visibility on, starts the game's module and offers `window.caseStudio`, through
+// which a test script finds what is on screen and taps like a player.
+'use strict';
+
+(() => {
+  const canvas = document.getElementById('game');
+  const loading = document.getElementById('loading');
+  const fill = document.getElementById('fill');
+  const status = document.getElementById('status');
+  const marks = { start: 0 };
+  const watchers = [];
+  let Module = null;
+
+  // ---- layout ----
+  const MAX_PIXEL_RATIO = 2;  // sharper than this costs more than it shows
+  function layout() {
+    const W = window.innerWidth, H = window.innerHeight;
+    let w = W, h = Math.round(W * 16 / 9);
+    if (h > H) {
+      h = H;
+      w = Math.round(H * 9 / 16);
+    }
+    Object.assign(canvas.style, {
+      width: `${w}px`, height: `${h}px`, left: `${Math.floor((W - w) / 2)}px`, top: `${Math.floor((H - h) / 2)}px`,
+    });
+    const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    if (Module) Module._cs_web_resize(Math.round(w * ratio), Math.round(h * ratio));
+  }
+  window.addEventListener('resize', layout);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+
+  // ---- loading ----
+  function showProgress(done, total) {
+    const percent = total ? Math.min(100, Math.round((100 * done) / total)) : 0;
+    fill.style.width = `${percent}%`;
+    loading.setAttribute('aria-valuenow', String(percent));
+  }
+
+  async function fetchAll(files, onBytes) {
+    const results = new Map();
+    let next = 0;
+    async function worker() {
+      while (next < files.length) {
+        const file = files[next++];
+        const response = await fetch(file.path);
+        if (!response.ok) throw new Error(`${file.path}: ${response.status}`);
+        const reader = response.body.getReader();
+        const chunks = [];
+        let length = 0;
+        for (;;) {
+          const { done, value } = await reader.read();
+          if (done) break;
+          chunks.push(value);
+          length += value.length;
+          onBytes(value.length);
+        }
+        const bytes = new Uint8Array(length);
+        let at = 0;
+        for (const c of chunks) {
+          bytes.set(c, at);
+          at += c.length;
+        }
+        results.set(file.path, bytes);
+      }
+    }
+    await Promise.all(Array.from({ length: 6 }, worker));
+    return results;
+  }
+
+  async function decodeImage(bytes) {
+    const img = new Image();
+    img.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
+    await img.decode();
+    return img;
+  }
+
+  async function load() {
+    marks.start = performance.now();
+    const manifest = await (await fetch('manifest.json', { cache: 'no-cache' })).json();
+    let received = 0;
+    const total = manifest.files.reduce((sum, f) => sum + f.size, 0);
+    const bytes = await fetchAll(manifest.files, (n) => showProgress((received += n), total));
+    marks.filesLoaded = performance.now();
+    status.textContent = 'Getting ready\u2026';
+    const audio = csBackend.audioContext();
+    const jobs = manifest.files.map(async (f) => {
+      const data = bytes.get(f.path);
+      if (f.kind === 'image') csBackend.assets.images.set(f.name, await decodeImage(data));
+      else if (f.kind === 'sound' && audio) csBackend.assets.sounds.set(f.name, await audio.decodeAudioData(data.buffer));
+      else if (f.kind === 'font') {
+        const face = new FontFace(f.family, data, { weight: String(f.weight) });
+        document.fonts.add(await face.load());
+      }
+    });
+    await Promise.all(jobs);
+    marks.decoded = performance.now();
+    const wasm = manifest.files.find((f) => f.kind === 'code');
+    Module = window.Module = {
+      wasmBinary: bytes.get(wasm.path),
+      print: (text) => console.log(text),
+      printErr: (text) => console.error(text),
+    };
+    const script = document.createElement('script');
+    script.src = manifest.module;
+    document.body.appendChild(script);
+  }
+
+  // ---- the game's calls (library.js) ----
+  window.csPage = {
+    layout,
+    ready() {
+      marks.firstFrame = performance.now();
+      loading.classList.add('done');
+      loading.setAttribute('aria-hidden', 'true');
+      csBackend.bindPointer(canvas, (kind, x, y) => Module._cs_web_pointer(kind, x, y));
+      document.addEventListener('visibilitychange', () => Module._cs_web_hidden(document.hidden ? 1 : 0));
+    },
+    afterFrame() {
+      for (let i = watchers.length - 1; i >= 0; --i)
+        if (watchers[i].test()) watchers.splice(i, 1)[0].resolve(performance.now());
+    },
+  };
+
+  // ---- what a test script may ask ----
+  let out = 0;
+  function find(path) {
+    if (!Module || !Module._cs_page_find) return null;
+    out = out || Module._malloc(6 * 4);
+    const name = Module.allocateUTF8(path);
+    const found = Module._cs_page_find(name, out);
+    Module._free(name);
+    if (!found) return null;
+    const v = (i) => Module.getValue(out + 4 * i, 'float');
+    const r = canvas.getBoundingClientRect();
+    const sx = r.width / csBackend.size.w, sy = r.height / csBackend.size.h;
+    return {
+      x: r.left + v(0) * sx, y: r.top + (csBackend.size.h - v(1)) * sy,
+      shown: v(2) > 0, draggable: v(3) > 0, halfWidth: Math.abs(v(4) * sx), halfHeight: Math.abs(v(5) * sy),
+    };
+  }
+  function withString(path, fn) {
+    const name = Module.allocateUTF8(path);
+    const result = Module.UTF8ToString(fn(name));
+    Module._free(name);
+    return result;
+  }
+  window.caseStudio = {
+    marks,
+    find,
+    scene: () => (Module && Module._cs_page_scene ? Module.UTF8ToString(Module._cs_page_scene()) : ''),
+    text: (path) => (Module && Module._cs_page_text ? withString(path, Module._cs_page_text) : ''),
+    // Resolves with the page's time of the first drawn frame in which the test holds.
+    when(test) {
+      return new Promise((resolve) => watchers.push({ test, resolve }));
+    },
+    whenShown(path) {
+      return window.caseStudio.when(() => {
+        const o = find(path);
+        return !!(o && o.shown);
+      });
+    },
+    audioState: () => csBackend.audioContext() && csBackend.audioContext().state,
+  };
+
+  load().catch((e) => {
+    status.textContent = 'The game could not be loaded. Please reload the page.';
+    console.error(e);
+  });
+})();

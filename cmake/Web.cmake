@@ -1,0 +1,55 @@
+# The browser build (Emscripten; the `web` preset): the game's libraries on the web backend
+# (engine/web) and a folder that any static file server can serve, build/web/site: index.html,
+# the page's scripts, the game's module (casestudio.js and .wasm), the pictures, sounds and
+# fonts, and the manifest the page loads them by.
+find_program(CS_NODE node REQUIRED)
+set(CS_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(CS_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets")
+set(CS_SOUND_DIR "${CS_SITE_DIR}/sounds")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# clang 14 keeps coroutines under <experimental/coroutine> (engine/core/Coro.h) and warns that
+# it is deprecated; that is the toolchain speaking, not our code.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_link_options($<$<CONFIG:Release>:-O2>)
+
+# The engine: everything but the desktop backends and the SQLite store; the web backend instead.
+file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*.cpp")
+list(FILTER engine_sources EXCLUDE REGEX "/engine/(sdl|web)/")
+list(FILTER engine_sources EXCLUDE REGEX "/engine/platform/SqliteSettings\\.cpp$")
+file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/*.cpp")
+add_library(cs_engine STATIC ${engine_sources} ${web_sources})
+target_include_directories(cs_engine PUBLIC ${CMAKE_SOURCE_DIR})
+
+add_subdirectory(sdk)
+add_subdirectory(game)
+add_subdirectory(content)
+add_subdirectory(tools)
+# The sound generator runs under node at build time and writes into the build tree.
+target_link_options(soundgen PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The game's module.
+file(GLOB web_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
+add_executable(casestudio ${web_app_sources})
+target_link_libraries(casestudio PRIVATE cs_content)
+set_target_properties(casestudio PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CS_SITE_DIR}")
+set(web_library "${CMAKE_SOURCE_DIR}/engine/web/library.js")
+target_link_options(casestudio PRIVATE
+  "SHELL:--js-library ${web_library}"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=allocateUTF8,UTF8ToString,getValue)
+set_property(TARGET casestudio APPEND PROPERTY LINK_DEPENDS "${web_library}")
+
+# The page and what it loads.
+set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+  /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
+add_custom_target(site ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CS_ASSET_DIR}" "${CS_SITE_DIR}/assets"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CS_SITE_DIR}/fonts"
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_SITE_DIR}/fonts/"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CMAKE_SOURCE_DIR}/app/web/page.js"
+    "${CMAKE_SOURCE_DIR}/engine/web/backend.js" "${CS_SITE_DIR}/"
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/manifest.mjs" "${CS_SITE_DIR}"
+  DEPENDS casestudio sounds
+  COMMENT "Laying out the web page in ${CS_SITE_DIR}"
+  VERBATIM)

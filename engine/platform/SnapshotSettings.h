@@ -1,0 +1,91 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Settings.h"
+
+namespace cs {
+
+// Where a snapshot of the settings lives: one text that is read once and replaced whole (the
+// browser's local storage). write() returns false when the text could not be stored (a full
+// or switched-off storage); the slot then still holds the previous text.
+class SettingsSlot {
+public:
+    virtual ~SettingsSlot() = default;
+    virtual std::optional<std::string> read() = 0;
+    virtual bool write(const std::string& snapshot) = 0;
+    // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away.
+    virtual void keepAside(const std::string& snapshot) = 0;
+};
+
+// A slot in memory: for tests and for runs without a storage.
+class MemorySlot final : public SettingsSlot {
+public:
+    std::optional<std::string> read() override { return text; }
+    bool write(const std::string& snapshot) override {
+        if (failWrites) return false;
+        text = snapshot;
+        ++writes;
+        return true;
+    }
+    void keepAside(const std::string& snapshot) override { keptAside.push_back(snapshot); }
+
+    std::optional<std::string> text;
+    std::vector<std::string> keptAside;
+    bool failWrites = false;
+    int writes = 0;
+};
+
+// The settings store held in memory and stored as one snapshot: every write outside a group,
+// and every outermost group of writes, is one replacement of the slot's text, so the slot holds
+// the state before the change or after it, never a part of it. When the slot refuses a write the
+// change stays in memory for the session and one error line says so.
+class SnapshotSettings final : public SettingsStore {
+public:
+    explicit SnapshotSettings(std::unique_ptr<SettingsSlot> slot);
+
+    int getInt(const std::string& key, int fallback = 0) override;
+    float getFloat(const std::string& key, float fallback = 0) override;
+    std::string getString(const std::string& key, const std::string& fallback = "") override;
+    void setInt(const std::string& key, int value) override;
+    void setFloat(const std::string& key, float value) override;
+    void setString(const std::string& key, const std::string& value) override;
+    bool hasKey(const std::string& key) override;
+    void deleteKey(const std::string& key) override;
+    std::vector<Entry> all() override;
+
+    // Groups writes into one snapshot: groups nest; an inner commit keeps its writes for the
+    // outer group, a roll-back undoes only its own. Ending the outermost group with commit
+    // writes the snapshot; returns whether the writes are kept.
+    void beginGroup();
+    bool endGroup(bool commit);
+
+    struct Value {
+        enum class Type { Int, Float, Text } type = Type::Int;
+        long long i = 0;
+        double r = 0;
+        std::string t;
+        bool operator==(const Value&) const = default;
+    };
+    using Values = std::map<std::string, Value>;
+
+    // The snapshot's text: one line per key, "<type> <key> <value>" with tab separators and
+    // tabs, line breaks and backslashes escaped. decode returns nothing for a damaged text.
+    static std::string encode(const Values& values);
+    static std::optional<Values> decode(const std::string& text);
+
+private:
+    void put(const std::string& key, Value v);
+    void store();
+    const Value* find(const std::string& key) const;
+
+    std::unique_ptr<SettingsSlot> slot_;
+    Values values_;
+    std::vector<Values> groups_;  // the values when each open group began
+    bool writeFailed_ = false;    // reported once
+};
+
+}  // namespace cs

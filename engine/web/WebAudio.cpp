@@ -1,0 +1,31 @@
+#include "engine/web/WebAudio.h"
+
+#include <set>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "engine/web/WebBridge.h"
+
+namespace cs::web {
+
+int WebAudio::play(const std::string& clip, float volume, bool loop) {
+    int voice = csAudioPlay(clip.c_str(), volume, loop ? 1 : 0);
+    static std::set<std::string> reported;
+    if (!voice && reported.insert(clip).second && Engine::exists())
+        Engine::current().log().error("Sound not found: " + clip);
+    return voice;
+}
+
+void WebAudio::stop(int voice) {
+    if (voice) csAudioStop(voice);
+}
+
+bool WebAudio::isPlaying(int voice) const { return voice && csAudioPlaying(voice); }
+
+void WebAudio::setVolume(int voice, float volume) {
+    if (voice) csAudioVolume(voice, volume);
+}
+
+void WebAudio::pauseAll(bool paused) { csAudioPause(paused ? 1 : 0); }
+
+}  // namespace cs::web

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+// The page's side of the web backend (backend.js, linked through library.js). Textures and
+// voices are small integers; 0 is none.
+extern "C" {
+int csGlInit();
+void csGlResize(int width, int height);
+void csGlClear(float r, float g, float b, float a);
+void csGlDraw(int texture, const void* vertices, int count);
+// Writes the raster's width and height into size[0..1].
+int csGlPicture(const char* path, int boxWidth, int boxHeight, int cover, int* size);
+int csGlText(const char* text, int pixelSize, int bold, uint32_t color, uint32_t outlineColor, int outlinePixels,
+             int align, int wrapWidth, int* size);
+int csGlCreate(int width, int height);
+void csGlUpload(int texture, const void* pixels, int width, int y, int rows);
+void csGlDelete(int texture);
+void csGlRead(void* pixels, int width, int height);
+void csGlEndFrame(int frame);
+
+int csAudioPlay(const char* clip, float volume, int loop);
+void csAudioStop(int voice);
+int csAudioPlaying(int voice);
+void csAudioVolume(int voice, float volume);
+void csAudioPause(int paused);
+
+char* csStorageRead(const char* key);  // malloc'd, or null when the key is not stored
+int csStorageWrite(const char* key, const char* value);
+
+int csOpenAddress(const char* url);
+int csOnline();
+
+void csPageFrame();  // after every drawn frame: the page's watchers
+void csPageReady();  // the first frame is drawn
+void csPageLayout(); // the page sizes the canvas now and reports it (cs_web_resize)
+}

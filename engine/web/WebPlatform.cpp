@@ -1,0 +1,18 @@
+#include "engine/web/WebPlatform.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/web/WebBridge.h"
+
+namespace cs::web {
+
+void WebPlatform::quit() { Engine::current().log().info("Quit is not available in the browser"); }
+
+// A page without shared memory has no threads; the work runs at once, as a browser SDK
+// delivers its notices on the page's own event loop.
+void WebPlatform::runOnWorker(const std::function<void()>& work) { work(); }
+
+bool WebPlatform::launchBrowser(const std::string& url) { return csOpenAddress(url.c_str()) != 0; }
+
+bool WebPlatform::deviceNetworkUp() { return csOnline() != 0; }
+
+}  // namespace cs::web

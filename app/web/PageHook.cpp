@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
 #include "game/tools/ToolController.h"
+#include "sdk/ads/AdNetwork.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ EMSCRIPTEN_KEEPALIVE int cs_page_find(const char* path, float* out) {
     out[4] = corner.x - at.x;
     out[5] = corner.y - at.y;
     return 1;
+}
+
+// Whether a full-screen ad covers the game.
+EMSCRIPTEN_KEEPALIVE int cs_page_ad_showing() {
+    return cs::Engine::exists() && cs::ads::AdNetwork::current().showing() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cs_page_scene() {

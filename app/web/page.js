@@ -12,6 +12,7 @@
   const marks = { start: 0 };
   const watchers = [];
   let Module = null;
+  let running = false;  // the game has drawn its first frame
 
   // ---- layout ----
   const MAX_PIXEL_RATIO = 2;  // sharper than this costs more than it shows
@@ -112,6 +113,7 @@
     layout,
     ready() {
       marks.firstFrame = performance.now();
+      running = true;
       loading.classList.add('done');
       loading.setAttribute('aria-hidden', 'true');
       csBackend.bindPointer(canvas, (kind, x, y) => Module._cs_web_pointer(kind, x, y));
@@ -126,7 +128,7 @@
   // ---- what a test script may ask ----
   let out = 0;
   function find(path) {
-    if (!Module || !Module._cs_page_find) return null;
+    if (!running) return null;
     out = out || Module._malloc(6 * 4);
     const name = Module.allocateUTF8(path);
     const found = Module._cs_page_find(name, out);
@@ -149,8 +151,9 @@
   window.caseStudio = {
     marks,
     find,
-    scene: () => (Module && Module._cs_page_scene ? Module.UTF8ToString(Module._cs_page_scene()) : ''),
-    text: (path) => (Module && Module._cs_page_text ? withString(path, Module._cs_page_text) : ''),
+    scene: () => (running ? Module.UTF8ToString(Module._cs_page_scene()) : ''),
+    adShowing: () => running && Module._cs_page_ad_showing() !== 0,
+    text: (path) => (running ? withString(path, Module._cs_page_text) : ''),
     // Resolves with the page's time of the first drawn frame in which the test holds.
     when(test) {
       return new Promise((resolve) => watchers.push({ test, resolve }));

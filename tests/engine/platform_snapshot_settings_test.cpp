@@ -1,0 +1,148 @@
+// The settings store kept as one snapshot (the browser's saves): values survive a new store on
+// the same slot, every change or group of changes is one whole write, a damaged snapshot is
+// kept aside, and a refusing slot loses nothing of the session.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SnapshotSettings.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs {
+namespace {
+
+struct Slot {
+    MemorySlot* slot;
+    std::unique_ptr<SnapshotSettings> store;
+};
+
+Slot open(std::optional<std::string> text = std::nullopt) {
+    auto slot = std::make_unique<MemorySlot>();
+    slot->text = std::move(text);
+    MemorySlot* raw = slot.get();
+    return {raw, std::make_unique<SnapshotSettings>(std::move(slot))};
+}
+
+std::unique_ptr<SnapshotSettings> reopen(const MemorySlot& slot) {
+    auto copy = std::make_unique<MemorySlot>();
+    copy->text = slot.text;
+    return std::make_unique<SnapshotSettings>(std::move(copy));
+}
+
+TEST(SnapshotSettings, ValuesOfEveryTypeSurviveANewStoreOnTheSameSlot) {
+    auto [slot, store] = open();
+    store->setInt("Coins", 1234);
+    store->setInt("Negative", -7);
+    store->setFloat("Volume", 0.25f);
+    store->setString("Name", "tab\there\nnew line \\ back\\t slash");
+    store->setString("Empty", "");
+    store->setInt("Retyped", 1);
+    store->setString("Retyped", "now a text");
+    store->setInt("Gone", 5);
+    store->deleteKey("Gone");
+
+    auto again = reopen(*slot);
+    EXPECT_EQ(again->getInt("Coins"), 1234);
+    EXPECT_EQ(again->getInt("Negative"), -7);
+    EXPECT_FLOAT_EQ(again->getFloat("Volume"), 0.25f);
+    EXPECT_EQ(again->getString("Name"), "tab\there\nnew line \\ back\\t slash");
+    EXPECT_TRUE(again->hasKey("Empty"));
+    EXPECT_EQ(again->getString("Retyped"), "now a text");
+    EXPECT_EQ(again->getInt("Retyped", 9), 9) << "a key holds one value of one type";
+    EXPECT_FALSE(again->hasKey("Gone"));
+    EXPECT_EQ(again->getInt("Missing"), 0);
+    EXPECT_EQ(again->getInt("Missing", 3), 3);
+}
+
+TEST(SnapshotSettings, AGroupIsOneWriteAndARollBackWritesNothing) {
+    auto [slot, store] = open();
+    store->setInt("Coins", 100);
+    int writes = slot->writes;
+
+    store->beginGroup();
+    store->setInt("Coins", 40);
+    store->setInt("FloorLevel", 2);
+    EXPECT_EQ(slot->writes, writes) << "nothing is written while the group is open";
+    EXPECT_EQ(reopen(*slot)->getInt("Coins"), 100);
+    EXPECT_TRUE(store->endGroup(true));
+    EXPECT_EQ(slot->writes, writes + 1);
+    EXPECT_EQ(reopen(*slot)->getInt("FloorLevel"), 2);
+
+    store->beginGroup();
+    store->setInt("Coins", 0);
+    store->deleteKey("FloorLevel");
+    EXPECT_FALSE(store->endGroup(false));
+    EXPECT_EQ(store->getInt("Coins"), 40);
+    EXPECT_EQ(store->getInt("FloorLevel"), 2);
+    EXPECT_EQ(slot->writes, writes + 1);
+}
+
+TEST(SnapshotSettings, NestedGroupsKeepOrUndoOnlyTheirOwnWrites) {
+    auto [slot, store] = open();
+    store->beginGroup();
+    store->setInt("A", 1);
+    store->beginGroup();
+    store->setInt("B", 2);
+    EXPECT_TRUE(store->endGroup(true));  // kept for the outer group, not yet written
+    store->beginGroup();
+    store->setInt("C", 3);
+    EXPECT_FALSE(store->endGroup(false));
+    EXPECT_FALSE(slot->text.has_value());
+    EXPECT_TRUE(store->endGroup(true));
+
+    auto again = reopen(*slot);
+    EXPECT_EQ(again->getInt("A"), 1);
+    EXPECT_EQ(again->getInt("B"), 2);
+    EXPECT_FALSE(again->hasKey("C"));
+}
+
+TEST(SnapshotSettings, ADamagedSnapshotIsKeptAsideAndANewSaveStarted) {
+    const std::string good = SnapshotSettings::encode({{"Coins", {SnapshotSettings::Value::Type::Int, 5, 0, ""}}});
+    for (const std::string& damaged : std::vector<std::string>{
+             std::string("not a save at all"),
+             good.substr(0, good.size() - 3),           // cut short
+             good + "int\tCoins\t6\n",                   // the same key twice
+             good + "int\tLevel\t12abc\n",               // a number with text after it
+             good + "bool\tFlag\t1\n",                   // an unknown type
+             good + "string\tName\tbad escape \\q\n",
+         }) {
+        Engine engine;  // the error line goes to its log
+        auto [slot, store] = open(damaged);
+        EXPECT_FALSE(store->hasKey("Coins")) << damaged;
+        ASSERT_EQ(slot->keptAside.size(), 1u) << damaged;
+        EXPECT_EQ(slot->keptAside[0], damaged);
+        EXPECT_FALSE(engine.log().lines().empty());
+        store->setInt("Coins", 7);
+        EXPECT_EQ(reopen(*slot)->getInt("Coins"), 7);
+    }
+    auto [slot, store] = open(good);
+    EXPECT_EQ(store->getInt("Coins"), 5);
+    EXPECT_TRUE(slot->keptAside.empty());
+}
+
+TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOn) {
+    Engine engine;
+    auto [slot, store] = open();
+    store->setInt("Coins", 10);
+    std::string saved = *slot->text;
+    slot->failWrites = true;
+    store->beginGroup();
+    store->setInt("Coins", 99);
+    store->setInt("WallLevel", 3);
+    store->endGroup(true);
+    store->setInt("FloorLevel", 1);
+    EXPECT_EQ(*slot->text, saved) << "the slot holds the last whole save";
+    EXPECT_EQ(store->getInt("Coins"), 99) << "the session keeps its changes";
+    EXPECT_EQ(engine.log().lines().size(), 1u) << "one line for the refusal, not one per write";
+
+    slot->failWrites = false;
+    store->setInt("FloorLevel", 2);  // the next write that goes through holds everything
+    auto again = reopen(*slot);
+    EXPECT_EQ(again->getInt("Coins"), 99);
+    EXPECT_EQ(again->getInt("WallLevel"), 3);
+    EXPECT_EQ(again->getInt("FloorLevel"), 2);
+}
+
+}  // namespace
+}  // namespace cs

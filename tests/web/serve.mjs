@@ -1,0 +1,46 @@
+// A small static file server for the built page, on the loopback address only.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
+  '.json': 'application/json', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.wav': 'audio/wav',
+  '.ttf': 'font/ttf', '.png': 'image/png',
+};
+
+// Resolves with { url, close() } once listening on a free port.
+export function serve(root) {
+  const base = path.resolve(root);
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    const file = path.resolve(base, '.' + decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
+    if (!file.startsWith(base + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (err, data) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+// `node serve.mjs [folder] [port]`: serve the page by hand.
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const root = process.argv[2] || path.join(path.dirname(new URL(import.meta.url).pathname), '../../build/web/site');
+  const port = Number(process.argv[3] || 8080);
+  http.createServer().close();
+  const server = await serve(root);
+  console.log(`Serving ${root} at ${server.url} (a free port; Ctrl-C stops)`);
+  void port;
+}

@@ -3,6 +3,7 @@
 # the page's scripts, the game's module (casestudio.js and .wasm), the pictures, sounds and
 # fonts, and the manifest the page loads them by.
 find_program(CS_NODE node REQUIRED)
+find_program(CS_OPUSENC opusenc REQUIRED)  # the sounds as the page loads them
 set(CS_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 set(CS_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets")
 set(CS_SOUND_DIR "${CS_SITE_DIR}/sounds")
@@ -49,6 +50,7 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_SITE_DIR}/fonts/"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CMAKE_SOURCE_DIR}/app/web/page.js"
     "${CMAKE_SOURCE_DIR}/engine/web/backend.js" "${CS_SITE_DIR}/"
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
   COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/manifest.mjs" "${CS_SITE_DIR}"
   DEPENDS casestudio sounds
   COMMENT "Laying out the web page in ${CS_SITE_DIR}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a plain build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the release build that scripts/play.sh runs (its tests, and a
-# short headless game of the binary itself).
+# UndefinedBehaviorSanitizer, the release build that scripts/play.sh runs (its tests, and a
+# short headless game of the binary itself), and the web page played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,3 +15,6 @@ done
 echo "== release game, 60 s headless =="
 ./build/release/app/casestudio --headless --autoplay --seconds 60 --seed 1 >/dev/null
 echo "played 60 s"
+echo "== web =="
+bash scripts/web.sh build
+(cd tests/web && node --test --test-reporter=spec play.test.mjs)

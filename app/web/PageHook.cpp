@@ -58,6 +58,8 @@ EMSCRIPTEN_KEEPALIVE int cs_page_ad_showing() {
     return cs::Engine::exists() && cs::ads::AdNetwork::current().showing() ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE int cs_page_paused() { return cs::Engine::exists() && cs::Engine::current().paused() ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE const char* cs_page_scene() {
     static std::string name;
     name = cs::Engine::exists() ? cs::Engine::current().scenes().activeName() : "";

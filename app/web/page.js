@@ -77,19 +77,35 @@
     return img;
   }
 
+  // Sounds come as Ogg Opus where the browser plays it, else as WAV; a clip that will not
+  // decode is fetched again as WAV.
+  const opus = !!document.createElement('audio').canPlayType('audio/ogg; codecs=opus');
+  const chosen = (f) => (f.kind === 'sound' && opus && f.opus ? { ...f, ...f.opus } : f);
+
+  async function decodeSound(audio, f, data) {
+    try {
+      return await audio.decodeAudioData(data.buffer.slice(0));
+    } catch (e) {
+      if (!f.opus) throw e;
+      const wav = await fetch(f.path.replace(/\.opus$/, '.wav'));
+      return audio.decodeAudioData(await wav.arrayBuffer());
+    }
+  }
+
   async function load() {
     marks.start = performance.now();
     const manifest = await (await fetch('manifest.json', { cache: 'no-cache' })).json();
+    const files = manifest.files.map(chosen);
     let received = 0;
-    const total = manifest.files.reduce((sum, f) => sum + f.size, 0);
-    const bytes = await fetchAll(manifest.files, (n) => showProgress((received += n), total));
+    const total = files.reduce((sum, f) => sum + f.size, 0);
+    const bytes = await fetchAll(files, (n) => showProgress((received += n), total));
     marks.filesLoaded = performance.now();
     status.textContent = 'Getting ready\u2026';
     const audio = csBackend.audioContext();
-    const jobs = manifest.files.map(async (f) => {
+    const jobs = files.map(async (f) => {
       const data = bytes.get(f.path);
       if (f.kind === 'image') csBackend.assets.images.set(f.name, await decodeImage(data));
-      else if (f.kind === 'sound' && audio) csBackend.assets.sounds.set(f.name, await audio.decodeAudioData(data.buffer));
+      else if (f.kind === 'sound' && audio) csBackend.assets.sounds.set(f.name, await decodeSound(audio, f, data));
       else if (f.kind === 'font') {
         const face = new FontFace(f.family, data, { weight: String(f.weight) });
         document.fonts.add(await face.load());
@@ -97,7 +113,7 @@
     });
     await Promise.all(jobs);
     marks.decoded = performance.now();
-    const wasm = manifest.files.find((f) => f.kind === 'code');
+    const wasm = files.find((f) => f.kind === 'code');
     Module = window.Module = {
       wasmBinary: bytes.get(wasm.path),
       print: (text) => console.log(text),
@@ -152,6 +168,7 @@
     marks,
     find,
     scene: () => (running ? Module.UTF8ToString(Module._cs_page_scene()) : ''),
+    paused: () => running && Module._cs_page_paused() !== 0,
     adShowing: () => running && Module._cs_page_ad_showing() !== 0,
     text: (path) => (running ? withString(path, Module._cs_page_text) : ''),
     // Resolves with the page's time of the first drawn frame in which the test holds.

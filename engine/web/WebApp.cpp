@@ -75,7 +75,7 @@ void WebApp::frame() {
         ready_ = true;
         csPageReady();
     }
-    if (afterFrame) afterFrame();
+    csPageFrame();
 }
 
 }  // namespace cs::web

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/web/WebRenderer.h"
 
 namespace cs {
@@ -10,7 +8,7 @@ class Engine;
 namespace cs::web {
 
 // The page's frame loop: one pass per animation frame of the browser, fixed 60 Hz steps, one
-// render. The page tells it the canvas size, the pointer and whether the tab is hidden (which
+// render, then the page's own per-frame work. The page tells it the canvas size, the pointer and whether the tab is hidden (which
 // pauses the engine as a minimised window does on the desktop). One app per page.
 class WebApp {
 public:
@@ -22,7 +20,6 @@ public:
     bool ok() const { return renderer_.ok(); }
     // Starts the browser's frame loop; returns at once, the loop goes on after main.
     void start();
-    std::function<void()> afterFrame;  // after each drawn frame
 
     void resize(int width, int height);
     enum class Pointer { Down, Move, Up };

@@ -18,6 +18,9 @@ const shots = process.env.CS_SCREENSHOTS || path.join(path.dirname(site), 'scree
 const PHONE = { width: 390, height: 844 };
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const started = Date.now();
+// Progress as it happens (the test's own output comes at its end).
+const step = (what) => process.stderr.write(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${what}\n`);
 
 // ---- the player ----
 class Player {
@@ -60,6 +63,7 @@ class Player {
   async tap(name) {
     while (await this.closeAds());
     const o = await this.untilShown(name);
+    step(`${await this.scene()}: taps ${name}`);
     await this.page.touchscreen.tap(o.x, o.y);
     await sleep(350);  // a player's pause between two actions
   }
@@ -71,6 +75,7 @@ class Player {
     });
   }
   async drag(points, stepMs = 16) {
+    step(`${await this.scene()}: drags from ${points[0].map(Math.round)} to ${points[points.length - 1].map(Math.round)}`);
     await this.touch('touchStart', ...points[0]);
     for (const p of points.slice(1)) {
       await sleep(stepMs);
@@ -96,6 +101,7 @@ class Player {
     for (const name of ['AdsCanvas/CloseButton', 'AdsCanvas/ContinueButton'])
       if (await this.shown(name)) {
         const o = await this.find(name);
+        step(`closes the ad (${name})`);
         await this.page.touchscreen.tap(o.x, o.y);
         break;
       }
@@ -104,32 +110,56 @@ class Player {
   }
 
   // Sweeps the tool over the case in rows until the tool is done (it leaves or stops taking
-  // the finger). The tool's tip sits 40 reference pixels above the finger.
+  // the finger). The tool's tip sits 40 reference pixels above the finger; a stroke joins the
+  // tip's positions from frame to frame, so rows of a few points cover the case.
   async paint(toolName) {
+    step(`paints with ${toolName}`);
     const s = await this.scale();
     const c = await this.find('PhoneCase');
     const tool = await this.find(toolName);
-    const tip = 40 * s;
+    const tip = 40 * s, rowStep = 44 * s;  // the brush is 60 px across
     const left = c.x - c.halfWidth + 6 * s, right = c.x + c.halfWidth - 6 * s;
     const rows = [];
-    for (let y = c.y - c.halfHeight + 10 * s; y < c.y + c.halfHeight; y += 24 * s) rows.push(y);
-    let points = this.line([tool.x, tool.y], [left, rows[0] + tip], 10);
+    for (let y = c.y - c.halfHeight + 10 * s; y < c.y + c.halfHeight; y += rowStep) rows.push(y);
+    let points = this.line([tool.x, tool.y], [left, rows[0] + tip], 6);
     rows.forEach((y, i) => {
       const [a, b] = i % 2 ? [right, left] : [left, right];
-      points = points.concat(this.line([a, y + tip], [b, y + tip], 12));
+      points = points.concat(this.line([a, y + tip], [b, y + tip], 4));
     });
     await this.touch('touchStart', ...points[0]);
     for (const p of points.slice(1)) {
-      await sleep(16);
+      await sleep(20);
       await this.touch('touchMove', ...p);
     }
-    // Hold on the case until the completion check has seen the last strokes.
+    // Hold on the case until the completion check (twice a second) has seen the last strokes.
     await this.until(`${toolName} to be done`, async () => {
       const t = await this.find(toolName);
       return !t || !t.shown || !t.draggable;
     }, 10).catch(() => {});
     await this.touch('touchEnd', ...points[points.length - 1]);
     await sleep(800);
+  }
+
+  // Holds the hair dryer over the case, moving gently, until it is put away.
+  async dry() {
+    step('dries the case');
+    const dryer = await this.find('HairDryer');
+    const c = await this.find('PhoneCase');
+    const away = async () => {
+      const d = await this.find('HairDryer');
+      return !d || !d.shown || d.x > PHONE.width;
+    };
+    await this.touch('touchStart', dryer.x, dryer.y);
+    for (const p of this.line([dryer.x, dryer.y], [c.x, c.y], 10).slice(1)) {
+      await sleep(20);
+      await this.touch('touchMove', ...p);
+    }
+    for (let f = 0; f < 600 && !(f % 20 === 0 && (await away())); ++f) {
+      await sleep(20);
+      await this.touch('touchMove', c.x + 15 * Math.sin(f * 0.3), c.y);
+    }
+    await this.touch('touchEnd', c.x, c.y);
+    await sleep(1200);
   }
 }
 
@@ -202,12 +232,7 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
         }
         await p.paint('SprayCan');
       } else if ((await p.shown('HairDryer')) && (await p.find('HairDryer')).x < PHONE.width) {
-        const dryer = await p.find('HairDryer');
-        const c = await p.find('PhoneCase');
-        let points = p.line([dryer.x, dryer.y], [c.x, c.y], 20);
-        for (let f = 0; f < 300; ++f) points.push([c.x + 15 * Math.sin(f * 0.15), c.y]);
-        await p.drag(points);
-        await sleep(1200);
+        await p.dry();
       } else if ((await p.shown('AddOns')) && (await p.shown('TickButton'))) {
         await p.tap('TickButton');
       } else if (!keyChainHung && (await p.shown('KeyChainGrid')) && (await p.shown('KeyChain3'))) {
@@ -243,18 +268,37 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
 
     // A reload starts at the shop with the coins kept; the time to the first frame in which the
     // shop takes a tap is measured from the start of the page.
-    await p.page.evaluate(() => { window.caseStudio.marks.reloading = true; });
+    step('reloads the page');
+    const reloadedAt = log.length;
     await p.page.reload();
     await p.page.waitForFunction(() => window.caseStudio && window.caseStudio.marks.start > 0);
-    const shopAt = await p.page.evaluate(() => window.caseStudio.when(() => window.caseStudio.scene() === 'MainMenu' &&
-      !!(window.caseStudio.find('UpgradeButton') || {}).shown));
+    const shopAt = await p.page.evaluate(() => Promise.race([
+      window.caseStudio.when(() => window.caseStudio.scene() === 'MainMenu' && !!(window.caseStudio.find('UpgradeButton') || {}).shown),
+      new Promise((resolve, reject) => setTimeout(() => reject(new Error('no interactive shop frame')), 60_000)),
+    ]));
     const marks = await p.page.evaluate(() => window.caseStudio.marks);
     assert.equal(Number(await p.text('Coins/Value')), after, 'the coins survive a reload');
     assert.equal(await p.scene(), 'MainMenu', 'no privacy pop-up once accepted');
     console.log(`page start to first interactive shop frame: ${Math.round(shopAt)} ms ` +
       `(files ${Math.round(marks.filesLoaded)} ms, decoded ${Math.round(marks.decoded)} ms, first frame ${Math.round(marks.firstFrame)} ms)`);
 
-    // Hiding the tab pauses the game; showing it again resumes.
+    // Hiding the tab pauses the game; coming back resumes it, and the game greets the player
+    // with its app-open ad as it does when the app returns to the front.
+    const setHidden = (hidden) => p.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await p.until('the app-open ad to load', () => log.slice(reloadedAt).some((l) => l.includes('App Open ad loaded')), 30);
+    while (await p.closeAds());
+    await setHidden(true);
+    assert.equal(await p.page.evaluate(() => window.caseStudio.paused()), true, 'a hidden tab pauses the game');
+    await sleep(500);
+    await setHidden(false);
+    assert.equal(await p.page.evaluate(() => window.caseStudio.paused()), false);
+    await p.until('the app-open ad on return', () => p.page.evaluate(() => window.caseStudio.adShowing()), 10);
+    while (await p.closeAds());
+
     const errors = log.filter((l) => l.startsWith('pageerror') || / E /.test(l));
     assert.deepEqual(errors, [], 'no errors in the page');
   } catch (e) {

@@ -9,8 +9,8 @@ const TYPES = {
   '.ttf': 'font/ttf', '.png': 'image/png',
 };
 
-// Resolves with { url, close() } once listening on a free port.
-export function serve(root) {
+// Resolves with { url, close() } once listening (port 0: any free port).
+export function serve(root, port = 0) {
   const base = path.resolve(root);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
@@ -29,18 +29,15 @@ export function serve(root) {
     });
   });
   return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port, '127.0.0.1', () => {
       resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
     });
   });
 }
 
-// `node serve.mjs [folder] [port]`: serve the page by hand.
+// `node serve.mjs [folder] [port]`: serves the page by hand.
 if (import.meta.url === `file://${process.argv[1]}`) {
   const root = process.argv[2] || path.join(path.dirname(new URL(import.meta.url).pathname), '../../build/web/site');
-  const port = Number(process.argv[3] || 8080);
-  http.createServer().close();
-  const server = await serve(root);
-  console.log(`Serving ${root} at ${server.url} (a free port; Ctrl-C stops)`);
-  void port;
+  const server = await serve(root, Number(process.argv[3] || 8080));
+  console.log(`Serving ${root} at ${server.url} (Ctrl-C stops)`);
 }

@@ -30,8 +30,14 @@ const add = (full, entry) => {
 
 for (const full of walk(path.join(site, 'assets')).sort())
   if (full.endsWith('.svg')) add(full, { kind: 'image', name: path.relative(path.join(site, 'assets'), full).split(path.sep).join('/') });
-for (const full of walk(path.join(site, 'sounds')).sort())
-  if (full.endsWith('.wav')) add(full, { kind: 'sound', name: path.basename(full, '.wav') });
+// A sound is listed as its WAV and, where it was encoded, as Ogg Opus: the page takes one.
+for (const full of walk(path.join(site, 'sounds')).sort()) {
+  if (!full.endsWith('.wav')) continue;
+  const opus = full.replace(/\.wav$/, '.opus');
+  const entry = { kind: 'sound', name: path.basename(full, '.wav') };
+  if (fs.existsSync(opus)) entry.opus = { path: path.relative(site, opus).split(path.sep).join('/'), size: fs.statSync(opus).size };
+  add(full, entry);
+}
 for (const full of walk(path.join(site, 'fonts')).sort()) {
   const font = FONTS[path.basename(full)];
   if (font) add(full, { kind: 'font', name: path.basename(full), ...font });
@@ -39,4 +45,5 @@ for (const full of walk(path.join(site, 'fonts')).sort()) {
 add(path.join(site, 'casestudio.wasm'), { kind: 'code', name: 'casestudio.wasm' });
 
 fs.writeFileSync(path.join(site, 'manifest.json'), JSON.stringify({ module: 'casestudio.js', files }, null, 1) + '\n');
-console.log(`manifest.json: ${files.length} files, ${files.reduce((s, f) => s + f.size, 0)} bytes`);
+const loaded = files.reduce((s, f) => s + (f.opus ? f.opus.size : f.size), 0);
+console.log(`manifest.json: ${files.length} files, ${loaded} bytes as a browser with Opus loads them`);

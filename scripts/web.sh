@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The web build: `bash scripts/web.sh build` lays the page out in build/web/site;
+# `bash scripts/web.sh serve [port]` builds it and serves it on http://127.0.0.1:<port>/
+# (default 8080) until Ctrl-C.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)"
+case "${1:-build}" in
+  build) ;;
+  serve) exec node tests/web/serve.mjs build/web/site "${2:-8080}" ;;
+  *) echo "usage: $0 [build|serve [port]]" >&2; exit 2 ;;
+esac

@@ -3,6 +3,7 @@
 // Usage: node manifest.mjs <site folder>
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const site = process.argv[2];
 if (!site) {
@@ -45,5 +46,13 @@ for (const full of walk(path.join(site, 'fonts')).sort()) {
 add(path.join(site, 'casestudio.wasm'), { kind: 'code', name: 'casestudio.wasm' });
 
 fs.writeFileSync(path.join(site, 'manifest.json'), JSON.stringify({ module: 'casestudio.js', files }, null, 1) + '\n');
-const loaded = files.reduce((s, f) => s + (f.opus ? f.opus.size : f.size), 0);
-console.log(`manifest.json: ${files.length} files, ${loaded} bytes as a browser with Opus loads them`);
+// What a phone downloads, as a static server that compresses sends it.
+const loads = ['index.html', 'page.js', 'backend.js', 'casestudio.js', 'manifest.json',
+  ...files.map((f) => (f.opus ? f.opus.path : f.path))];
+let raw = 0, gzip = 0;
+for (const rel of loads) {
+  const data = fs.readFileSync(path.join(site, rel));
+  raw += data.length;
+  gzip += zlib.gzipSync(data, { level: 9 }).length;
+}
+console.log(`manifest.json: ${files.length} files; the page loads ${raw} bytes, ${gzip} gzip-compressed`);

@@ -13,13 +13,16 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options($<$<CONFIG:Release>:-O2>)
 
+include(cmake/Modules.cmake)
+
 # The engine: everything but the desktop backends and the SQLite store; the web backend instead.
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*.cpp")
 list(FILTER engine_sources EXCLUDE REGEX "/engine/(sdl|web)/")
-list(FILTER engine_sources EXCLUDE REGEX "/engine/platform/SqliteSettings\\.cpp$")
+list(FILTER engine_sources EXCLUDE REGEX "/engine/platform/(SqliteSettings|SettingsFile)\\.cpp$")
 file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/*.cpp")
 add_library(cs_engine STATIC ${engine_sources} ${web_sources})
-target_include_directories(cs_engine PUBLIC ${CMAKE_SOURCE_DIR})
+cs_layer_root(engine engine_root)
+target_include_directories(cs_engine PUBLIC ${engine_root})
 
 add_subdirectory(sdk)
 add_subdirectory(game)
@@ -31,6 +34,8 @@ target_link_options(soundgen PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMOR
 # The game's module.
 file(GLOB web_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
 add_executable(casestudio ${web_app_sources})
+cs_layer_root(app app_root)
+target_include_directories(casestudio PRIVATE ${app_root})
 target_link_libraries(casestudio PRIVATE cs_content)
 set_target_properties(casestudio PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CS_SITE_DIR}")
 set(web_library "${CMAKE_SOURCE_DIR}/engine/web/library.js")

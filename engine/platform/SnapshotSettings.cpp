@@ -178,7 +178,7 @@ void SnapshotSettings::setString(const std::string& key, const std::string& valu
 bool SnapshotSettings::hasKey(const std::string& key) { return find(key) != nullptr; }
 
 void SnapshotSettings::deleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) store();
+    if (values_.erase(key) > 0 && groups_.empty()) store();
 }
 
 std::vector<SettingsStore::Entry> SnapshotSettings::all() {
@@ -202,33 +202,42 @@ void SnapshotSettings::put(const std::string& key, Value v) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == v) return;
     values_[key] = std::move(v);
-    store();
+    if (groups_.empty()) store();  // refused: kept in memory
 }
 
-void SnapshotSettings::store() {
-    if (!groups_.empty()) return;  // written when the outermost group commits
-    if (slot_->write(encode(values_))) {
-        writeFailed_ = false;
-        return;
-    }
-    if (!writeFailed_)
-        logError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
-    writeFailed_ = true;
+bool SnapshotSettings::store() {
+    if (memoryOnly_) return true;
+    if (slot_->write(encode(values_))) return true;
+    memoryOnly_ = true;
+    logError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
+    return false;
+}
+
+std::optional<SettingsStore::Stored> SnapshotSettings::stored(const std::string& key) {
+    const Value* v = find(key);
+    if (!v) return std::nullopt;
+    Stored out;
+    out.type = v->type == Value::Type::Int ? Stored::Type::Int : v->type == Value::Type::Float ? Stored::Type::Float : Stored::Type::Text;
+    out.i = v->i;
+    out.r = v->r;
+    out.t = v->t;
+    return out;
 }
 
 void SnapshotSettings::beginGroup() { groups_.push_back(values_); }
 
 bool SnapshotSettings::endGroup(bool commit) {
     if (groups_.empty()) return false;
+    Values before = std::move(groups_.back());
+    groups_.pop_back();
     if (!commit) {
-        values_ = std::move(groups_.back());
-        groups_.pop_back();
+        values_ = std::move(before);
         return false;
     }
-    bool changed = values_ != groups_.back();
-    groups_.pop_back();
-    if (groups_.empty() && changed) store();
-    return true;
+    if (!groups_.empty() || values_ == before) return true;  // kept for the outer transaction
+    if (store()) return true;
+    values_ = std::move(before);  // dropped whole, as it could not be stored whole
+    return false;
 }
 
 }  // namespace cs

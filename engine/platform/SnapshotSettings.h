@@ -39,10 +39,11 @@ public:
     int writes = 0;
 };
 
-// The settings store held in memory and stored as one snapshot: every write outside a group,
-// and every outermost group of writes, is one replacement of the slot's text, so the slot holds
-// the state before the change or after it, never a part of it. When the slot refuses a write the
-// change stays in memory for the session and one error line says so.
+// The settings store held in memory and stored as one snapshot: every write outside a
+// transaction, and every outermost transaction, is one replacement of the slot's text, so the
+// slot holds the state before the change or after it, never a part of it. When the slot refuses
+// a write, one error line says so and the session goes on in memory: a single write is kept
+// there, a transaction is dropped whole, and nothing more is written to the slot.
 class SnapshotSettings final : public SettingsStore {
 public:
     explicit SnapshotSettings(std::unique_ptr<SettingsSlot> slot);
@@ -56,12 +57,7 @@ public:
     bool hasKey(const std::string& key) override;
     void deleteKey(const std::string& key) override;
     std::vector<Entry> all() override;
-
-    // Groups writes into one snapshot: groups nest; an inner commit keeps its writes for the
-    // outer group, a roll-back undoes only its own. Ending the outermost group with commit
-    // writes the snapshot; returns whether the writes are kept.
-    void beginGroup();
-    bool endGroup(bool commit);
+    std::optional<Stored> stored(const std::string& key) override;
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;
@@ -77,15 +73,19 @@ public:
     static std::string encode(const Values& values);
     static std::optional<Values> decode(const std::string& text);
 
+protected:
+    void beginGroup() override;
+    bool endGroup(bool commit) override;
+
 private:
     void put(const std::string& key, Value v);
-    void store();
+    bool store();  // false when the slot refused (the session is in memory from then on)
     const Value* find(const std::string& key) const;
 
     std::unique_ptr<SettingsSlot> slot_;
     Values values_;
-    std::vector<Values> groups_;  // the values when each open group began
-    bool writeFailed_ = false;    // reported once
+    std::vector<Values> groups_;  // the values when each open transaction began
+    bool memoryOnly_ = false;     // the slot refused a write
 };
 
 }  // namespace cs

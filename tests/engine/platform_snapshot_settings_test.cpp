@@ -1,6 +1,6 @@
 // The settings store kept as one snapshot (the browser's saves): values survive a new store on
 // the same slot, every change or group of changes is one whole write, a damaged snapshot is
-// kept aside, and a refusing slot loses nothing of the session.
+// kept aside, and a refusing slot leaves the last whole save and a session in memory.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioDevice.h"
@@ -55,42 +55,47 @@ TEST(SnapshotSettings, ValuesOfEveryTypeSurviveANewStoreOnTheSameSlot) {
     EXPECT_EQ(again->getInt("Missing", 3), 3);
 }
 
-TEST(SnapshotSettings, AGroupIsOneWriteAndARollBackWritesNothing) {
+TEST(SnapshotSettings, ATransactionIsOneWriteAndARollBackWritesNothing) {
     auto [slot, store] = open();
     store->setInt("Coins", 100);
     int writes = slot->writes;
-
-    store->beginGroup();
-    store->setInt("Coins", 40);
-    store->setInt("FloorLevel", 2);
-    EXPECT_EQ(slot->writes, writes) << "nothing is written while the group is open";
-    EXPECT_EQ(reopen(*slot)->getInt("Coins"), 100);
-    EXPECT_TRUE(store->endGroup(true));
+    {
+        auto tx = store->transaction();
+        store->setInt("Coins", 40);
+        store->setInt("FloorLevel", 2);
+        EXPECT_EQ(slot->writes, writes) << "nothing is written while the transaction is open";
+        EXPECT_EQ(reopen(*slot)->getInt("Coins"), 100);
+        EXPECT_TRUE(tx.commit());
+    }
     EXPECT_EQ(slot->writes, writes + 1);
     EXPECT_EQ(reopen(*slot)->getInt("FloorLevel"), 2);
-
-    store->beginGroup();
-    store->setInt("Coins", 0);
-    store->deleteKey("FloorLevel");
-    EXPECT_FALSE(store->endGroup(false));
+    {
+        auto tx = store->transaction();  // ends without commit
+        store->setInt("Coins", 0);
+        store->deleteKey("FloorLevel");
+    }
     EXPECT_EQ(store->getInt("Coins"), 40);
     EXPECT_EQ(store->getInt("FloorLevel"), 2);
     EXPECT_EQ(slot->writes, writes + 1);
 }
 
-TEST(SnapshotSettings, NestedGroupsKeepOrUndoOnlyTheirOwnWrites) {
+TEST(SnapshotSettings, NestedTransactionsKeepOrUndoOnlyTheirOwnWrites) {
     auto [slot, store] = open();
-    store->beginGroup();
-    store->setInt("A", 1);
-    store->beginGroup();
-    store->setInt("B", 2);
-    EXPECT_TRUE(store->endGroup(true));  // kept for the outer group, not yet written
-    store->beginGroup();
-    store->setInt("C", 3);
-    EXPECT_FALSE(store->endGroup(false));
-    EXPECT_FALSE(slot->text.has_value());
-    EXPECT_TRUE(store->endGroup(true));
-
+    {
+        auto outer = store->transaction();
+        store->setInt("A", 1);
+        {
+            auto kept = store->transaction();
+            store->setInt("B", 2);
+            EXPECT_TRUE(kept.commit());  // kept for the outer one, not yet written
+        }
+        {
+            auto undone = store->transaction();
+            store->setInt("C", 3);
+        }
+        EXPECT_FALSE(slot->text.has_value());
+        EXPECT_TRUE(outer.commit());
+    }
     auto again = reopen(*slot);
     EXPECT_EQ(again->getInt("A"), 1);
     EXPECT_EQ(again->getInt("B"), 2);
@@ -121,27 +126,50 @@ TEST(SnapshotSettings, ADamagedSnapshotIsKeptAsideAndANewSaveStarted) {
     EXPECT_TRUE(slot->keptAside.empty());
 }
 
-TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOn) {
+TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOnInMemory) {
     Engine engine;
     auto [slot, store] = open();
     store->setInt("Coins", 10);
-    std::string saved = *slot->text;
+    const std::string saved = *slot->text;
     slot->failWrites = true;
-    store->beginGroup();
-    store->setInt("Coins", 99);
-    store->setInt("WallLevel", 3);
-    store->endGroup(true);
-    store->setInt("FloorLevel", 1);
-    EXPECT_EQ(*slot->text, saved) << "the slot holds the last whole save";
-    EXPECT_EQ(store->getInt("Coins"), 99) << "the session keeps its changes";
-    EXPECT_EQ(engine.log().lines().size(), 1u) << "one line for the refusal, not one per write";
+    {
+        auto purchase = store->transaction();
+        store->setInt("Coins", 2);
+        store->setInt("WallLevel", 3);
+        EXPECT_FALSE(purchase.commit()) << "a transaction that cannot be stored whole did not happen";
+    }
+    EXPECT_EQ(store->getInt("Coins"), 10);
+    EXPECT_FALSE(store->hasKey("WallLevel"));
 
-    slot->failWrites = false;
-    store->setInt("FloorLevel", 2);  // the next write that goes through holds everything
-    auto again = reopen(*slot);
-    EXPECT_EQ(again->getInt("Coins"), 99);
-    EXPECT_EQ(again->getInt("WallLevel"), 3);
-    EXPECT_EQ(again->getInt("FloorLevel"), 2);
+    slot->failWrites = false;  // storage may come back; the session stays in memory all the same
+    store->setInt("Coins", 99);
+    {
+        auto paid = store->transaction();
+        store->setInt("FloorLevel", 1);
+        EXPECT_TRUE(paid.commit());
+    }
+    EXPECT_EQ(store->getInt("Coins"), 99);
+    EXPECT_EQ(store->getInt("FloorLevel"), 1);
+    EXPECT_EQ(*slot->text, saved) << "the slot holds the last whole save";
+    EXPECT_EQ(engine.log().lines().size(), 1u) << "one line for the refusal, not one per write";
+}
+
+TEST(SnapshotSettings, StoredValuesKeepTheirType) {
+    auto [slot, store] = open();
+    store->setInt("Coins", 5);
+    store->setFloat("Volume", 0.5f);
+    store->setString("Name", "Ava");
+    EXPECT_EQ(store->stored("Coins")->type, SettingsStore::Stored::Type::Int);
+    EXPECT_EQ(store->stored("Coins")->i, 5);
+    EXPECT_EQ(store->stored("Volume")->type, SettingsStore::Stored::Type::Float);
+    EXPECT_DOUBLE_EQ(store->stored("Volume")->r, 0.5);
+    EXPECT_EQ(store->stored("Name")->t, "Ava");
+    EXPECT_FALSE(store->stored("Missing").has_value());
+    // The checked reads of the store work on it too: an out-of-range level is repaired.
+    store->setInt("FloorLevel", 40);
+    Engine engine;
+    EXPECT_EQ(store->getIntWithin("FloorLevel", 0, 0, 5), 5);
+    EXPECT_EQ(reopen(*slot)->getInt("FloorLevel"), 5);
 }
 
 }  // namespace

@@ -27,9 +27,21 @@ target_include_directories(cs_engine PUBLIC ${engine_root})
 add_subdirectory(sdk)
 add_subdirectory(game)
 add_subdirectory(content)
-add_subdirectory(tools)
-# The sound generator runs under node at build time and writes into the build tree.
+
+# The sound generator, run under node at build time (tools/ also makes things only the desktop
+# needs, so it is not taken whole).
+file(GLOB soundgen_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp")
+add_executable(soundgen ${soundgen_sources})
+cs_layer_root(tools tools_root)
+target_include_directories(soundgen PRIVATE ${tools_root})
 target_link_options(soundgen PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
+set(sounds_made "${CS_SOUND_DIR}/.made")
+add_custom_command(OUTPUT "${sounds_made}"
+  COMMAND soundgen "${CS_SOUND_DIR}"
+  COMMAND ${CMAKE_COMMAND} -E touch "${sounds_made}"
+  DEPENDS soundgen
+  COMMENT "Synthesising the game's sounds")
+add_custom_target(sounds DEPENDS "${sounds_made}")
 
 # The game's module.
 file(GLOB web_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")

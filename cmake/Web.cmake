@@ -15,6 +15,10 @@ add_link_options($<$<CONFIG:Release>:-O2>)
 
 include(cmake/Modules.cmake)
 
+# Emscripten's linker runs node scripts that need the distribution's acorn; a node from
+# elsewhere does not look where Debian keeps it.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
 # The engine: everything but the desktop backends and the SQLite store; the web backend instead.
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*.cpp")
 list(FILTER engine_sources EXCLUDE REGEX "/engine/(sdl|web)/")

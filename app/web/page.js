@@ -101,6 +101,9 @@
     const bytes = await fetchAll(files, (n) => showProgress((received += n), total));
     marks.filesLoaded = performance.now();
     status.textContent = 'Getting ready\u2026';
+    // The game's code compiles while the pictures and sounds decode.
+    const code = files.find((f) => f.kind === 'code');
+    const compiled = WebAssembly.compile(bytes.get(code.path));
     const audio = csBackend.audioContext();
     const jobs = files.map(async (f) => {
       const data = bytes.get(f.path);
@@ -113,9 +116,13 @@
     });
     await Promise.all(jobs);
     marks.decoded = performance.now();
-    const wasm = files.find((f) => f.kind === 'code');
+    const module = await compiled;
+    marks.compiled = performance.now();
     Module = window.Module = {
-      wasmBinary: bytes.get(wasm.path),
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
+        return {};
+      },
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };

@@ -1,8 +1,5 @@
 #include "engine/web/WebAudio.h"
 
-#include <set>
-#include <string>
-
 #include "engine/runtime/Engine.h"
 #include "engine/web/WebBridge.h"
 
@@ -10,8 +7,7 @@ namespace cs::web {
 
 int WebAudio::play(const std::string& clip, float volume, bool loop) {
     int voice = csAudioPlay(clip.c_str(), volume, loop ? 1 : 0);
-    static std::set<std::string> reported;
-    if (!voice && reported.insert(clip).second && Engine::exists())
+    if (!voice && reported_.insert(clip).second && Engine::exists())
         Engine::current().log().error("Sound not found: " + clip);
     return voice;
 }

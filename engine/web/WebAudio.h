@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "engine/audio/AudioDevice.h"
 
 namespace cs::web {
@@ -14,6 +17,9 @@ public:
     void setVolume(int voice, float volume) override;
     void update(float) override {}
     void pauseAll(bool paused) override;
+
+private:
+    std::set<std::string> reported_;  // clips found missing, one line each
 };
 
 }  // namespace cs::web

@@ -97,7 +97,7 @@ RenderTexture WebRenderer::spriteTexture(const std::string& path, int width, int
     int size[2] = {0, 0};
     int tex = csGlPicture(path.c_str(), std::max(1, width), std::max(1, height), fit == SpriteFit::Cover ? 1 : 0, size);
     if (!tex) {
-        if (missingPictures_.emplace(path, true).second) logError("Picture not found: " + path);
+        if (missingPictures_.insert(path).second) logError("Picture not found: " + path);
         return {};
     }
     return {handle(tex), size[0], size[1]};

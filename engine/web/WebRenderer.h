@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -56,7 +57,7 @@ private:
     int pendingTexture_ = 0;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;
     std::unordered_map<std::string, TextEntry> texts_;
-    std::unordered_map<std::string, bool> missingPictures_;  // reported once each
+    std::unordered_set<std::string> missingPictures_;  // reported once each
 };
 
 }  // namespace cs::web

@@ -280,7 +280,7 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
     assert.equal(Number(await p.text('Coins/Value')), after, 'the coins survive a reload');
     assert.equal(await p.scene(), 'MainMenu', 'no privacy pop-up once accepted');
     console.log(`page start to first interactive shop frame: ${Math.round(shopAt)} ms ` +
-      `(files ${Math.round(marks.filesLoaded)} ms, decoded ${Math.round(marks.decoded)} ms, first frame ${Math.round(marks.firstFrame)} ms)`);
+      `(files ${Math.round(marks.filesLoaded)} ms, decoded ${Math.round(marks.decoded)} ms, code compiled ${Math.round(marks.compiled)} ms, first frame ${Math.round(marks.firstFrame)} ms)`);
 
     // Hiding the tab pauses the game; coming back resumes it, and the game greets the player
     // with its app-open ad as it does when the app returns to the front.

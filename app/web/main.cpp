@@ -3,6 +3,8 @@
 // before this runs.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "content/Scenes.h"
@@ -16,9 +18,20 @@
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebPlatform.h"
 
-int main() {
+namespace {
+
+// `--seed N` from the page's address (page.js); the clock otherwise.
+uint64_t seedFrom(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--seed") return std::strtoull(argv[i + 1], nullptr, 10);
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     cs::EngineConfig cfg;
-    cfg.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    cfg.seed = seedFrom(argc, argv);
     cfg.settings = cs::SettingsStore::openFile(cs::web::LocalStorageSlot::kDefaultKey);
     cfg.platform = std::make_unique<cs::web::WebPlatform>();
     cfg.audio = std::make_unique<cs::web::WebAudio>();

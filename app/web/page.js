@@ -118,7 +118,10 @@
     marks.decoded = performance.now();
     const module = await compiled;
     marks.compiled = performance.now();
+    // `?seed=N` fixes the game's random source, for a run that can be repeated.
+    const seed = new URLSearchParams(window.location.search).get('seed');
     Module = window.Module = {
+      arguments: seed && /^\d+$/.test(seed) ? ['--seed', seed] : [],
       instantiateWasm(imports, done) {
         WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
         return {};

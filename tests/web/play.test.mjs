@@ -192,9 +192,9 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
   const server = await serve(site);
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-chromium-'));
   const log = [];
-  let context = await launch(userDataDir);
+  const context = await launch(userDataDir);
   try {
-    let p = await open(context, server.url, log);
+    const p = await open(context, server.url, log);
 
     // Splash and the privacy pop-up, accepted by touch.
     await p.untilScene('Splash', 60);
@@ -208,6 +208,8 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
     const before = Number(await p.text('Coins/Value'));
     await p.untilShown('TapToStart', 30);
     await p.page.screenshot({ path: path.join(shots, 'shop.png') });
+    await p.drag(p.line([PHONE.width / 2, 40], [PHONE.width / 2, PHONE.height - 40], 10));  // a swipe down the page
+    await p.drag(p.line([PHONE.width / 2, PHONE.height - 40], [PHONE.width / 2, 40], 10));
     const scrolled = await p.page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]);
     assert.deepEqual(scrolled, [0, 0, 1], 'the page neither scrolls nor zooms');
     await p.tap('TapToStart');

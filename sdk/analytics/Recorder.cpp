@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::analytics {
@@ -66,19 +67,13 @@ Recorder& Recorder::current() { return Engine::current().services().get<Recorder
 
 Recorder::Recorder() : engine_(Engine::current()), log_(engine_.log()), clock_(engine_.clock()) {}
 
-Recorder::~Recorder() {
-    for (auto& check : checks_)
-        if (check->joinable()) check->join();
-}
-
 void Recorder::checkParts(std::function<void(PartsStatus)> done) {
     auto found = std::make_shared<std::atomic<PartsStatus>>(PartsStatus::UnknownFailure);
     PartsStatus onDevice = partsStatus_;
-    auto check = std::make_shared<std::thread>([found, onDevice] { *found = onDevice; });
-    checks_.push_back(check);
-    engine_.post([this, check, found, done = std::move(done)] {
-        if (check->joinable()) check->join();
-        checks_.erase(std::remove(checks_.begin(), checks_.end(), check), checks_.end());
+    // The check runs on a worker thread where the platform has one; its answer comes on the
+    // main thread at the next frame.
+    engine_.platform().runOnWorker([found, onDevice] { *found = onDevice; });
+    engine_.post([found, done = std::move(done)] {
         if (done) done(*found);
     });
 }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,6 @@ public:
     static Recorder& current();
 
     Recorder();  // of the running engine; made by current()
-    ~Recorder();  // waits for checks still running
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -84,7 +82,6 @@ private:
     std::string folder_;
     std::vector<std::string> lines_;
     mutable std::mutex mutex_;
-    std::vector<std::shared_ptr<std::thread>> checks_;  // main thread only
 };
 
 // "2026-12-23T17:40:05Z case_finished mode=spray coins=114": the time in UTC, the name, then

@@ -204,6 +204,16 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
     await p.untilScene('MainMenu', 30);
     assert.equal(await p.page.evaluate(() => window.caseStudio.audioState()), 'running', 'the first touch starts the sound');
 
+    // The shop greets a new player with the daily-reward calendar: claim the day's coins.
+    const calendar = await p.untilShown('DailyRewardCanvas', 5).catch(() => null);
+    if (calendar) {
+      for (const name of ['ClaimButton', 'CollectButton', 'CloseCalendar'])
+        if (await p.shown(name)) {
+          await p.tap(name);
+          await sleep(1000);
+        }
+    }
+
     // The shop: a customer walks up; take the order.
     const before = Number(await p.text('Coins/Value'));
     await p.untilShown('TapToStart', 30);

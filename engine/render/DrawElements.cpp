@@ -101,14 +101,22 @@ void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha) {
     emitUnitTriangles(ctx, map, r, fullSquareTriangles(), color, tex);
 }
 
-void drawText(DrawContext& ctx, const Text& text, float alpha) {
-    Color32 fill = tint(text.color, alpha);
-    if (text.text.empty() || fill.a == 0) return;
+namespace {
+
+// Where a label lands: its picture and the local rectangle that picture covers.
+struct TextPlacement {
+    RenderTexture tex;
+    Rect local;
+    ScreenMapping map;
+};
+
+TextPlacement placeText(Renderer& renderer, const Camera& camera, const Text& text, Color32 fill) {
+    TextPlacement out;
     const Object& o = text.object();
-    ScreenMapping map = ScreenMapping::of(o, ctx.camera);
-    float pxPerUnit = map.unitY();
+    out.map = ScreenMapping::of(o, camera);
+    float pxPerUnit = out.map.unitY();
     float actualPx = text.fontSize * pxPerUnit;
-    if (actualPx < 1) return;
+    if (text.text.empty() || actualPx < 1) return out;
 
     // Rendered at a rounded-up size and scaled down by `k` on the GPU.
     TextStyle style;
@@ -124,16 +132,43 @@ void drawText(DrawContext& ctx, const Text& text, float alpha) {
         style.outlineColor = tint(text.outlineColor, 1);
         style.outlinePixels = std::max(1, static_cast<int>(std::lround(text.outlineWidth * pxPerUnit * k)));
     }
-    RenderTexture tex = ctx.renderer.textTexture(style);
-    if (!tex) return;
+    out.tex = renderer.textTexture(style);
+    if (!out.tex) return out;
 
     float localPerTexel = 1 / (pxPerUnit * k);
-    float w = tex.width * localPerTexel, h = tex.height * localPerTexel;
+    float w = out.tex.width * localPerTexel, h = out.tex.height * localPerTexel;
     float x = text.align == TextAlign::Left    ? r.x
               : text.align == TextAlign::Right ? r.x + r.w - w
                                                : r.x + (r.w - w) / 2;
-    float y = r.y + (r.h - h) / 2;
-    emitUnitTriangles(ctx, map, {x, y, w, h}, fullSquareTriangles(), {255, 255, 255, fill.a}, tex);
+    out.local = {x, r.y + (r.h - h) / 2, w, h};
+    return out;
+}
+
+}  // namespace
+
+void drawText(DrawContext& ctx, const Text& text, float alpha) {
+    Color32 fill = tint(text.color, alpha);
+    if (text.text.empty() || fill.a == 0) return;
+    TextPlacement p = placeText(ctx.renderer, ctx.camera, text, fill);
+    if (!p.tex) return;
+    emitUnitTriangles(ctx, p.map, p.local, fullSquareTriangles(), {255, 255, 255, fill.a}, p.tex);
+}
+
+Rect textScreenBox(Renderer& renderer, const Camera& camera, const Text& text) {
+    TextPlacement p = placeText(renderer, camera, text, tint(text.color, 1));
+    if (!p.tex) return {};
+    return screenBox(p.map, p.local);
+}
+
+Rect screenBox(const ScreenMapping& map, Rect local) {
+    Vec2 corners[] = {map.apply({local.x, local.y}), map.apply({local.x + local.w, local.y}),
+                      map.apply({local.x, local.y + local.h}), map.apply({local.x + local.w, local.y + local.h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void drawSpriteRenderer(DrawContext& ctx, const WorldSprite& sprite, float alpha) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace cs {
 
@@ -10,6 +11,7 @@ class TextureImage;
 class Text;
 class WorldSprite;
 class ParticleSystem;
+struct ScreenMapping;
 
 // What one draw call of an element needs: where to draw and the opacity of the groups above.
 struct DrawContext {
@@ -27,5 +29,11 @@ void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha);
 void drawText(DrawContext& ctx, const Text& text, float alpha);
 void drawSpriteRenderer(DrawContext& ctx, const WorldSprite& sprite, float alpha);
 void drawParticles(DrawContext& ctx, const ParticleSystem& system, float alpha);
+
+// The viewport rectangle (pixels, y up) that a label's rendered picture covers, outline
+// included; empty (w = 0) when nothing would be drawn. Laid out exactly as drawText lays it out.
+Rect textScreenBox(Renderer& renderer, const Camera& camera, const Text& text);
+// The axis-aligned viewport rectangle around a local rectangle.
+Rect screenBox(const ScreenMapping& map, Rect local);
 
 }  // namespace cs

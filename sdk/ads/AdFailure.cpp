@@ -13,6 +13,7 @@ const char* toString(FailureReason reason) {
         case FailureReason::Destroyed: return "destroyed";
         case FailureReason::AnotherAdShowing: return "another ad showing";
         case FailureReason::ShowFailed: return "show failed";
+        case FailureReason::FrequencyCapped: return "frequency capped";
     }
     return "unknown";
 }

@@ -16,6 +16,7 @@ enum class FailureReason {
     Destroyed,         // the ad was destroyed
     AnotherAdShowing,  // one full-screen ad at a time
     ShowFailed,        // the network failed to put the ad on screen
+    FrequencyCapped,   // too soon after the last interstitial, or after the session began
 };
 const char* toString(FailureReason reason);
 

@@ -168,6 +168,7 @@ void AdNetwork::reset() {
     config_ = AdNetworkConfig::fromSettings(engine_.settings(), engine_.log());
     random_.reseed(initialSeed_);
     responseCounter_ = 0;
+    lastInterstitialAt_ = -1;
 }
 
 }  // namespace cs::ads

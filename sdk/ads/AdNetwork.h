@@ -143,6 +143,8 @@ public:
     // Full-screen presentation, driven by FullScreenAd::Show.
     bool fullScreenShowing() const { return session_ != nullptr; }
     bool drawShowFailure();
+    // Whether an interstitial shown now would break the frequency cap.
+    bool interstitialCapped() const;
     void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const EarnedReward&)> onReward);
     // Takes the ad off screen without events (it was destroyed).
     void withdraw(const FullScreenAd& ad);
@@ -191,6 +193,7 @@ private:
     AudienceRules audience_;
     bool pauseBehindAds_ = false;
     bool started_ = false;
+    double lastInterstitialAt_ = -1;  // real time of the last interstitial put on screen
     bool startScheduled_ = false;
     std::vector<std::function<void(const StartReport&)>> startCallbacks_;
 };

@@ -50,6 +50,7 @@ AdNetworkConfig AdNetworkConfig::fromSettings(SettingsStore& store, Log& log) {
     c.fillRate = readNumber(store, log, kFillRateKey, c.fillRate);
     c.showFailRate = readNumber(store, log, kShowFailRateKey, c.showFailRate);
     c.offline = readNumber(store, log, kOfflineKey, 0) != 0;
+    c.interstitialInterval = readNumber(store, log, kInterstitialIntervalKey, c.interstitialInterval);
     c.sanitize(log);
     return c;
 }
@@ -63,6 +64,8 @@ void AdNetworkConfig::sanitize(Log& log) {
         clampWithLog(log, "interstitial close delay", interstitialCloseDelay, 0, 600, defaults.interstitialCloseDelay);
     rewardedVideoLength =
         clampWithLog(log, "rewarded video length", rewardedVideoLength, 0, 600, defaults.rewardedVideoLength);
+    interstitialInterval =
+        clampWithLog(log, "interstitial interval", interstitialInterval, 0, 3600, defaults.interstitialInterval);
 }
 
 }  // namespace cs::ads

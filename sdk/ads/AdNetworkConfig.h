@@ -21,11 +21,15 @@ struct AdNetworkConfig {
     double interstitialCloseDelay = 3;  // before an interstitial's close button appears
     double rewardedVideoLength = 6;     // of "video" before a rewarded ad grants its reward
     EarnedReward reward{"coins", 10};
+    // The publisher's frequency cap: the least time from one interstitial to the next, and
+    // none in the first this-many seconds of a session (0: no cap).
+    double interstitialInterval = 60;
 
     static constexpr const char* kLatencyKey = "ads.latency";
     static constexpr const char* kFillRateKey = "ads.fillRate";
     static constexpr const char* kShowFailRateKey = "ads.showFailRate";
     static constexpr const char* kOfflineKey = "ads.offline";
+    static constexpr const char* kInterstitialIntervalKey = "ads.interstitialInterval";
 
     // The defaults above, overridden by the keys present in the store. A value of the wrong
     // type or out of range writes an error line and the default (or the nearest valid value)

@@ -13,6 +13,13 @@ namespace cs::ads {
 
 bool AdNetwork::drawShowFailure() { return uniform() < config_.showFailRate; }
 
+bool AdNetwork::interstitialCapped() const {
+    double cap = config_.interstitialInterval;
+    if (cap <= 0) return false;
+    double t = now();
+    return t < cap || (lastInterstitialAt_ >= 0 && t < lastInterstitialAt_ + cap);
+}
+
 double AdNetwork::sessionLength(AdKind kind) const {
     if (kind == AdKind::Interstitial) return config_.interstitialCloseDelay;
     if (isRewardedKind(kind)) return config_.rewardedVideoLength;
@@ -24,6 +31,7 @@ void AdNetwork::present(std::shared_ptr<FullScreenAd> ad, std::function<void(con
     session_->ad = ad;
     session_->onReward = std::move(onReward);
     session_->startedAt = now();
+    if (ad->kind() == AdKind::Interstitial) lastInterstitialAt_ = session_->startedAt;
     session_->length = sessionLength(ad->kind());
     if (Object* c = canvas()) overlay_ = &buildFullScreenAdView(*c, *this, ad->kind(), ad->creative());
     Earning earning = drawEarning(ad->kind());

@@ -59,6 +59,11 @@ void FullScreenAd::show(std::function<void(const EarnedReward&)> onReward) {
         failShow(FailureReason::AnotherAdShowing, "Another full-screen ad is already showing.");
         return;
     }
+    if (kind() == AdKind::Interstitial && network->interstitialCapped()) {
+        // The ad stays loaded: it may be shown once the cap has passed.
+        failShow(FailureReason::FrequencyCapped, "Interstitials are capped: too soon after the last one.");
+        return;
+    }
     showStarted_ = true;
     if (network->drawShowFailure()) {
         failShow(FailureReason::ShowFailed, "The ad failed to show.");

@@ -21,6 +21,7 @@ struct GameWorld : TestWorld {
         ads::AdNetworkConfig c = network().config();
         c.loadLatency = 0.5;
         c.fillRate = 1;
+        c.interstitialInterval = 0;  // the frequency cap has tests of its own
         network().configure(c);
     }
     ads::AdNetwork& network() { return ads::AdNetwork::current(); }

@@ -408,3 +408,21 @@ TEST_F(DoubleCoinsFixture, TheWatchedVideoPaysTheDoubleRewardOnceWithoutAskingFo
     EXPECT_FALSE(w.network().showing());
     EXPECT_EQ(w.log().count("Rewarded ad full screen content opened."), rewardedShows);
 }
+
+TEST_F(AdsFixture, AnInterstitialInsideTheFrequencyCapFailsToShowAndTheGameCarriesOn) {
+    ads::AdNetworkConfig c = w.network().config();
+    c.interstitialInterval = 60;
+    w.network().configure(c);
+    ASSERT_TRUE(ads->interstitialAd.ad);
+    ads->ShowInterstitialAd();
+    w.step(2);
+    EXPECT_FALSE(w.network().showing()) << "no interstitial in the session's first minute";
+    EXPECT_TRUE(w.log().contains("Interstitial ad failed to show with error: Interstitials are capped: too soon after the last one."));
+    EXPECT_FALSE(AdsController::isPausedDueToAd) << "nothing covers the game";
+
+    w.runFor(60);
+    ASSERT_TRUE(ads->interstitialAd.ad) << "an interstitial is ready again";
+    ads->ShowInterstitialAd();
+    w.step(2);
+    EXPECT_TRUE(showing(AdKind::Interstitial)) << "the cap has passed";
+}

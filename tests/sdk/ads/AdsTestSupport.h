@@ -88,6 +88,7 @@ protected:
     AdsTest() {
         AdNetworkConfig c = net.config();
         c.fillRate = 1;
+        c.interstitialInterval = 0;  // the frequency cap has tests of its own
         net.configure(c);
     }
 

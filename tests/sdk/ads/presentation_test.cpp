@@ -16,6 +16,7 @@ protected:
     AdsOnScreen() {
         AdNetworkConfig c = net.config();
         c.fillRate = 1;
+        c.interstitialInterval = 0;  // the frequency cap has tests of its own
         net.configure(c);
         w.loadFixture([this](cs::Scene& s) {
             cs::Object& canvas = s.create("GameCanvas");

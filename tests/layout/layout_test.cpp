@@ -1,0 +1,217 @@
+// Every screen a player meets, drawn offscreen with the real renderer and looked at by the
+// layout check: no texts over texts, texts inside their buttons and panels, no buttons over
+// buttons, tap targets a finger can hit and labels that read against what is behind them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/driver/Autoplay.h"
+#include "app/driver/ModeDrivers.h"
+#include "content/Scenes.h"
+#include "content/modes/ModeTable.h"
+#include "engine/headless/LayoutCheck.h"
+#include "engine/headless/TestWorld.h"
+#include "engine/platform/Settings.h"
+#include "engine/sdl/Offscreen.h"
+#include "game/ads/AdsController.h"
+#include "game/scenes/PaintScene.h"
+#include "game/shell/UiManager.h"
+#include "game/shop/UpgradeShop.h"
+#include "sdk/ads/AdNetwork.h"
+
+using namespace cs;
+
+namespace {
+
+// The whole game with the game's own pictures, drawn by an offscreen renderer of the
+// reference size. The ad network answers quickly and has no frequency cap, so that every ad
+// format can be put on screen when a case asks for it.
+struct ScreenWorld : TestWorld {
+    ScreenWorld() : TestWorld(options()) {
+        content::registerScenes(engine().scenes());
+        ads::AdNetworkConfig c = network().config();
+        c.loadLatency = 0.2;
+        c.fillRate = 1;
+        c.interstitialInterval = 0;
+        network().configure(c);
+        renderer = sdl::makeOffscreenRenderer(720, 1280);
+        if (renderer) engine().setRenderer(renderer.get());
+    }
+    ~ScreenWorld() { engine().setRenderer(nullptr); }
+    static Options options() {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Options o;
+        o.seed = 1;
+        o.assetDir = CS_ASSET_DIR;
+        return o;
+    }
+    ads::AdNetwork& network() { return ads::AdNetwork::current(); }
+    bool shown(const std::string& name) {
+        Object* o = find(name);
+        return o && o->visibleInTree();
+    }
+    // Lets pop-ins and slides finish.
+    void settle(double seconds = 1.5) { runFor(seconds); }
+
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+};
+
+// From a fresh start through the privacy question to the shop front, a customer at the desk.
+bool toShop(ScreenWorld& w) {
+    w.load("Splash");
+    if (!w.runUntil([&] { return w.shown("AcceptButton"); }, 10)) return false;
+    w.settle(1);
+    w.tap(*w.find("AcceptButton"));
+    if (!w.runUntil([&] { return w.activeScene() == "MainMenu"; }, 15)) return false;
+    w.settle(7);
+    return true;
+}
+
+bool shopAtLevel(ScreenWorld& w, int level) {
+    for (const char* key : {UpgradeShop::floorPlayerPref, UpgradeShop::wallPlayerPref, UpgradeShop::itemsPlayerPref})
+        w.settings().setInt(key, level);
+    return toShop(w);
+}
+
+bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& shows) {
+    if (!toShop(w) || !w.shown(button)) return false;
+    w.tap(*w.find(button));
+    if (!w.runUntil([&] { return w.shown(shows); }, 10)) return false;
+    w.settle();
+    return true;
+}
+
+bool openDialogue(ScreenWorld& w, Ref<Object> UiManager::*which) {
+    if (!toShop(w)) return false;
+    UiManager* ui = findFirst<UiManager>();
+    if (!ui || !(ui->*which)) return false;
+    ui->OpenDialogue((ui->*which).get());
+    w.settle();
+    return true;
+}
+
+bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& show, double into) {
+    if (!toShop(w)) return false;
+    AdsController* ads = findFirst<AdsController>();
+    if (!ads) return false;
+    show(*ads);
+    if (!w.runUntil([&] { return w.network().showing().has_value(); }, 5)) return false;
+    w.settle(into);
+    return true;
+}
+
+struct Screen {
+    const char* name;
+    std::function<bool(ScreenWorld&)> reach;
+};
+
+// One line per screen.
+const Screen kScreens[] = {
+    {"privacy question", [](ScreenWorld& w) { w.load("Splash"); w.settle(3); return w.shown("AcceptButton"); }},
+    {"shop, upgrades at 0", [](ScreenWorld& w) { return shopAtLevel(w, 0); }},
+    {"shop, upgrades at 4", [](ScreenWorld& w) { return shopAtLevel(w, 4); }},
+    {"shop, upgrades at 9", [](ScreenWorld& w) { return shopAtLevel(w, 9); }},
+    {"upgrade panel", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel"); }},
+    {"settings", [](ScreenWorld& w) { return tapThenSee(w, "SettingsButton", "SettingsDialogue"); }},
+    {"free coins offer", [](ScreenWorld& w) { return tapThenSee(w, "FreeCoinsButton", "RewardedVideoPanel"); }},
+    {"need more coins", [](ScreenWorld& w) { return openDialogue(w, &UiManager::watchVideoDialogue); }},
+    {"rate us", [](ScreenWorld& w) { return openDialogue(w, &UiManager::rate_us_dialogue); }},
+    {"leave the game", [](ScreenWorld& w) { return openDialogue(w, &UiManager::exit_dialogue); }},
+    {"interstitial ad", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowInterstitialAd(); }, 1); }},
+    {"interstitial ad, closable", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowInterstitialAd(); }, 4); }},
+    {"rewarded video", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 1); }},
+    {"rewarded video, earned", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 7); }},
+    {"app-open ad", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowAppOpenAd(); }, 1); }},
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += "  " + l + "\n";
+    return out;
+}
+
+// Writes the frame where a person can look at it when CS_LAYOUT_SHOTS names a folder.
+void keepShot(ScreenWorld& w, const std::string& name) {
+    const char* dir = std::getenv("CS_LAYOUT_SHOTS");
+    if (!dir) return;
+    std::string file = name;
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    w.engine().render();
+    w.renderer->savePng((std::filesystem::path(dir) / (file + ".png")).string());
+}
+
+void expectClean(ScreenWorld& w, const std::string& screen) {
+    keepShot(w, screen);
+    LayoutCheck check(w.engine(), *w.renderer);
+    std::vector<std::string> faults = check.run();
+    EXPECT_TRUE(faults.empty()) << screen << ":\n" << joined(faults);
+}
+
+}  // namespace
+
+class EveryScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(EveryScreen, ReadsCleanly) {
+    ScreenWorld w;
+    ASSERT_TRUE(w.renderer) << "no offscreen renderer";
+    ASSERT_TRUE(GetParam().reach(w)) << "could not reach " << GetParam().name;
+    expectClean(w, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, EveryScreen, ::testing::ValuesIn(kScreens), [](const ::testing::TestParamInfo<Screen>& p) {
+    std::string n = p.param.name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+// Every mode that the autoplay can play, looked at in each step, in the add-ons, on the
+// loading overlay and in the reward dialogue.
+class EveryDecoratingStep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryDecoratingStep, ReadsCleanly) {
+    const content::ModeRow* row = content::modeById(GetParam());
+    ASSERT_NE(row, nullptr);
+    ScreenWorld w;
+    ASSERT_TRUE(w.renderer) << "no offscreen renderer";
+    ASSERT_TRUE(toShop(w));
+    app::Autoplay::attach(false, row);
+    std::string mode = row->id;
+
+    ASSERT_TRUE(w.runUntil([&] { return w.shown("LoadingOverlay"); }, 30));
+    w.settle(1);
+    expectClean(w, mode + " loading overlay");
+
+    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "ModeSelection" && !w.shown("LoadingOverlay"); }, 30));
+    w.settle(1);
+    expectClean(w, mode + " mode selection");
+
+    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == row->scene && !w.shown("LoadingOverlay"); }, 30));
+    for (size_t step = 0; step <= row->checklist.size(); ++step) {
+        bool reached = w.runUntil([&] {
+            PaintScene* s = findFirst<PaintScene>();
+            return (s && s->toolsCounter >= static_cast<int>(step)) || w.shown("WinDialogue");
+        }, 120);
+        ASSERT_TRUE(reached) << mode << " step " << step;
+        if (w.shown("WinDialogue")) break;
+        w.settle(1.2);
+        if (!w.network().showing()) expectClean(w, mode + " step " + std::to_string(step));
+    }
+    ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
+    w.settle(2);
+    expectClean(w, mode + " win dialogue");
+}
+
+std::vector<std::string> playableModes() {
+    std::vector<std::string> ids;
+    for (const content::ModeRow& row : content::modeRows())
+        if (row.build && app::driverFor(row)) ids.push_back(row.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, EveryDecoratingStep, ::testing::ValuesIn(playableModes()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });

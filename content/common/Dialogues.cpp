@@ -18,7 +18,7 @@ namespace {
 Node dialogueCard(Node layer, const char* name, const char* title) {
     Node d = layer.group(name, 600, 820).active(false).scale(0.3f);
     d.image("Panel", "ui/panel_small.svg", 600, 460).noRaycast();
-    d.text("Title", title, 44, palette::white).at(0, 178);
+    d.text("Title", title, 44, palette::white).at(0, 178).outlined();
     return d;
 }
 
@@ -35,7 +35,7 @@ UiManager& addDialogues(Object& canvasObject) {
     Node rate = dialogueCard(layer, "RateUsDialogue", "Enjoying the shop?");
     Node body = rate.text("Body", "Tell others how you like Case Studio!", 32, palette::ink).at(0, 60).size(500, 100);
     body.txt().bold = false;
-    rate.text("Stars", "\u2605\u2605\u2605\u2605\u2605", 64, palette::gold).at(0, -20);
+    rate.text("Stars", "\u2605\u2605\u2605\u2605\u2605", 64, palette::gold).at(0, -20).outlined();
     rate.pill("RateButton", "gold", "Rate", 240, 100, [m] { m->RateGame(); }).at(-130, -140);
     rate.pill("LaterButton", "violet", "Later", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -140).clicky();
 
@@ -55,16 +55,14 @@ UiManager& addDialogues(Object& canvasObject) {
     video.image("Coins", "ui/coins_pile.svg", 220, 160).at(0, 50).noRaycast();
     char amount[16];
     std::snprintf(amount, sizeof amount, "+%d", RewardedVideoAdCaller::kFreeCoins);
-    video.text("Amount", amount, 44, palette::gold).at(0, -50);
+    video.text("Amount", amount, 44, palette::ink).at(0, -50);
     // The free-coins offer; "WatchButton" holds it where the player sees the Watch button.
     AdsUiManager& offers = numberVideoOffers(video, "FreeCoinsOffer");
     Node watch = video.group("WatchButton", 240, 100).at(-130, -150);
     Node pill = videoOfferPill(watch, offers, 240, 100);
     pill->get<RewardedVideoAdCaller>()->isFreeCoins = true;
     pill->add<My_Popup>().time = 0.6f;
-    Node watchLabel = pill.text("Label", "Watch", 34, palette::white).at(0, 5);
-    watchLabel.txt().outlineColor = palette::ink.withAlpha(0.55f);
-    watchLabel.txt().outlineWidth = 3;
+    pill.text("Label", "Watch", 34, palette::white).at(0, 5).outlined();
     video.pill("NoThanks", "violet", "Close", 240, 100, [m] { m->Hide_All_Dialogues(); }).at(130, -150).clicky();
 
     Node win = layer.group("WinDialogue", 640, 1000).active(false);

@@ -15,7 +15,7 @@ LoadingBar& addLoadingOverlay(Scene& scene, bool withLargeBanner) {
     // The cover takes every press while it is shown; the group switches that on and off.
     overlay.image("Cover", "ads/loading_bg.svg", 720, 1280);
     overlay.text("Title", "Loading...", 52, palette::ink).at(0, 420);
-    overlay.text("Hint", "One moment, please!", 30, palette::violet).at(0, 360);
+    overlay.text("Hint", "One moment, please!", 30, palette::ink).at(0, 360);
     Node frame = overlay.image("BarFrame", "ui/progress_frame.svg", 480, 52).at(0, -420);
     Node bar = frame.image("Fill", "ui/progress_fill.svg", 468, 40).fill(FillMethod::Horizontal, 0);
 

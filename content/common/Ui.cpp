@@ -44,8 +44,8 @@ Node Node::pill(const std::string& name, const std::string& colour, const std::s
     Node n = button(name, Sprite("ui/button_pill_" + colour + ".svg"), w, h, std::move(onClick));
     // The label sits a little above the centre: the pill's bottom edge is its darker lip.
     Node l = n.text("Label", label, h * 0.34f, palette::white).at(0, h * 0.05f);
-    l.txt().outlineColor = palette::ink.withAlpha(0.55f);
-    l.txt().outlineWidth = 3;
+    l.txt().outlineColor = palette::ink;
+    l.txt().outlineWidth = 4;
     return n;
 }
 
@@ -85,6 +85,13 @@ const Node& Node::fill(FillMethod method, float amount) const {
     i.filled = true;
     i.fillMethod = method;
     i.fillAmount = amount;
+    return *this;
+}
+
+const Node& Node::outlined() const {
+    Text& t = txt();
+    t.outlineColor = palette::ink;
+    t.outlineWidth = 4;
     return *this;
 }
 

@@ -39,6 +39,8 @@ public:
     const Node& fill(FillMethod method, float amount) const;
     // The button clicks audibly when pressed (for buttons whose handler plays no sound itself).
     const Node& clicky() const;
+    // A white label gets the ink outline that makes it read on any pastel.
+    const Node& outlined() const;
 
     Image& img() const { return *o_->get<Image>(); }
     Text& txt() const { return *o_->get<Text>(); }

@@ -198,7 +198,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     win->setLocalScale({1, 1, 1});
     win.image("Panel", "ui/panel.svg", 600, 820).noRaycast();
     Node ribbon = win.image("Ribbon", "decor_ui/win_ribbon.svg", 560, 140).at(0, 380).noRaycast();
-    ribbon.text("Title", "Case done!", 48, palette::white).at(0, 12);
+    ribbon.text("Title", "Case done!", 48, palette::white).at(0, 12).outlined();
 
     Node starRow = win.group("Stars", 420, 140).at(0, 240);
     stars::StarRating& rating = starRow->add<stars::StarRating>();
@@ -226,7 +226,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
 
     Node total = win.image("Balance", "ui/button_pill_sky.svg", 230, 76).at(-150, -150).noRaycast();
     total.image("Coin", "ui/coin.svg", 54, 54).at(-74, 4).noRaycast();
-    Node totalText = total.text("Value", "0", 32, palette::white).at(22, 4).size(140, 50);
+    Node totalText = total.text("Value", "0", 32, palette::white).at(22, 4).size(140, 50).outlined();
     totalText.txt().outlineColor = palette::ink.withAlpha(0.6f);
     totalText.txt().outlineWidth = 3;
     scene.totalCoinsTxt = &totalText.txt();
@@ -244,7 +244,7 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     Node claim = videoOfferPill(win.group("ClaimDoubleButton", 420, 124).at(0, -262), offers, 420, 124);
     claim->add<My_Popup>().time = 0.6f;
     claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
-    Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60);
+    Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60).outlined();
     doubleText.txt().outlineColor = palette::ink.withAlpha(0.6f);
     doubleText.txt().outlineWidth = 3;
     scene.doubleCoinsTxt = &doubleText.txt();

@@ -51,8 +51,8 @@ void buildSplash(Scene& scene) {
                     .size(540, 150);
     body.txt().bold = false;
     Splash* s = &splash;
-    card.pill("AcceptButton", "mint", "Accept", 400, 128, [s] { s->OnClickAccept(); }).at(0, -212).clicky();
-    Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::blue).at(0, -305).size(460, 60);
+    card.pill("AcceptButton", "mint", "Accept", 400, 104, [s] { s->OnClickAccept(); }).at(0, -192).clicky();
+    Node link = card.text("PrivacyLinkButton", "Read our Privacy Policy", 30, palette::ink).at(0, -294).size(460, 88);
     link.txt().takesPointer = true;
     link->add<Button>().addListener([s] { s->VisitPrivacy(); });
     link.clicky();

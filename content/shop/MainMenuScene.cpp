@@ -89,9 +89,7 @@ void buildShopButtons(Node ui, MainMenu& menu) {
 Node coinCounter(Node parent, const char* name, float x, float y) {
     Node pill = parent.image(name, "ui/button_pill_sky.svg", 240, 84).at(x, y).noRaycast();
     pill.image("Coin", "ui/coin.svg", 64, 64).at(-80, 4).noRaycast();
-    Node value = pill.text("Value", "0", 38, palette::white).at(24, 4).size(150, 60);
-    value.txt().outlineColor = palette::ink.withAlpha(0.6f);
-    value.txt().outlineWidth = 3;
+    Node value = pill.text("Value", "0", 38, palette::white).at(24, 4).size(150, 60).outlined();
     return value;
 }
 
@@ -99,7 +97,7 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
     Node panel = panels.group("UpgradePanel").active(false);
     panel.solid("Dim", palette::ink.withAlpha(0.25f), 720, 1280);
     Node card = panel.image("Card", "ui/panel.svg", 600, 820).at(0, -60);
-    card.text("Title", "Upgrade the Shop", 46, palette::white).at(0, 350);
+    card.text("Title", "Upgrade the Shop", 46, palette::white).at(-30, 350).size(440, 60).outlined();
     struct Row {
         const char* name;
         const char* label;
@@ -122,7 +120,7 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
         Node title = row.text("Name", r.label, 34, palette::ink).at(-40, 30).size(200, 50);
         title.txt().align = TextAlign::Left;
         row.image("Coin", "ui/coin.svg", 44, 44).at(-118, -26).noRaycast();
-        Node price = row.text("Price", "0", 32, palette::berry).at(-10, -26).size(180, 50);
+        Node price = row.text("Price", "0", 32, palette::ink).at(-10, -26).size(180, 50);
         price.txt().align = TextAlign::Left;
         *r.price = &price.txt();
         auto buy = r.buy;
@@ -143,13 +141,13 @@ Node buildRewardedPanel(Node panels) {
     Node card = panel.image("Card", "ui/panel_small.svg", 600, 460).at(0, 0);
     RewardedVideoPanel& offer = panel->add<RewardedVideoPanel>();
     RewardedVideoPanel* o = &offer;
-    card.text("Title", "Need more coins?", 42, palette::white).at(0, 178);
+    card.text("Title", "Need more coins?", 42, palette::white).at(0, 178).outlined();
     Node body = card.text("Body", "Watch a short video and get 200 coins!", 32, palette::ink).at(40, 60).size(380, 110);
     body.txt().bold = false;
     card.image("Coins", "ui/coins_pile.svg", 150, 110).at(-200, 50).noRaycast();
     Node watch = card.pill("WatchVideoButton", "gold", "Watch", 260, 104, [o] { o->WatchVideo(); }).at(0, -120).clicky();
     watch->add<My_Popup>().time = 0.6f;
-    card.button("CloseRewarded", "ui/badge_close.svg", 90, 90, [o] { o->CloseBtn(); }).at(255, 190).clicky();
+    card.button("CloseRewarded", "ui/badge_close.svg", 100, 100, [o] { o->CloseBtn(); }).at(260, 190).clicky();
     panel->add<BackKeyCallback>().answer = [o] {
         o->CloseBtn();
         return true;

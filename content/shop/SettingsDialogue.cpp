@@ -35,7 +35,7 @@ Object& addSettingsDialogue(UiManager& dialogues) {
     UiManager* m = &dialogues;
     Node card = Node(*dialogues.dialogues).group("SettingsDialogue", 600, 640).active(false).scale(0.3f);
     card.image("Panel", "ui/panel_medium.svg", 600, 640).noRaycast();
-    card.text("Title", "Settings", 46, palette::white).at(0, 262);
+    card.text("Title", "Settings", 46, palette::white).at(0, 262).outlined();
     card.button("CloseSettings", "ui/badge_close.svg", 90, 90, [m] { m->Hide_All_Dialogues(); }).at(255, 275).clicky();
 
     SettingsPanel& panel = card->add<SettingsPanel>();
@@ -47,7 +47,7 @@ Object& addSettingsDialogue(UiManager& dialogues) {
     panel.musicSwitch = switchRow(card, "Music", "Music", "ui/badge_music.svg", -30, [p] { p->ToggleMusic(); });
 
     card.pill("PrivacyPolicyButton", "violet", "Privacy policy", 340, 96, [m] { m->ClickPrivacyPolicy(); }).at(0, -150);
-    card.text("Version", std::string("Version ") + gameVersion(), 28, palette::violet).at(0, -240).size(400, 40);
+    card.text("Version", std::string("Version ") + gameVersion(), 28, palette::ink).at(0, -240).size(400, 40);
 
     dialogues.moreDialogues.emplace_back(&card.object());
     return card.object();

@@ -138,6 +138,16 @@ std::vector<LayoutCheck::Element> LayoutCheck::collect() {
     return out;
 }
 
+namespace {
+
+// A button drawn earlier that holds the other element whole: the surface it sits on.
+template <class E>
+bool surfaceUnder(const E& surface, const E& onTop) {
+    return surface.order < onTop.order && inside(onTop.box, surface.box, 0);
+}
+
+}  // namespace
+
 std::vector<std::string> LayoutCheck::run() {
     std::vector<std::string> faults;
     labels_.clear();
@@ -184,7 +194,7 @@ std::vector<std::string> LayoutCheck::run() {
             faults.push_back("text leaves " + objectPath(*home->object) + ": " + name(*t));
         for (const Element* b : buttons)
             if (b != home && !isAncestor(b->object, t->object) && !isAncestor(t->object, b->object) &&
-                overlaps(t->box, b->box, slack))
+                !surfaceUnder(*b, *t) && overlaps(t->box, b->box, slack))
                 faults.push_back("text over button " + objectPath(*b->object) + ": " + name(*t));
     }
 
@@ -196,6 +206,7 @@ std::vector<std::string> LayoutCheck::run() {
         for (size_t j = i + 1; j < buttons.size(); ++j) {
             const Element& o = *buttons[j];
             if (isAncestor(b.object, o.object) || isAncestor(o.object, b.object) || b.object == o.object) continue;
+            if (surfaceUnder(b, o) || surfaceUnder(o, b)) continue;
             if (overlaps(b.box, o.box, slack)) faults.push_back("buttons overlap: " + name(b) + " and " + name(o));
         }
     }

@@ -17,14 +17,14 @@ Vec2 cardPlace(int n, int count) {
     int row = n / 2;
     bool alone = n == count - 1 && n % 2 == 0;
     float x = alone ? 0.f : (n % 2 == 0 ? -165.f : 165.f);
-    return {x, 352.f - 350.f * static_cast<float>(row)};
+    return {x, 296.f - 330.f * static_cast<float>(row)};
 }
 }  // namespace
 
 void buildModeSelection(Scene& scene) {
     Node root = canvas(scene, "SelectionCanvas");
     root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast();
-    Node title = root.text("Title", "Pick a style!", 60, palette::ink).at(0, 575);
+    Node title = root.text("Title", "Pick a style!", 60, palette::ink).at(0, 505);
     title.txt().outlineColor = palette::white;
     title.txt().outlineWidth = 5;
     ModeSelection& selection = root->add<ModeSelection>();
@@ -34,10 +34,10 @@ void buildModeSelection(Scene& scene) {
         int n = modeNumber(m);
         selection.modeScenes.emplace_back(m.scene);
         Vec2 at = cardPlace(n, static_cast<int>(modes.size()));
-        Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 340, [sel, n] { sel->OnSelectMode(n); }).at(at.x, at.y).clicky();
+        Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 320, [sel, n] { sel->OnSelectMode(n); }).at(at.x, at.y).clicky();
         card->add<My_IdleBreath>().is_level_1 = true;
-        card.image("Picture", m.cardPicture, 220, 220).at(0, 38).noRaycast();
-        card.text("Name", m.label, 40, palette::ink).at(0, -120).size(250, 60);
+        card.image("Picture", m.cardPicture, 200, 200).at(0, 36).noRaycast();
+        card.text("Name", m.label, 40, palette::ink).at(0, -110).size(250, 60);
     }
     BackButton& back = root->add<BackButton>();
     BackButton* b = &back;

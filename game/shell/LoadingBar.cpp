@@ -23,7 +23,7 @@ bool LoadingBar::shown() const { return _CanvasGroup && _CanvasGroup->blocksPoin
 
 void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
     if (bigBanner) bigBanner->ShowBanner();
-    _CanvasGroup->alpha = 1;
+    // It takes taps at once and fades in from where it is (Progress fades it up).
     _CanvasGroup->blocksPointer = true;
     _CanvasGroup->interactable = true;
     run(Progress(std::move(callback), rollback));

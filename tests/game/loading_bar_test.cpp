@@ -51,9 +51,12 @@ TEST_F(OverlayFixture, StartsHiddenAndLetsTapsThrough) {
 TEST_F(OverlayFixture, CallbackComesAfterThreeSecondsWhileTheOverlaySwallowsTaps) {
     bar->StartLoading([this] { ++callbacks; }, false);
     EXPECT_TRUE(bar->shown());
+    EXPECT_LT(bar->_CanvasGroup->alpha, 0.01f) << "it fades in rather than cutting in";
+    w.runFor(0.35);
+    EXPECT_FLOAT_EQ(bar->_CanvasGroup->alpha, 1);
     w.tapCanvas({0, 0});
     EXPECT_EQ(clicks, 0) << "the overlay takes the tap";
-    w.runFor(2.9);
+    w.runFor(2.5);
     EXPECT_EQ(callbacks, 0);
     w.runFor(0.15);
     EXPECT_EQ(callbacks, 1);

@@ -18,6 +18,7 @@
 #include "engine/sdl/Offscreen.h"
 #include "game/ads/AdsController.h"
 #include "game/scenes/PaintScene.h"
+#include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/UpgradeShop.h"
 #include "sdk/ads/AdNetwork.h"
@@ -49,6 +50,10 @@ struct ScreenWorld : TestWorld {
         return o;
     }
     ads::AdNetwork& network() { return ads::AdNetwork::current(); }
+    bool loading() {
+        LoadingBar* bar = findFirst<LoadingBar>();
+        return bar && bar->shown();
+    }
     bool shown(const std::string& name) {
         Object* o = find(name);
         return o && o->visibleInTree();
@@ -76,8 +81,11 @@ bool shopAtLevel(ScreenWorld& w, int level) {
     return toShop(w);
 }
 
-bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& shows) {
-    if (!toShop(w) || !w.shown(button)) return false;
+// Taps a button (in the shop, or where the world is when `fromShop` is false) and waits for
+// what it opens.
+bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& shows, bool fromShop = true) {
+    if (fromShop && !toShop(w)) return false;
+    if (!w.shown(button)) return false;
     w.tap(*w.find(button));
     if (!w.runUntil([&] { return w.shown(shows); }, 10)) return false;
     w.settle();
@@ -116,8 +124,8 @@ const Screen kScreens[] = {
     {"shop, upgrades at 9", [](ScreenWorld& w) { return shopAtLevel(w, 9); }},
     {"upgrade panel", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel"); }},
     {"settings", [](ScreenWorld& w) { return tapThenSee(w, "SettingsButton", "SettingsDialogue"); }},
-    {"free coins offer", [](ScreenWorld& w) { return tapThenSee(w, "FreeCoinsButton", "RewardedVideoPanel"); }},
-    {"need more coins", [](ScreenWorld& w) { return openDialogue(w, &UiManager::watchVideoDialogue); }},
+    {"free coins", [](ScreenWorld& w) { return tapThenSee(w, "FreeCoinsButton", "WatchVideoDialogue"); }},
+    {"need more coins", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel") && tapThenSee(w, "BuyFloor", "RewardedVideoPanel", false); }},
     {"rate us", [](ScreenWorld& w) { return openDialogue(w, &UiManager::rate_us_dialogue); }},
     {"leave the game", [](ScreenWorld& w) { return openDialogue(w, &UiManager::exit_dialogue); }},
     {"interstitial ad", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowInterstitialAd(); }, 1); }},
@@ -182,15 +190,15 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     app::Autoplay::attach(false, row);
     std::string mode = row->id;
 
-    ASSERT_TRUE(w.runUntil([&] { return w.shown("LoadingOverlay"); }, 30));
+    ASSERT_TRUE(w.runUntil([&] { return w.loading(); }, 30));
     w.settle(1);
     expectClean(w, mode + " loading overlay");
 
-    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "ModeSelection" && !w.shown("LoadingOverlay"); }, 30));
+    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "ModeSelection" && !w.loading(); }, 30));
     w.settle(1);
     expectClean(w, mode + " mode selection");
 
-    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == row->scene && !w.shown("LoadingOverlay"); }, 30));
+    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == row->scene && !w.loading(); }, 30));
     for (size_t step = 0; step <= row->checklist.size(); ++step) {
         bool reached = w.runUntil([&] {
             PaintScene* s = findFirst<PaintScene>();

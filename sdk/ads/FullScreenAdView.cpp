@@ -50,28 +50,38 @@ void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::we
 }
 
 void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
-    adImage(root, "ProgressBack", Sprite{}, {0, 300}, {520, 18}, kInk.withAlpha(0.35f));
-    Image& fill = adImage(root, "ProgressFill", Sprite{}, {0, 300}, {520, 18}, Color::rgb(0x7ED6C4));
+    // The video's timer: a rounded bar along the top, between the tag and the skip button.
+    Image& back = adImage(root, "ProgressBack", Sprite{"ui/progress_frame.svg"}, {0, 588}, {380, 44});
+    Image& fill = adImage(back.object(), "ProgressFill", Sprite{"ui/progress_fill.svg"}, {0, 0}, {368, 32});
     fill.filled = true;
     fill.fillAmount = 0;
     view.progressFill = &fill;
-    view.countdown = &adText(root, "RewardIn", "", {0, 334}, {500, 44}, 30, kInk);
+    view.countdown = &adText(root, "RewardIn", "", {0, 538}, {360, 40}, 28, Color{1, 1, 1, 1});
+    view.countdown->outlineColor = kInk;
+    view.countdown->outlineWidth = 4;
     // An early X: the player gives up the reward.
     view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).object();
 
-    Image& card = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {620, 420}, Color::rgb(0xFFF6E8));
-    adText(card.object(), "Title", "Reward earned!", {0, 90}, {580, 90}, 56, kInk);
-    Image& close = adButton(card.object(), "CloseButton", kPill, {0, -90}, {320, 110}, closer(net));
+    // The end card: the video dims behind a rounded panel.
+    Image& dim = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
+    dim.takesPointer = true;
+    Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
+    adText(card.object(), "Title", "Reward earned!", {0, 70}, {520, 90}, 52, kInk);
+    Image& close = adButton(card.object(), "CloseButton", kPill, {0, -100}, {320, 110}, closer(net));
     adText(close.object(), "Label", "Close", {0, 0}, {320, 110}, 40, kInk);
-    view.rewardEarned = &card.object();
+    view.rewardEarned = &dim.object();
     view.closeButton = &close.object();
 }
 
 void buildWelcomeBackChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
-    Image& bar = adImage(root, "AppBar", Sprite{}, {0, -560}, {720, 200}, Color::rgb(0xFFF6E8));
-    adText(bar.object(), "AppName", "Case Studio", {-140, 40}, {360, 60}, 34, kInk);
-    Image& go = adButton(bar.object(), "ContinueButton", kPill, {150, -20}, {380, 100}, closer(net));
-    adText(go.object(), "Label", "Continue to app", {0, 0}, {380, 100}, 32, kInk);
+    // The app's own bar takes the foot of the screen, below the tagline; the picture's install
+    // shape lies under it, so the whole picture is the ad's tap.
+    if (Object* install = root.find("InstallButton")) install->setVisible(false);
+    Image& bar = adImage(root, "AppBar", Sprite{}, {0, -584}, {720, 112}, Color::rgb(0xFFF6E8));
+    bar.takesPointer = true;
+    adText(bar.object(), "AppName", "Case Studio", {-180, 0}, {300, 60}, 34, kInk);
+    Image& go = adButton(bar.object(), "ContinueButton", kPill, {160, 0}, {340, 96}, closer(net));
+    adText(go.object(), "Label", "Continue to app", {0, 0}, {320, 96}, 30, kInk);
 }
 
 }  // namespace
@@ -111,9 +121,9 @@ void FullScreenAdView::onUpdate() {
     if (!state || state->kind != kind) return;
     clock_ += net->engine().time().realDelta;
 
-    // The "video": the illustration breathes while it plays.
+    // The "video": the illustration breathes while it plays, never smaller than the screen.
     if (Object* art = illustration.get()) {
-        float s = state->finished && isRewardedKind(kind) ? 1.f : 1.f + 0.025f * std::sin(clock_ * 3.f);
+        float s = state->finished && isRewardedKind(kind) ? 1.f : 1.025f - 0.025f * std::cos(clock_ * 3.f);
         art->setLocalScale({s, s, 1});
     }
     int left = static_cast<int>(std::ceil(state->secondsLeft - 1e-6));

@@ -206,8 +206,9 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         }, 120);
         ASSERT_TRUE(reached) << mode << " step " << step;
         if (w.shown("WinDialogue")) break;
+        w.runUntil([&] { return !w.network().showing(); }, 15);  // the autoplay closes an ad
         w.settle(1.2);
-        if (!w.network().showing()) expectClean(w, mode + " step " + std::to_string(step));
+        expectClean(w, mode + " step " + std::to_string(step));
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
     w.settle(2);

@@ -220,3 +220,18 @@ TEST_F(AdsOnScreen, TheViewGoesWithTheAd) {
 }
 
 }  // namespace
+
+// The "video" breathes by growing a little: it never shrinks to show the dark frame behind it.
+TEST_F(AdsOnScreen, TheBreathingPictureAlwaysCoversTheScreen) {
+    ASSERT_TRUE(showLoaded(AdKind::Interstitial));
+    cs::Object* picture = find("Picture");
+    ASSERT_TRUE(picture);
+    float least = 2, most = 0;
+    for (int i = 0; i < 150; ++i) {
+        w.step();
+        least = std::min(least, picture->localScale().x);
+        most = std::max(most, picture->localScale().x);
+    }
+    EXPECT_GE(least, 1.f);
+    EXPECT_GT(most, 1.02f) << "it still moves";
+}

@@ -9,6 +9,17 @@ namespace cs::content {
 
 namespace {
 
+// The editing controls take a finger (88 reference pixels once the case's scale is applied)
+// while their pictures stay the size of a badge.
+constexpr float kControlTap = 104, kControlPicture = 60;
+
+Node control(Node frame, const std::string& name, const std::string& picture, std::function<void()> onClick = {}) {
+    Node hit = frame.solid(name, Color{1, 1, 1, 0}, kControlTap, kControlTap);
+    Node icon = hit.image("Icon", picture, kControlPicture, kControlPicture).noRaycast();
+    if (onClick) hit->add<Button>().addListener(std::move(onClick)).targetGraphic = &icon.img();
+    return hit;
+}
+
 void buildDecoration(Object& root) {
     root.rect().sizeOffset = {90, 90};
     HandTextureController& deco = root.add<HandTextureController>();
@@ -20,15 +31,15 @@ void buildDecoration(Object& root) {
     frame->rect().anchorMax = {1, 1};
     frame->rect().sizeOffset = {28, 28};
 
-    Node handle = frame.image("Handle", "decor_ui/deco_handle.svg", 56, 56);
+    Node handle = control(frame, "Handle", "decor_ui/deco_handle.svg");
     handle->add<CornerAnchor>().corner = {-0.5f, 0.5f};
     PointerCallbacks& resize = handle->add<PointerCallbacks>();
     resize.onPressed.push_back([d](PointerEvent&) { d->StartEditing(); });
     resize.onDragged.push_back([d](PointerEvent&) { d->Edit(); });
 
-    Node remove = frame.button("Delete", "decor_ui/deco_delete.svg", 56, 56, [d] { d->DeleteDeco(); });
+    Node remove = control(frame, "Delete", "decor_ui/deco_delete.svg", [d] { d->DeleteDeco(); });
     remove->add<CornerAnchor>().corner = {0.5f, 0.5f};
-    Node done = frame.button("Done", "decor_ui/deco_confirm.svg", 56, 56, [d] { d->DeselectDeco(); });
+    Node done = control(frame, "Done", "decor_ui/deco_confirm.svg", [d] { d->DeselectDeco(); });
     done->add<CornerAnchor>().corner = {0.5f, -0.5f};
 
     Node picture = r.image("Picture", "stickers/sticker_01.svg", 90, 90);

@@ -196,7 +196,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
 void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     Node win(*dialogues.winDialogue);
     win->setLocalScale({1, 1, 1});
-    win.image("Panel", "ui/panel.svg", 600, 820).noRaycast();
+    win.image("Panel", "ui/panel.svg", 600, 880).at(0, -20).noRaycast();
     Node ribbon = win.image("Ribbon", "decor_ui/win_ribbon.svg", 560, 140).at(0, 380).noRaycast();
     ribbon.text("Title", "Case done!", 48, palette::white).at(0, 12).outlined();
 
@@ -222,41 +222,38 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     Node unlock = win.image("UnlockFrame", "ui/progress_frame.svg", 300, 34).at(0, -92).noRaycast();
     Node unlockFill = unlock.image("UnlockFill", "ui/progress_fill.svg", 292, 26).noRaycast().fill(FillMethod::Horizontal, 0);
     dialogues.NextUnlockBar = &unlockFill.img();
-    win.text("UnlockLabel", "Next surprise", 26, palette::violet).at(0, -62).size(300, 36);
+    win.text("UnlockLabel", "Next surprise", 28, palette::ink).at(0, -60).size(300, 36);
 
-    Node total = win.image("Balance", "ui/button_pill_sky.svg", 230, 76).at(-150, -150).noRaycast();
-    total.image("Coin", "ui/coin.svg", 54, 54).at(-74, 4).noRaycast();
-    Node totalText = total.text("Value", "0", 32, palette::white).at(22, 4).size(140, 50).outlined();
-    totalText.txt().outlineColor = palette::ink.withAlpha(0.6f);
-    totalText.txt().outlineWidth = 3;
+    // The player's balance where the shop shows it, top left; it counts up when paid.
+    Node total = win.image("Balance", "ui/button_pill_sky.svg", 240, 84).at(-222, 580).noRaycast();
+    total.image("Coin", "ui/coin.svg", 64, 64).at(-80, 4).noRaycast();
+    Node totalText = total.text("Value", "0", 38, palette::white).at(24, 4).size(150, 60).outlined();
     scene.totalCoinsTxt = &totalText.txt();
 
-    Node earned = win.group("Reward", 240, 80).at(130, -150);
-    earned.image("Coin", "ui/coin.svg", 60, 60).at(-70, 0).noRaycast();
-    Node earnedText = earned.text("Value", "0", 50, palette::gold).at(30, 0).size(160, 70);
-    earnedText.txt().outlineColor = palette::ink.withAlpha(0.7f);
-    earnedText.txt().outlineWidth = 4;
+    // This case's reward, alone in the middle.
+    Node earned = win.group("Reward", 240, 80).at(0, -158);
+    earned.image("Coin", "ui/coin.svg", 60, 60).at(-60, 0).noRaycast();
+    Node earnedText = earned.text("Value", "0", 50, palette::gold).at(30, 0).size(120, 70).outlined();
     scene.earnedCoinsTxt = &earnedText.txt();
 
     PaintScene* s = &scene;
     // The double-coins claim is a video offer; "ClaimDoubleButton" holds it in place.
     AdsUiManager& offers = numberVideoOffers(win, "DoubleCoinsOffer");
-    Node claim = videoOfferPill(win.group("ClaimDoubleButton", 420, 124).at(0, -262), offers, 420, 124);
+    Node claim = videoOfferPill(win.group("ClaimDoubleButton", 420, 124).at(0, -254), offers, 420, 124);
     claim->add<My_Popup>().time = 0.6f;
     claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
     Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60).outlined();
-    doubleText.txt().outlineColor = palette::ink.withAlpha(0.6f);
-    doubleText.txt().outlineWidth = 3;
     scene.doubleCoinsTxt = &doubleText.txt();
-    claim.text("Hint", "Watch a video: double coins", 24, palette::ink).at(0, -78).size(420, 36);
+    win.text("Hint", "Watch a video: double coins", 28, palette::ink).at(0, -336).size(500, 36);
 
-    Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::violet).at(0, -360).size(300, 80).active(false);
+    Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::ink).at(0, -402).size(300, 88).active(false);
     decline.txt().takesPointer = true;
     decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
     decline.clicky();
     scene.thanksNoNeedBtn = &decline.object();
 
-    ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {130, -150});
+    // The coins shower from the balance they go to, clear of the numbers in the panel.
+    ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {-222, 560});
     scene.cashCoinPar = &coins;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedRequest.h"
@@ -147,6 +148,9 @@ Routine PaintScene::WinRoutine() {
 
     ui_manager->dialogues->setVisible(true);
     ui_manager->winDialogue->setVisible(true);
+    // It pops in rather than appearing in one frame.
+    ui_manager->winDialogue->setLocalScale({0.6f, 0.6f, 1});
+    tween::scale(*ui_manager->winDialogue, {1, 1, 1}, 0.35f).ease(Ease::OutBack);
     unlockBarAfterReward = ui_manager->showUnlockBarStep();
     stars::StarRating* stars = starParticles ? starParticles->get<stars::StarRating>() : nullptr;
     if (stars) stars->SetNumberOfStars(starsFor(reward));
@@ -168,9 +172,26 @@ void PaintScene::backToShop() {
 void PaintScene::pay(int32_t coins, bool doubled) {
     if (paid_) return;
     paid_ = true;
+    int32_t before = GameManager::Instance().GetCoinsValue();
     payReward(coins);
     events::caseFinished(selMode, coins, doubled);
-    totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
+    thanksNoNeedBtn->setVisible(false);  // paid: one answer is enough
+    run(CountUpThenGoHome(before));
+}
+
+// The player sees the coins arrive: the balance counts up from what it was to what it is now,
+// then the way back to the shop starts. Game time: it waits behind a full-screen ad.
+Routine PaintScene::CountUpThenGoHome(int32_t from) {
+    co_await waitSeconds(0.3f);
+    int32_t to = GameManager::Instance().GetCoinsValue();
+    constexpr float kCountSeconds = 1.2f;
+    for (float t = 0; t < kCountSeconds; t += Engine::current().time().delta) {
+        float k = t / kCountSeconds;
+        totalCoinsTxt->text = std::to_string(from + static_cast<int32_t>(static_cast<float>(to - from) * k));
+        co_await nextFrame();
+    }
+    totalCoinsTxt->text = std::to_string(to);
+    co_await waitSeconds(0.5f);
     backToShop();
 }
 

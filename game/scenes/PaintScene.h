@@ -74,6 +74,7 @@ private:
     void fixDecorations();
     void pay(int32_t coins, bool doubled);
     void backToShop();
+    Routine CountUpThenGoHome(int32_t from);
     void payReward(int32_t coins);
     int32_t icount = 0;
     int32_t _earnedCoins = 0;

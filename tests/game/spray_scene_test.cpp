@@ -202,9 +202,16 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     EXPECT_TRUE(spray->thanksNoNeedBtn->visibleSelf());
     int e = spray->earnedCoins();
     w.tap(*spray->thanksNoNeedBtn);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e);
+    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e) << "paid at once";
+    // The balance counts up in the dialogue before the way back to the shop.
+    w.runFor(0.9);
+    int shown = std::stoi(spray->totalCoinsTxt->text);
+    EXPECT_GT(shown, before);
+    EXPECT_LT(shown, before + e);
+    w.runFor(0.7);
     EXPECT_EQ(spray->totalCoinsTxt->text, std::to_string(before + e));
-    w.runFor(3.1);
+    EXPECT_EQ(w.activeScene(), "Spray");
+    w.runFor(3.6);
     EXPECT_EQ(w.activeScene(), "MainMenu");
 }
 

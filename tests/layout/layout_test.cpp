@@ -187,7 +187,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     ScreenWorld w;
     ASSERT_TRUE(w.renderer) << "no offscreen renderer";
     ASSERT_TRUE(toShop(w));
-    app::Autoplay::attach(false, row);
+    app::Autoplay& player = app::Autoplay::attach(false, row);
     std::string mode = row->id;
 
     ASSERT_TRUE(w.runUntil([&] { return w.loading(); }, 30));
@@ -211,6 +211,9 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         expectClean(w, mode + " step " + std::to_string(step));
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
+    destroy(player);  // the player stops to look at the reward
+    w.runUntil([&] { return !w.network().showing(); }, 15);
+    if (w.network().showing()) w.network().closeShowingAd();
     w.settle(2);
     expectClean(w, mode + " win dialogue");
 }

@@ -1,5 +1,6 @@
 #include "content/shell/ShellScenes.h"
 
+#include "content/common/Motion.h"
 #include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"
@@ -42,6 +43,7 @@ void buildSplash(Scene& scene) {
     Node popup = root.group("PrivacyPopUp").active(false);
     popup.solid("Dim", palette::ink.withAlpha(0.3f), 720, 1280);
     Node card = popup.image("Card", "splash/privacy_card.svg", 600, 680).at(0, -292);
+    card->add<PopIn>();
     card.text("Title", "Your privacy", 48, palette::ink).at(0, 52);
     Node body = card.text("Body",
                           "We use your data to show ads and to improve the game. "

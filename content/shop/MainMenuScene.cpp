@@ -175,7 +175,10 @@ void buildMainMenu(Scene& scene) {
     upgrades.mainUiCoinsValueTxt = &coins.txt();
     Node upgrade = ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
     breathe(upgrade);
-    ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
+    // Labels on the room read over any wall and furniture: a cream outline.
+    Node shopLabel = ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
+    shopLabel.txt().outlineColor = palette::cream;
+    shopLabel.txt().outlineWidth = 4;
     Node tap = ui.pill("TapToStart", "pink", "Take the order!", 420, 128, [m] { m->OnClickStart(); }).at(0, -452);
     // The thing to press pulses while the customer waits.
     tap->add<My_Popup>().time = 0.6f;
@@ -213,7 +216,9 @@ void buildMainMenu(Scene& scene) {
     };
     // The publisher's other games, on the free wall below the coins.
     ui.button("MoreGamesButton", "ui/badge_more_games.svg", 96, 96, [d] { d->ClickMoreGames(); }).at(-262, 330);
-    ui.text("MoreGamesLabel", "More games", 28, palette::ink).at(-262, 260).size(190, 40);
+    Node moreLabel = ui.text("MoreGamesLabel", "More games", 28, palette::ink).at(-262, 260).size(190, 40);
+    moreLabel.txt().outlineColor = palette::cream;
+    moreLabel.txt().outlineWidth = 4;
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();

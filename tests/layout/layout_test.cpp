@@ -114,6 +114,7 @@ bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& sho
 struct Screen {
     const char* name;
     std::function<bool(ScreenWorld&)> reach;
+    friend void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 };
 
 // One line per screen.

@@ -176,7 +176,7 @@ void buildMainMenu(Scene& scene) {
     Node upgrade = ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
     breathe(upgrade);
     // Labels on the room read over any wall and furniture: a cream outline.
-    Node shopLabel = ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 505).size(140, 40);
+    Node shopLabel = ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 494).size(140, 40);
     shopLabel.txt().outlineColor = palette::cream;
     shopLabel.txt().outlineWidth = 4;
     Node tap = ui.pill("TapToStart", "pink", "Take the order!", 420, 128, [m] { m->OnClickStart(); }).at(0, -452);

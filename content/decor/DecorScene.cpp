@@ -5,8 +5,10 @@
 #include "content/cases/CaseTextures.h"
 #include "content/common/Dialogues.h"
 #include "content/common/LoadingOverlay.h"
+#include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/StepPrompt.h"
 #include "content/modes/ModeTable.h"
 #include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
@@ -43,6 +45,18 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     return {mobile, paintImage, paint, shine, stickers};
 }
 
+// Under the progress bar, clear of the home button.
+void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>& prompts) {
+    if (prompts.empty()) return;
+    Node line = canvas.text("StepPrompt", prompts.front(), 40, palette::ink).at(0, 394).size(460, 56).active(false);
+    line.txt().outlineColor = palette::white;
+    line.txt().outlineWidth = 5;
+    StepPrompt& prompt = canvas->add<StepPrompt>();
+    prompt.prompts.assign(prompts.begin(), prompts.end());
+    prompt.scene = &mode;
+    prompt.label = &line.txt();
+}
+
 }  // namespace
 
 void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
@@ -61,6 +75,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     DecorParts parts{root, phone, layout};
     addChecklists(mode, root, modeNumber(row));
     addProgressAndHint(mode, root, look.hintAt);
+    addStepPrompt(mode, root, look.prompts);
     addSteps(mode, parts);
     addAddOnPanel(mode, parts.layout);
 

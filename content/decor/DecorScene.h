@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "content/decor/DecorBase.h"
 #include "game/scenes/PaintScene.h"
@@ -31,6 +32,9 @@ struct DecorParts {
 struct DecorLook {
     const char* background;  // full-screen picture behind everything
     Vec2 hintAt;             // where the drag hint bobs
+    // What the player is asked to do: one short line per step in checklist order, then one
+    // for the add-ons.
+    std::vector<const char*> prompts;
 };
 
 // Builds a decorating scene: canvas and background, the mode's component, the case holder, the

@@ -237,3 +237,22 @@ TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     w.step();
     EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
 }
+
+// The line under the progress bar says what to do next, step by step, and goes with the case.
+TEST_F(SprayFixture, APromptNamesEachStepAndLeavesWhenTheCaseIsDone) {
+    open(0);
+    auto prompt = [&] {
+        Object* o = w.find("StepPrompt");
+        return o && o->visibleInTree() ? o->get<Text>()->text : std::string("(none)");
+    };
+    EXPECT_EQ(prompt(), "Spread the glue!");
+    const char* next[] = {"Pick a colour!", "Dry it off!", "Add some stickers!", "Add some stickers!"};
+    for (const char* expected : next) {
+        spray->ToolCheckMarkOnTopUI();
+        w.step();
+        EXPECT_EQ(prompt(), expected);
+    }
+    spray->StartWinRoutine();
+    w.step();
+    EXPECT_EQ(prompt(), "(none)");
+}

@@ -93,17 +93,15 @@ void addChecklists(PaintScene& scene, Node canvas, int mode) {
     for (size_t m = 0; m < rows.size(); ++m) {
         const auto& icons = rows[m].checklist;
         Node set = bar.group("Checklist" + std::to_string(m), 720, 150);
-        Node iconsRow = bar.group("ChecklistIcons" + std::to_string(m), 720, 150);
         float step = 170, first = -step * static_cast<float>(icons.size() - 1) / 2.f;
         for (size_t i = 0; i < icons.size(); ++i) {
             float x = first + step * static_cast<float>(i);
-            iconsRow.image("Icon" + std::to_string(i), icons[i], 62, 62).at(x - 52, -4).noRaycast();
             Node box = set.image("Box" + std::to_string(i), "decor_ui/check_box.svg", 80, 80).at(x + 26, -4).noRaycast();
             box.image("Check", "decor_ui/check_mark.svg", 80, 80).noRaycast().active(false);
+            // Each step's icon goes with its box (hidden with the checklist); the tick stays first.
+            box.image("Icon", icons[i], 62, 62).at(-78, 0).noRaycast();
         }
-        bool mine = static_cast<int>(m) == mode;
-        set.active(mine);
-        iconsRow.active(mine);
+        set.active(static_cast<int>(m) == mode);
         scene.topBarSets.emplace_back(&set.object());
     }
 }

@@ -126,6 +126,8 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
         auto buy = r.buy;
         row.pill(std::string("Buy") + r.name, "mint", "Buy", 170, 96, [shop, buy] { (shop->*buy)(); }).at(170, -4);
     }
+    // What the player has to spend, under the prices.
+    upgrades.panelCoinsValueTxt = &coinCounter(card, "Balance", 0, -350).txt();
     MainMenu* m = &menu;
     card.button("CloseUpgrade", "ui/badge_close.svg", 100, 100, [m] { m->OnClickCloseUpgrade(); }).at(260, 380);
     panel->add<BackKeyCallback>().answer = [m] {

@@ -39,6 +39,7 @@ void UpgradeShop::showPieces(Object& parent, const std::vector<Sprite>* lists[3]
 
 void UpgradeShop::RefreshShop() {
     mainUiCoinsValueTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
+    if (panelCoinsValueTxt) panelCoinsValueTxt->text = mainUiCoinsValueTxt->text;
     int floor = level(floorPlayerPref, floorPrices);
     int wall = level(wallPlayerPref, wallPrices);
     int furniture = level(itemsPlayerPref, itemPrices);

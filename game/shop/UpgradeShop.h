@@ -14,6 +14,7 @@ class UpgradeShop : public Component {
 public:
     Ref<Text> floorPriceTxt, wallPriceTxt, itemPriceTxt;
     Ref<Text> mainUiCoinsValueTxt;
+    Ref<Text> panelCoinsValueTxt;  // the balance shown on the upgrade panel itself (may be none)
     Ref<Object> floorParent, wallParent;
     std::vector<Ref<Object>> items;
     std::vector<Sprite> floorP1, floorP2, floorP3;

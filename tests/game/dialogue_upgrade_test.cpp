@@ -171,6 +171,8 @@ TEST_F(Upgrades, ABalanceEqualToThePriceIsEnoughAndBelowItOffersAVideo) {
     EXPECT_EQ(shop->floorParent->child(1).get<Image>()->sprite, shop->floorP2[1]);
     EXPECT_EQ(shop->floorPriceTxt->text, std::to_string(shop->floorPrices[1]));
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "0");
+    ASSERT_TRUE(shop->panelCoinsValueTxt);
+    EXPECT_EQ(shop->panelCoinsValueTxt->text, "0") << "the panel shows what is left to spend";
 }
 
 TEST_F(Upgrades, TheLastLevelSaysMaxAndFurtherPressesOnlyClick) {

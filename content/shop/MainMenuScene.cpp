@@ -140,7 +140,8 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
 Node buildRewardedPanel(Node panels) {
     Node panel = panels.group("RewardedVideoPanel").active(false);
     panel.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280);
-    Node card = panel.image("Card", "ui/panel_small.svg", 600, 460).at(0, 0);
+    // Over the upgrade panel, with its close button where that panel's is: one place to close.
+    Node card = panel.image("Card", "ui/panel_small.svg", 600, 460).at(0, 130);
     RewardedVideoPanel& offer = panel->add<RewardedVideoPanel>();
     RewardedVideoPanel* o = &offer;
     card.text("Title", "Need more coins?", 42, palette::white).at(0, 178).outlined();

@@ -203,7 +203,7 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
 }
 
 void buildPrompt(AcrylicScene& acrylic, Node canvas) {
-    Node line = canvas.text("StepPrompt", "", 34, palette::violet).at(0, 318).size(640, 52).active(false);
+    Node line = canvas.text("StepPrompt", "", 34, palette::ink).at(0, 318).size(640, 52).active(false);
     line.txt().outlineColor = palette::white;
     line.txt().outlineWidth = 4;
     acrylic.prompt = &line.txt();
@@ -212,7 +212,7 @@ void buildPrompt(AcrylicScene& acrylic, Node canvas) {
 }  // namespace
 
 void buildAcrylicScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", {215, -215}}, [](AcrylicScene& acrylic, DecorParts& parts) {
+    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", {215, -215}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
         acrylic.mobileLayer = &parts.phone.mobile.object();
         acrylic.paintLayer = &parts.phone.paintImage.object();
         acrylic.phoneCase = &parts.phone.phoneCase.object();

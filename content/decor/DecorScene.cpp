@@ -8,7 +8,7 @@
 #include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/decor/CaseHolder.h"
-#include "content/decor/StepPrompt.h"
+#include "content/decor/PromptLine.h"
 #include "content/modes/ModeTable.h"
 #include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
@@ -51,7 +51,7 @@ void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>
     Node line = canvas.text("StepPrompt", prompts.front(), 40, palette::ink).at(0, 394).size(460, 56).active(false);
     line.txt().outlineColor = palette::white;
     line.txt().outlineWidth = 5;
-    StepPrompt& prompt = canvas->add<StepPrompt>();
+    PromptLine& prompt = canvas->add<PromptLine>();
     prompt.prompts.assign(prompts.begin(), prompts.end());
     prompt.scene = &mode;
     prompt.label = &line.txt();

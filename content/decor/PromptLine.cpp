@@ -1,4 +1,4 @@
-#include "content/decor/StepPrompt.h"
+#include "content/decor/PromptLine.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace cs::content {
 
-void StepPrompt::onUpdate() {
+void PromptLine::onUpdate() {
     if (!scene || !label || prompts.empty()) return;
     Object& line = label->object();
     bool done = scene->ui_manager && scene->ui_manager->winDialogue && scene->ui_manager->winDialogue->visibleSelf();

@@ -12,7 +12,7 @@ namespace cs::content {
 // The line that tells the player what to do next ("Spread the glue!"): one prompt per step of
 // the mode, in checklist order, then one for the add-ons. It follows the scene's ticked steps
 // and pops in with each new prompt; it goes away when the case is done.
-class StepPrompt : public Component {
+class PromptLine : public Component {
 public:
     std::vector<std::string> prompts;
     Ref<PaintScene> scene;

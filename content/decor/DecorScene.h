@@ -34,7 +34,7 @@ struct DecorLook {
     Vec2 hintAt;             // where the drag hint bobs
     // What the player is asked to do: one short line per step in checklist order, then one
     // for the add-ons.
-    std::vector<const char*> prompts;
+    std::vector<const char*> prompts = {};
 };
 
 // Builds a decorating scene: canvas and background, the mode's component, the case holder, the

@@ -1,6 +1,6 @@
 #include "content/shell/ShellScenes.h"
 
-#include "content/common/Motion.h"
+#include "content/shop/ShopMotion.h"
 #include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/common/Ui.h"

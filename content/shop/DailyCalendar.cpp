@@ -71,7 +71,7 @@ std::shared_ptr<Prefab> dayCellTemplate() {
         ui.textDay = &day.txt();
         Node prize = bg.image("Prize", "daily/prize_coins_1.svg", 84, 84).at(0, 2).noRaycast();
         ui.imageReward = &prize.img();
-        Node amount = bg.text("Amount", "25", 32, palette::berry).at(0, -60).size(160, 44);
+        Node amount = bg.text("Amount", "25", 32, palette::ink).at(0, -60).size(160, 44);
         ui.textReward = &amount.txt();
         Node tick = bg.image("Claimed", "ui/badge_tick.svg", 52, 52).at(64, -16).noRaycast();
         ui.claimedMark = &tick.object();
@@ -83,7 +83,7 @@ void buildPrizePanel(Node canvas, DailyRewardsInterface& ui) {
     panel.solid("Dim", palette::ink.withAlpha(0.35f), 720, 1280);
     Node card = panel.image("Card", "ui/panel_small.svg", 600, 480).at(0, 0);
     card->add<PopIn>();
-    card.text("Title", "Daily prize!", 44, palette::white).at(0, 186).size(460, 60);
+    card.text("Title", "Daily prize!", 44, palette::white).at(0, 186).size(460, 60).outlined();
     Node picture = card.image("PrizePicture", "daily/prize_coins_1.svg", 170, 170).at(0, 40).noRaycast();
     ui.imageReward = &picture.img();
     Node text = card.text("PrizeText", "You got 25 coins!", 38, palette::ink).at(0, -84).size(520, 60);
@@ -142,7 +142,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     ui.buttonCloseWindow = &dim.btn();
     Node card = root.image("Card", "ui/panel.svg", 640, 1050).at(0, -14);
     card->add<PopIn>();
-    card.text("Title", "Daily Rewards", 46, palette::white).at(0, 452).size(520, 64);
+    card.text("Title", "Daily Rewards", 46, palette::white).at(0, 452).size(520, 64).outlined();
     Node close = card.button("CloseCalendar", "ui/badge_close.svg", 100, 100, [] {}).at(276, 482).clicky();
     ui.buttonClose = &close.btn();
 

@@ -79,11 +79,21 @@ void buildShopButtons(Node ui, MainMenu& menu) {
     Node daily = ui.button("DailyRewardButton", "ui/badge_gift.svg", 112, 112, [m] { m->OnClickOpenDailyReward(); })
                      .at(284, 410);
     daily->add<My_Popup>().time = 0.7f;
-    ui.text("DailyLabel", "Daily", 28, palette::ink).at(284, 336).size(140, 40);
+    {
+        // On the room: a cream outline reads over any wall.
+        Text& label = ui.text("DailyLabel", "Daily", 28, palette::ink).at(284, 326).size(140, 40).txt();
+        label.outlineColor = palette::cream;
+        label.outlineWidth = 4;
+    }
     Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
     daily->add<PrizeWaiting>().dot = &dot.object();
     ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-262, 168);
-    ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-262, 96).size(160, 40);
+    {
+        // On the room: a cream outline reads over any wall.
+        Text& label = ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-262, 86).size(160, 40).txt();
+        label.outlineColor = palette::cream;
+        label.outlineWidth = 4;
+    }
 }
 
 Node coinCounter(Node parent, const char* name, float x, float y) {

@@ -127,6 +127,10 @@ std::vector<LayoutCheck::Element> LayoutCheck::collect() {
     Rect screen{0, 0, size.x, size.y};
     for (Element& e : out) {
         if (!overlaps(e.box, screen, 0) || e.alpha < 0.5f) e.covered = true;
+        // Only what is on screen counts.
+        float x0 = std::max(e.box.x, 0.f), y0 = std::max(e.box.y, 0.f);
+        float x1 = std::min(e.box.x + e.box.w, size.x), y1 = std::min(e.box.y + e.box.h, size.y);
+        if (!e.covered) e.box = {x0, y0, x1 - x0, y1 - y0};
         for (const Element& top : out) {
             if (e.covered) break;
             if (top.order <= e.order || !top.image || !top.image->takesPointer || top.alpha < 0.2f) continue;
@@ -140,10 +144,11 @@ std::vector<LayoutCheck::Element> LayoutCheck::collect() {
 
 namespace {
 
-// A button drawn earlier that holds the other element whole: the surface it sits on.
+// A button that holds the other element whole is a surface, not a neighbour: the picture an
+// element sits on, or a dim that closes a panel when tapped beside it.
 template <class E>
 bool surfaceUnder(const E& surface, const E& onTop) {
-    return surface.order < onTop.order && inside(onTop.box, surface.box, 0);
+    return inside(onTop.box, surface.box, 0);
 }
 
 }  // namespace

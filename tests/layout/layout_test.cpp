@@ -64,15 +64,19 @@ struct ScreenWorld : TestWorld {
     std::unique_ptr<sdl::SdlRenderer> renderer;
 };
 
-// From a fresh start through the privacy question to the shop front, a customer at the desk.
-bool toShop(ScreenWorld& w) {
+// From a fresh start through the privacy question to the shop front, a customer at the desk;
+// the daily calendar that greets a first visit is closed unless it is what we look at.
+bool toShop(ScreenWorld& w, bool keepCalendar = false) {
     w.load("Splash");
     if (!w.runUntil([&] { return w.shown("AcceptButton"); }, 10)) return false;
     w.settle(1);
     w.tap(*w.find("AcceptButton"));
     if (!w.runUntil([&] { return w.activeScene() == "MainMenu"; }, 15)) return false;
-    w.settle(7);
-    return true;
+    w.settle(2);
+    if (keepCalendar) return w.shown("CloseWindow");
+    if (w.shown("CloseWindow")) w.pressBack();
+    w.settle(5);
+    return !w.shown("CloseWindow");
 }
 
 bool shopAtLevel(ScreenWorld& w, int level) {
@@ -120,6 +124,7 @@ struct Screen {
 // One line per screen.
 const Screen kScreens[] = {
     {"privacy question", [](ScreenWorld& w) { w.load("Splash"); w.settle(3); return w.shown("AcceptButton"); }},
+    {"daily calendar", [](ScreenWorld& w) { return toShop(w, true); }},
     {"shop, upgrades at 0", [](ScreenWorld& w) { return shopAtLevel(w, 0); }},
     {"shop, upgrades at 4", [](ScreenWorld& w) { return shopAtLevel(w, 4); }},
     {"shop, upgrades at 9", [](ScreenWorld& w) { return shopAtLevel(w, 9); }},

@@ -25,4 +25,22 @@ ParticleSystem& addShower(Object& parent, const char* name, const char* sprite, 
     return p;
 }
 
+ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate) {
+    Object& o = parent.addChild(name);
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = "ui/dot.svg";
+    p.looping = true;
+    p.duration = 1;
+    p.emitRate = static_cast<float>(rate);
+    p.lifetimeMin = 0.35f;
+    p.lifetimeMax = 0.7f;
+    p.speedMin = speed * 0.6f;
+    p.speedMax = speed;
+    p.angle = 235;
+    p.spread = 40;
+    p.sizeMin = 0.12f;
+    p.sizeMax = 0.3f;
+    return p;
+}
+
 }  // namespace cs::content

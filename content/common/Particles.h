@@ -10,5 +10,8 @@ namespace cs::content {
 
 // A burst of pictures thrown up and falling back (coins, stars) at a canvas position.
 ParticleSystem& addShower(Object& parent, const char* name, const char* sprite, int count, Vec2 at);
+// A soft looping mist out of a nozzle (spray cans, the dryer's air), `rate` dots a second at
+// up to `speed` world units a second; the caller gives it its colours.
+ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate);
 
 }  // namespace cs::content

@@ -59,6 +59,34 @@ void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>
 
 }  // namespace
 
+Object& dressCase(CaseParts& c, int phone) {
+    Object& holder = *c.mobile->parent();
+    holder.child(0).get<Image>()->sprite = casePicture(phone, "_shadow");
+    c.mobile.img().sprite = casePicture(phone);
+    c.paintImage.img().sprite = casePicture(phone);
+    c.shine.img().sprite = casePicture(phone, "_gloss");
+    c.stickers.img().sprite = casePicture(phone);
+    return holder;
+}
+
+void raiseCaseTop(CaseParts& c) {
+    c.phoneCase->setAsLastSibling();
+    c.shine->setAsLastSibling();
+    c.stickers->setAsLastSibling();
+}
+
+Node otherCaseHolder(Node canvas, int phone) {
+    Node holder = canvas.group("Case" + std::to_string(phone), kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
+    holder.image("Shadow", casePicture(phone, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    holder.image("MobileLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast();
+    return holder;
+}
+
+Node finishOtherCase(Node holder, int phone) {
+    holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    return holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+}
+
 void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<PaintScene&(Node canvas)>& addComponent,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps) {

@@ -21,6 +21,16 @@ struct CaseParts {
     Node mobile, paintImage, phoneCase, shine, stickers;
 };
 
+// Dresses the shared case holder as phone `phone`'s case (shadow, case, gloss, stickers layer)
+// and returns the holder.
+Object& dressCase(CaseParts& c, int phone);
+// Puts the marker's canvas, the gloss and the stickers back on top, above a layer a mode added.
+void raiseCaseTop(CaseParts& c);
+// Another phone's case, hidden until a customer brings that phone: its shadow and case picture;
+// the mode adds its own layers, then finishOtherCase adds the gloss and returns the stickers layer.
+Node otherCaseHolder(Node canvas, int phone);
+Node finishOtherCase(Node holder, int phone);
+
 // What a mode's builder receives to add its own steps to.
 struct DecorParts {
     Node canvas;   // the scene's main canvas

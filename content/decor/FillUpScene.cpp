@@ -58,16 +58,9 @@ Node addCells(Node holder, int phone) {
 // and the canvas the marker paints on.
 void dressChosenCase(FillUp& fill, DecorParts& parts, int phone) {
     CaseParts& c = parts.phone;
-    Object& holder = *c.mobile->parent();
-    holder.child(0).get<Image>()->sprite = casePicture(phone, "_shadow");
-    c.mobile.img().sprite = casePicture(phone);
-    c.paintImage.img().sprite = casePicture(phone);
-    c.shine.img().sprite = casePicture(phone, "_gloss");
-    c.stickers.img().sprite = casePicture(phone);
+    Object& holder = dressCase(c, phone);
     Node cells = addCells(Node(holder), phone);
-    c.phoneCase->setAsLastSibling();
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
+    raiseCaseTop(c);
 
     PhoneCase& layers = holder.add<PhoneCase>();
     layers.paintLayer = &c.phoneCase.object();
@@ -83,12 +76,9 @@ void dressChosenCase(FillUp& fill, DecorParts& parts, int phone) {
 
 // The other phones' cases: pictures and cells, inactive; a customer brings one phone.
 void addOtherCase(FillUp& fill, Node canvas, int phone) {
-    Node holder = canvas.group("Case" + std::to_string(phone), kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
-    holder.image("Shadow", casePicture(phone, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    holder.image("MobileLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node holder = otherCaseHolder(canvas, phone);
     Node cells = addCells(holder, phone);
-    holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node stickers = finishOtherCase(holder, phone);
     PhoneCase& layers = holder->add<PhoneCase>();
     layers.fillUpParent = &cells.object();
     layers.stickerLayer = &stickers.object();

@@ -57,19 +57,12 @@ int chosenPhone(const Marble& marble) {
 // between the bare case and the canvas the marker paints on.
 void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
     CaseParts& c = parts.phone;
-    Object& holder = *c.mobile->parent();
-    holder.child(0).get<Image>()->sprite = casePicture(phone, "_shadow");
-    c.mobile.img().sprite = casePicture(phone);
-    c.paintImage.img().sprite = casePicture(phone);
-    c.shine.img().sprite = casePicture(phone, "_gloss");
-    c.stickers.img().sprite = casePicture(phone);
+    Object& holder = dressCase(c, phone);
 
     Node marbleLayer = Node(holder).image("MarbleLayer", Sprite(), kCanvasWidth, kCanvasHeight).noRaycast();
     marbleLayer.img().setEnabled(false);
     // Keep the marker's canvas, the gloss and the stickers above the pattern.
-    c.phoneCase->setAsLastSibling();
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
+    raiseCaseTop(c);
 
     PhoneCase& layers = holder.add<PhoneCase>();
     layers.paintLayer = &c.phoneCase.object();
@@ -89,13 +82,10 @@ void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
 
 // The other phones' cases: their pictures only, hidden; a customer brings one phone.
 void addOtherCase(Marble& marble, Node canvas, int phone) {
-    Node holder = canvas.group("Case" + std::to_string(phone), kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
-    holder.image("Shadow", casePicture(phone, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    holder.image("MobileLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node holder = otherCaseHolder(canvas, phone);
     Node marbleLayer = holder.image("MarbleLayer", Sprite(), kCanvasWidth, kCanvasHeight).noRaycast();
     marbleLayer.img().setEnabled(false);
-    holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node stickers = finishOtherCase(holder, phone);
     PhoneCase& layers = holder->add<PhoneCase>();
     layers.stickerLayer = &stickers.object();
     layers.marbleLayer = &marbleLayer.img();

@@ -1,3 +1,4 @@
+#include "content/common/Particles.h"
 #include "content/decor/PopItScene.h"
 
 #include <string>
@@ -110,12 +111,7 @@ void addBubbles(Node holder, PhoneCase& layers, int phone) {
 // between the paint canvas and the gloss.
 void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     CaseParts& c = parts.phone;
-    Object& holder = *c.mobile->parent();
-    holder.child(0).get<Image>()->sprite = casePicture(phone, "_shadow");
-    c.mobile.img().sprite = casePicture(phone);
-    c.paintImage.img().sprite = casePicture(phone);
-    c.shine.img().sprite = casePicture(phone, "_gloss");
-    c.stickers.img().sprite = casePicture(phone);
+    Object& holder = dressCase(c, phone);
 
     PhoneCase& layers = holder.add<PhoneCase>();
     layers.paintLayer = &c.phoneCase.object();
@@ -137,38 +133,23 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
 
 // The other phones' cases, hidden: a customer brings one phone, and only its looks are made.
 void addOtherCase(PopIt& popit, Node canvas, int phone) {
-    Node holder = canvas.group("Case" + std::to_string(phone), kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
-    holder.image("Shadow", casePicture(phone, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    holder.image("MobileLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node holder = otherCaseHolder(canvas, phone);
     Node paint = holder.group("PaintLayer", kCanvasWidth, kCanvasHeight);
     PhoneCase& layers = holder->add<PhoneCase>();
     layers.paintLayer = &paint.object();
     addBubbles(holder, layers, phone);
-    holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node stickers = finishOtherCase(holder, phone);
     layers.stickerLayer = &stickers.object();
     layers.Pointer->setAsLastSibling();
     holder.active(false);
     popit.phoneCases[static_cast<size_t>(phone)] = &holder.object();
 }
 
-ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate) {
-    Object& o = parent.addChild(name);
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.sprite = "ui/dot.svg";
-    p.looping = true;
-    p.duration = 1;
-    p.emitRate = static_cast<float>(rate);
-    p.lifetimeMin = 0.35f;
-    p.lifetimeMax = 0.7f;
-    p.speedMin = speed * 0.6f;
-    p.speedMax = speed;
-    p.angle = 235;
-    p.spread = 40;
-    p.sizeMin = 0.12f;
-    p.sizeMax = 0.3f;
-    p.palette.assign(kPopItBands.begin(), kPopItBands.end());
-    return p;
+// The can's mist, in its colours.
+ParticleSystem& rainbowMist(Object& parent, const char* name, float speed, int rate) {
+    ParticleSystem& mist = addMist(parent, name, speed, rate);
+    mist.palette.assign(kPopItBands.begin(), kPopItBands.end());
+    return mist;
 }
 
 // The rainbow spray can: it follows the finger with its nozzle just above it and paints the
@@ -197,8 +178,8 @@ void addSprayCan(PopIt& popit, Node canvas, Object& paintLayer) {
     tc.notifyObjectsOnInteraction = {&brush.object()};
 
     Node nozzle = can.group("Nozzle", 10, 10).at(kCanTip.x, kCanTip.y);
-    ParticleSystem& mist = addMist(nozzle, "Mist", 4, 60);
-    addMist(mist.object(), "FineMist", 2.5f, 40);
+    ParticleSystem& mist = rainbowMist(nozzle, "Mist", 4, 60);
+    rainbowMist(mist.object(), "FineMist", 2.5f, 40);
     tc.par = &mist;
     popit.sprayTool = &can.object();
 }

@@ -1,3 +1,4 @@
+#include "content/common/Particles.h"
 #include "content/decor/SprayScene.h"
 
 #include <cmath>
@@ -64,23 +65,11 @@ Node addPaintingTool(Node canvas, const char* name, const Sprite& picture, float
     return tool;
 }
 
-ParticleSystem& addMist(Object& parent, const char* name, float speed, int rate) {
-    Object& o = parent.addChild(name);
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.sprite = "ui/dot.svg";
-    p.looping = true;
-    p.duration = 1;
-    p.emitRate = static_cast<float>(rate);
-    p.lifetimeMin = 0.35f;
-    p.lifetimeMax = 0.7f;
-    p.speedMin = speed * 0.6f;
-    p.speedMax = speed;
-    p.angle = 235;
-    p.spread = 40;
-    p.sizeMin = 0.12f;
-    p.sizeMax = 0.3f;
-    p.particleColor = kSprayColors[0].color;
-    return p;
+// The can's mist, in its colours.
+ParticleSystem& sprayMist(Object& parent, const char* name, float speed, int rate) {
+    ParticleSystem& mist = addMist(parent, name, speed, rate);
+    mist.particleColor = kSprayColors[0].color;
+    return mist;
 }
 
 void buildSprayTools(SprayScene& spray, Node canvas) {
@@ -93,8 +82,8 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
     can.active(false);
     spray.sprayTool = &can.object();
     Node nozzle = can.group("Nozzle", 10, 10).at(-38, 88);
-    ParticleSystem& mist = addMist(nozzle, "Mist", 4, 60);
-    addMist(mist.object(), "FineMist", 2.5f, 40);
+    ParticleSystem& mist = sprayMist(nozzle, "Mist", 4, 60);
+    sprayMist(mist.object(), "FineMist", 2.5f, 40);
     spray.sprayPar = &mist;
     can->get<ToolController>()->par = &mist;
 

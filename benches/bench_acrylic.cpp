@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "content/Scenes.h"
+#include "GameBench.h"
 #include "engine/core/Object.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/render/Renderer.h"
@@ -20,8 +20,8 @@ namespace {
 using namespace cs;
 
 struct PouringGlitter {
-    std::unique_ptr<TestWorld> world;
-    std::unique_ptr<sdl::SdlRenderer> renderer;
+    bench::GameBench game{1, 6, true};
+    std::unique_ptr<TestWorld>& world = game.world;
     Object* layer = nullptr;
     Vec2 centre{};
     int frame = 0;
@@ -29,16 +29,6 @@ struct PouringGlitter {
     // painted = false: the landed pieces are never painted into the layer's picture and are
     // drawn one by one, to show what painting them saves.
     explicit PouringGlitter(bool painted = true) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        TestWorld::Options o;
-        o.assetDir = CS_ASSET_DIR;
-        o.soundDir = CS_SOUND_DIR;
-        world = std::make_unique<TestWorld>(o);
-        content::registerScenes(world->engine().scenes());
-        GameManager::Instance().selectedMode = 1;
-        GameManager::Instance().selectedPhone = 6;
-        renderer = sdl::makeOffscreenRenderer(720, 1280);
-        world->engine().setRenderer(renderer.get());
         world->load("Acrylic");
         world->runFor(0.6);
         world->tap(*world->find("AcrylicColour3"));
@@ -76,7 +66,7 @@ void BM_AcrylicGlitterUpdateAndDraw(benchmark::State& state) {
     for (auto _ : state) {
         s.sweep();
         s.world->engine().render();
-        s.renderer->readPixels();  // wait for the GPU, as a presented frame would
+        s.game.renderer->readPixels();  // wait for the GPU, as a presented frame would
     }
     state.counters["pieces"] = s.layer->childCount() - 1;
 }

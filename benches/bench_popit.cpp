@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "content/Scenes.h"
+#include "GameBench.h"
 #include "engine/core/Object.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/render/Renderer.h"
@@ -16,35 +16,22 @@ namespace {
 
 using namespace cs;
 
-std::unique_ptr<TestWorld> popItWorld() {
-    TestWorld::Options o;
-    o.assetDir = CS_ASSET_DIR;
-    o.soundDir = CS_SOUND_DIR;
-    auto world = std::make_unique<TestWorld>(o);
-    content::registerScenes(world->engine().scenes());
-    GameManager::Instance().selectedMode = 2;
-    GameManager::Instance().selectedPhone = 7;
-    return world;
-}
-
 // From the card's load to the first frame shown, in a fresh game (the looks are not made yet).
 void BM_PopItSceneLoad(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = popItWorld();
+        bench::GameBench game{2, 7, false};
         state.ResumeTiming();
-        world->load("Popit");
-        world->step();
+        game.world->load("Popit");
+        game.world->step();
     }
 }
 BENCHMARK(BM_PopItSceneLoad)->Unit(benchmark::kMillisecond);
 
 // A frame of update and drawing with every bubble on the enlarged case.
 void BM_PopItFrameWhilePopping(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto world = popItWorld();
-    auto renderer = sdl::makeOffscreenRenderer(720, 1280);
-    world->engine().setRenderer(renderer.get());
+    bench::GameBench game{2, 7, true};
+    auto& world = game.world;
     world->load("Popit");
     world->step(2);
     PopIt* popit = findFirst<PopIt>();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "content/Scenes.h"
+#include "GameBench.h"
 #include "engine/core/Object.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/render/Renderer.h"
@@ -18,23 +18,12 @@ namespace {
 using namespace cs;
 
 struct PaintingSpray {
-    std::unique_ptr<TestWorld> world;
-    std::unique_ptr<sdl::SdlRenderer> renderer;
+    bench::GameBench game{0, 4, true};
+    std::unique_ptr<TestWorld>& world = game.world;
     Vec2 centre{};
     int frame = 0;
 
-    PaintingSpray() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        TestWorld::Options o;
-        o.assetDir = CS_ASSET_DIR;
-        o.soundDir = CS_SOUND_DIR;
-        world = std::make_unique<TestWorld>(o);
-        content::registerScenes(world->engine().scenes());
-        GameManager::Instance().selectedPhone = 4;
-        renderer = sdl::makeOffscreenRenderer(720, 1280);
-        world->engine().setRenderer(renderer.get());
-        restart();
-    }
+    PaintingSpray() { restart(); }
     // A fresh case with the glue bottle ready and the finger down on it.
     void restart() {
         world->release(centre);
@@ -78,7 +67,7 @@ void BM_SprayUpdateAndDrawWhilePainting(benchmark::State& state) {
     for (auto _ : state) {
         s.paintOneFrame(state);
         s.world->engine().render();
-        s.renderer->readPixels();  // wait for the GPU, as a presented frame would
+        s.game.renderer->readPixels();  // wait for the GPU, as a presented frame would
     }
 }
 BENCHMARK(BM_SprayUpdateAndDrawWhilePainting)->Unit(benchmark::kMillisecond);

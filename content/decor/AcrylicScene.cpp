@@ -180,8 +180,8 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     GlitterDrag& drag = bottle->add<GlitterDrag>();
     drag._script = &acrylic;
     drag.tool_sound = &shake;
-    drag.is_dragable = true;
-    drag.is_allowed_to_retun = true;
+    drag.is_draggable = true;
+    drag.is_allowed_to_return = true;
     drag.canvas = canvas->get<Canvas>();
     drag.CloneTarget = &piece;
     drag.temp_Parent = &hold.object();

@@ -167,7 +167,7 @@ void addSyringe(FillUp& fill, Node canvas) {
     injection.canvas = canvas->get<Canvas>();
     injection.startRectTransform = &start.object();
     injection.par = &addDrops(tip);
-    injection.is_dragable = true;  // hidden until a colour is chosen
+    injection.is_draggable = true;  // hidden until a colour is chosen
     syringe.active(true);
     syringe->setVisible(false);
 

@@ -111,7 +111,7 @@ void FillUp::FillCall() {
 
 void FillUp::sendSyringeAway() {
     if (!injection) return;
-    if (Injection* syringe = injection->get<Injection>()) syringe->is_dragable = false;
+    if (Injection* syringe = injection->get<Injection>()) syringe->is_draggable = false;
     if (Image* look = injection->get<Image>()) look->takesPointer = false;
     // It fills nothing on its way out.
     if (FlatBox* tip = injection->get<FlatBox>()) tip->setEnabled(false);

@@ -8,7 +8,7 @@
 namespace cs {
 
 void GlitterDrag::onCreate() {
-    if (is_dragable) {
+    if (is_draggable) {
         rect_transform = &object();
         canvas_group = object().get<FadeGroup>();
     }
@@ -28,11 +28,11 @@ void GlitterDrag::onPress(PointerEvent&) {
     if (!insidePouringArea()) return;
     if (pouring_) stopRoutine(pouring_);
     pouring_ = run(Pour());
-    canInstantiateGlitter = true;
+    canPourGlitter = true;
 }
 
 void GlitterDrag::onDrag(PointerEvent& e) {
-    if (!is_dragable) return;
+    if (!is_draggable) return;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
     if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
     if (canvas_group) canvas_group->blocksPointer = false;
@@ -40,24 +40,24 @@ void GlitterDrag::onDrag(PointerEvent& e) {
 }
 
 void GlitterDrag::onDragEnd(PointerEvent&) {
-    if (is_dragable && canvas_group) canvas_group->blocksPointer = true;
+    if (is_draggable && canvas_group) canvas_group->blocksPointer = true;
     if (tool_sound) tool_sound->stop();
 }
 
 void GlitterDrag::onRelease(PointerEvent&) {
-    if (is_allowed_to_retun) {
+    if (is_allowed_to_return) {
         if (parentObj) object().setParent(parentObj.get(), true);
         object().setLocalPosition({0, 0, 0});
         if (pouring_) stopRoutine(pouring_);
         pouring_ = {};
-        canInstantiateGlitter = false;
+        canPourGlitter = false;
     }
     if (tool_sound) tool_sound->stop();
 }
 
 Routine GlitterDrag::Pour() {
     while (true) {
-        if (canInstantiateGlitter) makePiece();
+        if (canPourGlitter) makePiece();
         co_await waitSeconds(0.05);
     }
 }

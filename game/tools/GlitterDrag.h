@@ -23,14 +23,14 @@ class GlitterDrag : public Component,
 public:
     Ref<AcrylicScene> _script;
     Ref<SoundSource> tool_sound;
-    bool is_dragable = false;
-    bool is_allowed_to_retun = false;
+    bool is_draggable = false;
+    bool is_allowed_to_return = false;
     Ref<Canvas> canvas;
     Ref<Object> CloneTarget;
     Ref<Object> temp_Parent;
     Ref<Object> glitterLayer;
     Ref<Object> max_x, min_x, max_y, min_y;
-    bool canInstantiateGlitter = false;
+    bool canPourGlitter = false;
 
     void onCreate() override;
 

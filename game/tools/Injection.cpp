@@ -16,7 +16,7 @@ Image* Injection::fillOf(Object& cell) {
 }
 
 void Injection::onPress(PointerEvent&) {
-    if (!is_dragable) return;
+    if (!is_draggable) return;
     if (startRectTransform) startRectTransform->setAnchoredPosition(rectTransform->anchoredPosition());
     SoundManager::call(&SoundManager::PlayPickupSound);
     // Lifted a little while held; the release sets it down again.
@@ -24,13 +24,13 @@ void Injection::onPress(PointerEvent&) {
 }
 
 void Injection::onDrag(PointerEvent& e) {
-    if (!is_dragable) return;
+    if (!is_draggable) return;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
     rectTransform->setAnchoredPosition(rectTransform->anchoredPosition() + e.delta / (scale > 0 ? scale : 1.f));
 }
 
 void Injection::onRelease(PointerEvent&) {
-    if (is_dragable) {
+    if (is_draggable) {
         tween::kill(object());
         tween::scale(object(), {1, 1, 1}, 0);
         object().setLocalScale({1, 1, 1});

@@ -32,7 +32,7 @@ public:
     Ref<Canvas> canvas;
     Ref<Object> startRectTransform;  // the syringe's place at the last press
     Ref<ParticleSystem> par;
-    bool is_dragable = false;
+    bool is_draggable = false;
 
     void onCreate() override;
 

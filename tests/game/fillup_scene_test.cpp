@@ -217,7 +217,7 @@ TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     // Not draggable: a drag does not move it, a release leaves it, and it still stops working.
     holdOver(cell(0));
     moveNeedleTo(w.screenOfCanvas({-250, 100}));
-    injection().is_dragable = false;
+    injection().is_draggable = false;
     injection().onOverlapStay(cell(1));  // as if it had just been over a cell
     ASSERT_TRUE(working());
     const Vec2 held = syringe().anchoredPosition();
@@ -238,14 +238,14 @@ TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDia
     EXPECT_TRUE(w.shown("FillColours"));
     EXPECT_FALSE(fill->allAddOns->visibleInTree());
     EXPECT_EQ(fill->toolsCounter, 0);
-    EXPECT_TRUE(injection().is_dragable);
+    EXPECT_TRUE(injection().is_draggable);
 
     fillCell(last);
     EXPECT_EQ(fill->toolsCounter, 1) << "exactly one box";
     EXPECT_FALSE(w.shown("FillColours"));
     EXPECT_FALSE(w.shown("SkipFill"));
     EXPECT_TRUE(fill->allAddOns->visibleInTree());
-    EXPECT_FALSE(injection().is_dragable);
+    EXPECT_FALSE(injection().is_draggable);
     EXPECT_FALSE(syringe().get<Image>()->takesPointer);
     for (int i = 0; i < cellCount(); ++i) EXPECT_FALSE(cell(i).get<Image>()->takesPointer) << "cell " << i;
     w.runFor(1.1);
@@ -275,7 +275,7 @@ TEST_F(FillUpFixture, TheSkipTicksTheFillBoxOnceAndOpensTheAddOns) {
     EXPECT_TRUE(fill->allAddOns->visibleInTree());
     for (int i = 0; i < cellCount(); ++i) EXPECT_FALSE(cell(i).get<Image>()->takesPointer) << "cell " << i;
     // The syringe is put away with the step: it fills nothing more.
-    EXPECT_FALSE(injection().is_dragable);
+    EXPECT_FALSE(injection().is_draggable);
     w.runFor(1.1);
     EXPECT_FALSE(syringe().visibleSelf());
     fill->OnClickSkipPopButton();  // a second press changes nothing

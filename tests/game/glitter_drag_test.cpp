@@ -59,7 +59,7 @@ TEST_F(GlitterFixture, APressInsideTheAreaPoursOnePieceEveryTwentiethOfASecond) 
     w.press(bottleOnScreen());
     w.step();
     EXPECT_TRUE(bottle->pouring()) << "pouring starts at the press, before any movement";
-    EXPECT_TRUE(bottle->canInstantiateGlitter);
+    EXPECT_TRUE(bottle->canPourGlitter);
     EXPECT_EQ(pieces(), 0) << "the first pass ran before pouring was switched on";
     w.runFor(0.06);
     EXPECT_EQ(pieces(), 1);
@@ -146,7 +146,7 @@ TEST_F(GlitterFixture, TheBottleFollowsTheFingerAndAReleasePutsItBackAndStopsThe
     EXPECT_NEAR(acrylic->glitterTool->position().x, slot.x, 1e-4);
     EXPECT_NEAR(acrylic->glitterTool->position().y, slot.y, 1e-4);
     EXPECT_FALSE(bottle->pouring());
-    EXPECT_FALSE(bottle->canInstantiateGlitter);
+    EXPECT_FALSE(bottle->canPourGlitter);
     EXPECT_FALSE(bottle->tool_sound->isPlaying());
     EXPECT_TRUE(group->blocksPointer);
     const int poured = pieces();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/DataDirs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlApp.h"
@@ -20,6 +21,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
                   const std::function<void()>& afterFrame, const std::string& screenshot) {
     sdl::SdlAppOptions windowOptions;
     windowOptions.place = sdl::loadWindowPlace(engine.settings());
+    windowOptions.pictureCacheDir = pictureCacheDir();
     sdl::SdlApp window(windowOptions);
     if (!window.ok()) {
         std::fprintf(stderr, "casestudio: cannot open a window (try --headless)\n");

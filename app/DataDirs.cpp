@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #ifndef CS_DATA_FROM_BIN
@@ -23,6 +24,16 @@ DataDirs findDataDirs() {
     std::error_code ec;
     d.found = !base.empty() && std::filesystem::is_directory(d.assets, ec);
     return d;
+}
+
+std::string pictureCacheDir() {
+    std::filesystem::path root;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg == '/') root = xdg;  // a relative one is to be ignored
+    else if (home && *home) root = std::filesystem::path(home) / ".cache";
+    else return {};
+    return (root / "CaseStudio" / "pictures").string();
 }
 
 }  // namespace cs::app

@@ -13,4 +13,8 @@ struct DataDirs {
 
 DataDirs findDataDirs();
 
+// Where the window keeps rasterised pictures between runs: $XDG_CACHE_HOME/CaseStudio/pictures,
+// else ~/.cache/CaseStudio/pictures; empty (nothing kept) when neither can be told.
+std::string pictureCacheDir();
+
 }  // namespace cs::app

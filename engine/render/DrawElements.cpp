@@ -18,13 +18,11 @@ namespace cs {
 
 namespace {
 
-constexpr int kMaxRasterPixels = 4096;
-
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 Color32 tint(Color c, float alpha) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)}; }
 
-int rasterSize(float pixels) { return std::min(pictureBucket(pixels), kMaxRasterPixels); }
+int rasterSize(float pixels) { return pictureRasterSize(pixels); }
 
 // The picture of a sprite for a box of the given on-screen size.
 RenderTexture textureOf(Renderer& r, const Sprite& sprite, float width, float height, SpriteFit fit) {

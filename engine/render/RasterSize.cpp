@@ -1,5 +1,6 @@
 #include "engine/render/RasterSize.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cs {
@@ -20,5 +21,6 @@ int roundUpToSteps(float pixels, int exactUpTo, int stepsPerDoubling) {
 
 int pictureBucket(float pixels) { return roundUpToSteps(pixels, 16, 8); }
 int textBucket(float pixels) { return roundUpToSteps(pixels, 32, 16); }
+int pictureRasterSize(float pixels) { return std::min(pictureBucket(pixels), kMaxRasterPixels); }
 
 }  // namespace cs

@@ -8,4 +8,8 @@ namespace cs {
 int pictureBucket(float pixels);  // at most 12.5 % above, at least 1
 int textBucket(float pixels);     // at most about 6 % above, at least 1
 
+inline constexpr int kMaxRasterPixels = 4096;
+// The side a picture drawn `pixels` wide (or high) is asked for at: its bucket, capped.
+int pictureRasterSize(float pixels);
+
 }  // namespace cs

@@ -57,6 +57,9 @@ public:
     // A picture file (path relative to the asset folder) rasterised for a box of width x height
     // pixels; cached. Empty when the file is missing or broken (an error line is logged).
     virtual RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) = 0;
+    // Says ahead that the picture will be asked for at that size (a scene just loaded, a dialogue
+    // that is still hidden), so that a renderer that makes pictures in the background can start.
+    virtual void preparePicture(const std::string& /*path*/, int /*width*/, int /*height*/, SpriteFit /*fit*/) {}
     // A picture made at run time; only its changed rectangle is sent each frame.
     virtual RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) = 0;
     // A rendered label; cached. Empty for an empty text.

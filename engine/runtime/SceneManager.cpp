@@ -36,6 +36,7 @@ void SceneManager::loadNow(const std::string& name) {
         active_.reset();
     }
     active_ = std::make_unique<Scene>(name);
+    ++loads_;
     it->second(*active_);
     active_->live = true;
     Engine::current().log().info("Scene loaded: " + name);

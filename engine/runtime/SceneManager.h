@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@ public:
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     bool loadPending() const { return !pending_.empty(); }
+    uint64_t loads() const { return loads_; }  // scenes loaded so far, the first one included
 
     // Engine internals.
     void applyPendingLoad();
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
     std::string pending_;
+    uint64_t loads_ = 0;
 };
 
 // Marks a root object to survive scene loads (a child is lifted to the root first).

@@ -1,120 +1,119 @@
 #include "engine/sdl/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <string_view>
+#include <cstdio>
 
+#include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace cs::sdl {
 
 namespace {
 
-bool endsWithSvg(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".svg";
+RenderTexture view(const auto& raster) { return {raster.texture, raster.width, raster.height}; }
+
+// The name of a job on its way: by box while the picture's shape is unknown, else by width.
+std::string jobName(const RasterJob& job) {
+    char name[48];
+    if (job.key > 0) std::snprintf(name, sizeof name, "w%d", job.key);
+    else std::snprintf(name, sizeof name, "b%dx%d%c", job.boxWidth, job.boxHeight, job.fit == SpriteFit::Cover ? 'c' : 'k');
+    return name;
 }
 
-RenderTexture view(const auto& raster) { return {raster.texture, raster.width, raster.height}; }
+size_t rasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
 }  // namespace
 
+PictureCache::PictureCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+
 PictureCache::~PictureCache() {
+    worker_.reset();  // before the textures: nothing more arrives
     for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters) SDL_DestroyTexture(r.texture);
 }
 
-size_t PictureCache::bytes() const {
-    size_t total = 0;
-    for (auto& [path, p] : pictures_)
-        for (auto& r : p.rasters) total += static_cast<size_t>(r.width) * r.height * 4;
-    return total;
+void PictureCache::rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk) {
+    if (!worker_) worker_ = std::make_unique<RasterWorker>(std::move(disk));
 }
 
-bool PictureCache::load(Picture& p, const std::string& fullPath) {
-    p.loaded = true;
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        p.failed = true;
-        logError("Picture not found: " + fullPath);
-        return false;
-    }
-    p.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    p.svg = endsWithSvg(fullPath);
-    // SDL_image leaks a little on text that is no SVG at all; such a file is refused here.
-    if (p.svg && std::string_view(p.bytes.data(), p.bytes.size()).find("<svg") == std::string_view::npos) {
-        p.failed = true;
-        logError("Picture could not be read: " + fullPath + " (not an SVG document)");
-        return false;
-    }
-    return true;
+int PictureCache::rasterisations() const {
+    return rasteriser_.rasterisations() + (worker_ ? worker_->rasterisations() : 0);
 }
 
-int PictureCache::wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit) {
-    float fromHeight = static_cast<float>(boxHeight) * aspect;
-    float w = fit == SpriteFit::Contain ? std::min(static_cast<float>(boxWidth), fromHeight)
-                                        : std::max(static_cast<float>(boxWidth), fromHeight);
-    return std::max(1, static_cast<int>(std::ceil(w - 0.01f)));
+PictureCache::Raster* PictureCache::find(Picture& p, int key) {
+    for (Raster& r : p.rasters)
+        if (r.key == key) return &r;
+    return nullptr;
 }
 
-PictureCache::Raster* PictureCache::rasterise(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight,
-                                              int key) {
-    SDL_RWops* rw = SDL_RWFromConstMem(p.bytes.data(), static_cast<int>(p.bytes.size()));
-    SDL_Surface* surface = p.svg ? IMG_LoadSizedSVG_RW(rw, boxWidth, boxHeight) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        if (surface) SDL_FreeSurface(surface);
+void PictureCache::destroy(Raster& r) {
+    SDL_DestroyTexture(r.texture);
+    bytes_ -= rasterBytes(r.width, r.height);
+    r.texture = nullptr;
+}
+
+RasterOutcome PictureCache::makeNow(const RasterJob& job) {
+    auto start = std::chrono::steady_clock::now();
+    RasterOutcome out = rasteriser_.make(job);
+    rasterSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return out;
+}
+
+void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame) {
+    p.known = true;
+    p.svg = outcome.svg;
+    if (p.aspect <= 0 && outcome.aspect > 0) p.aspect = outcome.aspect;
+    for (MadeRaster& made : outcome.rasters) {
+        if (Raster* same = find(p, made.key)) {  // two jobs met at one size
+            same->lastUsed = std::max(same->lastUsed, frame);
+            continue;
+        }
+        const RasterPixels& px = made.pixels;
+        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+        if (!tex) {
+            logError("Picture could not be sent to the GPU: " + job.path + " (" + SDL_GetError() + ")");
+            continue;
+        }
+        SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        p.rasters.push_back({made.key, tex, px.width, px.height, frame});
+        bytes_ += rasterBytes(px.width, px.height);
+    }
+    if (outcome.failed && !p.failed) {
         p.failed = true;
-        logError("Picture could not be read: " + fullPath + " (" + IMG_GetError() + ")");
-        return nullptr;
+        logError(outcome.error);
     }
-    ++rasterisations_;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
-    int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
-    if (!tex) {
-        logError("Picture could not be sent to the GPU: " + fullPath + " (" + SDL_GetError() + ")");
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    if (p.aspect <= 0) p.aspect = static_cast<float>(w) / static_cast<float>(h);
-    p.rasters.push_back({key, tex, w, h, 0});
-    return &p.rasters.back();
 }
 
 RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit,
                                 uint64_t frame) {
     Picture& p = pictures_[fullPath];
-    if (!p.loaded && !load(p, fullPath)) return {};
     if (p.failed && p.rasters.empty()) return {};
     boxWidth = std::max(1, boxWidth);
     boxHeight = std::max(1, boxHeight);
+    return worker_ ? getLater(p, fullPath, boxWidth, boxHeight, fit, frame)
+                   : getNow(p, fullPath, boxWidth, boxHeight, fit, frame);
+}
 
+RenderTexture PictureCache::getNow(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit,
+                                   uint64_t frame) {
+    if (p.rasters.empty()) {  // first sight: the box, then the fit's width if it wants more
+        RasterJob job{fullPath, boxWidth, boxHeight, fit, 0, 0};
+        RasterOutcome made = makeNow(job);
+        absorb(p, job, made, frame);
+        if (p.rasters.empty()) return {};
+        return view(p.svg ? p.rasters.back() : p.rasters.front());
+    }
     if (!p.svg) {  // one size; the GPU scales it
-        Raster* r = p.rasters.empty() ? rasterise(p, fullPath, 0, 0, 0) : &p.rasters.front();
-        if (!r) return {};
-        r->lastUsed = frame;
-        return view(*r);
+        p.rasters.front().lastUsed = frame;
+        return view(p.rasters.front());
     }
-
-    bool firstSight = p.aspect <= 0;
-    if (firstSight) {  // the box tells nothing of the picture's own shape
-        Raster* first = rasterise(p, fullPath, boxWidth, boxHeight, 0);
-        if (!first) return {};
-        first->key = first->width;
-        first->lastUsed = frame;
-        if (wantedWidth(p.aspect, boxWidth, boxHeight, fit) <= first->width + 1) return view(*first);
-    }
-
-    int key = wantedWidth(p.aspect, boxWidth, boxHeight, fit);
+    int key = PictureRasteriser::wantedWidth(p.aspect, boxWidth, boxHeight, fit);
     Raster* standIn = nullptr;
     float best = 0;
     for (Raster& r : p.rasters) {
@@ -129,31 +128,127 @@ RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int b
             best = badness;
         }
     }
-    if (standIn && !firstSight && ++p.requests[key] < kRequestsBeforeExactRaster) {
+    if (standIn && (p.failed || ++p.requests[key] < kRequestsBeforeExactRaster)) {
         standIn->lastUsed = frame;
         return view(*standIn);
     }
-    // A box of this width and more than enough height: the width decides the scale.
-    int tall = static_cast<int>(std::ceil(static_cast<float>(key) / p.aspect)) + 2;
-    Raster* made = rasterise(p, fullPath, key, tall, key);
-    if (!made) return standIn ? view(*standIn) : RenderTexture{};
-    made->lastUsed = frame;
+    if (p.failed) return {};
+    RasterJob job{fullPath, boxWidth, boxHeight, fit, p.aspect, key};
+    RasterOutcome made = makeNow(job);
+    int standInKey = standIn ? standIn->key : -1;
+    absorb(p, job, made, frame);  // may move the rasters
     p.requests.erase(key);
-    return view(*made);
+    if (Raster* exact = find(p, key)) return view(*exact);
+    if (Raster* back = find(p, standInKey)) return view(*back);
+    return {};
+}
+
+void PictureCache::ask(Picture& p, RasterJob job, bool urgent) {
+    if (!p.asked.insert(jobName(job)).second) return;
+    ++inFlight_;
+    worker_->ask(std::move(job), urgent);
+}
+
+RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight,
+                                     SpriteFit fit, uint64_t frame) {
+    if (p.rasters.empty()) {
+        if (!p.failed) ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, true);
+        ++missed_;
+        return {};
+    }
+    if (!p.svg) {
+        p.rasters.front().lastUsed = frame;
+        return view(p.rasters.front());
+    }
+    int key = PictureRasteriser::wantedWidth(p.aspect, boxWidth, boxHeight, fit);
+    // Any size stands in (the GPU scales it) until this one arrives; a size only passing by is
+    // not asked for.
+    Raster* standIn = nullptr;
+    float best = 0;
+    for (Raster& r : p.rasters) {
+        if (std::abs(r.key - key) <= 1) {
+            r.lastUsed = frame;
+            return view(r);
+        }
+        float badness = std::fabs(std::log(static_cast<float>(r.key) / static_cast<float>(key)));
+        if (!standIn || badness < best) {
+            standIn = &r;
+            best = badness;
+        }
+    }
+    if (!p.failed && ++p.requests[key] >= kRequestsBeforeExactRaster) {
+        p.requests.erase(key);
+        ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, true);
+    }
+    standIn->lastUsed = frame;
+    return view(*standIn);
+}
+
+void PictureCache::prepare(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame) {
+    if (!worker_) return;
+    Picture& p = pictures_[fullPath];
+    if (p.failed) return;
+    p.preparedFor = scene_;
+    boxWidth = std::max(1, boxWidth);
+    boxHeight = std::max(1, boxHeight);
+    if (p.rasters.empty()) {
+        ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, false);
+        return;
+    }
+    if (!p.svg) return;
+    int key = PictureRasteriser::wantedWidth(p.aspect, boxWidth, boxHeight, fit);
+    for (Raster& r : p.rasters)
+        if (std::abs(r.key - key) <= 1) {
+            r.lastUsed = std::max(r.lastUsed, frame);
+            return;
+        }
+    ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, false);
+}
+
+void PictureCache::collect(uint64_t frame) {
+    if (!worker_) return;
+    for (auto& [job, outcome] : worker_->takeFinished()) {
+        --inFlight_;
+        Picture& p = pictures_[job.path];
+        p.asked.erase(jobName(job));
+        absorb(p, job, outcome, frame);
+    }
+}
+
+void PictureCache::waitForPictures(double seconds) {
+    if (worker_ && inFlight_ > 0) worker_->waitForFinished(seconds);
 }
 
 void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes) {
-    bool overBudget = bytes() > budgetBytes;
     for (auto& [path, p] : pictures_) {
         uint64_t newest = 0;
         for (auto& r : p.rasters) newest = std::max(newest, r.lastUsed);
-        auto stale = [&](const Raster& r) {
+        bool kept = p.preparedFor == scene_;
+        for (auto& r : p.rasters) {
             bool unused = frame > r.lastUsed + unusedFrames;
-            return unused && (overBudget || r.lastUsed < newest);
-        };
+            if (unused && (r.lastUsed < newest || !kept)) destroy(r);
+        }
+        std::erase_if(p.rasters, [](const Raster& r) { return !r.texture; });
+    }
+    if (bytes_ <= budgetBytes) return;
+    // Over budget: the least recently used go first, what this scene prepared last.
+    struct Candidate {
+        Picture* picture;
+        int key;
+        bool kept;
+        uint64_t lastUsed;
+    };
+    std::vector<Candidate> candidates;
+    for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters)
-            if (stale(r)) SDL_DestroyTexture(r.texture);
-        p.rasters.erase(std::remove_if(p.rasters.begin(), p.rasters.end(), stale), p.rasters.end());
+            if (r.lastUsed < frame) candidates.push_back({&p, r.key, p.preparedFor == scene_, r.lastUsed});
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.kept != b.kept ? !a.kept : a.lastUsed < b.lastUsed;
+    });
+    for (const Candidate& c : candidates) {
+        if (bytes_ <= budgetBytes) break;
+        if (Raster* r = find(*c.picture, c.key)) destroy(*r);
+        std::erase_if(c.picture->rasters, [](const Raster& r) { return !r.texture; });
     }
 }
 

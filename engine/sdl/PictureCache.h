@@ -1,17 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/PictureRasteriser.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 
 namespace cs::sdl {
+
+class RasterWorker;
 
 // Picture files turned into GPU textures. An SVG is rasterised at the width it is shown
 // (keeping its aspect); a PNG is loaded once at its own size.
@@ -19,20 +23,45 @@ namespace cs::sdl {
 // Rasterising is slow (a full-screen SVG takes ~50 ms), so sizes are reused: a size already made
 // is used as is; while a new size is still passing by (a scale tween), a raster between half and
 // twice the size stands in; a size asked for again is made properly.
+//
+// At first every picture is made in the frame that asks for it (screenshots and tests see it
+// whole). A window moves the making to a worker thread: a picture asked for and not made yet is
+// left out of that frame (missed() counts those) and arrives a few frames later; any raster of
+// it stands in for a size still on its way. prepare() asks ahead for a picture a scene will show.
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+    explicit PictureCache(SDL_Renderer* sdl);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
+    // From now on pictures are made on a worker thread that reads and fills `disk` (may be null).
+    void rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk);
+    bool inBackground() const { return worker_ != nullptr; }
+
     RenderTexture get(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
-    // Drops rasters unused for `unusedFrames` that another size of the same picture has replaced,
-    // and every unused one while the cache holds more than `budgetBytes`.
+    // Asks the worker for the picture at that box unless it is made or on its way; it is then
+    // kept until the next scene even when nothing draws it. Nothing happens in the frame mode.
+    void prepare(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
+    // A new scene: what the last one prepared may now go when unused.
+    void nextScene() { ++scene_; }
+
+    // Textures for what the worker has finished; at the start of a frame.
+    void collect(uint64_t frame);
+    int missed() const { return missed_; }
+    void clearMissed() { missed_ = 0; }
+    bool picturesOnTheirWay() const { return inFlight_ > 0; }
+    // Waits until the worker finishes a picture or `seconds` pass (returns at once without one).
+    void waitForPictures(double seconds);
+
+    // Drops rasters unused for `unusedFrames` (another size of the same picture replaced them,
+    // or nothing has used the picture since, unless the current scene prepared it), then, while
+    // the cache holds more than `budgetBytes`, the least recently used that this frame did not use.
     void evict(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes);
 
-    int rasterisations() const { return rasterisations_; }
-    size_t bytes() const;
+    int rasterisations() const;
+    size_t bytes() const { return bytes_; }
+    double rasterSeconds() const { return rasterSeconds_; }  // making pictures on this thread
 
     // Requests of one size before it is rasterised when a stand-in exists.
     static constexpr int kRequestsBeforeExactRaster = 3;
@@ -45,20 +74,31 @@ private:
         uint64_t lastUsed = 0;
     };
     struct Picture {
-        bool loaded = false, failed = false, svg = false;
-        std::vector<char> bytes;
+        bool known = false, failed = false, svg = false;
         float aspect = 0;  // width / height, known after the first raster
         std::vector<Raster> rasters;
         std::map<int, int> requests;
+        std::set<std::string> asked;  // jobs on their way
+        uint64_t preparedFor = 0;     // the scene whose prepare pass asked for it
     };
 
-    bool load(Picture& p, const std::string& fullPath);
-    Raster* rasterise(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, int key);
-    static int wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit);
+    RenderTexture getNow(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
+    RenderTexture getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
+    RasterOutcome makeNow(const RasterJob& job);
+    void ask(Picture& p, RasterJob job, bool urgent);
+    // Takes in what was made: textures, the aspect, a failure (logged).
+    void absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame);
+    Raster* find(Picture& p, int key);
+    void destroy(Raster& r);
 
     SDL_Renderer* sdl_;
     std::unordered_map<std::string, Picture> pictures_;
-    int rasterisations_ = 0;
+    PictureRasteriser rasteriser_;  // the frame mode's
+    std::unique_ptr<RasterWorker> worker_;
+    size_t bytes_ = 0;
+    double rasterSeconds_ = 0;
+    int missed_ = 0, inFlight_ = 0;
+    uint64_t scene_ = 1;
 };
 
 }  // namespace cs::sdl

@@ -49,6 +49,7 @@ SdlApp::SdlApp(SdlAppOptions options) {
     updateViewport(nullptr);
     renderer_ = std::make_unique<SdlRenderer>(sdl_, viewport_.w, viewport_.h);
     if (!renderer_->ok()) renderer_.reset();
+    else renderer_->rasteriseInBackground(options.pictureCacheDir);
     if (startFullScreen) setFullScreen(true);
 }
 
@@ -210,24 +211,35 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     while (SDL_PollEvent(&e)) handleEvent(engine, e);
     if (closed_ || engine.quitRequested()) return false;
 
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (lastCounter_ == 0) lastCounter_ = now;
-    double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastCounter_ = now;
-    if (engine.paused()) {
-        accumulator_ = 0;  // no catching up after a pause
+    if (hold_.active()) {
+        // A new scene waits for its pictures: draw again once one arrives, without stepping.
+        renderer_->waitForPictures(kStep);
+        engine.render();
+        if (hold_.holdsBack(*renderer_)) return true;
+        lastCounter_ = SDL_GetPerformanceCounter();  // the wait is not played
+        accumulator_ = 0;
     } else {
-        accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);
-        // A frame that arrives a hair early (vsync jitter) still steps.
-        while (accumulator_ + 1e-4 >= kStep) {
-            engine.step(kStep);
-            accumulator_ -= kStep;
+        uint64_t now = SDL_GetPerformanceCounter();
+        if (lastCounter_ == 0) lastCounter_ = now;
+        double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        if (engine.paused()) {
+            accumulator_ = 0;  // no catching up after a pause
+        } else {
+            accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);
+            // A frame that arrives a hair early (vsync jitter) still steps.
+            while (accumulator_ + 1e-4 >= kStep) {
+                engine.step(kStep);
+                accumulator_ -= kStep;
+            }
+            accumulator_ = std::max(0.0, accumulator_);
         }
-        accumulator_ = std::max(0.0, accumulator_);
+        if (engine.quitRequested()) return false;
+        if (minimised_) return true;
+        hold_.prepareNewScene(engine, *renderer_);
+        engine.render();
+        if (hold_.holdsBack(*renderer_)) return true;
     }
-    if (engine.quitRequested()) return false;
-    if (minimised_) return true;
-    engine.render();
     if (afterFrame) afterFrame();
     renderer_->presentTo({viewport_.x, viewport_.y, viewport_.w, viewport_.h}, kBars);
     return true;

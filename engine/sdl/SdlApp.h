@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SceneHold.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/WindowPlace.h"
 
@@ -24,6 +25,8 @@ struct SdlAppOptions {
     bool hidden = false;        // no window on screen (a run driven by a script)
     // A place remembered from an earlier run; used when it still lies on a display.
     std::optional<WindowPlace> place = std::nullopt;
+    // Where rasterised pictures are kept between runs (empty: not kept).
+    std::string pictureCacheDir = {};
 };
 
 // The desktop window: a resizable, high-DPI portrait window that shows the 9:16 viewport
@@ -31,7 +34,8 @@ struct SdlAppOptions {
 // viewport pixels and Escape (or a phone's back button) into the back key, toggles full screen
 // with F11, pauses the engine (its time and sound) while the window has lost focus, is
 // minimised or hidden, or the app is in the background, and runs the frame loop: fixed 60 Hz
-// steps, one render per frame.
+// steps, one render per frame. Its pictures are made on a worker thread; a newly loaded scene
+// is held off the screen until its first frame's pictures are made (SceneHold).
 class SdlApp {
 public:
     explicit SdlApp(SdlAppOptions options = {});
@@ -87,6 +91,7 @@ private:
     bool pointerDown_ = false;
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
+    SceneHold hold_;
 };
 
 }  // namespace cs::sdl

@@ -9,35 +9,51 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/QuietAlsa.h"
+#include "engine/sdl/SdlInit.h"
 
 namespace cs {
 
-SdlAudio::SdlAudio(std::string soundDir, bool openDevice) : soundDir_(std::move(soundDir)) {
+namespace {
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+// SDL_mixer starts SDL's audio itself unless it runs; counted like this, the quit at the end
+// matches. The only other start on the main thread (video) is over before the opening begins.
+bool openMixer() {
+    sdl::quietenAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetError("%s", why.c_str());
+        return false;
+    }
+    Mix_AllocateChannels(SdlAudio::kChannels);
+    return true;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(std::string soundDir, bool openDevice, std::function<void()> beforeOpen)
+    : soundDir_(std::move(soundDir)) {
     if (!openDevice) {
         output_ = Output::Silent;
         return;
     }
-    if (openMixer()) {
-        output_ = Output::Device;
-    } else {
-        // No sound card (a server, a container): the dummy driver still runs the mixer.
-        const std::string why = SDL_GetError();
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (openMixer()) {
-            output_ = Output::DummyDriver;
-            note(LogLevel::Info, "Audio: no sound device (" + why + "), using the dummy driver");
-        } else {
-            output_ = Output::Silent;
-            note(LogLevel::Info, "Audio: no sound device (" + why + "), playing silence");
-        }
-    }
-    if (output_ != Output::Silent) {
-        Mix_AllocateChannels(kChannels);
-        channelVoice_.assign(kChannels, 0);
-    }
+    // Video and events start here, on this thread, so that the opening thread starts nothing
+    // they share.
+    sdl::ensureInitialised();
+    output_ = Output::Opening;
+    opener_ = std::thread([this, beforeOpen = std::move(beforeOpen)] {
+        if (beforeOpen) beforeOpen();
+        opened_ = SdlAudio::openDevice();
+        done_.store(true, std::memory_order_release);
+    });
 }
 
 SdlAudio::~SdlAudio() {
+    if (opener_.joinable()) opener_.join();
+    if (output_ == Output::Opening) output_ = opened_.output;  // a failed opening has nothing to close
     if (output_ == Output::Silent) return;
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_)
@@ -46,14 +62,50 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::openMixer() {
-    sdl::quietenAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+SdlAudio::Opened SdlAudio::openDevice() {
+    if (openMixer()) return {Output::Device, {}};
+    return {Output::Silent, SDL_GetError()};
+}
+
+SdlAudio::Opened SdlAudio::openDummyDevice(const std::string& why) {
+    // No sound card (a server, a container): the dummy driver still runs the mixer. It opens at
+    // once, so here, on the main thread, which alone reads and sets SDL's settings.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    bool ok = openMixer();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (ok) return {Output::DummyDriver, "Audio: no sound device (" + why + "), using the dummy driver"};
+    return {Output::Silent, "Audio: no sound device (" + why + "), playing silence"};
+}
+
+void SdlAudio::waitUntilOpen() {
+    if (output_ != Output::Opening) return;
+    opener_.join();
+    takeOver();
+}
+
+void SdlAudio::takeOverWhenOpen() {
+    if (output_ == Output::Opening && done_.load(std::memory_order_acquire)) {
+        opener_.join();
+        takeOver();
     }
-    return true;
+}
+
+void SdlAudio::takeOver() {
+    if (opened_.output == Output::Silent) opened_ = openDummyDevice(opened_.note);
+    output_ = opened_.output;
+    if (!opened_.note.empty()) note(LogLevel::Info, opened_.note);
+    if (output_ != Output::Silent) channelVoice_.assign(kChannels, 0);
+    // What was asked for meanwhile starts now, and waits if the game is paused.
+    std::vector<LateVoice> late = std::move(lateVoices_);
+    lateVoices_.clear();
+    for (const LateVoice& v : late) startedLate_[v.id] = playNow(v.clip, v.volume, true);
+    if (paused_) pauseAll(true);
+}
+
+int SdlAudio::resolve(int voice) const {
+    if (voice < kLateVoiceBase) return voice;
+    auto it = startedLate_.find(voice);
+    return it == startedLate_.end() ? voice : it->second;
 }
 
 std::string SdlAudio::folder() const {
@@ -88,20 +140,31 @@ int SdlAudio::freeChannel() const {
 }
 
 int SdlAudio::channelOf(int voice) const {
-    if (voice <= 0) return -1;
+    if (voice <= 0 || voice >= kLateVoiceBase || channelVoice_.empty()) return -1;
     int ch = (voice - 1) % kChannels;
     return channelVoice_[static_cast<size_t>(ch)] == voice ? ch : -1;
 }
 
 int SdlAudio::play(const std::string& clip, float volume, bool loop) {
     flushNotes();
+    takeOverWhenOpen();
+    if (output_ == Output::Opening) {
+        if (!loop) return 0;
+        int id = kLateVoiceBase + lateCount_++;
+        lateVoices_.push_back({id, clip, volume});
+        return id;
+    }
+    return playNow(clip, volume, loop);
+}
+
+int SdlAudio::playNow(const std::string& clip, float volume, bool loop) {
     if (output_ == Output::Silent) return silence().play(clip, volume, loop);
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
     int ch = freeChannel();
     if (ch < 0) return 0;
     Mix_HaltChannel(ch);
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix_Volume(ch, mixerVolume(volume));
     if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
     // A voice number names one play on one channel, so a stale number never reaches the
     // sound that took the channel over.
@@ -112,6 +175,12 @@ int SdlAudio::play(const std::string& clip, float volume, bool loop) {
 }
 
 void SdlAudio::stop(int voice) {
+    takeOverWhenOpen();
+    if (output_ == Output::Opening) {
+        std::erase_if(lateVoices_, [voice](const LateVoice& v) { return v.id == voice; });
+        return;
+    }
+    voice = resolve(voice);
     if (output_ == Output::Silent) {
         silence().stop(voice);
         return;
@@ -123,26 +192,40 @@ void SdlAudio::stop(int voice) {
 }
 
 bool SdlAudio::isPlaying(int voice) const {
+    if (output_ == Output::Opening)
+        return std::any_of(lateVoices_.begin(), lateVoices_.end(), [voice](const LateVoice& v) { return v.id == voice; });
+    voice = resolve(voice);
     if (output_ == Output::Silent) return silent_ && silent_->isPlaying(voice);
     int ch = channelOf(voice);
     return ch >= 0 && Mix_Playing(ch);
 }
 
 void SdlAudio::setVolume(int voice, float volume) {
+    takeOverWhenOpen();
+    if (output_ == Output::Opening) {
+        for (LateVoice& v : lateVoices_)
+            if (v.id == voice) v.volume = volume;
+        return;
+    }
+    voice = resolve(voice);
     if (output_ == Output::Silent) {
         silence().setVolume(voice, volume);
         return;
     }
     int ch = channelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    if (ch >= 0) Mix_Volume(ch, mixerVolume(volume));
 }
 
 void SdlAudio::update(float realDt) {
     flushNotes();
+    takeOverWhenOpen();
     if (output_ == Output::Silent) silence().update(realDt);
 }
 
 void SdlAudio::pauseAll(bool paused) {
+    paused_ = paused;
+    takeOverWhenOpen();
+    if (output_ == Output::Opening) return;  // applied when it opens
     if (output_ == Output::Silent) {
         silence().pauseAll(paused);
         return;

@@ -1,7 +1,10 @@
 #pragma once
+#include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,12 +21,18 @@ class HeadlessAudio;
 // <clip>.wav in the sound folder, loaded on first use and kept.
 // Without a sound card it falls back to SDL's dummy driver, and when even that fails to
 // silence: voices are tracked as in a headless run, nothing is heard.
+//
+// Probing the sound card takes a tenth of a second or more, so the device opens on a thread of
+// its own and the game starts meanwhile. Looping sounds (music, hums) asked for before it is
+// open start from the top once it is; short effects asked for meanwhile are dropped (voice 0),
+// as a late click would no longer belong to what caused it.
 class SdlAudio final : public AudioDevice {
 public:
-    enum class Output { Device, DummyDriver, Silent };
+    enum class Output { Opening, Device, DummyDriver, Silent };
 
     // soundDir empty: the engine's sound folder. openDevice false: silent from the start (mute).
-    explicit SdlAudio(std::string soundDir = {}, bool openDevice = true);
+    // beforeOpen, when given, runs on the opening thread before the device is asked for.
+    explicit SdlAudio(std::string soundDir = {}, bool openDevice = true, std::function<void()> beforeOpen = {});
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -32,15 +41,36 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
     void setVolume(int voice, float volume) override;
-    void update(float realDt) override;
+    void update(float realDt) override;  // also takes the device over once it is open
     void pauseAll(bool paused) override;
 
+    // Opening until a call after the device opened (or gave up) takes it over.
     Output output() const { return output_; }
+    // Blocks until the opening is over and takes the device over.
+    void waitUntilOpen();
 
     static constexpr int kChannels = 32;
+    // Voices handed out while the device is still opening count from here.
+    static constexpr int kLateVoiceBase = 1 << 30;
 
 private:
-    bool openMixer();
+    struct Opened {
+        Output output = Output::Silent;
+        std::string note;  // why it fell back (or, from the opening thread, why it failed)
+    };
+    struct LateVoice {
+        int id;
+        std::string clip;
+        float volume;
+    };
+
+    static Opened openDevice();
+    static Opened openDummyDevice(const std::string& why);
+    void takeOverWhenOpen();
+    void takeOver();
+    int resolve(int voice) const;  // a late voice's real voice once it started, else the voice
+    int playNow(const std::string& clip, float volume, bool loop);
+
     std::string folder() const;
     Mix_Chunk* chunk(const std::string& clip);
     int freeChannel() const;
@@ -52,11 +82,21 @@ private:
 
     std::string soundDir_;
     Output output_ = Output::Silent;
+    bool usesDummyDriver_ = false;
     std::unique_ptr<HeadlessAudio> silent_;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing, already reported
     std::vector<int> channelVoice_;              // the voice each channel plays
     int plays_ = 0;
     std::vector<std::pair<LogLevel, std::string>> pendingNotes_;
+
+    // The opening: the thread writes opened_ and then sets done_.
+    std::thread opener_;
+    Opened opened_;
+    std::atomic<bool> done_{false};
+    std::vector<LateVoice> lateVoices_;
+    std::map<int, int> startedLate_;  // late voice -> the voice it became (0: it could not start)
+    int lateCount_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace cs

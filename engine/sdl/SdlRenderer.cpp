@@ -62,11 +62,19 @@ void SdlRenderer::resize(int width, int height) {
 SdlRenderer::Stats SdlRenderer::stats() const {
     Stats s = stats_;
     s.pictureRasters = pictures_.rasterisations();
+    s.rasterSeconds = pictures_.rasterSeconds();
+    s.pictureBytes = pictures_.bytes();
     return s;
+}
+
+void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder) {
+    pictures_.rasteriseInBackground(diskCacheFolder.empty() ? nullptr : std::make_shared<PictureDiskCache>(diskCacheFolder));
 }
 
 void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
+    pictures_.collect(frameCount_);
+    pictures_.clearMissed();
     pending_.clear();
     pendingTexture_ = nullptr;
     SDL_SetRenderTarget(sdl_, frame_);
@@ -78,8 +86,9 @@ void SdlRenderer::beginFrame(Color clear) {
 
 void SdlRenderer::endFrame() {
     flush();
-    if (frameCount_ % 60 == 0) {
+    if (frameCount_ % 60 == 0 || pictures_.bytes() > kPictureBudgetBytes)
         pictures_.evict(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
+    if (frameCount_ % 60 == 0) {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (frameCount_ > it->second.lastUsed + kTextKeepFrames) {
                 SDL_DestroyTexture(it->second.texture);
@@ -121,10 +130,17 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     }
 }
 
-RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
+std::string SdlRenderer::fullPath(const std::string& path) const {
     std::string dir = Engine::exists() ? Engine::current().assetDir() : std::string();
-    std::string full = dir.empty() || (!path.empty() && path[0] == '/') ? path : dir + "/" + path;
-    return pictures_.get(full, width, height, fit, frameCount_);
+    return dir.empty() || (!path.empty() && path[0] == '/') ? path : dir + "/" + path;
+}
+
+RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
+    return pictures_.get(fullPath(path), width, height, fit, frameCount_);
+}
+
+void SdlRenderer::preparePicture(const std::string& path, int width, int height, SpriteFit fit) {
+    pictures_.prepare(fullPath(path), width, height, fit, frameCount_);
 }
 
 void SdlRenderer::upload(RuntimeEntry& e, Texture& t, bool whole) {

@@ -41,8 +41,20 @@ public:
         int textRenders = 0;        // labels rendered
         int64_t uploadedPixels = 0; // runtime texture pixels sent
         int batches = 0;            // geometry calls
+        double rasterSeconds = 0;   // making pictures (rasterising, reading them back) on this thread
+        size_t pictureBytes = 0;    // held by the picture cache
     };
     Stats stats() const;
+
+    // Pictures are made on a worker thread from now on, kept in `diskCacheFolder` between runs
+    // (empty: not kept). A frame then leaves out a picture that is not made yet.
+    void rasteriseInBackground(const std::string& diskCacheFolder);
+    // Pictures the last frame left out because they were still on their way.
+    int missedPictures() const { return pictures_.missed(); }
+    bool picturesOnTheirWay() const { return pictures_.picturesOnTheirWay(); }
+    void waitForPictures(double seconds) { pictures_.waitForPictures(seconds); }
+    // A scene was loaded: what the last one prepared may go when unused.
+    void nextScene() { pictures_.nextScene(); }
 
     // Renderer
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
@@ -50,6 +62,7 @@ public:
     void endFrame() override;
     void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) override;
     RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) override;
+    void preparePicture(const std::string& path, int width, int height, SpriteFit fit) override;
     RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) override;
     RenderTexture textTexture(const TextStyle& style) override;
     Texture readPixels() override;
@@ -58,7 +71,9 @@ public:
     // Frames a picture may go unused before it is forgotten.
     static constexpr uint64_t kPictureKeepFrames = 600;
     static constexpr uint64_t kTextKeepFrames = 300;
-    static constexpr size_t kPictureBudgetBytes = size_t{256} << 20;
+    // Rasters a scene or two needs at the window's size, not the whole game's (the window's peak
+    // memory is kept near 150 MB, most of it the GL libraries).
+    static constexpr size_t kPictureBudgetBytes = size_t{40} << 20;
 
 private:
     struct RuntimeEntry {
@@ -73,6 +88,7 @@ private:
     };
 
     void flush();
+    std::string fullPath(const std::string& path) const;
     void upload(RuntimeEntry& e, Texture& t, bool whole);
     SDL_Texture* makeTexture(int w, int h, int access);
 

@@ -1,8 +1,10 @@
 // SdlAudio without a sound card: SDL's dummy driver (as on a build server), a broken driver
-// setting that falls back to the dummy one, and the muted, silent mode.
+// setting that falls back to the dummy one, the muted, silent mode, and a device that opens
+// while the game already runs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,7 @@ TEST(SdlAudio, DummyDriverPlaysStopsAndLoops) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.waitUntilOpen();
     ASSERT_NE(audio.output(), SdlAudio::Output::Silent);
     int click = audio.play("click_1", 0.8f, false);
     int music = audio.play("music_menu", 0.4f, true);
@@ -76,6 +79,7 @@ TEST(SdlAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.waitUntilOpen();
     int first = audio.play("music_menu", 1, true);
     audio.stop(first);
     int second = audio.play("music_selection", 1, true);  // the freed channel is reused
@@ -91,6 +95,7 @@ TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.waitUntilOpen();
     std::vector<int> voices;
     for (int i = 0; i < SdlAudio::kChannels + 4; ++i) voices.push_back(audio.play("dryer_loop", 0.1f, true));
     for (int v : voices) EXPECT_GT(v, 0);
@@ -102,6 +107,7 @@ TEST(SdlAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.waitUntilOpen();
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
     int errors = 0;
@@ -114,6 +120,7 @@ TEST(SdlAudio, ABrokenDriverFallsBackToTheDummyOneWithOneLine) {
     AudioDriverEnv env("no-such-driver");
     // Made before the engine, as the app does: the line waits for the engine's log.
     auto audio = std::make_unique<SdlAudio>(CS_SOUND_DIR);
+    audio->waitUntilOpen();
     EXPECT_EQ(audio->output(), SdlAudio::Output::DummyDriver);
     EngineConfig cfg = withSounds();
     cfg.audio = std::move(audio);
@@ -148,3 +155,47 @@ TEST(SdlAudio, MutedItTracksVoicesForTheClipsLengthsAndPlaysNothing) {
     audio.stop(hum);
     EXPECT_FALSE(audio.isPlaying(hum));
 }
+
+// The device opens on its own thread; here it is held back until the game has asked for music
+// and a click, as the shop does on its first frame.
+class LateOpening : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LateOpening, MusicAskedForBeforeTheDeviceOpensStartsWhenItDoesAndAClickIsDropped) {
+    AudioDriverEnv env(GetParam());
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto audio = std::make_unique<SdlAudio>(CS_SOUND_DIR, true, [released] { released.wait(); });
+    SdlAudio* device = audio.get();
+    EngineConfig cfg = withSounds();
+    cfg.audio = std::move(audio);
+    Engine engine(std::move(cfg));
+
+    engine.step(1.f / 60);
+    ASSERT_EQ(device->output(), SdlAudio::Output::Opening);
+    int music = device->play("music_menu", 0.5f, true);
+    int hum = device->play("dryer_loop", 0.5f, true);
+    EXPECT_EQ(device->play("click_1", 1, false), 0) << "a short effect asked for meanwhile is dropped";
+    ASSERT_GT(music, 0);
+    EXPECT_TRUE(device->isPlaying(music)) << "it is on its way";
+    device->stop(hum);
+    EXPECT_FALSE(device->isPlaying(hum));
+    device->pauseAll(true);
+
+    release.set_value();
+    device->waitUntilOpen();
+    const bool named = std::string(GetParam()) == "dummy";
+    EXPECT_EQ(device->output(), named ? SdlAudio::Output::Device : SdlAudio::Output::DummyDriver);
+    EXPECT_TRUE(device->isPlaying(music)) << "the music started, paused as the game is";
+    EXPECT_FALSE(device->isPlaying(hum)) << "a sound stopped before the device opened never starts";
+    device->pauseAll(false);
+    device->setVolume(music, 0.2f);
+    EXPECT_TRUE(device->isPlaying(music));
+    device->stop(music);
+    EXPECT_FALSE(device->isPlaying(music));
+    EXPECT_GT(device->play("click_1", 1, false), 0) << "once open, effects play";
+    engine.step(1.f / 60);
+    EXPECT_EQ(countAudioLines(engine.log()), named ? 0 : 1);
+}
+
+// Asked for by name, and a broken setting that falls back to the dummy driver with its line.
+INSTANTIATE_TEST_SUITE_P(Drivers, LateOpening, ::testing::Values("dummy", "no-such-driver"));

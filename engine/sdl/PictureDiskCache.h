@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cs::sdl {
+
+// A picture rasterised to RGBA pixels, rows top-down, width * 4 bytes a row.
+struct RasterPixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Rasterised pictures kept in a folder between runs, so that a later start reads them back
+// instead of rasterising again. An entry is named by a hash of the picture file's bytes and the
+// size it was rasterised for; it holds a header (format, both keys, the raster's size) and a
+// checksum of its pixels. Anything that does not add up (a short file, flipped bits, another
+// format or key) is deleted and reported as missing, so the caller rasterises afresh. Entries are
+// written to a temporary file and renamed into place, so a crash never leaves half an entry
+// under a real name. The folder is kept under a byte budget by dropping the entries read or
+// written longest ago. Safe to use from several threads.
+class PictureDiskCache {
+public:
+    struct Key {
+        uint64_t content = 0;  // hash of the picture file's bytes
+        int width = 0, height = 0;  // the size asked of the rasteriser (0 x 0: its own size)
+    };
+
+    explicit PictureDiskCache(std::string folder, uint64_t budgetBytes = kDefaultBudgetBytes);
+
+    std::optional<RasterPixels> read(const Key& key);
+    bool write(const Key& key, const RasterPixels& pixels);
+    // Drops the least recently used entries until the folder holds at most the budget.
+    void trim();
+
+    const std::string& folder() const { return folder_; }
+    std::string entryPath(const Key& key) const;
+    uint64_t bytesOnDisk() const;
+
+    struct Counts {
+        int hits = 0, misses = 0, rejected = 0, written = 0;
+    };
+    Counts counts() const;
+
+    static uint64_t hashBytes(const void* data, size_t size);
+
+    static constexpr uint64_t kDefaultBudgetBytes = uint64_t{128} << 20;
+    static constexpr uint32_t kFormat = 1;
+
+private:
+    std::string folder_;
+    uint64_t budget_;
+    mutable std::mutex mutex_;  // counts and trimming
+    Counts counts_;
+    uint64_t writtenSinceTrim_ = 0;
+    bool folderMade_ = false;
+};
+
+}  // namespace cs::sdl

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/PictureDiskCache.h"
+
+namespace cs::sdl {
+
+// What to rasterise of one picture file. An SVG seen for the first time (aspect 0) is
+// rasterised for the box, which tells its shape; when the fit wants it wider, once more at that
+// width. With the aspect known it is rasterised at `key` pixels wide (0: the width the box and
+// fit want). A PNG is decoded at its own size.
+struct RasterJob {
+    std::string path;
+    int boxWidth = 0, boxHeight = 0;
+    SpriteFit fit = SpriteFit::Contain;
+    float aspect = 0;  // width / height, 0 when not known yet
+    int key = 0;
+};
+
+struct MadeRaster {
+    int key = 0;  // the width asked for (0 for a PNG)
+    RasterPixels pixels;
+};
+
+struct RasterOutcome {
+    bool failed = false;  // the file is missing or broken; `error` says why
+    std::string error;
+    bool svg = false;
+    float aspect = 0;
+    std::vector<MadeRaster> rasters;
+};
+
+// Turns picture files into pixels, reading each file once and, with a disk cache, reading back
+// what an earlier run made. No GPU and no engine: it can run on any one thread at a time.
+class PictureRasteriser {
+public:
+    explicit PictureRasteriser(std::shared_ptr<PictureDiskCache> disk = nullptr) : disk_(std::move(disk)) {}
+
+    RasterOutcome make(const RasterJob& job);
+    int rasterisations() const { return rasterisations_; }  // made afresh, not read back
+
+    // The width an SVG of this aspect gets for a box and fit, at least 1.
+    static int wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit);
+
+private:
+    struct Source {
+        bool failed = false, svg = false;
+        std::string error;
+        std::vector<char> bytes;
+        uint64_t hash = 0;
+        float aspect = 0;
+    };
+    Source& source(const std::string& path);
+    bool raster(Source& s, const std::string& path, int width, int height, RasterPixels& out, std::string& error);
+
+    std::shared_ptr<PictureDiskCache> disk_;
+    std::unordered_map<std::string, Source> sources_;
+    int rasterisations_ = 0;
+};
+
+}  // namespace cs::sdl

@@ -1,0 +1,45 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/sdl/PictureRasteriser.h"
+
+namespace cs::sdl {
+
+// A thread of its own that rasterises pictures (or reads them back from the disk cache) while
+// the main thread goes on drawing. Jobs asked for as urgent (a picture the frame on its way
+// needs) go before those only prepared (a dialogue that may pop in later). The thread keeps its
+// own rasteriser, so nothing of it is shared but the two queues.
+class RasterWorker {
+public:
+    explicit RasterWorker(std::shared_ptr<PictureDiskCache> disk);
+    ~RasterWorker();  // finishes the job at hand, drops the rest
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    void ask(RasterJob job, bool urgent);
+    std::vector<std::pair<RasterJob, RasterOutcome>> takeFinished();
+    bool idle() const;  // nothing queued, nothing being made, nothing left to take
+    // Waits until a job is finished or `seconds` have passed.
+    void waitForFinished(double seconds);
+    int rasterisations() const;
+
+private:
+    void loop();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<RasterJob> queue_;
+    std::vector<std::pair<RasterJob, RasterOutcome>> done_;
+    bool busy_ = false, stop_ = false;
+    int rasterisations_ = 0;
+    PictureRasteriser rasteriser_;  // used on the thread only
+    std::thread thread_;
+};
+
+}  // namespace cs::sdl

@@ -1,0 +1,61 @@
+#include "engine/sdl/SceneHold.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/PreparePictures.h"
+#include "engine/runtime/Engine.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace cs::sdl {
+
+namespace {
+
+double secondsSince(uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// CS_PICTURE_TRACE=1 prints each hold to standard error, for measuring starts and loads.
+bool tracing() {
+    static const bool on = [] {
+        const char* v = std::getenv("CS_PICTURE_TRACE");
+        return v && *v && *v != '0';
+    }();
+    return on;
+}
+
+}  // namespace
+
+void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
+    uint64_t loads = engine.scenes().loads();
+    newScene_ = loads != loadsSeen_;
+    if (!newScene_) return;
+    loadsSeen_ = loads;
+    renderer.nextScene();
+    preparePictures(engine, renderer);
+}
+
+bool SceneHold::holdsBack(SdlRenderer& renderer) {
+    bool missing = renderer.missedPictures() > 0;
+    if (!active_) {
+        if (!newScene_ || !missing) return false;
+        newScene_ = false;
+        active_ = true;
+        since_ = SDL_GetPerformanceCounter();
+        heldFrames_ = 0;
+    }
+    double held = secondsSince(since_);
+    if (missing && held < kMaxSeconds) {
+        ++heldFrames_;
+        return true;
+    }
+    active_ = false;
+    if (tracing())
+        std::fprintf(stderr, "pictures: held %.1f ms over %d frames%s, %.1f ms made on the main thread so far\n",
+                     held * 1000, heldFrames_, missing ? " (gave up waiting)" : "", renderer.stats().rasterSeconds * 1000);
+    return false;
+}
+
+}  // namespace cs::sdl

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+namespace cs {
+class Engine;
+}
+
+namespace cs::sdl {
+
+class SdlRenderer;
+
+// Keeps a freshly loaded scene off the screen until the pictures its first frame draws have
+// been made on the worker: the window goes on showing the last frame shown (the loading overlay
+// at full) and the game's steps wait, so nothing is missed. After kMaxSeconds the frame is
+// shown with what is there.
+class SceneHold {
+public:
+    // After the steps: a scene loaded since the last frame has all its pictures asked for.
+    void prepareNewScene(Engine& engine, SdlRenderer& renderer);
+    // After drawing: whether this frame is held back (a new scene whose pictures are on their
+    // way); a held frame is not shown and the next frame draws again without stepping.
+    bool holdsBack(SdlRenderer& renderer);
+    bool active() const { return active_; }
+
+    static constexpr double kMaxSeconds = 1.0;
+
+private:
+    uint64_t loadsSeen_ = 0;
+    bool newScene_ = false, active_ = false;
+    uint64_t since_ = 0;  // performance counter when the hold began
+    int heldFrames_ = 0;
+};
+
+}  // namespace cs::sdl

@@ -1,24 +1,66 @@
-// Preloaded into the game by start_time.sh: prints, at the window's first present, how long
-// after the launcher's clock reading (CS_START_NS, CLOCK_REALTIME nanoseconds) it came. It
-// measures any build of the game the same way, old or new, without a line of its code.
+// Preloaded into the game by start_time.py: prints how long after the launcher's clock reading
+// (CS_START_NS, CLOCK_REALTIME nanoseconds) the window showed its first frame, and its first
+// frame after the log said "Scene loaded: <CS_START_SCENE>" (default MainMenu). With
+// CS_FRAME_GAPS=1 it also prints, for each scene load, the longest wait between two frames shown
+// in the two seconds after it. It measures any build of the game the same way, old or new,
+// without a line of the game's code.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 typedef void (*PresentFn)(void*);
+typedef int (*PutsFn)(const char*, FILE*);
+
+static long long nowNs(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+static int sceneSeen = 0, sceneShown = 0, presents = 0;
+static char loading[64] = "";
+static long long loadedAt = 0, lastPresent = 0, longestGap = 0;
+
+static void reportGap(void) {
+    if (!loading[0] || !getenv("CS_FRAME_GAPS")) return;
+    fprintf(stderr, "load of %s: longest gap between frames %.1f ms\n", loading, (double)longestGap / 1e6);
+    loading[0] = 0;
+}
+
+int fputs(const char* text, FILE* stream) {
+    static PutsFn real = NULL;
+    if (!real) real = (PutsFn)dlsym(RTLD_NEXT, "fputs");
+    const char* scene = getenv("CS_START_SCENE");
+    char wanted[96];
+    snprintf(wanted, sizeof wanted, "Scene loaded: %s", scene ? scene : "MainMenu");
+    const char* at = strstr(text, "Scene loaded: ");
+    if (at) {
+        if (strncmp(at, wanted, strlen(wanted)) == 0) sceneSeen = 1;
+        reportGap();
+        snprintf(loading, sizeof loading, "%.*s", (int)strcspn(at + 14, "\n"), at + 14);
+        loadedAt = nowNs();
+        longestGap = 0;
+    }
+    return real(text, stream);
+}
 
 void SDL_RenderPresent(void* renderer) {
     static PresentFn real = NULL;
-    static int seen = 0;
     if (!real) real = (PresentFn)dlsym(RTLD_NEXT, "SDL_RenderPresent");
     real(renderer);
-    if (seen++) return;
+    long long now = nowNs();
+    if (loading[0] && lastPresent && now - loadedAt < 2000000000LL && now - lastPresent > longestGap)
+        longestGap = now - lastPresent;
+    if (loading[0] && now - loadedAt >= 2000000000LL) reportGap();
+    lastPresent = now;
     const char* start = getenv("CS_START_NS");
     if (!start) return;
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    long long ns = (long long)now.tv_sec * 1000000000LL + now.tv_nsec - atoll(start);
-    fprintf(stderr, "first present after %.1f ms\n", (double)ns / 1e6);
+    if (presents++ == 0) fprintf(stderr, "first frame after %.1f ms\n", (double)(now - atoll(start)) / 1e6);
+    if (sceneSeen && !sceneShown) {
+        sceneShown = 1;
+        fprintf(stderr, "first shop frame after %.1f ms\n", (double)(now - atoll(start)) / 1e6);
+    }
 }

@@ -16,14 +16,6 @@ namespace {
 
 RenderTexture view(const auto& raster) { return {raster.texture, raster.width, raster.height}; }
 
-// The name of a job on its way: by box while the picture's shape is unknown, else by width.
-std::string jobName(const RasterJob& job) {
-    char name[48];
-    if (job.key > 0) std::snprintf(name, sizeof name, "w%d", job.key);
-    else std::snprintf(name, sizeof name, "b%dx%d%c", job.boxWidth, job.boxHeight, job.fit == SpriteFit::Cover ? 'c' : 'k');
-    return name;
-}
-
 size_t rasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
 }  // namespace
@@ -144,9 +136,12 @@ RenderTexture PictureCache::getNow(Picture& p, const std::string& fullPath, int 
 }
 
 void PictureCache::ask(Picture& p, RasterJob job, bool urgent) {
-    if (!p.asked.insert(jobName(job)).second) return;
-    ++inFlight_;
-    worker_->ask(std::move(job), urgent);
+    if (p.asked.insert(jobName(job)).second) {
+        ++inFlight_;
+        worker_->ask(std::move(job), urgent);
+    } else if (urgent) {
+        worker_->hurry(job);  // prepared earlier, needed now
+    }
 }
 
 RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -37,6 +38,13 @@ bool toPixels(SDL_Surface* surface, RasterPixels& out) {
 }
 
 }  // namespace
+
+std::string jobName(const RasterJob& job) {
+    char name[48];
+    if (job.key > 0) std::snprintf(name, sizeof name, "w%d", job.key);
+    else std::snprintf(name, sizeof name, "b%dx%d%c", job.boxWidth, job.boxHeight, job.fit == SpriteFit::Cover ? 'c' : 'k');
+    return name;
+}
 
 int PictureRasteriser::wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit) {
     float fromHeight = static_cast<float>(boxHeight) * aspect;

@@ -21,6 +21,9 @@ struct RasterJob {
     int key = 0;
 };
 
+// Names a job among those of one picture: by box while its shape is unknown, else by width.
+std::string jobName(const RasterJob& job);
+
 struct MadeRaster {
     int key = 0;  // the width asked for (0 for a PNG)
     RasterPixels pixels;

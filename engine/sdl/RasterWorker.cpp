@@ -1,5 +1,6 @@
 #include "engine/sdl/RasterWorker.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace cs::sdl {
@@ -25,6 +26,17 @@ void RasterWorker::ask(RasterJob job, bool urgent) {
         else queue_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void RasterWorker::hurry(const RasterJob& job) {
+    std::lock_guard lock(mutex_);
+    const std::string name = jobName(job);
+    auto it = std::find_if(queue_.begin(), queue_.end(),
+                           [&](const RasterJob& q) { return q.path == job.path && jobName(q) == name; });
+    if (it == queue_.end() || it == queue_.begin()) return;
+    RasterJob moved = std::move(*it);
+    queue_.erase(it);
+    queue_.push_front(std::move(moved));
 }
 
 std::vector<std::pair<RasterJob, RasterOutcome>> RasterWorker::takeFinished() {

@@ -23,6 +23,8 @@ public:
     RasterWorker& operator=(const RasterWorker&) = delete;
 
     void ask(RasterJob job, bool urgent);
+    // Moves a job still queued (same picture, same name) to the front.
+    void hurry(const RasterJob& job);
     std::vector<std::pair<RasterJob, RasterOutcome>> takeFinished();
     bool idle() const;  // nothing queued, nothing being made, nothing left to take
     // Waits until a job is finished or `seconds` have passed.

@@ -220,7 +220,12 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         accumulator_ = 0;
     } else {
         uint64_t now = SDL_GetPerformanceCounter();
-        if (lastCounter_ == 0) lastCounter_ = now;
+        if (lastCounter_ == 0) {
+            // The first frame steps once, so that a scene that hands over at once (the splash
+            // on a later start) is never drawn, nor its pictures made.
+            lastCounter_ = now;
+            accumulator_ = kStep;
+        }
         double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
         lastCounter_ = now;
         if (engine.paused()) {

@@ -1,0 +1,151 @@
+// Pictures made on a worker thread, as the window makes them: a frame leaves out what is not
+// made yet, the prepare pass asks for a scene's pictures (hidden dialogues included) at the size
+// they are drawn so that showing them later rasterises nothing, the window holds a new scene
+// back until its pictures are made, and the picture cache keeps to its byte budget.
+#include "DrawFixture.h"
+
+#include "engine/render/PreparePictures.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SdlApp.h"
+
+using namespace cs;
+using namespace cs::testing;
+
+namespace {
+
+class WorkerPictures : public DrawFixture {
+protected:
+    // Waits for the worker to finish everything asked of it (joined, so the test is repeatable).
+    void settle() {
+        while (renderer().picturesOnTheirWay()) {
+            renderer().waitForPictures(0.05);
+            renderer().beginFrame(kSceneBackground);  // takes in what is made
+            renderer().endFrame();
+        }
+    }
+    // A shop-like scene: a picture on show and a dialogue that is still hidden.
+    void buildScene() {
+        load([](Scene& s) {
+            Object& c = canvas(s);
+            box(c, "Shown", {-100, 300}, {300, 150}, {1, 1, 1, 1}).sprite = "halves.svg";
+            Object& dialogue = c.addChild("Dialogue");
+            box(dialogue, "Card", {0, -200}, {400, 400}, {1, 1, 1, 1}).sprite = "quadrants.svg";
+            dialogue.setVisible(false);
+        });
+    }
+};
+
+TEST_F(WorkerPictures, AFrameLeavesOutWhatIsOnItsWayAndItArrivesAsTheFrameModeMakesIt) {
+    buildScene();
+    const Texture whole = drawFrame();  // the frame mode: complete at once
+    auto fresh = sdl::makeOffscreenRenderer(kW, kH);
+    ASSERT_TRUE(fresh);
+    engine().setRenderer(fresh.get());
+    fresh->rasteriseInBackground("");
+    engine().render();
+    EXPECT_EQ(fresh->missedPictures(), 1) << "the shown picture is not made yet";
+    while (fresh->picturesOnTheirWay()) {
+        fresh->waitForPictures(0.05);
+        engine().render();
+    }
+    engine().render();
+    EXPECT_EQ(fresh->missedPictures(), 0);
+    Texture later = fresh->readPixels();
+    int differing = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) differing += !near(later.get(x, y), whole.get(x, y), 2);
+    EXPECT_EQ(differing, 0) << "the worker's pictures draw as the frame mode's do";
+    engine().setRenderer(&renderer());
+}
+
+TEST_F(WorkerPictures, ThePreparePassMakesHiddenDialoguesSoShowingThemRasterisesNothing) {
+    buildScene();
+    renderer().rasteriseInBackground("");
+    preparePictures(engine(), renderer());
+    settle();
+    int made = renderer().stats().pictureRasters;
+    EXPECT_GE(made, 2);
+    engine().render();
+    EXPECT_EQ(renderer().missedPictures(), 0) << "the shown picture was prepared";
+    engine().scenes().active().find("Dialogue")->setVisible(true);
+    drawFrame();
+    EXPECT_EQ(renderer().missedPictures(), 0) << "the dialogue's card was prepared at its size";
+    EXPECT_EQ(renderer().stats().pictureRasters, made);
+    EXPECT_TRUE(looksLike(atCanvas({-100, -100}), kRed)) << "its top-left quadrant shows";
+    EXPECT_DOUBLE_EQ(renderer().stats().rasterSeconds, 0) << "nothing was made on this thread";
+}
+
+TEST_F(WorkerPictures, TheFrameModeRasterisesOnItsOwnThreadAndCountsTheTime) {
+    buildScene();
+    drawFrame();
+    EXPECT_GT(renderer().stats().rasterSeconds, 0);
+    EXPECT_GT(renderer().stats().pictureBytes, 0u);
+    preparePictures(engine(), renderer());  // the frame mode does not make ahead
+    EXPECT_EQ(renderer().stats().pictureRasters, 1);
+}
+
+// The picture cache itself, on the offscreen renderer's GPU.
+class PictureBudget : public DrawFixture {
+protected:
+    std::string path(const char* file) { return testDataDir() + "/" + file; }
+};
+
+TEST_F(PictureBudget, OverBudgetTheLeastRecentlyUsedGoAndWhatThisFrameUsesStays) {
+    sdl::PictureCache pictures(renderer().sdl());
+    const size_t big = 400 * 400 * 4;
+    ASSERT_TRUE(pictures.get(path("quadrants.svg"), 400, 400, SpriteFit::Contain, 1));
+    ASSERT_TRUE(pictures.get(path("halves.svg"), 400, 400, SpriteFit::Contain, 2));  // 400 x 200
+    ASSERT_TRUE(pictures.get(path("quadrants.svg"), 150, 150, SpriteFit::Contain, 3));  // too far for a stand-in
+    EXPECT_EQ(pictures.bytes(), big + big / 2 + 150 * 150 * 4);
+    pictures.evict(3, 1000, big);  // nothing is old; the budget alone decides
+    EXPECT_LE(pictures.bytes(), big);
+    int before = pictures.rasterisations();
+    pictures.get(path("quadrants.svg"), 150, 150, SpriteFit::Contain, 3);
+    EXPECT_EQ(pictures.rasterisations(), before) << "the raster this frame used was kept";
+    pictures.get(path("halves.svg"), 400, 400, SpriteFit::Contain, 4);
+    EXPECT_EQ(pictures.rasterisations(), before) << "the newer of the other two was kept";
+    pictures.get(path("quadrants.svg"), 400, 400, SpriteFit::Contain, 5);
+    EXPECT_EQ(pictures.rasterisations(), before + 1) << "the least recently used went";
+}
+
+TEST_F(PictureBudget, APictureUnusedForAWhileIsDroppedUnlessTheSceneOnShowPreparedIt) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    pictures.prepare(path("quadrants.svg"), 100, 100, SpriteFit::Contain, 1);
+    pictures.prepare(path("halves.svg"), 100, 100, SpriteFit::Contain, 1);
+    while (pictures.picturesOnTheirWay()) {
+        pictures.waitForPictures(0.05);
+        pictures.collect(1);
+    }
+    ASSERT_GT(pictures.bytes(), 0u);
+    pictures.evict(500, 100, size_t{1} << 30);
+    EXPECT_GT(pictures.bytes(), 0u) << "prepared for the scene on show: kept though unused";
+    pictures.nextScene();
+    pictures.evict(500, 100, size_t{1} << 30);
+    EXPECT_EQ(pictures.bytes(), 0u) << "another scene: unused for 400 frames, dropped";
+}
+
+// The window: a new scene stays off the screen, and the game waits, until its pictures are made.
+TEST(SceneHold, ANewSceneIsShownOnlyWithItsPicturesAndTheGameWaitsMeanwhile) {
+    sdl::SdlApp app{sdl::SdlAppOptions{.width = 360, .height = 640, .vsync = false, .hidden = true}};
+    ASSERT_TRUE(app.ok());
+    EngineConfig c;
+    c.screenSize = app.viewportSize();
+    c.assetDir = testDataDir();
+    Engine engine(std::move(c));
+    engine.scenes().registerScene("Shop", [](Scene& s) {
+        Object& canvas = s.create("Canvas");
+        canvas.add<Canvas>();
+        Object& o = canvas.addChild("Pic");
+        o.rect().sizeOffset = {600, 600};
+        o.add<Image>().sprite = "quadrants.svg";
+    });
+    engine.scenes().loadNow("Shop");
+    int shown = 0;
+    while (shown == 0) ASSERT_TRUE(app.frame(engine, [&] { ++shown; }));
+    EXPECT_EQ(app.renderer().missedPictures(), 0) << "the first frame shown has its picture";
+    EXPECT_EQ(engine.time().frameCount, 1) << "one step, then the game waited for the picture";
+    engine.setRenderer(nullptr);
+}
+
+}  // namespace

@@ -94,7 +94,16 @@ bool PictureRasteriser::raster(Source& s, const std::string& path, int width, in
     if (surface) SDL_FreeSurface(surface);
     if (!ok) return false;
     ++rasterisations_;
-    if (disk_) disk_->write(key, out);
+    if (disk_ && deferWrites_) unwritten_.emplace_back(key, out);
+    else if (disk_) disk_->write(key, out);
+    return true;
+}
+
+bool PictureRasteriser::writeOne() {
+    if (unwritten_.empty()) return false;
+    auto [key, pixels] = std::move(unwritten_.back());
+    unwritten_.pop_back();
+    disk_->write(key, pixels);
     return true;
 }
 

@@ -46,6 +46,11 @@ public:
     RasterOutcome make(const RasterJob& job);
     int rasterisations() const { return rasterisations_; }  // made afresh, not read back
 
+    // With deferred writes, what is made goes to the disk cache only on writeOne(), so that a
+    // picture a frame waits for is not held up by writing the others.
+    void deferWrites(bool on) { deferWrites_ = on; }
+    bool writeOne();  // false when nothing waits to be written
+
     // The width an SVG of this aspect gets for a box and fit, at least 1.
     static int wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit);
 
@@ -63,6 +68,8 @@ private:
     std::shared_ptr<PictureDiskCache> disk_;
     std::unordered_map<std::string, Source> sources_;
     int rasterisations_ = 0;
+    bool deferWrites_ = false;
+    std::vector<std::pair<PictureDiskCache::Key, RasterPixels>> unwritten_;
 };
 
 }  // namespace cs::sdl

@@ -6,6 +6,7 @@
 namespace cs::sdl {
 
 RasterWorker::RasterWorker(std::shared_ptr<PictureDiskCache> disk) : rasteriser_(std::move(disk)) {
+    rasteriser_.deferWrites(true);
     thread_ = std::thread([this] { loop(); });
 }
 
@@ -22,8 +23,8 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::ask(RasterJob job, bool urgent) {
     {
         std::lock_guard lock(mutex_);
-        if (urgent) queue_.push_front(std::move(job));
-        else queue_.push_back(std::move(job));
+        if (urgent) queue_.push_front({std::move(job), true});
+        else queue_.push_back({std::move(job), false});
     }
     wake_.notify_one();
 }
@@ -32,9 +33,9 @@ void RasterWorker::hurry(const RasterJob& job) {
     std::lock_guard lock(mutex_);
     const std::string name = jobName(job);
     auto it = std::find_if(queue_.begin(), queue_.end(),
-                           [&](const RasterJob& q) { return q.path == job.path && jobName(q) == name; });
-    if (it == queue_.end() || it == queue_.begin()) return;
-    RasterJob moved = std::move(*it);
+                           [&](const Queued& q) { return q.job.path == job.path && jobName(q.job) == name; });
+    if (it == queue_.end()) return;
+    Queued moved{std::move(it->job), true};
     queue_.erase(it);
     queue_.push_front(std::move(moved));
 }
@@ -62,10 +63,18 @@ void RasterWorker::waitForFinished(double seconds) {
 
 void RasterWorker::loop() {
     std::unique_lock lock(mutex_);
+    bool unwritten = false;  // made pictures still to be written to the disk cache
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        if (stop_) return;
-        RasterJob job = std::move(queue_.front());
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || unwritten; });
+        if (stop_) break;
+        bool urgentWaits = !queue_.empty() && queue_.front().urgent;
+        if (unwritten && !urgentWaits) {
+            lock.unlock();
+            unwritten = rasteriser_.writeOne();
+            lock.lock();
+            continue;
+        }
+        RasterJob job = std::move(queue_.front().job);
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
@@ -73,9 +82,14 @@ void RasterWorker::loop() {
         int made = rasteriser_.rasterisations();
         lock.lock();
         busy_ = false;
+        unwritten = true;
         rasterisations_ = made;
         done_.emplace_back(std::move(job), std::move(outcome));
         finished_.notify_all();
+    }
+    // Closing: what was made is kept for the next start.
+    lock.unlock();
+    while (rasteriser_.writeOne()) {
     }
 }
 

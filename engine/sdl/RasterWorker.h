@@ -14,11 +14,12 @@ namespace cs::sdl {
 // A thread of its own that rasterises pictures (or reads them back from the disk cache) while
 // the main thread goes on drawing. Jobs asked for as urgent (a picture the frame on its way
 // needs) go before those only prepared (a dialogue that may pop in later). The thread keeps its
-// own rasteriser, so nothing of it is shared but the two queues.
+// own rasteriser, so nothing of it is shared but the two queues. What it makes goes to the disk
+// cache when no urgent job waits.
 class RasterWorker {
 public:
     explicit RasterWorker(std::shared_ptr<PictureDiskCache> disk);
-    ~RasterWorker();  // finishes the job at hand, drops the rest
+    ~RasterWorker();  // finishes the job at hand and the writing, drops the other jobs
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
@@ -36,7 +37,11 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    std::deque<RasterJob> queue_;
+    struct Queued {
+        RasterJob job;
+        bool urgent;
+    };
+    std::deque<Queued> queue_;
     std::vector<std::pair<RasterJob, RasterOutcome>> done_;
     bool busy_ = false, stop_ = false;
     int rasterisations_ = 0;

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Start time to the first shop frame, and the longest wait between two frames shown around
+scene loads, of one or more builds of the game in a real window (Xvfb).
+
+  python3 benches/start/start_time.py [--runs 7] [--display :91] [--loads 40] LABEL=BINARY ...
+
+For each build: a fresh data folder is primed (the privacy is accepted by autoplay); then, runs
+times, the picture cache folder is emptied and the game started twice: the "first start" (no
+pictures kept yet) and the "second start" (what the first kept). The default audio set-up is
+used. With --loads S it also plays S seconds of autoplay in the spray mode and prints the
+longest gap between frames shown in the two seconds after each scene load.
+"""
+import argparse
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def build_probe(folder):
+    probe = os.path.join(folder, "first_present.so")
+    subprocess.run(["cc", "-O2", "-shared", "-fPIC", "-o", probe, os.path.join(HERE, "first_present.c"), "-ldl"],
+                   check=True)
+    return probe
+
+
+def run(binary, probe, data, cache, args, extra_env=None):
+    env = dict(os.environ)
+    env.update({"LD_PRELOAD": probe, "XDG_CACHE_HOME": cache, "CS_START_NS": str(time.time_ns())})
+    env.update(extra_env or {})
+    out = subprocess.run([binary, "--data-dir", data] + args, env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, text=True, timeout=600).stderr
+    return out
+
+
+def shop_ms(text):
+    m = re.search(r"first shop frame after ([0-9.]+) ms", text)
+    return float(m.group(1)) if m else float("nan")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--runs", type=int, default=7)
+    ap.add_argument("--display", default=":91")
+    ap.add_argument("--loads", type=float, default=0, help="seconds of spray autoplay for the scene-load gaps")
+    ap.add_argument("builds", nargs="+", help="LABEL=path/to/casestudio")
+    a = ap.parse_args()
+    os.environ["DISPLAY"] = a.display
+    work = tempfile.mkdtemp(prefix="cs_start_")
+    xvfb = None
+    if subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode != 0:
+        xvfb = subprocess.Popen(["Xvfb", a.display, "-screen", "0", "1080x1920x24"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        time.sleep(1)
+    try:
+        probe = build_probe(work)
+        for spec in a.builds:
+            label, binary = spec.split("=", 1)
+            data, cache = os.path.join(work, label, "data"), os.path.join(work, label, "cache")
+            run(binary, probe, data, cache, ["--autoplay", "--seconds", "5"])  # accepts the privacy
+            first, second = [], []
+            for _ in range(a.runs):
+                shutil.rmtree(cache, ignore_errors=True)
+                first.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "2"])))
+                second.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "1"])))
+            print(f"{label}: first shop frame, first start  median {statistics.median(first):.0f} ms  "
+                  f"(runs: {' '.join(f'{v:.0f}' for v in first)})")
+            print(f"{label}: first shop frame, second start median {statistics.median(second):.0f} ms  "
+                  f"(runs: {' '.join(f'{v:.0f}' for v in second)})")
+            if a.loads > 0:
+                text = run(binary, probe, data, cache, ["--autoplay-mode", "spray", "--seconds", str(a.loads)],
+                           {"CS_FRAME_GAPS": "1"})
+                gaps = {}
+                for scene, ms in re.findall(r"load of (\S+): longest gap between frames ([0-9.]+) ms", text):
+                    gaps.setdefault(scene, []).append(float(ms))
+                for scene, values in sorted(gaps.items()):
+                    print(f"{label}: load of {scene}: longest gap between frames, worst {max(values):.0f} ms, "
+                          f"median {statistics.median(values):.0f} ms over {len(values)} loads")
+            sys.stdout.flush()
+    finally:
+        if xvfb:
+            xvfb.terminate()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -7,8 +7,9 @@ scene loads, of one or more builds of the game in a real window (Xvfb).
 For each build: a fresh data folder is primed (the privacy is accepted by autoplay); then, runs
 times, the picture cache folder is emptied and the game started twice: the "first start" (no
 pictures kept yet) and the "second start" (what the first kept). The default audio set-up is
-used. With --loads S it also plays S seconds of autoplay in the spray mode and prints the
-longest gap between frames shown in the two seconds after each scene load.
+used. With --loads S it also plays S seconds of autoplay in the spray mode, twice, and prints the
+longest gap between frames shown in the two seconds after each scene load. Run nothing else in
+the same X display meanwhile: a window that loses the focus pauses the game.
 """
 import argparse
 import os
@@ -73,15 +74,18 @@ def main():
                   f"(runs: {' '.join(f'{v:.0f}' for v in first)})")
             print(f"{label}: first shop frame, second start median {statistics.median(second):.0f} ms  "
                   f"(runs: {' '.join(f'{v:.0f}' for v in second)})")
-            if a.loads > 0:
+            # Twice: the first run finds only the shop's pictures kept, the second all it saw.
+            for cache_state in ("cold", "warm") if a.loads > 0 else ():
                 text = run(binary, probe, data, cache, ["--autoplay-mode", "spray", "--seconds", str(a.loads)],
                            {"CS_FRAME_GAPS": "1"})
                 gaps = {}
                 for scene, ms in re.findall(r"load of (\S+): longest gap between frames ([0-9.]+) ms", text):
                     gaps.setdefault(scene, []).append(float(ms))
                 for scene, values in sorted(gaps.items()):
-                    print(f"{label}: load of {scene}: longest gap between frames, worst {max(values):.0f} ms, "
-                          f"median {statistics.median(values):.0f} ms over {len(values)} loads")
+                    if scene == "Splash":
+                        continue
+                    print(f"{label} ({cache_state} pictures): load of {scene}: longest gap between frames, "
+                          f"worst {max(values):.0f} ms over {len(values)} loads")
             sys.stdout.flush()
     finally:
         if xvfb:

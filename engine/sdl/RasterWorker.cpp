@@ -1,13 +1,22 @@
 #include "engine/sdl/RasterWorker.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 
 namespace cs::sdl {
 
 RasterWorker::RasterWorker(std::shared_ptr<PictureDiskCache> disk) : rasteriser_(std::move(disk)) {
     rasteriser_.deferWrites(true);
-    thread_ = std::thread([this] { loop(); });
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<RasterWorker*>(self)->loop();
+            return 0;
+        },
+        "pictures", this);
+    if (!thread_) std::abort();  // no thread at all: nothing else would work either
 }
 
 RasterWorker::~RasterWorker() {
@@ -17,7 +26,7 @@ RasterWorker::~RasterWorker() {
         queue_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    SDL_WaitThread(thread_, nullptr);
 }
 
 void RasterWorker::ask(RasterJob job, bool urgent) {

@@ -3,11 +3,12 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/sdl/PictureRasteriser.h"
+
+struct SDL_Thread;
 
 namespace cs::sdl {
 
@@ -46,7 +47,7 @@ private:
     bool busy_ = false, stop_ = false;
     int rasterisations_ = 0;
     PictureRasteriser rasteriser_;  // used on the thread only
-    std::thread thread_;
+    SDL_Thread* thread_ = nullptr;  // SDL's, so that what SDL keeps for it is freed when it ends
 };
 
 }  // namespace cs::sdl

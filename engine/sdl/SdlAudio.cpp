@@ -44,15 +44,29 @@ SdlAudio::SdlAudio(std::string soundDir, bool openDevice, std::function<void()> 
     // they share.
     sdl::ensureInitialised();
     output_ = Output::Opening;
-    opener_ = std::thread([this, beforeOpen = std::move(beforeOpen)] {
-        if (beforeOpen) beforeOpen();
+    beforeOpen_ = std::move(beforeOpen);
+    opener_ = SDL_CreateThread(
+        [](void* self) {
+            auto* audio = static_cast<SdlAudio*>(self);
+            if (audio->beforeOpen_) audio->beforeOpen_();
+            audio->opened_ = SdlAudio::openDevice();
+            audio->done_.store(true, std::memory_order_release);
+            return 0;
+        },
+        "audio open", this);
+    if (!opener_) {  // no thread to be had: open here
         opened_ = SdlAudio::openDevice();
         done_.store(true, std::memory_order_release);
-    });
+    }
+}
+
+void SdlAudio::joinOpener() {
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 SdlAudio::~SdlAudio() {
-    if (opener_.joinable()) opener_.join();
+    joinOpener();
     if (output_ == Output::Opening) output_ = opened_.output;  // a failed opening has nothing to close
     if (output_ == Output::Silent) return;
     Mix_HaltChannel(-1);
@@ -79,13 +93,13 @@ SdlAudio::Opened SdlAudio::openDummyDevice(const std::string& why) {
 
 void SdlAudio::waitUntilOpen() {
     if (output_ != Output::Opening) return;
-    opener_.join();
+    joinOpener();
     takeOver();
 }
 
 void SdlAudio::takeOverWhenOpen() {
     if (output_ == Output::Opening && done_.load(std::memory_order_acquire)) {
-        opener_.join();
+        joinOpener();
         takeOver();
     }
 }

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace cs {
 
@@ -89,8 +89,11 @@ private:
     int plays_ = 0;
     std::vector<std::pair<LogLevel, std::string>> pendingNotes_;
 
-    // The opening: the thread writes opened_ and then sets done_.
-    std::thread opener_;
+    // The opening: the thread writes opened_ and then sets done_. An SDL thread, so that SDL
+    // frees what it keeps for the thread (its error text) when the thread ends.
+    SDL_Thread* opener_ = nullptr;
+    std::function<void()> beforeOpen_;
+    void joinOpener();
     Opened opened_;
     std::atomic<bool> done_{false};
     std::vector<LateVoice> lateVoices_;

@@ -24,16 +24,24 @@ float bump(float d, float centre, float width) {
     return std::exp(-u * u);
 }
 
-// Where a pixel lies on the case body: 0..1 down the body, and 0..1 along the diagonal from
-// the top-left corner, on which the sheen bands sit.
+// Where a pixel lies on the case body: 0..1 down the body, 0..1 along the diagonal from the
+// top-left corner, on which the sheen bands sit, and how many pixels in from the body's edge.
 struct BodyPlace {
-    float down, diagonal;
+    float down, diagonal, fromEdge;
 };
+
+// Distance from a point inside a rounded rectangle (centred at 0, half sizes hw, hh) to its edge.
+float insideDistance(float px, float py, float hw, float hh, float r) {
+    const float qx = std::abs(px) - (hw - r), qy = std::abs(py) - (hh - r);
+    const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - r;
+    return std::max(0.f, -outside);
+}
 
 BodyPlace placeOf(const PhoneModel& m, int x, int y) {
     const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
     const float w = static_cast<float>(m.width), h = static_cast<float>(m.height);
-    return {by / h, (bx + 0.45f * by) / (w + 0.45f * h)};
+    const float edge = insideDistance(bx - w / 2, by - h / 2, w / 2, h / 2, static_cast<float>(m.cornerRadius));
+    return {by / h, (bx + 0.45f * by) / (w + 0.45f * h), edge};
 }
 
 // Paints every silhouette pixel with colourAt(place); the rest stays transparent.
@@ -57,10 +65,17 @@ std::shared_ptr<Texture> makeBareImage() {
 }
 
 std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& s) {
-    return fillSilhouette(s, "glue", [](BodyPlace p) {
-        // A broad soft band and a thin bright streak beside it, as on wet glue.
-        const float sheen = 0.17f * bump(p.diagonal, 0.30f, 0.07f) + 0.10f * bump(p.diagonal, 0.40f, 0.015f);
-        return toColor32({1, 1, 1, 0.55f + sheen});
+    // Wet glue on a white case: a thin cool wash that pools a little deeper along the rim, with
+    // a broad soft gleam and a sharp bright streak across it where the light catches.
+    const Color wash = Color::rgb(0xB4DCFF), pool = Color::rgb(0x8CC4F5), white{1, 1, 1, 1};
+    return fillSilhouette(s, "glue", [=](BodyPlace p) {
+        const float rim = 1 - smoothstep(p.fromEdge / 16.f);
+        Color c = lerp(wash, pool, rim);
+        c.a = 0.42f + 0.18f * rim;
+        const float gleam = std::min(1.f, 0.75f * bump(p.diagonal, 0.30f, 0.07f) + bump(p.diagonal, 0.41f, 0.014f));
+        c = lerp(c, white, gleam);
+        c.a = 0.42f + 0.18f * rim + (0.9f - 0.42f - 0.18f * rim) * gleam;
+        return toColor32(c);
     });
 }
 

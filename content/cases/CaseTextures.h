@@ -33,7 +33,7 @@ inline constexpr std::array<SprayColor, 6> kSprayColors{{
 // The images that the painting tools load and paint towards, all of the canvas size and all
 // fully transparent outside the silhouette (the case picture underneath shows through).
 std::shared_ptr<Texture> makeBareImage();  // transparent everywhere
-// Glossy translucent white with a diagonal sheen band.
+// Wet glue: a translucent cool wash, deeper along the rim, with a diagonal gleam and streak.
 std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& silhouette);
 // A vertical gradient from a light tint at the top to the colour at the bottom, with a soft sheen.
 std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& silhouette, Color color);

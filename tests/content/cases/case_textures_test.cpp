@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "content/cases/CaseTextures.h"
 #include "tests/sdk/paint/paint_fixture.h"
@@ -98,24 +99,37 @@ TEST_F(CaseTexturesTest, EveryImageHasTheCanvasSizeAndIsTransparentOutsideTheCas
     }
 }
 
-TEST_F(CaseTexturesTest, GlueIsTranslucentWhiteWithASheen) {
+// The glue goes on a white case: it must read there as a wet layer, not vanish into it, and
+// still let the case show through.
+TEST_F(CaseTexturesTest, GlueIsAWetTranslucentWashThatShowsOnTheWhiteCase) {
     for (int phone = 0; phone < static_cast<int>(kPhoneModels.size()); ++phone) {
         SCOPED_TRACE(kPhoneModels[static_cast<size_t>(phone)].name);
         const CaseImages& images = textures().phone(phone);
-        int lowest = 255, highest = 0;
+        std::vector<int> onWhite;  // luma of each glue pixel laid over the white case, 0..255
+        int lowestAlpha = 255, highestAlpha = 0, cool = 0;
         for (int y = 0; y < kCanvasHeight; ++y)
             for (int x = 0; x < kCanvasWidth; ++x) {
                 if (!images.silhouette.contains(x, y)) continue;
                 const Color32 c = images.glue->get(x, y);
-                ASSERT_EQ(c.r, 255);
-                ASSERT_EQ(c.g, 255);
-                ASSERT_EQ(c.b, 255);
-                lowest = std::min<int>(lowest, c.a);
-                highest = std::max<int>(highest, c.a);
+                lowestAlpha = std::min<int>(lowestAlpha, c.a);
+                highestAlpha = std::max<int>(highestAlpha, c.a);
+                cool += c.b > c.r + 20 ? 1 : 0;
+                const auto over = [&](int channel) { return (channel * c.a + 255 * (255 - c.a)) / 255; };
+                onWhite.push_back(luma({static_cast<uint8_t>(over(c.r)), static_cast<uint8_t>(over(c.g)),
+                                        static_cast<uint8_t>(over(c.b)), 255}) / 1000);
             }
-        EXPECT_NEAR(lowest, 0.55 * 255, 3) << "about 55 % white";
-        EXPECT_GE(highest - lowest, 25) << "a visible sheen";
-        EXPECT_LE(highest, 0.85 * 255) << "still translucent";
+        ASSERT_FALSE(onWhite.empty());
+        EXPECT_GE(lowestAlpha, 0.35 * 255) << "no bare spots: every case pixel takes glue";
+        EXPECT_LE(highestAlpha, 0.92 * 255) << "translucent: the case shows through";
+        EXPECT_GT(cool, images.silhouette.area() / 2) << "a cool tint, not grey or white";
+        std::sort(onWhite.begin(), onWhite.end());
+        const int typical = onWhite[onWhite.size() / 2], brightest = onWhite.back();
+        EXPECT_LE(typical, 243) << "the wash shows on the white case";
+        EXPECT_GE(typical, 200) << "a thin layer, not paint";
+        EXPECT_GE(brightest - typical, 10) << "a gleam stands out of the wash";
+        const size_t gleaming = static_cast<size_t>(std::count_if(onWhite.begin(), onWhite.end(), [&](int l) { return l >= typical + 8; }));
+        EXPECT_GT(gleaming, onWhite.size() / 50) << "the gleam is a band, not a speck";
+        EXPECT_LT(gleaming, onWhite.size() / 3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/common/Particles.h"
 #include "content/decor/SprayScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SprayScene.h"
 #include "game/tools/DryerDrag.h"
@@ -23,6 +25,30 @@
 namespace cs::content {
 
 namespace {
+
+// The dryer's picture lies with its barrel pointing left and a little down (this many degrees,
+// counter-clockwise from the right), the nozzle's mouth at this place from its centre.
+constexpr float kDryerBarrel = 202;
+constexpr Vec2 kDryerNozzle{-90, -30};
+// Held, it turns this far so that the barrel points down at the case under it.
+constexpr float kDryerAim = 48;
+
+// While the dryer blows (its animator runs) it turns to point at the case and hums with a
+// small wobble; set down, it turns back to lie as it was.
+class DryerPose : public Component {
+public:
+    void onUpdate() override {
+        Animator* running = object().get<Animator>();
+        const bool on = running && running->enabled();
+        const float dt = Engine::current().time().delta;
+        aim_ += ((on ? kDryerAim : 0.f) - aim_) * std::min(1.f, dt * 14.f);
+        wobble_ = on ? wobble_ + dt : 0;
+        object().setLocalRotation(aim_ + (on ? 3.f * std::sin(wobble_ * 30.f) : 0.f));
+    }
+
+private:
+    float aim_ = 0, wobble_ = 0;
+};
 
 void loadCaseImages(SprayScene& spray) {
     // Only the customer's phone has its images generated; every other slot shares the bare image.
@@ -110,17 +136,20 @@ void buildDryer(SprayScene& spray, Node canvas) {
     box.size = {224, 182, 4};
     DryerDrag& drag = dryer->add<DryerDrag>();
     drag._script = &spray;
-    Animator& wobble = dryer->add<Animator>();
-    wobble.setEnabled(false);
-    Object* d = &dryer.object();
-    wobble.driver = [d](Animator& a, float) { d->setLocalRotation(3.f * std::sin(a.stateTime() * 30.f)); };
+    // The animator runs while the dryer blows; the pose follows it.
+    Animator& running = dryer->add<Animator>();
+    running.setEnabled(false);
+    dryer->add<DryerPose>();
     SoundSource& hum = dryer->add<SoundSource>();
     hum.clip = "dryer_loop";
     hum.loop = true;
     hum.volume = 0.6f;
     drag.toolSound = &hum;
-    Node nozzle = dryer.group("Nozzle", 10, 10).at(-100, -40);
-    ParticleSystem& air = addMist(nozzle, "WarmAir", 3, 40);
+    // The air leaves the nozzle along the barrel, which points down at the case while held.
+    Node nozzle = dryer.group("Nozzle", 10, 10).at(kDryerNozzle.x, kDryerNozzle.y);
+    ParticleSystem& air = addMist(nozzle, "WarmAir", 2.4f, 40);
+    air.angle = kDryerBarrel;
+    air.spread = 30;
     air.palette = {palette::peach, palette::butter, palette::white};
     air.sprite = "ui/sparkle.svg";
     drag.par = &air;

@@ -28,10 +28,9 @@ Routine Customer::Visit() {
             .then(tween::scale(*bubbleDialogue, {1.2f, 1.2f, 1}, 0.25f))
             .then(tween::scale(*bubbleDialogue, {1, 1, 1}, 0.25f));
     }
-    co_await waitSeconds(1);
-
+    // The order can be taken as soon as the customer stands at the desk.
     if (TapToStart) TapToStart->setVisible(true);
-    co_await waitSeconds(3);
+    co_await waitSeconds(4);
 
     if (hasEntertained) co_return;
     SoundManager::play(&SoundManager::customerMadSound);

@@ -41,7 +41,7 @@ struct ShopFront : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderFromFiveSeconds) {
+TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderAsItReachesTheDesk) {
     Customer* c = customer();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(w.log().contains("Start Courinte"));
@@ -54,13 +54,26 @@ TEST_F(ShopFront, ACustomerWalksUpAndOffersTheOrderFromFiveSeconds) {
     }
     runTo(3.9);
     EXPECT_FALSE(c->bubbleDialogue->visibleSelf());
+    EXPECT_FALSE(w.shown("TapToStart")) << "nothing to tap while the customer walks";
     runTo(4.05);
     EXPECT_NEAR(c->object().position().x, menu->customerInPos->position().x, 1e-3);
     EXPECT_TRUE(c->bubbleDialogue->visibleSelf());
     EXPECT_EQ(plays(&SoundManager::customerArriveSound), 1);
+    EXPECT_TRUE(w.shown("TapToStart")) << "the order is offered at the desk";
+}
+
+TEST_F(ShopFront, TheOrderCanBeTakenTheMomentTheCustomerArrives) {
+    runTo(4.05);
+    double tapAt = w.time().time;
+    w.tap(w.object("TapToStart"));
+    EXPECT_TRUE(w.log().contains("Click To Start"));
+    EXPECT_TRUE(happy(customer()));
     EXPECT_FALSE(w.shown("TapToStart"));
-    runTo(5.05);
-    EXPECT_TRUE(w.shown("TapToStart"));
+    runTo(8.02);  // past the grumble, before the mode selection
+    EXPECT_EQ(plays(&SoundManager::customerMadSound), 0) << "a served customer does not grumble";
+    w.runUntil([&] { return w.activeScene() == "ModeSelection"; }, 6);
+    EXPECT_EQ(w.activeScene(), "ModeSelection");
+    EXPECT_NEAR(w.time().time - tapAt, 4.0, 0.1);
 }
 
 TEST_F(ShopFront, ATapAtSixMakesTheCustomerHappyAndNoGrumbleFollows) {

@@ -40,7 +40,10 @@ def desk():
     s.rect(-20, 8, 760, 34, fill=CREAM, stroke=INK, sw=6)
     s.rect(-20, 14, 760, 8, fill=WHITE, op=0.7)
     s.rect(-20, 48, 760, 5, fill=WHITE, op=0.4)
-    # logo badge: a phone case with a heart inside a scalloped gold rosette
+    # logo badge: a phone case with a heart inside a scalloped gold rosette, drawn at the
+    # centre and set small at the left end of the front, clear of the order button in the
+    # middle and of the banner along the screen's foot
+    s.open(transform="translate(70 150) scale(0.64) translate(-360 -190)")
     cx, cy = 360, 190
     s.circle(cx, cy + 8, 84, fill=INK, op=SH)
     for k in range(16):
@@ -53,6 +56,7 @@ def desk():
     case_shape(s, cx - 30, cy - 46, 60, 96, LILAC, sw=5, deco=BERRY)
     for (x, y, r) in [(cx - 90, cy - 70, 12), (cx + 96, cy - 62, 10), (cx + 88, cy + 72, 8), (cx - 98, cy + 60, 8)]:
         s.path(star4_d(x, y, r), fill=WHITE, op=0.8)
+    s.close()
     s.save("shop/desk.svg")
 
 

@@ -121,8 +121,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     Canvas* canvas = layout.canvas->get<Canvas>();
     PaintScene* s = &scene;
 
-    Node tray = panel.image("Tray", "ui/button_square_mint.svg", 700, 150).at(0, -350).noRaycast();
-    tray.img().color = palette::cream;
+    Node tray = panel.image("Tray", "decor_ui/sticker_tray.svg", 700, 150).at(0, -350).noRaycast();
 
     // The decoration template the grid entries copy; it is never shown itself.
     Object& templ = clone(decorationTemplate(), &panel.object());

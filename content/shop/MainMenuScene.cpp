@@ -116,21 +116,23 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
         void (UpgradeShop::*buy)();
     };
     Row rows[3] = {
-        {"Floor", "New floor", "shop/floor_5_2.svg", &upgrades.floorPriceTxt, &UpgradeShop::BuyFloorUpgrade},
-        {"Wall", "New walls", "shop/wall_3_2.svg", &upgrades.wallPriceTxt, &UpgradeShop::BuyWallUpgrade},
+        {"Floor", "New floor", "shop/thumb_floor.svg", &upgrades.floorPriceTxt, &UpgradeShop::BuyFloorUpgrade},
+        {"Wall", "New walls", "shop/thumb_wall.svg", &upgrades.wallPriceTxt, &UpgradeShop::BuyWallUpgrade},
         {"Items", "Furniture", "shop/furniture_1.svg", &upgrades.itemPriceTxt, &UpgradeShop::BuyItemsUpgrade},
     };
     UpgradeShop* shop = &upgrades;
     for (int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
         float y = 170.f - 190.f * static_cast<float>(i);
-        Node row = card.image(std::string(r.name) + "Row", "ui/button_square_mint.svg", 540, 170).at(0, y).noRaycast();
-        row.img().color = palette::cream;
-        row.image("Icon", r.icon, 96, 130).at(-200, 4).noRaycast();
-        Node title = row.text("Name", r.label, 34, palette::ink).at(-40, 30).size(200, 50);
+        Node row = card.image(std::string(r.name) + "Row", "ui/upgrade_row.svg", 540, 170).at(0, y).noRaycast();
+        // The thumbnail sits in the row's well under a white mount that rounds its corners.
+        Node icon = row.image("Icon", r.icon, 104, 104).at(-186, 4).noRaycast();
+        icon.img().keepAspect = true;
+        row.image("Mount", "ui/thumb_mount.svg", 124, 124).at(-186, 4).noRaycast();
+        Node title = row.text("Name", r.label, 34, palette::ink).at(-12, 30).size(190, 50);
         title.txt().align = TextAlign::Left;
-        row.image("Coin", "ui/coin.svg", 44, 44).at(-118, -26).noRaycast();
-        Node price = row.text("Price", "0", 32, palette::ink).at(-10, -26).size(180, 50);
+        row.image("Coin", "ui/coin.svg", 44, 44).at(-92, -26).noRaycast();
+        Node price = row.text("Price", "0", 32, palette::ink).at(14, -26).size(146, 50);
         price.txt().align = TextAlign::Left;
         *r.price = &price.txt();
         auto buy = r.buy;

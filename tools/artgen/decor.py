@@ -294,6 +294,16 @@ def decor_bg(name):
     d.save("decor_ui/decor_bg_" + name)
 
 
+def sticker_tray():
+    """The add-on tray at its own size (700 x 150): a cream tray on a peach edge, like the add-on
+    buttons under it, with a soft groove the stickers stand in."""
+    d = Doc(700, 150)
+    raised_body(d, 0, 0, 700, 150, 44, PAL["cream"], "#EBC8B4", "#FFFFFF", depth=8, sw=6, gloss=False)
+    d.rect(22, 18, 656, 104, 34, fill=mix(PAL["cream"], PAL["peach"], 0.16))
+    d.rect(40, 14, 220, 10, 5, fill="#FFFFFF", op=0.8)
+    d.save("decor_ui/sticker_tray")
+
+
 def drying_zone():
     d = Doc(360, 520)
     d.rect(6, 6, 348, 508, 48, fill="#FFFFFF", op=0.16)
@@ -319,6 +329,7 @@ def build():
     for n in BENCH:
         decor_bg(n)
     drying_zone()
+    sticker_tray()
 
 
 if __name__ == "__main__":

@@ -514,6 +514,9 @@ def floor9(s):
     floor_shade(s)
 
 
+# The upgrade panel's thumbnails: a square of the middle piece of these levels.
+THUMB_WALL, THUMB_FLOOR = 3, 5
+
 FLOORS = [floor0, floor1, floor2, floor3, floor4, floor5, floor6, floor7, floor8, floor9]
 
 
@@ -523,10 +526,14 @@ def main():
         WALLS[lvl](s)
         for i in range(3):
             s.save("shop/wall_%d_%d.svg" % (lvl, i + 1), offset_x=240 * i, w=240, h=WH)
+        if lvl == THUMB_WALL:
+            s.save("shop/thumb_wall.svg", offset_x=240, offset_y=WH - 330, w=240, h=240)
         s = Svg(W, FH)
         FLOORS[lvl](s)
         for i in range(3):
             s.save("shop/floor_%d_%d.svg" % (lvl, i + 1), offset_x=240 * i, w=240, h=FH)
+        if lvl == THUMB_FLOOR:
+            s.save("shop/thumb_floor.svg", offset_x=240, offset_y=120, w=240, h=240)
 
 
 if __name__ == "__main__":

@@ -23,13 +23,27 @@ def button_pill(name):
     d.save("ui/button_pill_" + name)
 
 
-def button_square_mint():
-    face, edge, top = BUTTONS["mint"]
-    d = Doc(200, 200)
-    raised_body(d, 0, 0, 200, 200, 44, face, edge, top, depth=8, sw=6, gloss=False)
-    d.rect(30, 16, 96, 16, 8, fill="#FFFFFF", op=0.55)
-    d.circle(146, 24, 8, fill="#FFFFFF", op=0.55)
-    d.save("ui/button_square_mint")
+def upgrade_row():
+    """A row of the upgrade panel at its own size (540 x 170): a pale mint card on a mint edge,
+    so nothing stretches; a soft well on the left holds the thumbnail."""
+    d = Doc(540, 170)
+    raised_body(d, 0, 0, 540, 170, 40, mix(PAL["mint"], PAL["cream"], 0.72), mix(PAL["mint"], PAL["teal"], 0.25),
+                "#FFFFFF", depth=8, sw=6, gloss=False)
+    d.rect(22, 14, 124, 134, 30, fill=mix(PAL["mint"], PAL["cream"], 0.5), op=0.6)
+    d.rect(170, 16, 150, 12, 6, fill="#FFFFFF", op=0.7)
+    d.circle(338, 22, 6, fill="#FFFFFF", op=0.7)
+    d.save("ui/upgrade_row")
+
+
+def thumb_mount():
+    """A white mount laid over a square thumbnail: its rounded window hides the picture's
+    square corners. The picture sits 10 px inside the mount on every side."""
+    d = Doc(124, 124)
+    outer, window = rrect_d(2, 2, 120, 120, 26), rrect_d(10, 10, 104, 104, 14)
+    d.path(outer + " " + window, fill="#FFFFFF", extra='fill-rule="evenodd"')
+    d.path(window, sw=2.5, stroke=PAL["lilac"], op=0.8)
+    d.rect(2, 2, 120, 120, 26, sw=4)
+    d.save("ui/thumb_mount")
 
 
 # ---------------------------------------------------------------- badges (128 x 128)
@@ -368,7 +382,8 @@ def small_bits():
 def build():
     for n in BUTTONS:
         button_pill(n)
-    button_square_mint()
+    upgrade_row()
+    thumb_mount()
     badges()
     switch_parts()
     coins()

@@ -212,7 +212,7 @@ void buildPrompt(AcrylicScene& acrylic, Node canvas) {
 }  // namespace
 
 void buildAcrylicScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", {215, -215}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
+    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg", {215, -215}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
         acrylic.mobileLayer = &parts.phone.mobile.object();
         acrylic.paintLayer = &parts.phone.paintImage.object();
         acrylic.phoneCase = &parts.phone.phoneCase.object();

@@ -19,6 +19,9 @@ namespace cs::content {
 
 namespace {
 
+// The mat pictures (tools/artgen/decor.py): the face centred in the picture.
+constexpr float kMatWidth = 580, kMatHeight = 568;
+
 CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
     mode.completePhone = &phone.object();
@@ -92,6 +95,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps) {
     Node root = canvas(scene, "DecorCanvas");
     root.image("Background", look.background, 720, 1280).noRaycast();
+    root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast();
     PaintScene& mode = addComponent(root);
     // The case and its images are chosen from the game state when the scene starts; the builder
     // prepares the pictures and the generated images for the customer's phone.

@@ -41,6 +41,7 @@ struct DecorParts {
 // How a mode's scene looks around the shared parts.
 struct DecorLook {
     const char* background;  // full-screen picture behind everything
+    const char* mat;         // the cutting mat, centred under the case
     Vec2 hintAt;             // where the drag hint bobs
     // What the player is asked to do: one short line per step in checklist order, then one
     // for the add-ons.

@@ -189,7 +189,7 @@ void addSkipAndPrompt(FillUp& fill, Node canvas) {
 }  // namespace
 
 void buildFillUpScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<FillUp>(scene, row, {"decor_ui/decor_bg_fillup.svg", {262, -84}}, [](FillUp& fill, DecorParts& parts) {
+    buildDecorScene<FillUp>(scene, row, {"decor_ui/decor_bg_fillup.svg", "decor_ui/decor_mat_fillup.svg", {262, -84}}, [](FillUp& fill, DecorParts& parts) {
         const int phone = chosenPhone(fill);
         for (int p = 0; p < FillUp::kPhones; ++p) {
             if (p == phone) dressChosenCase(fill, parts, p);

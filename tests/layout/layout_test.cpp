@@ -3,6 +3,7 @@
 // buttons, tap targets a finger can hit and labels that read against what is behind them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,12 +12,17 @@
 #include "app/driver/Autoplay.h"
 #include "app/driver/ModeDrivers.h"
 #include "content/Scenes.h"
+#include "content/cases/PhoneModels.h"
+#include "content/decor/CaseHolder.h"
 #include "content/modes/ModeTable.h"
 #include "engine/headless/LayoutCheck.h"
+#include "engine/render/DrawElements.h"
+#include "engine/render/ScreenMapping.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdl/Offscreen.h"
 #include "game/ads/AdsController.h"
+#include "game/shell/GameManager.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
@@ -165,6 +171,35 @@ void expectClean(ScreenWorld& w, const std::string& screen) {
     EXPECT_TRUE(faults.empty()) << screen << ":\n" << joined(faults);
 }
 
+// Where an object's own rectangle, or a part of it (local units around its pivot), is on screen.
+Rect onScreen(ScreenWorld& w, const Object& o, Rect local) { return screenBox(ScreenMapping::of(o, w.engine().camera()), local); }
+Rect onScreen(ScreenWorld& w, const Object& o) { return onScreen(w, o, o.localRect()); }
+Vec2 centre(Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+bool apart(Rect a, Rect b) { return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y; }
+bool within(Rect inner, Rect outer, float margin) {
+    return inner.x >= outer.x + margin && inner.y >= outer.y + margin && inner.x + inner.w <= outer.x + outer.w - margin &&
+           inner.y + inner.h <= outer.y + outer.h - margin;
+}
+
+// The customer's case lies centred on the cutting mat; at its own size (not brought closer for
+// popping) its body stays on the mat's face and clear of the sticker tray, shown or not.
+void expectCaseOnTheMat(ScreenWorld& w, const std::string& screen) {
+    Object* holder = w.find("CompletePhone");
+    Object* mat = w.find("Mat");
+    Object* tray = w.find("Tray");
+    ASSERT_TRUE(holder && mat && tray) << screen;
+    const int phone = GameManager::Instance().selectedPhone;
+    const content::PhoneModel& m = content::kPhoneModels[static_cast<size_t>(phone >= 0 && phone < 10 ? phone : 0)];
+    const Rect body = onScreen(w, *holder, {-m.width / 2.f, -m.height / 2.f, static_cast<float>(m.width), static_cast<float>(m.height)});
+    const Rect face = onScreen(w, *mat, {-290, -270, 580, 540});  // the mat picture's face
+    const Vec2 c = centre(body), f = centre(face);
+    EXPECT_NEAR(c.x, f.x, 3) << screen << ": the case sits in the middle of the mat";
+    EXPECT_NEAR(c.y, f.y, 3) << screen << ": the case sits in the middle of the mat";
+    if (std::abs(holder->localScale().x - content::kCaseScale) > 1e-3f) return;
+    EXPECT_TRUE(within(body, face, 12)) << screen << ": the case lies on the mat with room around it";
+    EXPECT_TRUE(apart(body, onScreen(w, *tray))) << screen << ": the case is clear of the sticker tray";
+}
+
 }  // namespace
 
 class EveryScreen : public ::testing::TestWithParam<Screen> {};
@@ -215,6 +250,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         w.runUntil([&] { return !w.network().showing(); }, 15);  // the autoplay closes an ad
         w.settle(1.2);
         expectClean(w, mode + " step " + std::to_string(step));
+        expectCaseOnTheMat(w, mode + " step " + std::to_string(step));
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
     destroy(player);  // the player stops to look at the reward

@@ -1,5 +1,6 @@
 """Decorating-scene interface art (assets/decor_ui): checklist boxes, add-on buttons and icons,
-stars, the win ribbon, decoration-editing handles, the drag hint, the top bar and the workbench backdrops."""
+stars, the win ribbon, decoration-editing handles, the drag hint, the top bar, the workbench backdrops
+and the cutting mats."""
 import math
 from svgkit import (Doc, INK, PAL, col, tint, shade, mix, f, rrect_d, poly_d, round_star_d, sparkle_d,
                     heart_d, rrect_poly, clip_convex, raised_body, round_badge, phone_case, Rand, scatter, drop_d)
@@ -243,8 +244,41 @@ def decor_bg(name):
         d.path("M0 %d H720" % y, sw=3, stroke=plank)
     for (x, y0, y1) in ((180, 360, 520), (520, 520, 760), (260, 760, 1000), (600, 1000, 1200), (120, 1200, 1280)):
         d.path("M%d %d V%d" % (x, y0, y1), sw=3, stroke=plank)
-    # cutting mat with grid and ruler ticks
-    mx, my, mw, mh, mr = 70, 392, 580, 800, 40
+    # a few calm props at the table's edge
+    # tape roll (bottom left)
+    d.circle(38, 1248, 34, fill=PAL["butter"], sw=6)
+    d.circle(38, 1248, 14, fill=table, sw=5)
+    # pencil (bottom right)
+    d.open(transform="rotate(-30 660 1236)")
+    d.rect(600, 1224, 110, 24, 8, fill=PAL["sky"], sw=5)
+    d.path("M600 1224 L574 1236 L600 1248Z", fill=PAL["cream"], sw=5)
+    d.path("M582 1232 L574 1236 L582 1240Z", fill=INK)
+    d.rect(700, 1224, 20, 24, 6, fill=PAL["pink"], sw=5)
+    d.close()
+    d.save("decor_ui/decor_bg_" + name)
+
+
+def sticker_tray():
+    """The add-on tray at its own size (700 x 150): a cream tray on a peach edge, like the add-on
+    buttons under it, with a soft groove the stickers stand in."""
+    d = Doc(700, 150)
+    raised_body(d, 0, 0, 700, 150, 44, PAL["cream"], "#EBC8B4", "#FFFFFF", depth=8, sw=6, gloss=False)
+    d.rect(22, 18, 656, 104, 34, fill=mix(PAL["cream"], PAL["peach"], 0.16))
+    d.rect(40, 14, 220, 10, 5, fill="#FFFFFF", op=0.8)
+    d.save("decor_ui/sticker_tray")
+
+
+
+# The cutting mat the case lies on, a picture of its own: the scene centres it on the case. Its
+# face is MAT_FACE tall and centred in the picture (the shadow and edge fill the margin below,
+# the same margin stays free above).
+MAT_W, MAT_FACE, MAT_MARGIN = 580, 540, 14
+
+
+def decor_mat(name):
+    wall, wall2, table, mat, mat_edge = BENCH[name]
+    d = Doc(MAT_W, MAT_FACE + 2 * MAT_MARGIN)
+    mx, my, mw, mh, mr = 3, MAT_MARGIN, MAT_W - 6, MAT_FACE, 40
     d.rect(mx, my + 14, mw, mh, mr, fill=INK, op=0.18)
     d.rect(mx, my, mw, mh + 8, mr, fill=mat_edge)
     d.rect(mx, my, mw, mh, mr, fill=mat)
@@ -280,29 +314,7 @@ def decor_bg(name):
     d.rect(mx + 30, my + 8, 160, 8, 4, fill="#FFFFFF", op=0.45)
     d.rect(mx, my, mw, mh + 8, mr, sw=6)
     d.path("M%s %s H%s" % (f(mx + mr * 0.6), f(my + mh), f(mx + mw - mr * 0.6)), sw=3, stroke=shade(mat_edge, 0.15))
-    # a few calm props at the table's edge
-    # tape roll (bottom left)
-    d.circle(38, 1248, 34, fill=PAL["butter"], sw=6)
-    d.circle(38, 1248, 14, fill=table, sw=5)
-    # pencil (bottom right)
-    d.open(transform="rotate(-30 660 1236)")
-    d.rect(600, 1224, 110, 24, 8, fill=PAL["sky"], sw=5)
-    d.path("M600 1224 L574 1236 L600 1248Z", fill=PAL["cream"], sw=5)
-    d.path("M582 1232 L574 1236 L582 1240Z", fill=INK)
-    d.rect(700, 1224, 20, 24, 6, fill=PAL["pink"], sw=5)
-    d.close()
-    d.save("decor_ui/decor_bg_" + name)
-
-
-def sticker_tray():
-    """The add-on tray at its own size (700 x 150): a cream tray on a peach edge, like the add-on
-    buttons under it, with a soft groove the stickers stand in."""
-    d = Doc(700, 150)
-    raised_body(d, 0, 0, 700, 150, 44, PAL["cream"], "#EBC8B4", "#FFFFFF", depth=8, sw=6, gloss=False)
-    d.rect(22, 18, 656, 104, 34, fill=mix(PAL["cream"], PAL["peach"], 0.16))
-    d.rect(40, 14, 220, 10, 5, fill="#FFFFFF", op=0.8)
-    d.save("decor_ui/sticker_tray")
-
+    d.save("decor_ui/decor_mat_" + name)
 
 def drying_zone():
     d = Doc(360, 520)
@@ -328,6 +340,7 @@ def build():
     top_bar()
     for n in BENCH:
         decor_bg(n)
+        decor_mat(n)
     drying_zone()
     sticker_tray()
 

@@ -1,5 +1,6 @@
 #include "content/decor/FillUpScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,9 @@ constexpr float kLiquidTop = 178.f / 340.f;
 constexpr float kPush = 70;
 constexpr float kPushSeconds = 1.8f;  // about one cell
 
+// A finger's width on screen (88 reference pixels), in the units of the case holder.
+constexpr float kCellTouch = 88.f / kCaseScale;
+
 int chosenPhone(const FillUp& fill) { return fill.selPhone >= 0 && fill.selPhone < FillUp::kPhones ? fill.selPhone : 0; }
 
 // The empty cells of phone `phone`, in a holder the size of the case canvas.
@@ -45,9 +49,10 @@ Node addCells(Node holder, int phone) {
                         .at(c.x - kCanvasWidth / 2.f, kCanvasHeight / 2.f - c.y);
         cell->setLocalRotation(c.angle);
         cell->tag = Injection::kCellTag;
+        // Its touch area: the middle of a large shape, or a finger's width round a small one.
         FlatBox& box = cell->add<FlatBox>();
         box.isTrigger = true;
-        box.size = {c.width * 0.7f, cellHeight(c.shape, c.width) * 0.7f, 1};
+        box.size = {std::max(c.width * 0.7f, kCellTouch), std::max(cellHeight(c.shape, c.width) * 0.7f, kCellTouch), 1};
         cell.image("Fill", cellPicture(c.shape, "fill"), w, h).noRaycast().fill(FillMethod::Vertical, 0);
         cell.image("Line", cellPicture(c.shape, "line"), w, h).noRaycast();
     }

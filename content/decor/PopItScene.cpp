@@ -25,6 +25,9 @@ namespace {
 
 // While the bubbles are popped the case is shown this large, so a bubble is a fingertip wide.
 constexpr float kPopCaseScale = 1.35f;
+// A bubble's picture is its touch area (tools/artgen/popit.py): 110 px square around a dome that
+// a 64 px picture would hold, so it is this many times the bubble's diameter.
+constexpr float kBubblePicture = 110.f / 64.f;
 constexpr Vec2 kCanAt{268, -300};
 constexpr Vec2 kCanTip{-38, 88};  // the nozzle, from the can's centre
 
@@ -87,10 +90,10 @@ void addBubbles(Node holder, PhoneCase& layers, int phone) {
         const Bubble& b = bubbles[i];
         const std::string colour = kPopItBandNames[static_cast<size_t>(b.band)];
         const Vec2 at = onHolder(b.x, b.y);
-        Node bubble = parent.image("Bubble" + std::to_string(i), "popit/bubble_" + colour + ".svg", 2 * b.radius, 2 * b.radius)
-                          .at(at.x, at.y);
+        const float side = 2 * b.radius * kBubblePicture;
+        Node bubble = parent.image("Bubble" + std::to_string(i), "popit/bubble_" + colour + ".svg", side, side).at(at.x, at.y);
         bubble->add<tapToPop>();
-        bubble.image("Popped", "popit/bubble_" + colour + "_popped.svg", 2 * b.radius, 2 * b.radius).noRaycast().active(false);
+        bubble.image("Popped", "popit/bubble_" + colour + "_popped.svg", side, side).noRaycast().active(false);
     }
     parent.active(false);
     layers.popParent = &parent.object();

@@ -1,5 +1,8 @@
 #include "game/tools/Injection.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
@@ -46,21 +49,58 @@ void Injection::pause() {
     if (par) par->stop();
 }
 
-void Injection::onOverlapBegin(Object& other) {
-    Image* fill = fillOf(other);
-    if (!fill || !_script) return;
+Vec3 Injection::needle() const {
+    const FlatBox* box = object().get<FlatBox>();
+    return box ? object().transformPoint(box->center) : object().position();
+}
+
+namespace {
+
+// How far a world point is from the shape a cell draws (its own rectangle), in world units.
+float distanceToShape(const Object& cell, Vec3 world) {
+    const Rect r = cell.localRect();
+    const Vec2 p = cell.inverseTransformPoint(world).xy();
+    const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.w)}), dy = std::max({r.y - p.y, 0.f, p.y - (r.y + r.h)});
+    return std::hypot(dx, dy) * cell.worldScale().x;
+}
+
+}  // namespace
+
+bool Injection::aimAt(Object& cell) {
+    // Ties (the needle on two shapes at once) go to the nearer centre.
+    const Vec3 tip = needle();
+    auto distance = [&tip](const Object& c) {
+        const Vec3 d = c.position() - tip;
+        return distanceToShape(c, tip) + 1e-4f * std::hypot(d.x, d.y);
+    };
+    // The cells beside this one count, full ones too: the needle on a full shape fills no neighbour.
+    const Object* nearest = &cell;
+    float best = distance(cell);
+    if (const Object* all = cell.parent())
+        for (const auto& c : all->children())
+            if (c.get() != &cell && c->tag == kCellTag && c->visibleInTree() && distance(*c) < best)
+                nearest = c.get(), best = distance(*c);
+    if (nearest != &cell) return false;
+    if (target_.get() == &cell || !_script) return true;
+    target_ = &cell;
     const int n = _script->selColor;
     if (n < 0 || n >= static_cast<int>(_script->colors.size())) {
         logger().error("Fill colour " + std::to_string(n) + " does not exist");
-        return;
+        return true;
     }
     // A cell takes the colour chosen now, also when it is partly filled with another.
-    fill->color = _script->colors[static_cast<size_t>(n)];
+    if (Image* fill = fillOf(cell)) fill->color = _script->colors[static_cast<size_t>(n)];
+    return true;
+}
+
+void Injection::onOverlapBegin(Object& other) {
+    if (!fillOf(other)) return;
+    aimAt(other);
 }
 
 void Injection::onOverlapStay(Object& other) {
     Image* fill = fillOf(other);
-    if (!fill) return;
+    if (!fill || !aimAt(other)) return;
     Animator* a = object().get<Animator>();
     if (a && !a->enabled()) {
         a->setEnabled(true);
@@ -77,6 +117,9 @@ void Injection::onOverlapStay(Object& other) {
     if (_script) _script->FillCall();
 }
 
-void Injection::onOverlapEnd(Object&) { pause(); }
+void Injection::onOverlapEnd(Object& other) {
+    if (target_.get() == &other) target_ = nullptr;
+    pause();
+}
 
 }  // namespace cs

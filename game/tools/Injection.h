@@ -17,6 +17,9 @@ class FillUp;
 // it was picked up.
 //
 // A cell is an object tagged "fillUp" with a 2D trigger box; its first child is the filled image.
+// The box is the cell's touch area, a finger wide and larger than the shape drawn, so the boxes
+// of neighbouring cells overlap. Where the needle touches more than one, only the cell whose
+// shape is nearest to the needle takes the colour and fills.
 class Injection : public Component,
                   public PressHandler,
                   public DragStartHandler,
@@ -46,10 +49,19 @@ public:
     void onOverlapStay(Object& other) override;
     void onOverlapEnd(Object& other) override;
 
+    // The cell the needle fills now (or last filled): of the cells it touches, the one whose
+    // shape is nearest.
+    Object* filling() const { return target_.get(); }
+
 private:
     static Image* fillOf(Object& cell);
     void pause();
+    // Whether `cell` is the nearest touched cell; a cell that becomes the one filled takes the
+    // colour chosen now.
+    bool aimAt(Object& cell);
+    Vec3 needle() const;
     Ref<Object> rectTransform;
+    Ref<Object> target_;
 };
 
 }  // namespace cs

@@ -5,6 +5,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/scenes/FillUp.h"
 #include "game/scenes/PhoneCase.h"
 #include "game/shell/GameManager.h"
@@ -154,7 +155,9 @@ TEST_F(FillUpFixture, ACellNineTenthsFullCompletesAndIsReportedOnce) {
     open(2);
     chooseColour(0);
     // Ninety steps on an empty cell leave it just under nine-tenths; the ninety-first fills it.
+    // The needle is put on the cell by hand, so that only these steps count.
     Injection& syr = injection();
+    syringe().setPosition(syringe().position() + (cell(0).position() - syringe().find("Needle")->position()));
     syr.onOverlapBegin(cell(0));
     EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[0]));
     for (int i = 0; i < 90; ++i) syr.onOverlapStay(cell(0));
@@ -202,6 +205,55 @@ TEST_F(FillUpFixture, EachCellTakesTheColourChosenWhenTheSyringeReachesIt) {
     letGo();
 }
 
+// The cells' touch areas are a finger wide and overlap their neighbours'; the needle fills the
+// cell whose shape is nearest, and only that one.
+TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
+    open(0);  // hearts in rows, a little apart
+    chooseColour(3);
+    Object& left = cell(0);
+    Object& right = cell(1);
+    const Vec2 a = w.screenOf(left), b = w.screenOf(right);
+    ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row";
+    auto area = [&](Object& c) {  // the box's sides on screen, along the cell's own axes
+        const FlatBox& box = *c.get<FlatBox>();
+        auto at = [&](float x, float y) { return w.screenOfWorld(c.transformPoint(box.center + Vec3{x, y, 0})); };
+        return Vec2{(at(box.size.x / 2, 0) - at(-box.size.x / 2, 0)).length(), (at(0, box.size.y / 2) - at(0, -box.size.y / 2)).length()};
+    };
+    const float reference = w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y;  // pixels per 100 units
+    EXPECT_GE(area(left).x, 0.88f * reference - 0.5f) << "a finger wide";
+    EXPECT_GE(area(left).y, 0.88f * reference - 0.5f);
+    ASSERT_GT(area(left).x, b.x - a.x) << "wider than the step between neighbours, so the areas overlap";
+
+    // Left of the middle: only the left cell fills, though the right one's area reaches there.
+    holdOver(left);
+    moveNeedleTo(a + (b - a) * 0.35f);  // clear of the middle by more than the syringe's wobble
+    w.step(30);
+    EXPECT_GT(fillOf(0).fillAmount, 0);
+    EXPECT_EQ(fillOf(1).fillAmount, 0);
+    EXPECT_EQ(injection().filling(), &left);
+    // Right of the middle: only the right one fills, in the colour of the moment.
+    letGo();
+    chooseColour(5);
+    holdOver(right);
+    moveNeedleTo(a + (b - a) * 0.65f);
+    w.step(30);
+    const float leftLevel = fillOf(0).fillAmount;
+    EXPECT_GT(fillOf(1).fillAmount, 0);
+    EXPECT_TRUE(sameColor(fillOf(1).color, fill->colors[5]));
+    EXPECT_TRUE(sameColor(fillOf(0).color, fill->colors[3])) << "the left cell keeps its colour";
+    w.step(10);
+    EXPECT_EQ(fillOf(0).fillAmount, leftLevel);
+    letGo();
+
+    // Above a heart, off its shape but inside its area, with nothing nearer: it fills.
+    holdOver(right);
+    moveNeedleTo(w.screenOfWorld(right.transformPoint({0, 45, 0})));
+    w.step(40);
+    EXPECT_GT(fillOf(1).fillAmount, 0.25f);
+    EXPECT_EQ(injection().filling(), &right);
+    letGo();
+}
+
 TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     open(5);
     chooseColour(3);
@@ -215,18 +267,21 @@ TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     EXPECT_EQ(syringe().parent()->localScale(), (Vec3{1, 1, 1}));
 
     // Not draggable: a drag does not move it, a release leaves it, and it still stops working.
-    holdOver(cell(0));
-    moveNeedleTo(w.screenOfCanvas({-250, 100}));
+    holdOver(cell(1));
+    w.step(3);
     injection().is_draggable = false;
-    injection().onOverlapStay(cell(1));  // as if it had just been over a cell
     ASSERT_TRUE(working());
     const Vec2 held = syringe().anchoredPosition();
     w.moveTo(w.screenOf(syringe()) + Vec2{-60, 40});
     w.step();
     EXPECT_EQ(syringe().anchoredPosition(), held);
-    letGo();
+    // The release itself, before the syringe (still on the cell) touches it again.
+    PointerEvent up;
+    injection().onRelease(up);
     EXPECT_EQ(syringe().anchoredPosition(), held);
     EXPECT_FALSE(working());
+    letGo();
+    EXPECT_EQ(syringe().anchoredPosition(), held);
 }
 
 TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDialogue) {

@@ -109,17 +109,37 @@ TEST_F(PopItFixture, ABubbleAnswersItsFirstPressOnly) {
     for (int i = 0; i < count(); ++i) EXPECT_EQ(popped(i), i == 4) << "bubble " << i;
 }
 
-TEST_F(PopItFixture, APressBetweenBubblesPopsNothing) {
+// A bubble's touch area is a finger wide, wider than the step to its neighbour: where two areas
+// meet, the press pops the nearer bubble, whichever picture lies on top.
+TEST_F(PopItFixture, APressPopsTheNearestBubbleWhoseAreaHoldsIt) {
     open(1);
     finishSpray();
     const Vec2 a = w.screenOf(bubble(0)), b = w.screenOf(bubble(1));
-    ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row";
-    w.tapScreen((a + b) * 0.5f);
+    ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row, the first at the left edge";
+    const float step = b.x - a.x;
+    const Rect local = bubble(0).localRect();
+    const float side = w.screenOfWorld(bubble(0).transformPoint({local.x + local.w, 0, 0})).x -
+                       w.screenOfWorld(bubble(0).transformPoint({local.x, 0, 0})).x;
+    const float finger = 0.88f * (w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y);
+    EXPECT_GE(side, finger - 0.5f) << "a finger wide at the size the bubbles are popped at";
+    ASSERT_GT(side / 2, step * 0.6f) << "the areas of neighbours overlap";
+
+    // Far beside the first bubble, outside every area: nothing.
+    w.tapScreen(a - Vec2{side / 2 + 6, 0});
     w.step(2);
     EXPECT_EQ(popit->popCounter, 0);
-    EXPECT_EQ(pops(), 0);
-    EXPECT_FALSE(popped(0));
+    // Between the two, nearer the first: the first pops, under the second one's picture.
+    w.tapScreen(a + (b - a) * 0.4f);
+    w.step(2);
+    EXPECT_TRUE(popped(0));
     EXPECT_FALSE(popped(1));
+    // Beside the second, off its dome, where the popped first no longer answers: the second.
+    w.tapScreen(b - Vec2{step * 0.6f, 0});
+    w.step(2);
+    EXPECT_TRUE(popped(1));
+    EXPECT_EQ(popit->popCounter, 2);
+    EXPECT_EQ(pops(), 2);
+    for (int i = 2; i < count(); ++i) EXPECT_FALSE(popped(i)) << "bubble " << i;
 }
 
 TEST_F(PopItFixture, TheSkipShowsOnceFourBubblesAreLeftAndNotBefore) {

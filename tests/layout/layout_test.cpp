@@ -3,6 +3,7 @@
 // buttons, tap targets a finger can hit and labels that read against what is behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/sdl/Offscreen.h"
 #include "game/ads/AdsController.h"
+#include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
+#include "game/tools/Injection.h"
+#include "game/tools/TapToPop.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
@@ -200,6 +204,41 @@ void expectCaseOnTheMat(ScreenWorld& w, const std::string& screen) {
     EXPECT_TRUE(apart(body, onScreen(w, *tray))) << screen << ": the case is clear of the sticker tray";
 }
 
+// Every object of the active scene, depth first.
+void eachObject(ScreenWorld& w, const std::function<void(Object&)>& visit) {
+    auto walk = [&](auto&& self, Object& o) -> void {
+        visit(o);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    for (const auto& root : w.engine().scenes().active().roots()) walk(walk, *root);
+}
+
+// The on-screen width and height of a box in an object's local space (rotation included).
+Vec2 sidesOnScreen(ScreenWorld& w, const Object& o, Vec2 centre, Vec2 size) {
+    auto at = [&](float x, float y) { return w.screenOfWorld(o.transformPoint({centre.x + x, centre.y + y, 0})); };
+    return {(at(size.x / 2, 0) - at(-size.x / 2, 0)).length(), (at(0, size.y / 2) - at(0, -size.y / 2)).length()};
+}
+
+// The targets that are not buttons: the bubbles still to pop and the cells still to fill. Each
+// touch area is a finger wide at the reference size; where areas overlap the nearest target
+// wins, so a bubble's own centre pops that bubble.
+void expectFingerWideTargets(ScreenWorld& w, const std::string& screen) {
+    const float finger = 0.88f * (w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y);
+    eachObject(w, [&](Object& o) {
+        if (!o.visibleInTree()) return;
+        if (tapToPop* bubble = o.get<tapToPop>(); bubble && !bubble->popped() && o.get<Image>()->takesPointer) {
+            const Rect r = o.localRect();
+            const Vec2 sides = sidesOnScreen(w, o, {r.x + r.w / 2, r.y + r.h / 2}, {r.w, r.h});
+            EXPECT_GE(std::min(sides.x, sides.y), finger - 0.5f) << screen << ": bubble " << objectPath(o);
+            EXPECT_EQ(tapToPop::nearestAt(o, o.position()), bubble) << screen << ": a neighbour takes the middle of " << objectPath(o);
+        }
+        if (const FlatBox* box = o.get<FlatBox>(); box && box->enabled() && o.tag == Injection::kCellTag) {
+            const Vec2 sides = sidesOnScreen(w, o, box->center.xy(), box->size.xy());
+            EXPECT_GE(std::min(sides.x, sides.y), finger - 0.5f) << screen << ": cell " << objectPath(o);
+        }
+    });
+}
+
 }  // namespace
 
 class EveryScreen : public ::testing::TestWithParam<Screen> {};
@@ -251,6 +290,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         w.settle(1.2);
         expectClean(w, mode + " step " + std::to_string(step));
         expectCaseOnTheMat(w, mode + " step " + std::to_string(step));
+        expectFingerWideTargets(w, mode + " step " + std::to_string(step));
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
     destroy(player);  // the player stops to look at the reward

@@ -45,13 +45,19 @@ def bubble_popped(d, cx, cy, r, c):
     d.circle(cx, cy, r - 1.5 * s, sw=3 * s)
 
 
+# A bubble's picture is its touch area: the dome (radius 28) in the middle of a clear square
+# wide enough for a fingertip at the size the case is popped at.
+BUBBLE_PICTURE = 110
+
+
 def bubbles():
+    c0 = BUBBLE_PICTURE / 2
     for c in BANDS:
-        d = Doc(64, 64)
-        bubble_raised(d, 32, 30, 28, c)
+        d = Doc(BUBBLE_PICTURE, BUBBLE_PICTURE)
+        bubble_raised(d, c0, c0 - 2, 28, c)
         d.save("popit/bubble_%s" % c)
-        d = Doc(64, 64)
-        bubble_popped(d, 32, 30, 28, c)
+        d = Doc(BUBBLE_PICTURE, BUBBLE_PICTURE)
+        bubble_popped(d, c0, c0 - 2, 28, c)
         d.save("popit/bubble_%s_popped" % c)
 
 

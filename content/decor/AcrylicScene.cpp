@@ -7,6 +7,7 @@
 #include "content/common/Ui.h"
 #include "content/decor/CaseHolder.h"
 #include "content/decor/DecorScene.h"
+#include "content/decor/GestureHint.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
@@ -193,9 +194,14 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     drag.max_y = &canvas.group("PourMaxY", 4, 4).at(0, 330).object();
     acrylic.glitterTool = &bottle.object();
 
+    // The hand shows the pour as the shared hint shows a drag: on the bottle, then over the case.
     Node hints = canvas.group("PourHints", 10, 10);
-    Node hand = hints.image("PourHint", "decor_ui/drag_hint.svg", 96, 128).at(kBottleSlot.x - 70, kBottleSlot.y - 60).noRaycast().active(false);
-    tween::localMove(hand, hand->localPosition() + Vec3{-40, 60, 0}, 0.8f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+    Node hand = hints.image("PourHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
+    hand->add<FadeGroup>().blocksPointer = false;
+    GestureHint& gesture = hand->add<GestureHint>();
+    gesture.scene = &acrylic;
+    gesture.tools = {nullptr, &bottle.object()};  // the glitter is the second step
+    gesture.over = parts.phone.mobile->parent();
     PourHint& hint = hints->add<PourHint>();
     hint.bottle = &bottle.object();
     hint.layer = acrylic.GlitterLayer;
@@ -212,7 +218,7 @@ void buildPrompt(AcrylicScene& acrylic, Node canvas) {
 }  // namespace
 
 void buildAcrylicScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg", {215, -215}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
+    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg", {"Brush"}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
         acrylic.mobileLayer = &parts.phone.mobile.object();
         acrylic.paintLayer = &parts.phone.paintImage.object();
         acrylic.phoneCase = &parts.phone.phoneCase.object();

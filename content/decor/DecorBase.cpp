@@ -6,6 +6,7 @@
 #include "content/common/Particles.h"
 #include "content/common/VideoOffers.h"
 #include "content/decor/Decoration.h"
+#include "content/decor/GestureHint.h"
 #include "content/modes/ModeTable.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/tween/Tween.h"
@@ -23,24 +24,6 @@ namespace {
 
 const Color kMarkerColors[6] = {Color::rgb(0x7B5CFF), Color::rgb(0xE8467C), Color::rgb(0x22B8A6),
                                 Color::rgb(0x3D8BFF), Color::rgb(0xFFC02E), Color::rgb(0xFF6F61)};
-
-// A hint that bobs so the eye finds it.
-class Bob : public Component {
-public:
-    void onEnable() override {
-        Object* o = &object();
-        tween::kill(*o);
-        base_ = o->localPosition();
-        tween::localMove(*o, base_ + Vec3{-18, 18, 0}, 0.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
-    }
-    void onDisable() override {
-        tween::kill(object());
-        object().setLocalPosition(base_);
-    }
-
-private:
-    Vec3 base_{};
-};
 
 Node gridEntry(Node grid, const DecorLayout& layout, int i, const std::string& picture, bool keyChain, Canvas* canvas,
                Object& dragLayer, Object& templ) {
@@ -106,12 +89,13 @@ void addChecklists(PaintScene& scene, Node canvas, int mode) {
     }
 }
 
-void addProgressAndHint(PaintScene& scene, Node canvas, Vec2 hintAt) {
+void addProgressAndHint(PaintScene& scene, Node canvas) {
     Node frame = canvas.image("ProgressFrame", "ui/progress_frame.svg", 400, 44).at(0, 452).noRaycast();
     Node fill = frame.image("Progress", "ui/progress_fill.svg", 390, 34).noRaycast().fill(FillMethod::Horizontal, 0);
     scene.progressBar = &fill.img();
-    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).at(hintAt.x, hintAt.y).noRaycast().active(false);
-    hint->add<Bob>();
+    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
+    hint->add<FadeGroup>().blocksPointer = false;
+    hint->add<GestureHint>().scene = &scene;
     scene.dragIndicator = &hint.object();
 }
 

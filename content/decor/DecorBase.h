@@ -24,8 +24,9 @@ struct DecorLayout {
 // The tool checklist: one set of boxes per mode of the mode table (icons beside the boxes), only
 // the scene's own set shown.
 void addChecklists(PaintScene& scene, Node canvas, int mode);
-// The progress bar under the checklist and the drag hint.
-void addProgressAndHint(PaintScene& scene, Node canvas, Vec2 hintAt);
+// The progress bar under the checklist and the hint hand that shows each drag (a GestureHint;
+// the scene builder gives it the tools and the case once they are built).
+void addProgressAndHint(PaintScene& scene, Node canvas);
 // The add-on panel: sticker, more-sticker, marker and key-chain grids with their buttons, the
 // marker and eraser tools and the tick button.
 void addAddOnPanel(PaintScene& scene, const DecorLayout& layout);

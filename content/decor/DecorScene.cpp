@@ -8,9 +8,11 @@
 #include "content/common/Palette.h"
 #include "content/common/SceneSounds.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/GestureHint.h"
 #include "content/decor/PromptLine.h"
 #include "content/modes/ModeTable.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/Engine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
 #include "sdk/paint/PaintCanvas.h"
@@ -60,6 +62,20 @@ void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>
     prompt.label = &line.txt();
 }
 
+// The hint hand learns the tools it presses on and the case it drags them over, and is drawn
+// above them.
+void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& names, Object& caseHolder) {
+    GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr;
+    if (!hint) return;
+    for (const char* name : names) {
+        Object* tool = name && *name ? root->findDeep(name) : nullptr;
+        if (name && *name && !tool) logger().error(std::string("The hint hand has no tool named ") + name);
+        hint->tools.emplace_back(tool);
+    }
+    hint->over = &caseHolder;
+    mode.dragIndicator->setAsLastSibling();
+}
+
 }  // namespace
 
 Object& dressCase(CaseParts& c, int phone) {
@@ -106,9 +122,10 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     CaseParts phone = buildCase(mode, root, layout);
     DecorParts parts{root, phone, layout};
     addChecklists(mode, root, modeNumber(row));
-    addProgressAndHint(mode, root, look.hintAt);
+    addProgressAndHint(mode, root);
     addStepPrompt(mode, root, look.prompts);
     addSteps(mode, parts);
+    showDragsWith(mode, root, look.dragTools, *phone.mobile->parent());
     addAddOnPanel(mode, parts.layout);
 
     Node panels = canvas(scene, "DialogueCanvas", 5);

@@ -42,7 +42,9 @@ struct DecorParts {
 struct DecorLook {
     const char* background;  // full-screen picture behind everything
     const char* mat;         // the cutting mat, centred under the case
-    Vec2 hintAt;             // where the drag hint bobs
+    // The tool the player drags in each step, by the name of its object, in checklist order;
+    // the hint hand shows the drag with it. Empty where a step is not a drag.
+    std::vector<const char*> dragTools = {};
     // What the player is asked to do: one short line per step in checklist order, then one
     // for the add-ons.
     std::vector<const char*> prompts = {};

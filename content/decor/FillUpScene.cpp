@@ -194,7 +194,7 @@ void addSkipAndPrompt(FillUp& fill, Node canvas) {
 }  // namespace
 
 void buildFillUpScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<FillUp>(scene, row, {"decor_ui/decor_bg_fillup.svg", "decor_ui/decor_mat_fillup.svg", {262, -84}}, [](FillUp& fill, DecorParts& parts) {
+    buildDecorScene<FillUp>(scene, row, {"decor_ui/decor_bg_fillup.svg", "decor_ui/decor_mat_fillup.svg", {"Syringe"}}, [](FillUp& fill, DecorParts& parts) {
         const int phone = chosenPhone(fill);
         for (int p = 0; p < FillUp::kPhones; ++p) {
             if (p == phone) dressChosenCase(fill, parts, p);
@@ -203,7 +203,6 @@ void buildFillUpScene(Scene& scene, const ModeRow& row) {
         addColourGrid(fill, parts.canvas);
         addSyringe(fill, parts.canvas);
         addSkipAndPrompt(fill, parts.canvas);
-        if (fill.dragIndicator) fill.dragIndicator->setAsLastSibling();  // the hint hand over the syringe
     });
 }
 

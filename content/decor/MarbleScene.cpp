@@ -114,7 +114,7 @@ void addPatternGrid(Marble& marble, Node canvas) {
 }  // namespace
 
 void buildMarbleScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<Marble>(scene, row, {"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg", {0, -300}, {"Pick a marble!", "Add some stickers!"}}, [](Marble& marble, DecorParts& parts) {
+    buildDecorScene<Marble>(scene, row, {"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg", {}, {"Pick a marble!", "Add some stickers!"}}, [](Marble& marble, DecorParts& parts) {
         const int phone = chosenPhone(marble);
         for (int p = 0; p < Marble::kPhones; ++p) {
             if (p == phone) dressChosenCase(marble, parts, p);

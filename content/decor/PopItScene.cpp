@@ -202,7 +202,7 @@ void addSkipAndPrompt(PopIt& popit, Node canvas) {
 }  // namespace
 
 void buildPopItScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<PopIt>(scene, row, {"decor_ui/decor_bg_popit.svg", "decor_ui/decor_mat_popit.svg", {170, -250}, {}}, [](PopIt& popit, DecorParts& parts) {
+    buildDecorScene<PopIt>(scene, row, {"decor_ui/decor_bg_popit.svg", "decor_ui/decor_mat_popit.svg", {"SprayCan"}, {}}, [](PopIt& popit, DecorParts& parts) {
         const int phone = chosenPhone(popit);
         for (int p = 0; p < PopIt::kPhones; ++p) {
             if (p == phone) dressChosenCase(popit, parts, p);

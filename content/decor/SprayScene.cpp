@@ -165,7 +165,7 @@ void buildDryer(SprayScene& spray, Node canvas) {
 }  // namespace
 
 void buildSprayScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<SprayScene>(scene, row, {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg", {60, -60}, {"Spread the glue!", "Pick a colour!", "Dry it off!", "Add some stickers!"}}, [](SprayScene& spray, DecorParts& parts) {
+    buildDecorScene<SprayScene>(scene, row, {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg", {"GlueBottle", "SprayCan", "HairDryer"}, {"Spread the glue!", "Pick a colour!", "Dry it off!", "Add some stickers!"}}, [](SprayScene& spray, DecorParts& parts) {
         spray.mobileLayer = &parts.phone.mobile.object();
         spray.paintLayer = &parts.phone.paintImage.object();
         spray.phoneCase = &parts.phone.phoneCase.object();

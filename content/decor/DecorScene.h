@@ -50,9 +50,10 @@ struct DecorLook {
     std::vector<const char*> prompts = {};
 };
 
-// Builds a decorating scene: canvas and background, the mode's component, the case holder, the
-// checklist of `row`, progress bar and drag hint; then `addSteps` adds the mode's own tools;
-// then the add-on panel, the dialogues with the win dialogue, the loading overlay and sounds.
+// Builds a decorating scene: canvas, background and mat, the mode's component, the case holder,
+// the checklist of `row`, progress bar and drag hint; then `addSteps` adds the mode's own tools,
+// which the hint learns by their names in `look`; then the add-on panel, the dialogues with the
+// win dialogue, the loading overlay and sounds.
 void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<PaintScene&(Node canvas)>& addComponent,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps);

@@ -45,12 +45,34 @@ SqliteSettings::~SqliteSettings() {
     sqlite3_close(db_);
 }
 
+namespace {
+
+// Whether the table and the file's mark are there already: then opening writes nothing.
+bool schemaInPlace(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    const char* sql =
+        "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'), "
+        "(SELECT application_id FROM pragma_application_id)";
+    bool inPlace = false;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        inPlace = sqlite3_column_int(st, 0) == 1 && sqlite3_column_int(st, 1) == SqliteSettings::kApplicationId;
+    sqlite3_finalize(st);
+    return inPlace;
+}
+
+}  // namespace
+
 bool SqliteSettings::prepareSchema(sqlite3* db, std::string* reason) {
-    char sql[256];
+    // Opening proves that the file and its folder take writes, with a transaction. On a file
+    // made by an earlier run that transaction changes no byte, so it is not synced to disk: the
+    // sync would cost every start tens of milliseconds for nothing.
+    const bool inPlace = schemaInPlace(db);
+    char sql[320];
     std::snprintf(sql, sizeof sql,
-                  "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT NULL, "
-                  "ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT",
-                  kApplicationId);
+                  "%sBEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT%s",
+                  inPlace ? "PRAGMA synchronous = OFF; " : "", kApplicationId,
+                  inPlace ? "; PRAGMA synchronous = FULL" : "");
     if (sqlite3_db_readonly(db, "main") == 1) {
         if (reason) *reason = "the file is read-only";
         return false;

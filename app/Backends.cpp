@@ -1,7 +1,11 @@
 #include "app/Backends.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "app/RunStats.h"
 
 #include "app/DataDirs.h"
 #include "engine/runtime/Engine.h"
@@ -17,8 +21,28 @@ std::unique_ptr<AudioDevice> makeDesktopAudio(const std::string& soundDir) { ret
 
 Vec2 windowViewportSize() { return {720, 1280}; }
 
+namespace {
+
+// The renderer's time spent rasterising pictures, where it keeps one; -1 where it counts them only.
+template <class Stats>
+double rasterSeconds(const Stats& s) {
+    if constexpr (requires { s.rasterSeconds; }) return static_cast<double>(s.rasterSeconds);
+    else return -1;
+}
+
+// What the renderer did in a pass of the frame loop, from its running counts.
+void noteRendererWork(FrameNotes& notes, const sdl::SdlRenderer::Stats& now, const sdl::SdlRenderer::Stats& before) {
+    if (int pictures = now.pictureRasters - before.pictureRasters; pictures > 0) {
+        const double seconds = rasterSeconds(now) < 0 ? -1 : rasterSeconds(now) - rasterSeconds(before);
+        notes.add("pictures rasterised " + std::to_string(pictures), seconds);
+    }
+    if (int labels = now.textRenders - before.textRenders; labels > 0) notes.add("labels rendered " + std::to_string(labels), -1);
+}
+
+}  // namespace
+
 int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& beforeFrame,
-                  const std::function<void()>& afterFrame, const std::string& screenshot) {
+                  const std::function<void()>& afterFrame, const std::string& screenshot, RunStats* stats) {
     sdl::SdlAppOptions windowOptions;
     windowOptions.place = sdl::loadWindowPlace(engine.settings());
     windowOptions.pictureCacheDir = pictureCacheDir();
@@ -30,14 +54,26 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     engine.camera().screenSize = window.viewportSize();
     engine.setRenderer(&window.renderer());
     bool saved = screenshot.empty();
-    window.run(engine, [&] {
+    auto passDone = [&] {
         afterFrame();
         if (seconds >= 0 && engine.time().realTime + 1e-6 >= seconds) {
             if (!saved) saved = window.renderer().savePng(screenshot);
             engine.requestQuit();
         }
         beforeFrame();  // input queued now is applied by the next frame
-    });
+    };
+    sdl::SdlRenderer::Stats counted = window.renderer().stats();
+    for (bool more = true; more;) {
+        if (stats) stats->frameBegins(engine);
+        const auto start = std::chrono::steady_clock::now();
+        more = window.frame(engine, passDone);
+        if (!stats || !more) continue;  // the pass that quits shows nothing
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const sdl::SdlRenderer::Stats now = window.renderer().stats();
+        noteRendererWork(engine.frameNotes(), now, counted);
+        counted = now;
+        stats->frameEnds(engine, took);
+    }
     if (!saved) saved = window.renderer().savePng(screenshot);
     engine.setRenderer(nullptr);
     sdl::saveWindowPlace(engine.settings(), window.place());

@@ -31,6 +31,8 @@ const char* usageText() {
            "  --ads-show-fail R      share of ad shows that fail, 0 to 1\n"
            "  --ads-offline          ad requests fail as if offline\n"
            "  --offline              the device reports no network\n"
+           "  --stats                print frame times, the slowest frames, peak memory and the\n"
+           "                         start time at exit\n"
            "In the window: Escape goes back, F11 switches full screen.\n";
     return text.c_str();
 }
@@ -132,6 +134,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         }
         else if (a == "--ads-offline") o.adsOffline = true;
         else if (a == "--offline") o.offline = true;
+        else if (a == "--stats") o.stats = true;
         else {
             error = "unknown option: " + a;
             return std::nullopt;

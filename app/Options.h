@@ -24,6 +24,7 @@ struct Options {
     std::optional<double> adsLatency, adsFillRate, adsShowFailRate;
     bool adsOffline = false;
     bool offline = false;  // the whole device offline
+    bool stats = false;    // print frame times, memory and the start time at exit
 };
 
 inline constexpr double kMaxSeconds = 86400;    // a simulated day

@@ -92,6 +92,9 @@ Session::Session(const Options& options) : options_(options) {
     if (!dataDir.empty()) analytics::Recorder::current().setFolder(dataDir);
     content::registerScenes(engine_->scenes());
     if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
+    if (options_.stats)
+        stats_ = std::make_unique<RunStats>(options_.headless ? "headless: the main thread's time per step"
+                                                              : "window: the wall time of each pass of the frame loop");
 }
 
 Session::~Session() = default;
@@ -127,9 +130,13 @@ int Session::runHeadless() {
     for (int64_t i = 0; i < frames && !engine_->quitRequested(); ++i) {
         beforeFrame();
         if (simulatedClock_) simulatedClock_->set(simulatedClock_->now() + std::chrono::microseconds(int64_t{1000000} / 60));
+        if (stats_) stats_->frameBegins(*engine_);
+        const auto start = std::chrono::steady_clock::now();
         engine_->step(kFrame);
+        if (stats_) stats_->frameEnds(*engine_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         afterFrame();
     }
+    printStats();
     if (!saveRecording()) return 2;
     if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
     return 0;
@@ -140,9 +147,16 @@ int Session::runWindowed() {
     tape_.scene = first;
     engine_->scenes().loadNow(first);
     int rc = runWindowLoop(*engine_, options_.seconds, [this] { beforeFrame(); }, [this] { afterFrame(); },
-                           options_.screenshot);
+                           options_.screenshot, stats_.get());
+    printStats();
     if (!saveRecording()) return 2;
     return rc;
+}
+
+void Session::printStats() {
+    if (!stats_) return;
+    std::fputs(stats_->report().c_str(), stdout);
+    std::fflush(stdout);
 }
 
 bool Session::saveRecording() {

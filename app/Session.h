@@ -3,6 +3,7 @@
 
 #include "app/driver/InputTape.h"
 #include "app/Options.h"
+#include "app/RunStats.h"
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,12 +26,14 @@ private:
     void afterFrame();   // recording
     bool writeScreenshot();
     bool saveRecording();  // false, with a line, when the recording cannot be written
+    void printStats();     // with --stats, at exit
 
     Options options_;
     std::unique_ptr<Engine> engine_;
     InputTape tape_;
     bool replaying_ = false;
     ManualClock* simulatedClock_ = nullptr;  // headless runs: the device clock moves with the frames
+    std::unique_ptr<RunStats> stats_;        // with --stats
 };
 
 }  // namespace cs::app

@@ -112,29 +112,31 @@ std::shared_ptr<Texture> makeGlitterPiece(int shape) {
     return t;
 }
 
-AcrylicTextures::AcrylicTextures() : bare_(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight)) {
+std::size_t AcrylicImages::bytes() const {
+    std::size_t total = static_cast<std::size_t>(silhouette.width()) * static_cast<std::size_t>(silhouette.height());
+    for (const auto& c : colours) total += pictureBytes(c);
+    return total;
+}
+
+AcrylicTextures::AcrylicTextures()
+    : bare_(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight)), phones_("acrylic", [](int phone) {
+          auto images = std::make_shared<AcrylicImages>(kPhoneModels[static_cast<size_t>(phone)]);
+          for (const AcrylicColor& c : kAcrylicColors) images->colours.push_back(makeAcrylicImage(images->silhouette, c.color));
+          return images;
+      }) {
     bare_->debugName = "bare case";
     for (int i = 0; i < kGlitterShapes; ++i) pieces_[static_cast<size_t>(i)] = makeGlitterPiece(i);
-}
-
-const AcrylicImages& AcrylicTextures::phone(int number) {
-    const size_t i = number >= 0 && static_cast<size_t>(number) < phones_.size() ? static_cast<size_t>(number) : 0;
-    if (!phones_[i]) {
-        auto images = std::make_unique<AcrylicImages>(kPhoneModels[i]);
-        for (const AcrylicColor& c : kAcrylicColors) images->colours.push_back(makeAcrylicImage(images->silhouette, c.color));
-        phones_[i] = std::move(images);
-    }
-    return *phones_[i];
-}
-
-bool AcrylicTextures::loaded(int number) const {
-    return number >= 0 && static_cast<size_t>(number) < phones_.size() && phones_[static_cast<size_t>(number)] != nullptr;
 }
 
 const std::shared_ptr<Texture>& AcrylicTextures::glitterPiece(int shape) const {
     return pieces_[static_cast<size_t>(std::clamp(shape, 0, kGlitterShapes - 1))];
 }
 
-AcrylicTextures& AcrylicTextures::shared() { return Engine::current().services().get<AcrylicTextures>(); }
+AcrylicTextures& AcrylicTextures::shared() {
+    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
+    AcrylicTextures& t = Engine::current().services().get<AcrylicTextures>();
+    t.phones_.useBudget(budget);
+    return t;
+}
 
 }  // namespace cs::content

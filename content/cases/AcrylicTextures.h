@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/cases/CaseSilhouette.h"
+#include "content/cases/PhoneLooks.h"
 #include "content/cases/PhoneModels.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -55,16 +56,21 @@ struct AcrylicImages {
     explicit AcrylicImages(const PhoneModel& model) : silhouette(model) {}
     CaseSilhouette silhouette;
     std::vector<std::shared_ptr<Texture>> colours;  // the brush targets, by acrylic colour number
+
+    std::size_t bytes() const;
 };
 
-// The acrylic images, made once per phone when it is first asked for and kept for the run
-// (six 320 x 640 pictures, about 4.9 MB a phone), and the glitter flakes.
+// The acrylic images (six 320 x 640 pictures, about 4.9 MB a phone), made when the game knows
+// the phone comes next (prepare) or when first asked for, and kept while the looks' budget
+// holds them; and the glitter flakes, made once.
 class AcrylicTextures {
 public:
     AcrylicTextures();
     // Phone numbers outside 0 to 9 take phone 0.
-    const AcrylicImages& phone(int number);
-    bool loaded(int number) const;
+    const AcrylicImages& phone(int number) { return phones_.phone(number); }
+    void prepare(int number) { phones_.prepare(number); }
+    bool loaded(int number) const { return phones_.loaded(number); }
+    std::size_t bytes() const { return phones_.bytes(); }
     const std::shared_ptr<Texture>& bare() const { return bare_; }  // the unpainted case
     const std::shared_ptr<Texture>& glitterPiece(int shape) const;
 
@@ -73,7 +79,7 @@ public:
 private:
     std::shared_ptr<Texture> bare_;
     std::array<std::shared_ptr<Texture>, kGlitterShapes> pieces_;
-    std::array<std::unique_ptr<AcrylicImages>, kPhoneModels.size()> phones_;
+    PhoneLooks<AcrylicImages> phones_;
 };
 
 }  // namespace cs::content

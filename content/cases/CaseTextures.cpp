@@ -90,28 +90,32 @@ std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) {
     });
 }
 
-CaseTextures::CaseTextures() : bare_(makeBareImage()) {}
-
-const CaseImages& CaseTextures::phone(int number) {
-    const size_t i = number >= 0 && static_cast<size_t>(number) < phones_.size() ? static_cast<size_t>(number) : 0;
-    if (!phones_[i]) {
-        auto images = std::make_unique<CaseImages>(kPhoneModels[i]);
-        images->base = bare_;
-        images->glue = makeGlueImage(images->silhouette);
-        for (const SprayColor& c : kSprayColors) images->spray.push_back(makeSprayImage(images->silhouette, c.color));
-        phones_[i] = std::move(images);
-    }
-    return *phones_[i];
+std::size_t CaseImages::bytes() const {
+    std::size_t total = static_cast<std::size_t>(silhouette.width()) * static_cast<std::size_t>(silhouette.height()) + pictureBytes(glue);
+    for (const auto& s : spray) total += pictureBytes(s);
+    return total;
 }
+
+CaseTextures::CaseTextures()
+    : bare_(makeBareImage()),
+      // The bare image is made once, here; the worker only hands it on.
+      phones_("spray", [bare = bare_](int phone) {
+          auto images = std::make_shared<CaseImages>(kPhoneModels[static_cast<size_t>(phone)]);
+          images->base = bare;
+          images->glue = makeGlueImage(images->silhouette);
+          for (const SprayColor& c : kSprayColors) images->spray.push_back(makeSprayImage(images->silhouette, c.color));
+          return images;
+      }) {}
 
 void CaseTextures::loadAll() {
-    for (size_t i = 0; i < phones_.size(); ++i) phone(static_cast<int>(i));
+    for (int i = 0; i < static_cast<int>(kPhoneModels.size()); ++i) phone(i);
 }
 
-bool CaseTextures::loaded(int number) const {
-    return number >= 0 && static_cast<size_t>(number) < phones_.size() && phones_[static_cast<size_t>(number)] != nullptr;
+CaseTextures& CaseTextures::shared() {
+    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
+    CaseTextures& t = Engine::current().services().get<CaseTextures>();
+    t.useBudget(budget);
+    return t;
 }
-
-CaseTextures& CaseTextures::shared() { return Engine::current().services().get<CaseTextures>(); }
 
 }  // namespace cs::content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/cases/CaseSilhouette.h"
+#include "content/cases/PhoneLooks.h"
 #include "content/cases/PhoneModels.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -44,25 +45,32 @@ struct CaseImages {
     std::shared_ptr<Texture> base;                // the bare case: shared by every phone
     std::shared_ptr<Texture> glue;
     std::vector<std::shared_ptr<Texture>> spray;  // by spray colour number
+
+    std::size_t bytes() const;  // besides the shared bare image
 };
 
-// The generated case images, made once per phone and kept for the run. Each phone costs about
-// 5.7 MB (seven 320 x 640 pictures besides the shared bare one), so a phone is made when it is
-// first asked for; loadAll makes every phone at once.
+// The generated case images of the spray mode. Each phone costs about 5.7 MB (seven 320 x 640
+// pictures besides the shared bare one), so a phone is made when the game knows it comes next
+// (prepare, on the platform's worker) or when first asked for, and kept while the looks'
+// budget holds it; loadAll makes every phone at once.
 class CaseTextures {
 public:
     CaseTextures();
     // Phone numbers outside 0 to 9 take phone 0, as the decorating scenes do.
-    const CaseImages& phone(int number);
+    const CaseImages& phone(int number) { return phones_.phone(number); }
+    void prepare(int number) { phones_.prepare(number); }
     void loadAll();
-    bool loaded(int number) const;
+    bool loaded(int number) const { return phones_.loaded(number); }
+    bool preparing(int number) const { return phones_.preparing(number); }
+    std::size_t bytes() const { return phones_.bytes(); }
+    void useBudget(LookBudget& budget) { phones_.useBudget(budget); }
 
-    // The one set the running game's scenes share.
+    // The one set the running game's scenes share, on the shared looks budget.
     static CaseTextures& shared();
 
 private:
     std::shared_ptr<Texture> bare_;
-    std::array<std::unique_ptr<CaseImages>, kPhoneModels.size()> phones_;
+    PhoneLooks<CaseImages> phones_;
 };
 
 }  // namespace cs::content

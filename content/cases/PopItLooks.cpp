@@ -144,17 +144,24 @@ std::shared_ptr<Texture> makePopItColouredImage(const CaseSilhouette& s) {
     });
 }
 
-const PopItImages& PopItLooks::phone(int number) {
-    const size_t i = number >= 0 && static_cast<size_t>(number) < phones_.size() ? static_cast<size_t>(number) : 0;
-    if (!phones_[i]) {
-        auto images = std::make_unique<PopItImages>(kPhoneModels[i]);
-        images->unpainted = makePopItUnpaintedImage(images->silhouette);
-        images->coloured = makePopItColouredImage(images->silhouette);
-        phones_[i] = std::move(images);
-    }
-    return *phones_[i];
+std::size_t PopItImages::bytes() const {
+    return static_cast<std::size_t>(silhouette.width()) * static_cast<std::size_t>(silhouette.height()) +
+           pictureBytes(unpainted) + pictureBytes(coloured);
 }
 
-PopItLooks& PopItLooks::shared() { return Engine::current().services().get<PopItLooks>(); }
+PopItLooks::PopItLooks()
+    : phones_("pop-it", [](int phone) {
+          auto images = std::make_shared<PopItImages>(kPhoneModels[static_cast<size_t>(phone)]);
+          images->unpainted = makePopItUnpaintedImage(images->silhouette);
+          images->coloured = makePopItColouredImage(images->silhouette);
+          return images;
+      }) {}
+
+PopItLooks& PopItLooks::shared() {
+    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
+    PopItLooks& looks = Engine::current().services().get<PopItLooks>();
+    looks.phones_.useBudget(budget);
+    return looks;
+}
 
 }  // namespace cs::content

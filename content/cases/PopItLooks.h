@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/cases/CaseSilhouette.h"
+#include "content/cases/PhoneLooks.h"
 #include "content/cases/PhoneModels.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -39,17 +40,24 @@ struct PopItImages {
     explicit PopItImages(const PhoneModel& model) : silhouette(model) {}
     CaseSilhouette silhouette;
     std::shared_ptr<Texture> unpainted, coloured;
+
+    std::size_t bytes() const;
 };
 
-// The pop-it looks, made once per phone when first asked for and kept for the run.
+// The pop-it looks, made when the game knows the phone comes next (prepare) or when first asked
+// for, and kept while the looks' budget holds them.
 class PopItLooks {
 public:
+    PopItLooks();
     // Phone numbers outside 0 to 9 take phone 0.
-    const PopItImages& phone(int number);
+    const PopItImages& phone(int number) { return phones_.phone(number); }
+    void prepare(int number) { phones_.prepare(number); }
+    bool loaded(int number) const { return phones_.loaded(number); }
+    std::size_t bytes() const { return phones_.bytes(); }
     static PopItLooks& shared();
 
 private:
-    std::array<std::unique_ptr<PopItImages>, kPhoneModels.size()> phones_;
+    PhoneLooks<PopItImages> phones_;
 };
 
 }  // namespace cs::content

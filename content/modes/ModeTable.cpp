@@ -1,5 +1,8 @@
 #include "content/modes/ModeTable.h"
 
+#include "content/cases/AcrylicTextures.h"
+#include "content/cases/CaseTextures.h"
+#include "content/cases/PopItLooks.h"
 #include "content/decor/AcrylicScene.h"
 #include "content/decor/FillUpScene.h"
 #include "content/decor/MarbleScene.h"
@@ -14,19 +17,19 @@ namespace {
 const std::vector<ModeRow> kModeRows = {
     {"spray", "Spray", "Spray", "modes/mode_spray.svg",
      {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildSprayScene},
+     &SoundManager::bg_1, buildSprayScene, [](int phone) { CaseTextures::shared().prepare(phone); }},
     {"acrylic", "Acrylic", "Acrylic", "modes/mode_acrylic.svg",
      {"tools/icon_brush.svg", "tools/icon_glitter.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_2, buildAcrylicScene},
+     &SoundManager::bg_2, buildAcrylicScene, [](int phone) { AcrylicTextures::shared().prepare(phone); }},
     {"popit", "Popit", "Pop-it", "modes/mode_popit.svg",
      {"popit/spray_can_rainbow.svg", "popit/icon_pop.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildPopItScene},
+     &SoundManager::bg_1, buildPopItScene, [](int phone) { PopItLooks::shared().prepare(phone); }},
     {"fillup", "FillUp", "Fill-up", "modes/mode_fillup.svg",
      {"fillup/syringe_icon.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildFillUpScene},
+     &SoundManager::bg_1, buildFillUpScene, nullptr},
     {"marble", "Marble", "Marble", "modes/mode_marble.svg",
      {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildMarbleScene},
+     &SoundManager::bg_1, buildMarbleScene, nullptr},
 };
 
 }  // namespace
@@ -43,6 +46,11 @@ const ModeRow* modeByScene(const std::string& scene) {
     for (const ModeRow& r : kModeRows)
         if (scene == r.scene) return &r;
     return nullptr;
+}
+
+void prepareMode(int number, int phone) {
+    if (number < 0 || number >= static_cast<int>(kModeRows.size())) return;
+    if (ModePreparer prepare = kModeRows[static_cast<size_t>(number)].prepare) prepare(phone);
 }
 
 std::string modeCardName(const ModeRow& row) { return std::string("Mode") + row.scene; }

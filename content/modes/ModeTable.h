@@ -25,6 +25,9 @@ namespace cs::content {
 //   3. for autoplay, add a driver file in app/driver/ and its row in ModeDrivers.cpp.
 struct ModeRow;
 using ModeBuilder = void (*)(Scene& scene, const ModeRow& row);
+// Starts making the mode's generated looks for the customer's phone, while the loading overlay
+// covers the way to the mode.
+using ModePreparer = void (*)(int phone);
 
 struct ModeRow {
     const char* id;           // short name on the command line ("spray")
@@ -34,6 +37,7 @@ struct ModeRow {
     std::vector<const char*> checklist;  // the step icons, one box each, in the order they are ticked
     Ref<SoundSource> SoundManager::*music;  // the music while decorating
     ModeBuilder build;        // nullptr: not built yet, a placeholder stands in
+    ModePreparer prepare;     // nullptr: nothing to make ahead
 };
 
 std::span<const ModeRow> modeRows();
@@ -41,6 +45,9 @@ std::span<const ModeRow> modeRows();
 const ModeRow* modeById(const std::string& id);
 // The row whose scene has this name, or nullptr.
 const ModeRow* modeByScene(const std::string& scene);
+// Starts making the looks of mode `number` for `phone` ahead of its scene (nothing for a
+// number without a mode).
+void prepareMode(int number, int phone);
 // The card object of a row in the mode selection.
 std::string modeCardName(const ModeRow& row);
 // The mode's number (its row).

@@ -6,6 +6,7 @@
 #include "content/shell/ShellScenes.h"
 #include "content/shop/MainMenuScene.h"
 #include "game/presentation/My_IdleBreath.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/Splash.h"
 #include "game/shop/MainMenu.h"
 
@@ -34,7 +35,11 @@ void buildModeSelection(Scene& scene) {
         int n = modeNumber(m);
         selection.modeScenes.emplace_back(m.scene);
         Vec2 at = cardPlace(n, static_cast<int>(modes.size()));
-        Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 320, [sel, n] { sel->OnSelectMode(n); }).at(at.x, at.y).clicky();
+        Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 320, [sel, n] {
+            sel->OnSelectMode(n);
+            // The overlay waits its 3 s: time to make the customer's case looks off the frames.
+            prepareMode(n, GameManager::Instance().selectedPhone);
+        }).at(at.x, at.y).clicky();
         card->add<My_IdleBreath>().is_level_1 = true;
         card.image("Picture", m.cardPicture, 200, 200).at(0, 36).noRaycast();
         card.text("Name", m.label, 40, palette::ink).at(0, -110).size(250, 60);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/platform/WorkerQueue.h"
 #include "engine/runtime/Engine.h"
 
 extern char** environ;
@@ -41,6 +42,25 @@ bool Platform::openAddress(const std::string& url) {
 }
 
 void Platform::runOnWorker(const std::function<void()>& work) { std::thread(work).join(); }
+
+void Platform::startOnWorker(std::function<void()> work, std::function<void()> done) {
+    if (work) work();
+    if (done) done();
+}
+
+DesktopPlatform::DesktopPlatform() : worker_(std::make_unique<WorkerQueue>()) {}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::startOnWorker(std::function<void()> work, std::function<void()> done) {
+    Engine* engine = &Engine::current();  // started on the main thread, whose engine waits for the worker
+    worker_->push([engine, work = std::move(work), done = std::move(done)]() mutable {
+        if (work) work();
+        if (done) engine->post(std::move(done));
+    });
+}
+
+void DesktopPlatform::stopWorkers() { worker_->stop(); }
 
 bool Platform::isNetworkReachable() { return !simulatedOffline_ && deviceNetworkUp(); }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace cs {
+
+class WorkerQueue;
 
 // Accepts only http and https addresses with a host and no spaces or control characters.
 bool isOpenableAddress(const std::string& url);
@@ -26,6 +29,12 @@ public:
 
     // Runs `work` on a worker thread and waits for it: the ad network's notices come from one.
     virtual void runOnWorker(const std::function<void()>& work);
+    // Starts `work` away from the frames and returns; `done` then runs on the main thread, at
+    // the start of a later frame. Here both run at once, in order, so that a headless run (and
+    // a browser page, which has no threads) does the same thing every time.
+    virtual void startOnWorker(std::function<void()> work, std::function<void()> done);
+    // Lets the running work finish and drops what waits: the engine calls it before it goes.
+    virtual void stopWorkers() {}
 
     std::vector<std::string> openedAddresses;  // every address handed to the system, in order
 
@@ -53,11 +62,19 @@ protected:
 // network interfaces that are up.
 class DesktopPlatform : public Platform {
 public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
     void quit() override;
+    // On a worker thread of its own; `done` is posted to the engine that started the work.
+    void startOnWorker(std::function<void()> work, std::function<void()> done) override;
+    void stopWorkers() override;
 
 protected:
     bool launchBrowser(const std::string& url) override;
     bool deviceNetworkUp() override;
+
+private:
+    std::unique_ptr<WorkerQueue> worker_;
 };
 
 }  // namespace cs

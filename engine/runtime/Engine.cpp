@@ -56,6 +56,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+    platform_->stopWorkers();  // no work may post to this engine once it starts to go
     {
         Use use(*this);  // the scenes' last hooks reach this engine's services
         scenes_.destroyAll();

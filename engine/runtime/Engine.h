@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/FrameNotes.h"
 #include "engine/runtime/Routines.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Services.h"
@@ -110,6 +111,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
+    FrameNotes& frameNotes() { return frameNotes_; }  // what the running frame spent its time on
     Renderer* renderer() { return renderer_; }
     void setRenderer(Renderer* r) { renderer_ = r; }
     const std::string& assetDir() const { return assetDir_; }
@@ -132,6 +134,7 @@ private:
     };
 
     Log log_;
+    FrameNotes frameNotes_;
     Services services_;
     Random random_;
     Random effectsRandom_;

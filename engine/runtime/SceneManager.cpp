@@ -31,6 +31,7 @@ void SceneManager::applyPendingLoad() {
 void SceneManager::loadNow(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) return;
+    NoteTime timed(Engine::current().frameNotes(), "scene load " + name);
     if (active_) {
         for (auto& root : active_->roots()) root->runDestroy();
         active_.reset();

@@ -1,0 +1,70 @@
+#include "app/ProcessFigures.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace cs::app {
+
+namespace {
+
+const std::chrono::steady_clock::time_point kLoaded = std::chrono::steady_clock::now();
+
+// A "Name:   1234 kB" line of /proc/self/status, in bytes.
+std::optional<uint64_t> statusKilobytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name + ":", 0) != 0) continue;
+        std::istringstream fields(line.substr(name.size() + 1));
+        uint64_t kb = 0;
+        std::string unit;
+        if (fields >> kb >> unit && unit == "kB") return kb * 1024;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The process's start in seconds since boot: field 22 of /proc/self/stat, after the name in
+// brackets (which may hold spaces).
+std::optional<double> startSinceBoot() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int n = 3; n <= 22; ++n)  // the state is field 3
+        if (!(fields >> field)) return std::nullopt;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    if (ticks <= 0) return std::nullopt;
+    try {
+        return static_cast<double>(std::stoull(field)) / static_cast<double>(ticks);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<uint64_t> peakResidentBytes() { return statusKilobytes("VmHWM"); }
+
+std::optional<uint64_t> residentBytes() { return statusKilobytes("VmRSS"); }
+
+ProcessAge processAge() {
+#ifdef CLOCK_BOOTTIME
+    timespec now{};
+    if (std::optional<double> start = startSinceBoot(); start && clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        const double age = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - *start;
+        if (age >= 0) return {age, true};
+    }
+#endif
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - kLoaded).count(), false};
+}
+
+}  // namespace cs::app

@@ -1,0 +1,73 @@
+#include "app/RunStats.h"
+
+#include <cstdio>
+
+#include "app/ProcessFigures.h"
+#include "content/Scenes.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs::app {
+
+namespace {
+
+std::string format(const char* pattern, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string megabytes(uint64_t bytes) { return format("%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0)); }
+
+std::string noteText(const FrameNotes::Note& note) {
+    // A count without a time (the renderer may not time its work) shows as the count alone.
+    return note.seconds < 0 ? note.what : note.what + " " + milliseconds(note.seconds);
+}
+
+}  // namespace
+
+std::string milliseconds(double seconds) { return format("%.3f ms", seconds * 1000.0); }
+
+void RunStats::frameBegins(Engine& engine) {
+    sceneAtStart_ = engine.scenes().activeName();
+    frameAt_ = engine.time().realTime;
+    engine.frameNotes().take();  // what came before the frame is not the frame's
+}
+
+void RunStats::frameEnds(Engine& engine, double seconds) {
+    stats_.record(frameAt_, seconds, engine.frameNotes().take());
+    if (!start_ && !sceneAtStart_.empty() && sceneAtStart_ != content::kFirstScene) {
+        const ProcessAge age = processAge();
+        setStart(age.seconds, age.sinceProcessStart, sceneAtStart_);
+    }
+}
+
+void RunStats::setStart(double age, bool sinceProcessStart, std::string scene) {
+    start_ = Start{age, sinceProcessStart, std::move(scene)};
+}
+
+std::string RunStats::report() const {
+    std::string out = "--- stats (" + frames_ + ") ---\n";
+    out += "frames: " + std::to_string(stats_.frames()) + "\n";
+    out += "frame time: median " + milliseconds(stats_.median()) + ", 99th " + milliseconds(stats_.percentile(99)) +
+           ", max " + milliseconds(stats_.max()) + "\n";
+    out += "slowest frames:\n";
+    for (const FrameStats::Frame& f : stats_.slowest()) {
+        out += "  frame " + std::to_string(f.number) + format(" at %.2f s: ", f.at) + milliseconds(f.seconds);
+        if (f.notes.empty()) out += "; nothing noted";
+        for (const FrameNotes::Note& n : f.notes) out += "; " + noteText(n);
+        out += "\n";
+    }
+    const std::optional<uint64_t> peak = peakResidentBytes(), now = residentBytes();
+    out += "peak memory: " + (peak ? megabytes(*peak) + " (VmHWM)" : std::string("unknown"));
+    if (now) out += ", at exit " + megabytes(*now) + " (VmRSS)";
+    out += "\n";
+    if (start_)
+        out += "start: " + format("%.3f s", start_->seconds) +
+               (start_->sinceProcessStart ? " from process start" : " from loading the game's code") +
+               " to the first interactive frame (" + start_->scene + ")\n";
+    else
+        out += "start: no interactive frame\n";
+    return out;
+}
+
+}  // namespace cs::app

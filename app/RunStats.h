@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/runtime/FrameStats.h"
+
+namespace cs {
+class Engine;
+}
+
+namespace cs::app {
+
+// The figures --stats prints at exit: the time of each frame the player saw and the slowest
+// ones with their notes, peak memory, and the start time.
+//
+// The start time runs from the process's start to the end of the first frame of the first
+// scene after the splash (the first that takes input: the shop on a second start, the consent
+// screen on a first one, or the scene given with --scene): in a window once that frame is
+// shown, headless once its step has run.
+class RunStats {
+public:
+    // `frames` says what a frame's time is, for the report's first line.
+    explicit RunStats(std::string frames) : frames_(std::move(frames)) {}
+
+    // Around each frame: the scene it starts with, then its time and the engine's notes.
+    void frameBegins(Engine& engine);
+    void frameEnds(Engine& engine, double seconds);
+
+    // The first interactive frame ends now, `age` seconds into the process (for tests).
+    void setStart(double age, bool sinceProcessStart, std::string scene);
+
+    const FrameStats& frames() const { return stats_; }
+    std::string report() const;
+
+private:
+    std::string frames_;
+    FrameStats stats_;
+    std::string sceneAtStart_;
+    double frameAt_ = 0;
+    struct Start {
+        double seconds;
+        bool sinceProcessStart;
+        std::string scene;
+    };
+    std::optional<Start> start_;
+};
+
+// "12.345 ms"
+std::string milliseconds(double seconds);
+
+}  // namespace cs::app

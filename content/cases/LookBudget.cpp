@@ -1,0 +1,31 @@
+#include "content/cases/LookBudget.h"
+
+#include "engine/runtime/Engine.h"
+
+namespace cs::content {
+
+std::size_t LookBudget::bytes() const {
+    std::size_t total = 0;
+    for (const Member* m : members_) total += m->bytes();
+    return total;
+}
+
+void LookBudget::trim() {
+    while (bytes() > limit_) {
+        Member* oldest = nullptr;
+        uint64_t when = 0;
+        for (Member* m : members_) {
+            const uint64_t used = m->oldestUse();
+            if (used != 0 && (!oldest || used < when)) {
+                oldest = m;
+                when = used;
+            }
+        }
+        if (!oldest) return;
+        oldest->dropOldest();
+    }
+}
+
+LookBudget& LookBudget::shared() { return Engine::current().services().get<LookBudget>(); }
+
+}  // namespace cs::content

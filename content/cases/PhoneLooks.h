@@ -1,0 +1,163 @@
+#pragma once
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/cases/LookBudget.h"
+#include "content/cases/PhoneModels.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
+
+namespace cs::content {
+
+// The memory of a generated picture's pixels.
+inline std::size_t pictureBytes(const std::shared_ptr<Texture>& t) {
+    return t ? t->pixels().size() * sizeof(Color32) : 0;
+}
+
+// One generated look of the customers' cases (`Images`, with its `bytes()`), made per phone:
+// ahead of the decorating scene on the platform's worker when the game knows the next phone
+// (prepare), or at once when a scene asks before that (phone). The phones share a LookBudget;
+// a phone dropped from it is made again when asked for.
+//
+// A reference from phone() holds until the next prepare (which may drop phones): the scenes
+// copy the pictures they keep, and the game prepares only between decorating scenes.
+template <class Images>
+class PhoneLooks final : public LookBudget::Member {
+public:
+    // Makes a phone's images. It may run on a worker thread: it touches nothing shared.
+    using Make = std::function<std::shared_ptr<Images>(int phone)>;
+
+    // `what` names the look in the frame notes ("spray" gives "spray images Twin").
+    PhoneLooks(std::string what, Make make) : what_(std::move(what)), make_(std::move(make)) { budget_->join(*this); }
+    ~PhoneLooks() override { budget_->leave(*this); }
+    PhoneLooks(const PhoneLooks&) = delete;
+    PhoneLooks& operator=(const PhoneLooks&) = delete;
+
+    // Shares `budget` (which outlives this set) instead of a budget of its own.
+    void useBudget(LookBudget& budget) {
+        if (budget_ == &budget) return;
+        budget_->leave(*this);
+        budget_ = &budget;
+        budget_->join(*this);
+    }
+
+    // The phone's images, made now when they are not ready. Numbers outside 0 to 9 take phone 0.
+    const Images& phone(int number) {
+        const std::size_t i = index(number);
+        Slot& s = (*slots_)[i];
+        if (!s.images) {
+            std::optional<NoteTime> timed;  // made on the frame the player watches: worth a note
+            if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), what_ + " images " + kPhoneModels[i].name);
+            install(s, make_(static_cast<int>(i)));
+        }
+        s.used = budget_->stamp();
+        current_ = static_cast<int>(i);
+        return *s.images;
+    }
+
+    // Starts making the phone's images away from the frames (at once where the platform has
+    // no worker); drops the oldest phones once they are in.
+    void prepare(int number) {
+        const std::size_t i = index(number);
+        next_ = static_cast<int>(i);
+        Slot& s = (*slots_)[i];
+        s.used = budget_->stamp();
+        if (s.images || s.preparing) return;
+        s.preparing = true;
+        struct Made {
+            std::shared_ptr<Images> images;
+            double seconds = 0;
+            bool onThisThread = true;  // the platform ran the work at once, in prepare
+        };
+        auto made = std::make_shared<Made>();
+        std::weak_ptr<Slots> slots = slots_;
+        auto work = [make = make_, made, i] {
+            const auto start = std::chrono::steady_clock::now();
+            made->images = make(static_cast<int>(i));
+            made->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        auto done = [this, slots, made, i] {
+            auto alive = slots.lock();
+            if (!alive) return;  // this set went while the worker made them
+            // Made on the main thread after all: the frame paid for it.
+            if (made->onThisThread && Engine::exists())
+                Engine::current().frameNotes().add(what_ + " images " + kPhoneModels[i].name, made->seconds);
+            Slot& slot = (*alive)[i];
+            slot.preparing = false;
+            if (slot.images) return;  // asked for meanwhile and made then
+            install(slot, std::move(made->images));
+            budget_->trim();
+        };
+        if (Engine::exists()) Engine::current().platform().startOnWorker(std::move(work), std::move(done));
+        else {
+            work();
+            done();
+        }
+        made->onThisThread = false;
+    }
+
+    bool loaded(int number) const { return inRange(number) && (*slots_)[static_cast<std::size_t>(number)].images != nullptr; }
+    bool preparing(int number) const { return inRange(number) && (*slots_)[static_cast<std::size_t>(number)].preparing; }
+
+    // LookBudget::Member
+    std::size_t bytes() const override {
+        std::size_t total = 0;
+        for (const Slot& s : *slots_) total += s.bytes;
+        return total;
+    }
+    uint64_t oldestUse() const override {
+        const int i = oldest();
+        return i < 0 ? 0 : (*slots_)[static_cast<std::size_t>(i)].used;
+    }
+    void dropOldest() override {
+        const int i = oldest();
+        if (i < 0) return;
+        Slot& s = (*slots_)[static_cast<std::size_t>(i)];
+        s.images.reset();
+        s.bytes = 0;
+    }
+
+private:
+    struct Slot {
+        std::shared_ptr<Images> images;
+        std::size_t bytes = 0;
+        uint64_t used = 0;
+        bool preparing = false;
+    };
+    using Slots = std::array<Slot, kPhoneModels.size()>;
+
+    static bool inRange(int number) { return number >= 0 && static_cast<std::size_t>(number) < kPhoneModels.size(); }
+    static std::size_t index(int number) { return inRange(number) ? static_cast<std::size_t>(number) : 0; }
+
+    static void install(Slot& s, std::shared_ptr<Images> images) {
+        s.images = std::move(images);
+        s.bytes = s.images ? s.images->bytes() : 0;
+    }
+
+    // The least recently used phone that may go: made, and neither the current nor the next.
+    int oldest() const {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(kPhoneModels.size()); ++i) {
+            const Slot& s = (*slots_)[static_cast<std::size_t>(i)];
+            if (!s.images || i == current_ || i == next_) continue;
+            if (found < 0 || s.used < (*slots_)[static_cast<std::size_t>(found)].used) found = i;
+        }
+        return found;
+    }
+
+    std::string what_;
+    Make make_;
+    LookBudget own_;
+    LookBudget* budget_ = &own_;
+    std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
+    int current_ = -1, next_ = -1;
+};
+
+}  // namespace cs::content

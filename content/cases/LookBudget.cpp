@@ -4,6 +4,12 @@
 
 namespace cs::content {
 
+void LookBudget::leave(Member& m) {
+    std::erase(members_, &m);
+    if (current_.member == &m) current_ = {};
+    if (next_.member == &m) next_ = {};
+}
+
 std::size_t LookBudget::bytes() const {
     std::size_t total = 0;
     for (const Member* m : members_) total += m->bytes();

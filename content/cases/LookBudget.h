@@ -7,8 +7,8 @@ namespace cs::content {
 
 // The byte budget that the generated case looks share (spray, acrylic and pop-it images): when
 // a phone's looks come in and the total is over, the phones asked for longest ago go first,
-// whichever look they belong to. Each set keeps the phone it was asked for last (the case being
-// decorated) and the one it prepares next, even over the budget.
+// whichever look they belong to. The phone asked for last (the case being decorated) and the
+// one prepared last (the next customer's) stay, even over the budget.
 class LookBudget {
 public:
     class Member {
@@ -28,7 +28,11 @@ public:
     LookBudget& operator=(const LookBudget&) = delete;
 
     void join(Member& m) { members_.push_back(&m); }
-    void leave(Member& m) { std::erase(members_, &m); }
+    void leave(Member& m);
+    // The phone of a member's look that a scene asked for last, and the one prepared last.
+    void asked(const Member& m, int phone) { current_ = {&m, phone}; }
+    void preparing(const Member& m, int phone) { next_ = {&m, phone}; }
+    bool keeps(const Member& m, int phone) const { return current_ == Use{&m, phone} || next_ == Use{&m, phone}; }
     // A stamp for a use, later than every stamp before.
     uint64_t stamp() { return ++clock_; }
     // Drops the oldest phones until the total fits or nothing more may go.
@@ -45,6 +49,12 @@ private:
     std::size_t limit_;
     uint64_t clock_ = 0;
     std::vector<Member*> members_;
+    struct Use {
+        const Member* member = nullptr;
+        int phone = -1;
+        bool operator==(const Use&) const = default;
+    };
+    Use current_, next_;
 };
 
 }  // namespace cs::content

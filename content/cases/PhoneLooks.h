@@ -58,7 +58,7 @@ public:
             install(s, make_(static_cast<int>(i)));
         }
         s.used = budget_->stamp();
-        current_ = static_cast<int>(i);
+        budget_->asked(*this, static_cast<int>(i));
         return *s.images;
     }
 
@@ -66,7 +66,7 @@ public:
     // no worker); drops the oldest phones once they are in.
     void prepare(int number) {
         const std::size_t i = index(number);
-        next_ = static_cast<int>(i);
+        budget_->preparing(*this, static_cast<int>(i));
         Slot& s = (*slots_)[i];
         s.used = budget_->stamp();
         if (s.images || s.preparing) return;
@@ -141,12 +141,12 @@ private:
         s.bytes = s.images ? s.images->bytes() : 0;
     }
 
-    // The least recently used phone that may go: made, and neither the current nor the next.
+    // The least recently used phone that may go: made, and neither the budget's current nor next.
     int oldest() const {
         int found = -1;
         for (int i = 0; i < static_cast<int>(kPhoneModels.size()); ++i) {
             const Slot& s = (*slots_)[static_cast<std::size_t>(i)];
-            if (!s.images || i == current_ || i == next_) continue;
+            if (!s.images || budget_->keeps(*this, i)) continue;
             if (found < 0 || s.used < (*slots_)[static_cast<std::size_t>(found)].used) found = i;
         }
         return found;
@@ -157,7 +157,6 @@ private:
     LookBudget own_;
     LookBudget* budget_ = &own_;
     std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
-    int current_ = -1, next_ = -1;
 };
 
 }  // namespace cs::content

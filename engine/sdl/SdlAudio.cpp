@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/runtime/Engine.h"
@@ -136,6 +137,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     auto it = chunks_.find(clip);
     if (it != chunks_.end()) return it->second;
     const std::string path = folder() + "/" + clip + ".wav";
+    std::optional<NoteTime> timed;  // decoding a long clip shows in the frame's time
+    if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), "sound loaded " + clip);
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) note(LogLevel::Error, "Audio: can't load sound " + path + " (" + SDL_GetError() + ")");
     chunks_.emplace(clip, c);
@@ -175,6 +178,7 @@ int SdlAudio::playNow(const std::string& clip, float volume, bool loop) {
     if (output_ == Output::Silent) return silence().play(clip, volume, loop);
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
+    lastPlayed_[clip] = clock_;
     int ch = freeChannel();
     if (ch < 0) return 0;
     Mix_HaltChannel(ch);
@@ -234,6 +238,37 @@ void SdlAudio::update(float realDt) {
     flushNotes();
     takeOverWhenOpen();
     if (output_ == Output::Silent) silence().update(realDt);
+    clock_ += realDt;
+    if (clock_ >= nextSweep_) {
+        nextSweep_ = clock_ + 1;
+        dropIdleClips();
+    }
+}
+
+bool SdlAudio::playing(const Mix_Chunk* c) const {
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;  // a paused channel counts as playing
+    return false;
+}
+
+void SdlAudio::dropIdleClips() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        auto played = lastPlayed_.find(it->first);
+        const bool idle = played == lastPlayed_.end() || clock_ - played->second >= kIdleSeconds;
+        if (!it->second || !idle || playing(it->second)) {  // a missing clip stays reported
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        if (played != lastPlayed_.end()) lastPlayed_.erase(played);
+        it = chunks_.erase(it);
+    }
+}
+
+int SdlAudio::loadedClips() const {
+    int n = 0;
+    for (const auto& [name, c] : chunks_) n += c != nullptr;
+    return n;
 }
 
 void SdlAudio::pauseAll(bool paused) {

@@ -18,7 +18,8 @@ namespace cs {
 class HeadlessAudio;
 
 // Sound through SDL_mixer: 44.1 kHz stereo, one mixer channel per voice. Clips are WAV files
-// <clip>.wav in the sound folder, loaded on first use and kept.
+// <clip>.wav in the sound folder, loaded on first use and let go once they have not played for
+// kIdleSeconds (decoded for the mixer, a minute of music takes megabytes).
 // Without a sound card it falls back to SDL's dummy driver, and when even that fails to
 // silence: voices are tracked as in a headless run, nothing is heard.
 //
@@ -52,6 +53,8 @@ public:
     static constexpr int kChannels = 32;
     // Voices handed out while the device is still opening count from here.
     static constexpr int kLateVoiceBase = 1 << 30;
+    static constexpr double kIdleSeconds = 10;
+    int loadedClips() const;  // clips held decoded, for tests
 
 private:
     struct Opened {
@@ -73,6 +76,8 @@ private:
 
     std::string folder() const;
     Mix_Chunk* chunk(const std::string& clip);
+    void dropIdleClips();
+    bool playing(const Mix_Chunk* c) const;
     int freeChannel() const;
     int channelOf(int voice) const;  // -1 when the voice has ended or its channel moved on
     HeadlessAudio& silence();
@@ -85,6 +90,8 @@ private:
     bool usesDummyDriver_ = false;
     std::unique_ptr<HeadlessAudio> silent_;
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: missing, already reported
+    std::map<std::string, double> lastPlayed_;  // by the clock below
+    double clock_ = 0, nextSweep_ = 0;          // real seconds of update()
     std::vector<int> channelVoice_;              // the voice each channel plays
     int plays_ = 0;
     std::vector<std::pair<LogLevel, std::string>> pendingNotes_;

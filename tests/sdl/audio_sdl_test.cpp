@@ -103,6 +103,31 @@ TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
     EXPECT_TRUE(audio.isPlaying(voices.back()));
 }
 
+TEST(SdlAudio, ClipsThatHaveNotPlayedForAWhileAreLetGoAndComeBackWhenPlayed) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    audio.waitUntilOpen();
+    int music = audio.play("music_menu", 0.4f, true);
+    int click = audio.play("click_1", 1, false);
+    audio.pauseAll(true);
+    audio.stop(click);
+    EXPECT_EQ(audio.loadedClips(), 2);
+    audio.update(static_cast<float>(SdlAudio::kIdleSeconds) - 1);
+    EXPECT_EQ(audio.loadedClips(), 2) << "a clip is kept for a while after it played";
+    audio.update(2);
+    EXPECT_EQ(audio.loadedClips(), 1) << "the click went; the paused music is still playing";
+    EXPECT_TRUE(audio.isPlaying(music));
+    audio.pauseAll(false);
+    audio.stop(music);
+    int again = audio.play("click_1", 1, false);
+    EXPECT_GT(again, 0) << "a clip let go loads again";
+    EXPECT_EQ(audio.loadedClips(), 2);
+    audio.stop(again);
+    audio.update(static_cast<float>(SdlAudio::kIdleSeconds) + 1);
+    EXPECT_EQ(audio.loadedClips(), 0);
+}
+
 TEST(SdlAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());

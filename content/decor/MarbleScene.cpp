@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/cases/CaseTextures.h"
+#include "content/cases/MarbleLooks.h"
 #include "content/cases/MarblePatterns.h"
 #include "content/decor/CaseHolder.h"
 #include "content/decor/DecorScene.h"
@@ -16,12 +17,13 @@ namespace cs::content {
 
 namespace {
 
-constexpr float kSwatch = 96;
+constexpr float kSwatch = kMarbleSwatchSize;
 constexpr int kSwatchesPerRow = 4;
 
-// Painting eight patterns takes longer than a frame, so the scene starts with blank pictures and
-// this paints them one per frame; a pattern the player picks before its turn is painted at once,
-// before the frame is drawn.
+// Painting eight patterns takes longer than a frame. The game has them made while the loading
+// overlay waits; when they are not ready (a scene started on its own), the scene starts with
+// blank pictures and this paints them one per frame; a pattern the player picks before its
+// turn is painted at once, before the frame is drawn.
 class MarblePainter : public Component {
 public:
     MarblePainter(Marble& marble, int phone) : marble_(&marble), silhouette_(kPhoneModels[static_cast<size_t>(phone)]) {}
@@ -40,6 +42,7 @@ private:
     void paint(const Sprite& sprite) {
         for (size_t n = 0; n < painted_.size(); ++n)
             if (!painted_[n] && sprite.texture && sprite.texture == marble_->marbleSprites[n].texture) {
+                NoteTime timed(Engine::current().frameNotes(), std::string("marble pattern ") + kMarblePatterns[n].name);
                 paintMarbleImage(*sprite.texture, silhouette_, kMarblePatterns[n]);
                 painted_[n] = true;
             }
@@ -75,6 +78,11 @@ void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
     SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
     salon.soapTarget = &c.phoneCase.object();
     salon.dirtTexture = makeBareImage();
+    if (MarbleLooks::shared().loaded(phone)) {
+        const MarbleImages& made = MarbleLooks::shared().phone(phone);
+        for (size_t p = 0; p < kMarblePatterns.size(); ++p) marble.marbleSprites[p] = Sprite(made.patterns[p]);
+        return;
+    }
     for (size_t p = 0; p < kMarblePatterns.size(); ++p)
         marble.marbleSprites[p] = Sprite(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight));
     parts.canvas->add<MarblePainter>(marble, phone);
@@ -93,7 +101,13 @@ void addOtherCase(Marble& marble, Node canvas, int phone) {
     marble.phoneCases[static_cast<size_t>(phone)] = &holder.object();
 }
 
-void addPatternGrid(Marble& marble, Node canvas) {
+// The patterns' buttons: the prepared ones when the phone's looks are ready.
+std::shared_ptr<Texture> swatchPicture(int phone, size_t n) {
+    if (MarbleLooks::shared().loaded(phone)) return MarbleLooks::shared().phone(phone).swatches[n];
+    return makeMarbleSwatch(kMarblePatterns[n], kMarbleSwatchSize);
+}
+
+void addPatternGrid(Marble& marble, Node canvas, int phone) {
     Node grid = canvas.group("MarbleGrid", 720, 220).at(0, -370);
     marble.marbleGrid = &grid.object();
     Marble* m = &marble;
@@ -101,7 +115,7 @@ void addPatternGrid(Marble& marble, Node canvas) {
         const float x = -165.f + 110.f * static_cast<float>(n % kSwatchesPerRow);
         const float y = n < kSwatchesPerRow ? 52.f : -58.f;
         Node swatch = grid.button("Marble" + std::to_string(n),
-                                  Sprite(makeMarbleSwatch(kMarblePatterns[static_cast<size_t>(n)], static_cast<int>(kSwatch))),
+                                  Sprite(swatchPicture(phone, static_cast<size_t>(n))),
                                   kSwatch, kSwatch, [m, n] { m->SelectMarbleColor(n); })
                           .at(x, y);
         (void)swatch;
@@ -120,7 +134,7 @@ void buildMarbleScene(Scene& scene, const ModeRow& row) {
             if (p == phone) dressChosenCase(marble, parts, p);
             else addOtherCase(marble, parts.canvas, p);
         }
-        addPatternGrid(marble, parts.canvas);
+        addPatternGrid(marble, parts.canvas, phone);
     });
 }
 

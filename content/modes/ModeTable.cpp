@@ -2,6 +2,7 @@
 
 #include "content/cases/AcrylicTextures.h"
 #include "content/cases/CaseTextures.h"
+#include "content/cases/MarbleLooks.h"
 #include "content/cases/PopItLooks.h"
 #include "content/decor/AcrylicScene.h"
 #include "content/decor/FillUpScene.h"
@@ -29,7 +30,7 @@ const std::vector<ModeRow> kModeRows = {
      &SoundManager::bg_1, buildFillUpScene, nullptr},
     {"marble", "Marble", "Marble", "modes/mode_marble.svg",
      {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildMarbleScene, nullptr},
+     &SoundManager::bg_1, buildMarbleScene, [](int phone) { MarbleLooks::shared().prepare(phone); }},
 };
 
 }  // namespace

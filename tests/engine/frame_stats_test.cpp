@@ -34,6 +34,13 @@ const PercentileCase kPercentiles[] = {
     {"0th is the smallest", {0.03, 0.01, 0.02}, 0, 0.01},
 };
 
+// "prefix" and a number, built in place.
+std::string numbered(const char* prefix, size_t n) {
+    std::string s(prefix);
+    s += std::to_string(n);
+    return s;
+}
+
 std::vector<double> rising(int n) {
     std::vector<double> t;
     for (int i = 1; i <= n; ++i) t.push_back(i / 1000.0);
@@ -72,12 +79,12 @@ TEST(FrameStats, TheSlowestFramesAreKeptSlowestFirstWithTheirNotes) {
     for (const Case& c : cases) {
         FrameStats stats(c.kept);
         for (size_t i = 0; i < c.times.size(); ++i)
-            stats.record(static_cast<double>(i) / 60.0, c.times[i], {{"frame " + std::to_string(i + 1), c.times[i] / 2}});
+            stats.record(static_cast<double>(i) / 60.0, c.times[i], {{numbered("frame ", i + 1), c.times[i] / 2}});
         std::vector<int64_t> got;
         for (const FrameStats::Frame& f : stats.slowest()) {
             got.push_back(f.number);
             ASSERT_EQ(f.notes.size(), 1u) << c.name;
-            EXPECT_EQ(f.notes[0].what, "frame " + std::to_string(f.number)) << c.name << ": the notes travel with their frame";
+            EXPECT_EQ(f.notes[0].what, numbered("frame ", static_cast<size_t>(f.number))) << c.name << ": the notes travel with their frame";
             EXPECT_DOUBLE_EQ(f.at, static_cast<double>(f.number - 1) / 60.0) << c.name;
         }
         EXPECT_EQ(got, c.slowest) << c.name;
@@ -95,7 +102,7 @@ TEST(FrameNotes, ASceneLoadIsNotedWithItsNameAndAnUntakenRecordStaysSmall) {
     EXPECT_GE(notes[0].seconds, 0);
     EXPECT_TRUE(engine.frameNotes().notes().empty()) << "taken notes are gone";
 
-    for (size_t i = 0; i < FrameNotes::kKeep + 10; ++i) engine.frameNotes().add("n" + std::to_string(i), 0);
+    for (size_t i = 0; i < FrameNotes::kKeep + 10; ++i) engine.frameNotes().add(numbered("n", i), 0);
     ASSERT_EQ(engine.frameNotes().notes().size(), FrameNotes::kKeep);
-    EXPECT_EQ(engine.frameNotes().notes().back().what, "n" + std::to_string(FrameNotes::kKeep + 9)) << "the newest stay";
+    EXPECT_EQ(engine.frameNotes().notes().back().what, numbered("n", FrameNotes::kKeep + 9)) << "the newest stay";
 }

@@ -1,0 +1,32 @@
+#include "content/cases/MarbleLooks.h"
+
+#include "content/cases/CaseSilhouette.h"
+
+namespace cs::content {
+
+std::size_t MarbleImages::bytes() const {
+    std::size_t total = 0;
+    for (const auto& p : patterns) total += pictureBytes(p);
+    for (const auto& s : swatches) total += pictureBytes(s);
+    return total;
+}
+
+MarbleLooks::MarbleLooks()
+    : phones_("marble", [](int phone) {
+          auto images = std::make_shared<MarbleImages>();
+          const CaseSilhouette silhouette(kPhoneModels[static_cast<size_t>(phone)]);
+          for (size_t n = 0; n < kMarblePatterns.size(); ++n) {
+              images->patterns[n] = makeMarbleImage(silhouette, kMarblePatterns[n]);
+              images->swatches[n] = makeMarbleSwatch(kMarblePatterns[n], kMarbleSwatchSize);
+          }
+          return images;
+      }) {}
+
+MarbleLooks& MarbleLooks::shared() {
+    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
+    MarbleLooks& looks = Engine::current().services().get<MarbleLooks>();
+    looks.phones_.useBudget(budget);
+    return looks;
+}
+
+}  // namespace cs::content

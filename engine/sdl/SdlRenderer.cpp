@@ -90,14 +90,11 @@ void SdlRenderer::endFrame() {
         pictures_.evict(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
     if (frameCount_ % 60 == 0) {
         for (auto it = texts_.begin(); it != texts_.end();) {
-            if (frameCount_ > it->second.lastUsed + kTextKeepFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = texts_.erase(it);
-            } else {
-                ++it;
-            }
+            if (frameCount_ > it->second.lastUsed + kTextKeepFrames) dropText(it++);
+            else ++it;
         }
     }
+    if (textBytes_ > kTextBudgetBytes) trimTexts();
     for (auto it = runtime_.begin(); it != runtime_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -105,6 +102,24 @@ void SdlRenderer::endFrame() {
         } else {
             ++it;
         }
+    }
+}
+
+void SdlRenderer::dropText(std::unordered_map<std::string, TextEntry>::iterator it) {
+    textBytes_ -= static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
+    SDL_DestroyTexture(it->second.texture);
+    texts_.erase(it);
+}
+
+void SdlRenderer::trimTexts() {
+    // The labels not drawn this frame, least recently drawn first.
+    std::vector<std::pair<uint64_t, std::string>> idle;
+    for (const auto& [key, e] : texts_)
+        if (e.lastUsed < frameCount_) idle.emplace_back(e.lastUsed, key);
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, key] : idle) {
+        if (textBytes_ <= kTextBudgetBytes) break;
+        dropText(texts_.find(key));
     }
 }
 
@@ -190,6 +205,7 @@ RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
         if (!tex) return {};
         SDL_UpdateTexture(tex, nullptr, pic->pixels().data(), pic->width() * 4);
         it = texts_.emplace(key, TextEntry{tex, pic->width(), pic->height(), 0}).first;
+        textBytes_ += static_cast<size_t>(pic->width()) * static_cast<size_t>(pic->height()) * 4;
     }
     it->second.lastUsed = frameCount_;
     return {it->second.texture, it->second.width, it->second.height};

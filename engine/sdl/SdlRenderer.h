@@ -74,6 +74,10 @@ public:
     // Rasters a scene or two needs at the window's size, not the whole game's (the window's peak
     // memory is kept near 150 MB, most of it the GL libraries).
     static constexpr size_t kPictureBudgetBytes = size_t{40} << 20;
+    // Labels kept beyond this go, least recently drawn first (a counter that runs makes a new
+    // label each frame).
+    static constexpr size_t kTextBudgetBytes = size_t{4} << 20;
+    size_t textCacheBytes() const { return textBytes_; }
 
 private:
     struct RuntimeEntry {
@@ -89,6 +93,8 @@ private:
 
     void flush();
     std::string fullPath(const std::string& path) const;
+    void dropText(std::unordered_map<std::string, TextEntry>::iterator it);
+    void trimTexts();
     void upload(RuntimeEntry& e, Texture& t, bool whole);
     SDL_Texture* makeTexture(int w, int h, int access);
 
@@ -114,6 +120,7 @@ private:
     TextRaster textRaster_;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;
     std::unordered_map<std::string, TextEntry> texts_;
+    size_t textBytes_ = 0;
     Stats stats_;
 };
 

@@ -176,6 +176,24 @@ TEST_F(TextDraw, RenderedLabelsAreCachedAndTextChangesRenderAgain) {
     EXPECT_EQ(renderer().stats().textRenders, 2);
 }
 
+TEST_F(TextDraw, ACounterThatRunsKeepsTheLabelCacheWithinItsBudget) {
+    load([this](Scene& s) { label(s, "0", {0, 0}, {700, 300}, 120); });
+    Text* counter = engine().scenes().active().find("Label")->get<Text>();
+    size_t most = 0;
+    for (int n = 0; n < 60; ++n) {
+        counter->text = std::to_string(1000000 + n);
+        drawFrame();
+        most = std::max(most, renderer().textCacheBytes());
+    }
+    EXPECT_EQ(renderer().stats().textRenders, 60);
+    EXPECT_GT(most, size_t{0});
+    EXPECT_LE(most, sdl::SdlRenderer::kTextBudgetBytes + size_t{700 * 300 * 4}) << "at most the budget and the newest label";
+    EXPECT_GT(ink().count, 100) << "the label on screen is drawn";
+    counter->text = "1000059";  // the last one drawn is still there
+    drawFrame();
+    EXPECT_EQ(renderer().stats().textRenders, 60);
+}
+
 TEST_F(TextDraw, EmptyTextDrawsNothing) {
     load([this](Scene& s) { label(s, "", {0, 0}, {400, 100}); });
     drawFrame();

@@ -37,6 +37,8 @@ void noteRendererWork(FrameNotes& notes, const sdl::SdlRenderer::Stats& now, con
         notes.add("pictures rasterised " + std::to_string(pictures), seconds);
     }
     if (int labels = now.textRenders - before.textRenders; labels > 0) notes.add("labels rendered " + std::to_string(labels), -1);
+    if (int64_t pixels = now.uploadedPixels - before.uploadedPixels; pixels > 0)
+        notes.add("generated pictures uploaded " + std::to_string(pixels) + " px", -1);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace cs::app {
 // ones with their notes, peak memory, and the start time.
 //
 // The start time runs from the process's start to the end of the first frame of the first
-// scene after the splash (the first that takes input: the shop on a second start, the consent
-// screen on a first one, or the scene given with --scene): in a window once that frame is
-// shown, headless once its step has run.
+// scene after the splash (the first that takes input: the shop on a second start, or the scene
+// given with --scene; a first start waits in the splash for the privacy answer): in a window
+// once that frame is shown, headless once its step has run.
 class RunStats {
 public:
     // `frames` says what a frame's time is, for the report's first line.

@@ -56,7 +56,9 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     engine.camera().screenSize = window.viewportSize();
     engine.setRenderer(&window.renderer());
     bool saved = screenshot.empty();
+    bool shown = false;  // the pass showed its frame (a pass that holds a new scene back does not)
     auto passDone = [&] {
+        shown = true;
         afterFrame();
         if (seconds >= 0 && engine.time().realTime + 1e-6 >= seconds) {
             if (!saved) saved = window.renderer().savePng(screenshot);
@@ -64,17 +66,25 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
         }
         beforeFrame();  // input queued now is applied by the next frame
     };
+    // A frame's time runs from the frame shown before it to its own showing: passes that show
+    // nothing are part of the wait the player sees.
     sdl::SdlRenderer::Stats counted = window.renderer().stats();
+    auto start = std::chrono::steady_clock::now();
+    bool pausedMeanwhile = false;  // minimised or in the background: nobody waited
+    if (stats) stats->frameBegins(engine);
     for (bool more = true; more;) {
-        if (stats) stats->frameBegins(engine);
-        const auto start = std::chrono::steady_clock::now();
+        shown = false;
         more = window.frame(engine, passDone);
-        if (!stats || !more) continue;  // the pass that quits shows nothing
+        pausedMeanwhile |= engine.paused();
+        if (!stats || !more || !shown) continue;  // the pass that quits shows nothing
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const sdl::SdlRenderer::Stats now = window.renderer().stats();
         noteRendererWork(engine.frameNotes(), now, counted);
         counted = now;
-        stats->frameEnds(engine, took);
+        if (!pausedMeanwhile) stats->frameEnds(engine, took);
+        pausedMeanwhile = false;
+        start = std::chrono::steady_clock::now();
+        stats->frameBegins(engine);
     }
     if (!saved) saved = window.renderer().savePng(screenshot);
     engine.setRenderer(nullptr);

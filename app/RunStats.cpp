@@ -35,9 +35,10 @@ void RunStats::frameBegins(Engine& engine) {
 
 void RunStats::frameEnds(Engine& engine, double seconds) {
     stats_.record(frameAt_, seconds, engine.frameNotes().take());
-    if (!start_ && !sceneAtStart_.empty() && sceneAtStart_ != content::kFirstScene) {
+    const std::string scene = window_ ? engine.scenes().activeName() : sceneAtStart_;
+    if (!start_ && !scene.empty() && scene != content::kFirstScene) {
         const ProcessAge age = processAge();
-        setStart(age.seconds, age.sinceProcessStart, sceneAtStart_);
+        setStart(age.seconds, age.sinceProcessStart, scene);
     }
 }
 

@@ -19,8 +19,9 @@ namespace cs::app {
 // once that frame is shown, headless once its step has run.
 class RunStats {
 public:
-    // `frames` says what a frame's time is, for the report's first line.
-    explicit RunStats(std::string frames) : frames_(std::move(frames)) {}
+    // `frames` says what a frame's time is, for the report's first line. In a window a frame
+    // shows the scene active when it ends; headless, a step runs the scene it starts with.
+    RunStats(std::string frames, bool window) : frames_(std::move(frames)), window_(window) {}
 
     // Around each frame: the scene it starts with, then its time and the engine's notes.
     void frameBegins(Engine& engine);
@@ -34,6 +35,7 @@ public:
 
 private:
     std::string frames_;
+    bool window_;
     FrameStats stats_;
     std::string sceneAtStart_;
     double frameAt_ = 0;

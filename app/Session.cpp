@@ -94,7 +94,8 @@ Session::Session(const Options& options) : options_(options) {
     if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
     if (options_.stats)
         stats_ = std::make_unique<RunStats>(options_.headless ? "headless: the main thread's time per step"
-                                                              : "window: the wall time of each pass of the frame loop");
+                                                              : "window: the wall time from one frame shown to the next",
+                                            !options_.headless);
 }
 
 Session::~Session() = default;

@@ -140,6 +140,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     std::optional<NoteTime> timed;  // decoding a long clip shows in the frame's time
     if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), "sound loaded " + clip);
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The loader converts in a buffer twice the clip's size and keeps all of it: give the
+    // rest back (a minute of music is megabytes).
+    if (c && c->allocated)
+        if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
     if (!c) note(LogLevel::Error, "Audio: can't load sound " + path + " (" + SDL_GetError() + ")");
     chunks_.emplace(clip, c);
     return c;

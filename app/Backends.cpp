@@ -33,8 +33,9 @@ double rasterSeconds(const Stats& s) {
 // What the renderer did in a pass of the frame loop, from its running counts.
 void noteRendererWork(FrameNotes& notes, const sdl::SdlRenderer::Stats& now, const sdl::SdlRenderer::Stats& before) {
     if (int pictures = now.pictureRasters - before.pictureRasters; pictures > 0) {
+        // Time on this thread only: pictures made on the renderer's worker cost the frame nothing.
         const double seconds = rasterSeconds(now) < 0 ? -1 : rasterSeconds(now) - rasterSeconds(before);
-        notes.add("pictures rasterised " + std::to_string(pictures), seconds);
+        notes.add("pictures rasterised " + std::to_string(pictures), seconds > 0 ? seconds : -1);
     }
     if (int labels = now.textRenders - before.textRenders; labels > 0) notes.add("labels rendered " + std::to_string(labels), -1);
     if (int64_t pixels = now.uploadedPixels - before.uploadedPixels; pixels > 0)

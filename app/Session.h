@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/driver/InputTape.h"
+#include "app/MemoryTrim.h"
 #include "app/Options.h"
 #include "app/RunStats.h"
 #include "engine/platform/Clock.h"
@@ -34,6 +35,7 @@ private:
     bool replaying_ = false;
     ManualClock* simulatedClock_ = nullptr;  // headless runs: the device clock moves with the frames
     std::unique_ptr<RunStats> stats_;        // with --stats
+    TrimAfterLoads trim_;
 };
 
 }  // namespace cs::app

@@ -8,6 +8,7 @@ namespace cs {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    if (object_) object_->noteTreeChange();
     if (!object_ || !object_->scene() || !object_->scene()->live || !object_->visibleInTree()) return;
     if (on && !enableCalled_) {
         if (!awoken_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -10,6 +11,29 @@ namespace cs {
 
 class Object;
 class Engine;
+class Component;
+
+// The kinds of component the engine itself looks for in its loops: colliders for the physics,
+// canvas parts and pointer handlers for the pointer. A component's kinds are known from its type
+// once, when it is added (see Object::add), so that no loop has to cast to find them.
+enum class ComponentKind : uint8_t {
+    Collider,
+    Canvas,
+    Graphic,
+    FadeGroup,
+    PressHandler,
+    ReleaseHandler,
+    TapHandler,
+    DragStartHandler,
+    DragHandler,
+    DragEndHandler,
+    Count
+};
+using ComponentKinds = uint16_t;  // one bit per ComponentKind
+static_assert(static_cast<int>(ComponentKind::Count) <= 16);
+constexpr ComponentKinds kindBit(ComponentKind k) { return static_cast<ComponentKinds>(1u << static_cast<unsigned>(k)); }
+// The kinds of a whole (fully built) component.
+ComponentKinds kindsOf(const Component& c);
 
 // A behaviour attached to a scene object. The engine calls its hooks:
 //   onCreate (created: the object is first active in a loaded scene), onEnable, onStart (before its
@@ -26,6 +50,7 @@ public:
     void setEnabled(bool on);
     // Enabled and on an object that is active in the hierarchy.
     bool isLive() const;
+    bool is(ComponentKind k) const { return (kinds_ & kindBit(k)) != 0; }
 
     // Routines run on this component until they end, are stopped, or the object is
     // deactivated or destroyed.
@@ -66,6 +91,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
+    ComponentKinds kinds_ = 0;
     std::map<std::string, std::function<void()>> handlers_;
 };
 

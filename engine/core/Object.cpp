@@ -8,9 +8,9 @@
 namespace cs {
 
 namespace {
-struct Affine {  // 2D affine part of a transform: x' = a*x + b*y + tx, y' = c*x + d*y + ty
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    float zOffset = 0;
+struct Affine : WorldTransform {
+    Affine() = default;
+    Affine(float a_, float b_, float c_, float d_, float tx_, float ty_, float z_) : WorldTransform{a_, b_, c_, d_, tx_, ty_, z_} {}
     Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
 };
 
@@ -33,13 +33,18 @@ Affine worldMatrix(const Object* o) {
 
 Affine parentMatrix(const Object* o) { return o->parent() ? worldMatrix(o->parent()) : Affine{}; }
 
-Vec2 invertApply(const Affine& m, Vec2 w) {
+Vec2 invertApply(const WorldTransform& m, Vec2 w) {
     float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return {0, 0};
     float x = w.x - m.tx, y = w.y - m.ty;
     return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det};
 }
 }  // namespace
+
+Vec3 WorldTransform::applyInverse(Vec3 world) const {
+    Vec2 l = invertApply(*this, world.xy());
+    return {l.x, l.y, world.z - zOffset};
+}
 
 Object::Object(std::string objectName) : name(std::move(objectName)) {}
 
@@ -74,6 +79,7 @@ void Object::setAsLastSibling() {
     auto self = std::move(*it);
     sib.erase(it);
     sib.push_back(std::move(self));
+    noteTreeChange();
 }
 
 Object& Object::addChild(const std::string& childName) { return adopt(std::make_unique<Object>(childName)); }
@@ -84,6 +90,7 @@ Object& Object::adopt(std::unique_ptr<Object> child) {
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.attachTo(scene_);
+    noteTreeChange();
     if (!wasLive && scene_ && scene_->live && c.visibleInTree()) c.runAwake();
     return c;
 }
@@ -94,6 +101,7 @@ std::unique_ptr<Object> Object::removeChild(Object& child) {
     auto out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;
+    noteTreeChange();
     return out;
 }
 
@@ -111,6 +119,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         auto it = std::find_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == this; });
         self = std::move(*it);
         sib.erase(it);
+        noteTreeChange();
     } else if (scene_) {
         self = scene_->releaseRoot(*this);
     }
@@ -120,6 +129,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
         attachTo(newParent->scene_);
+        noteTreeChange();
     } else {
         scene_->adoptRoot(std::move(self));
     }
@@ -146,6 +156,7 @@ void Object::setVisible(bool on) {
     if (on == visibleSelf_) return;
     bool was = visibleInTree();
     visibleSelf_ = on;
+    noteTreeChange();
     bool now = visibleInTree();
     if (was && !now) deactivate();
     if (!was && now) activate();
@@ -202,6 +213,7 @@ void Object::runAwake() {
 }
 
 void Object::enterComponent(Component& c) {
+    noteTreeChange();
     if (scene_ && scene_->live && visibleInTree()) {
         c.awoken_ = true;
         c.onCreate();
@@ -224,6 +236,7 @@ void Object::runDestroy() {
     }
     for (auto& c : components_) c->markDead();
     markDead();
+    noteTreeChange();
 }
 
 void Object::collectActive(std::vector<Component*>& out) {
@@ -231,6 +244,10 @@ void Object::collectActive(std::vector<Component*>& out) {
     for (auto& c : components_)
         if (c->enabled_ && c->alive()) out.push_back(c.get());
     for (auto& ch : children_) ch->collectActive(out);
+}
+
+void Object::noteTreeChange() {
+    if (scene_) scene_->noteChange();
 }
 
 void Object::attachTo(Scene* s) {
@@ -273,17 +290,11 @@ Vec2 Object::worldScale() const {
     return s;
 }
 
-Vec3 Object::transformPoint(Vec3 local) const {
-    Affine m = worldMatrix(this);
-    Vec2 p = m.apply(local.xy());
-    return {p.x, p.y, m.zOffset + local.z};
-}
+Vec3 Object::transformPoint(Vec3 local) const { return worldMatrix(this).WorldTransform::apply(local); }
 
-Vec3 Object::inverseTransformPoint(Vec3 world) const {
-    Affine m = worldMatrix(this);
-    Vec2 l = invertApply(m, world.xy());
-    return {l.x, l.y, world.z - m.zOffset};
-}
+Vec3 Object::inverseTransformPoint(Vec3 world) const { return worldMatrix(this).applyInverse(world); }
+
+WorldTransform Object::worldTransform() const { return worldMatrix(this); }
 
 // ---- rectangle ----
 

@@ -20,6 +20,16 @@ struct RectData {
     Vec2 sizeOffset{100, 100};
 };
 
+// An object's transform from its local space to the world, worked out once: the screen-plane part
+// (x' = a*x + b*y + tx, y' = c*x + d*y + ty) and the depth offset. For code that carries many
+// points through one object without walking up the tree for each.
+struct WorldTransform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    float zOffset = 0;
+    Vec3 apply(Vec3 local) const { return {a * local.x + b * local.y + tx, c * local.x + d * local.y + ty, zOffset + local.z}; }
+    Vec3 applyInverse(Vec3 world) const;  // a transform that flattens the plane maps to the origin
+};
+
 // A named, tagged scene object in a tree. It is its own transform: a local position,
 // a rotation about the screen axis (degrees, counter-clockwise) and a scale. Objects that
 // belong to a canvas also carry rectangle data.
@@ -85,6 +95,7 @@ public:
     // Point conversions between this object's local space and the world.
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
+    WorldTransform worldTransform() const;
 
     // ---- rectangle (canvas elements) ----
     bool hasRect() const { return hasRect_; }
@@ -109,6 +120,8 @@ public:
     void runAwake();   // created: onCreate and onEnable for active components, recursively
     void runDestroy(); // onDestroy for all, recursively, then marks everything dead
     void collectActive(std::vector<Component*>& out);
+    // Tells the scene that what its trees hold changed (see Scene::noteChange).
+    void noteTreeChange();
     bool destroyQueued = false;
 
 private:
@@ -141,6 +154,8 @@ T& Object::add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     c->object_ = this;
+    static const ComponentKinds kinds = kindsOf(ref);  // the same for every T: looked up once
+    c->kinds_ = kinds;
     components_.push_back(std::move(c));
     enterComponent(ref);
     return ref;

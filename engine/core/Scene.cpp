@@ -1,10 +1,17 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/runtime/Engine.h"
 
 namespace cs {
+
+namespace {
+std::atomic<uint64_t> g_nextSceneSerial{1};
+}  // namespace
+
+Scene::Scene(std::string sceneName) : name(std::move(sceneName)), serial_(g_nextSceneSerial++) {}
 
 Object& Scene::create(const std::string& objectName) { return adoptRoot(std::make_unique<Object>(objectName)); }
 
@@ -12,6 +19,7 @@ Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
     Object& r = *root;
     roots_.push_back(std::move(root));
     r.attachTo(this);
+    noteChange();
     if (live && r.visibleSelf()) r.runAwake();
     return r;
 }
@@ -21,6 +29,7 @@ std::unique_ptr<Object> Scene::releaseRoot(Object& root) {
     if (it == roots_.end()) return nullptr;
     auto out = std::move(*it);
     roots_.erase(it);
+    noteChange();
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@ namespace cs {
 // A loaded scene: a name and its root objects.
 class Scene {
 public:
-    explicit Scene(std::string sceneName) : name(std::move(sceneName)) {}
+    explicit Scene(std::string sceneName);
     std::string name;
 
     Object& create(const std::string& objectName);  // a new root object
@@ -22,8 +23,18 @@ public:
 
     bool live = false;  // set once its builder has run and onCreate has been called
 
+    // What its trees hold changed: a root, a child or a component came or went, an object was
+    // shown, hidden or moved, a component switched on or off. The engine keeps its list of live
+    // components until the count moves (see LiveComponents). The serial tells scenes apart: no
+    // two scenes of a run share one, so a new scene never passes for an unchanged old one.
+    void noteChange() { ++changes_; }
+    uint64_t changes() const { return changes_; }
+    uint64_t serial() const { return serial_; }
+
 private:
     std::vector<std::unique_ptr<Object>> roots_;
+    uint64_t changes_ = 0;
+    uint64_t serial_;
 };
 
 // A template: a function that builds a fresh object tree into the given (empty) root.

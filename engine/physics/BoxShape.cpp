@@ -16,9 +16,10 @@ WorldBox worldBoxOf(const Collider& c) {
                            {c.center.x + h.x, c.center.y - h.y},
                            {c.center.x + h.x, c.center.y + h.y},
                            {c.center.x - h.x, c.center.y + h.y}};
-    for (int i = 0; i < 4; ++i) b.corners[i] = o.transformPoint({local[i], 0}).xy();
-    float z0 = o.transformPoint({0, 0, c.center.z - h.z}).z;
-    float z1 = o.transformPoint({0, 0, c.center.z + h.z}).z;
+    const WorldTransform m = o.worldTransform();
+    for (int i = 0; i < 4; ++i) b.corners[i] = m.apply({local[i], 0}).xy();
+    float z0 = m.apply({0, 0, c.center.z - h.z}).z;
+    float z1 = m.apply({0, 0, c.center.z + h.z}).z;
     b.zMin = std::min(z0, z1);
     b.zMax = std::max(z0, z1);
     return b;

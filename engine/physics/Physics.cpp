@@ -43,11 +43,13 @@ void Collider::onDestroy() {
 }
 
 void Physics::fixedStep(Engine& engine) {
-    std::vector<Collider*> colliders;
-    for (Component* c : engine.activeComponents())
-        if (auto* col = dynamic_cast<Collider*>(c)) colliders.push_back(col);
-    std::vector<WorldBox> boxes;
-    boxes.reserve(colliders.size());
+    // The live colliders in scene order, copied: the contact hooks below may change the trees.
+    std::vector<Collider*>& colliders = colliders_;
+    colliders.clear();
+    for (Component* c : engine.liveComponents(ComponentKind::Collider)) colliders.push_back(static_cast<Collider*>(c));
+    if (colliders.empty() && contacts_.empty()) return;  // nothing touches and nothing ends
+    std::vector<WorldBox>& boxes = boxes_;
+    boxes.clear();
     for (Collider* c : colliders) boxes.push_back(worldBoxOf(*c));
 
     struct Pair {

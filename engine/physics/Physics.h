@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Camera.h"
+#include "engine/physics/BoxShape.h"
 
 namespace cs {
 
@@ -69,6 +70,8 @@ private:
         Ref<Object> objectA, objectB;
     };
     std::vector<Contact> contacts_;
+    std::vector<Collider*> colliders_;  // a step's colliders and their boxes, storage kept between steps
+    std::vector<WorldBox> boxes_;
 };
 
 }  // namespace cs

@@ -13,9 +13,9 @@ namespace {
 // Where a ray enters a box, in the box's local space. The ray is carried into local space
 // point by point, so its parameter is the same in both spaces.
 bool enterBox(const Collider& c, const Ray& ray, float& tHit, Vec3& localHit) {
-    const Object& o = c.object();
-    Vec3 origin = o.inverseTransformPoint(ray.origin);
-    Vec3 dir = o.inverseTransformPoint(ray.origin + ray.direction) - origin;
+    const WorldTransform m = c.object().worldTransform();
+    Vec3 origin = m.applyInverse(ray.origin);
+    Vec3 dir = m.applyInverse(ray.origin + ray.direction) - origin;
     const float lo[3] = {c.center.x - std::fabs(c.size.x) / 2, c.center.y - std::fabs(c.size.y) / 2,
                          c.center.z - std::fabs(c.size.z) / 2};
     const float hi[3] = {c.center.x + std::fabs(c.size.x) / 2, c.center.y + std::fabs(c.size.y) / 2,
@@ -48,9 +48,9 @@ bool Physics::castRay(const Ray& ray, RayHit& hit) {
     if (dirLength <= 0) return false;
     bool found = false;
     float best = 0;
-    for (Component* comp : engine.activeComponents()) {
-        auto* c = dynamic_cast<Collider*>(comp);
-        if (!c || !c->is3D()) continue;
+    for (Component* comp : engine.liveComponents(ComponentKind::Collider)) {
+        auto* c = static_cast<Collider*>(comp);
+        if (!c->is3D()) continue;
         float t;
         Vec3 local;
         if (!enterBox(*c, ray, t, local)) continue;

@@ -90,14 +90,28 @@ void Engine::step(float dt) {
         physics_->fixedStep(*this);
     }
 
-    std::vector<Component*> active = activeComponents();
-    for (Component* c : active) {
-        if (c->started_ || !c->alive() || !c->isLive()) continue;
-        c->started_ = true;
-        c->onStart();
+    // The components live now start (if they have not) and update; those added meanwhile wait
+    // for the next frame. While the trees stay as they were when the list was taken, every one
+    // of them is still live; once something changed, each is looked at before it is called.
+    std::vector<Component*> active = std::move(frameList_);
+    const std::vector<Component*>& live = liveComponents();
+    active.assign(live.begin(), live.end());
+    const LiveComponents::Stamp taken = LiveComponents::stampOf(scenes_.active(), scenes_.persistent());
+    auto unchanged = [&] { return LiveComponents::stampOf(scenes_.active(), scenes_.persistent()) == taken; };
+    auto stillLive = [&](Component* c) { return unchanged() || (c->alive() && c->isLive()); };
+    // A list that has been through a start pass without changing holds only started components.
+    if (!(allStarted_ && startedList_ == taken)) {
+        for (Component* c : active) {
+            if (c->started_ || !stillLive(c)) continue;
+            c->started_ = true;
+            c->onStart();
+        }
+        allStarted_ = unchanged();
+        startedList_ = taken;
     }
     for (Component* c : active)
-        if (c->started_ && c->alive() && c->isLive()) c->onUpdate();
+        if (c->started_ && stillLive(c)) c->onUpdate();
+    frameList_ = std::move(active);
 
     routines_.tick();
     runDelayedCalls();
@@ -106,12 +120,7 @@ void Engine::step(float dt) {
     endOfFrame();
 }
 
-std::vector<Component*> Engine::activeComponents() {
-    std::vector<Component*> out;
-    for (Scene* s : {&scenes_.active(), &scenes_.persistent()})
-        for (size_t i = 0; i < s->roots().size(); ++i) s->roots()[i]->collectActive(out);
-    return out;
-}
+std::vector<Component*> Engine::activeComponents() { return liveComponents(); }
 
 void Engine::render() {
     Use use(*this);
@@ -185,6 +194,7 @@ void Engine::endOfFrame() {
             }
             if (comp.awoken_) comp.onDestroy();
             comp.markDead();
+            comp.object().noteTreeChange();
         }
         for (auto& o : objects) {
             if (!o) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -119,6 +120,14 @@ public:
 
     // Every enabled component on an active object, active scene first.
     std::vector<Component*> activeComponents();
+    // The same list, kept from one call to the next while the trees do not change (see
+    // LiveComponents). Valid until the trees change: copy it before calling game code.
+    const std::vector<Component*>& liveComponents() { return live_.all(scenes_.active(), scenes_.persistent()); }
+    // The live components of one kind (the colliders, the canvases), in the same order.
+    const std::vector<Component*>& liveComponents(ComponentKind kind) {
+        return live_.ofKind(scenes_.active(), scenes_.persistent(), kind);
+    }
+    const LiveComponents& liveRegistry() const { return live_; }
 
 private:
     void runMainThreadTasks();
@@ -159,6 +168,10 @@ private:
     std::vector<DelayedCall> delayed_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    LiveComponents live_;
+    std::vector<Component*> frameList_;  // the frame's components, its storage kept between frames
+    LiveComponents::Stamp startedList_;  // the list that last went through the start pass
+    bool allStarted_ = false;            // and every component of it started
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
@@ -172,15 +185,8 @@ inline Log& logger() { return Engine::current().log(); }
 
 template <class T>
 T* findFirst() {
-    Engine& e = Engine::current();
-    for (Scene* s : {&e.scenes().active(), &e.scenes().persistent()})
-        for (auto& root : s->roots()) {
-            if (!root->visibleSelf()) continue;
-            std::vector<Component*> found;
-            root->collectActive(found);
-            for (Component* c : found)
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        }
+    for (Component* c : Engine::current().liveComponents())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 

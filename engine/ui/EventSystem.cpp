@@ -11,10 +11,26 @@ namespace cs {
 
 namespace {
 
+// The kind the engine knows each handler interface by (see ComponentKind).
+template <class Handler>
+constexpr ComponentKind kindOf();
+template <>
+constexpr ComponentKind kindOf<PressHandler>() { return ComponentKind::PressHandler; }
+template <>
+constexpr ComponentKind kindOf<ReleaseHandler>() { return ComponentKind::ReleaseHandler; }
+template <>
+constexpr ComponentKind kindOf<TapHandler>() { return ComponentKind::TapHandler; }
+template <>
+constexpr ComponentKind kindOf<DragStartHandler>() { return ComponentKind::DragStartHandler; }
+template <>
+constexpr ComponentKind kindOf<DragHandler>() { return ComponentKind::DragHandler; }
+template <>
+constexpr ComponentKind kindOf<DragEndHandler>() { return ComponentKind::DragEndHandler; }
+
 template <class Handler>
 bool hasHandler(const Object& o) {
     for (auto& c : o.components())
-        if (c->alive() && c->isLive() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->is(kindOf<Handler>()) && c->alive() && c->isLive()) return true;
     return false;
 }
 
@@ -34,8 +50,8 @@ void deliver(const Ref<Object>& target, Call call) {
     if (!o) return;
     for (size_t i = 0; i < o->components().size(); ++i) {
         Component* c = o->components()[i].get();
-        if (!c->alive() || !c->isLive()) continue;
-        if (auto* h = dynamic_cast<Handler*>(c)) call(*h);
+        if (!c->is(kindOf<Handler>()) || !c->alive() || !c->isLive()) continue;
+        call(*dynamic_cast<Handler*>(c));  // the handler interface is a second base: a cross cast
     }
 }
 

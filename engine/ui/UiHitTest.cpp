@@ -10,31 +10,20 @@ namespace cs {
 
 namespace {
 
-bool enabledCanvas(const Object& o) {
-    for (Canvas* c : o.getAll<Canvas>())
-        if (c->alive() && c->enabled()) return true;
+// Whether one of the object's own living, switched-on components of this kind passes `test`.
+template <class T, class Test>
+bool anyOf(const Object& o, ComponentKind kind, Test test) {
+    for (auto& c : o.components())
+        if (c->is(kind) && c->alive() && c->enabled() && test(*static_cast<const T*>(c.get()))) return true;
     return false;
 }
 
 bool blocksNothing(const Object& o) {
-    for (FadeGroup* g : o.getAll<FadeGroup>())
-        if (g->alive() && g->enabled() && !g->blocksPointer) return true;
-    return false;
+    return anyOf<FadeGroup>(o, ComponentKind::FadeGroup, [](const FadeGroup& g) { return !g.blocksPointer; });
 }
 
 bool takesRaycasts(const Object& o) {
-    for (Graphic* g : o.getAll<Graphic>())
-        if (g->alive() && g->enabled() && g->takesPointer) return true;
-    return false;
-}
-
-void collectCanvases(Object& o, std::vector<Object*>& out) {
-    if (!o.visibleSelf() || !o.alive()) return;
-    if (enabledCanvas(o)) {
-        out.push_back(&o);
-        return;  // a canvas inside a canvas is drawn as part of its parent
-    }
-    for (auto& c : o.children()) collectCanvases(*c, out);
+    return anyOf<Graphic>(o, ComponentKind::Graphic, [](const Graphic& g) { return g.takesPointer; });
 }
 
 Object* hitIn(Object& o, Vec3 world) {
@@ -46,12 +35,23 @@ Object* hitIn(Object& o, Vec3 world) {
     return nullptr;
 }
 
+bool insideAny(const Object& o, const std::vector<Object*>& canvases) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (std::find(canvases.begin(), canvases.end(), p) != canvases.end()) return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<Object*> canvasesInDrawOrder(Engine& engine) {
+    // The live canvases come in scene order, a parent before what it holds; a canvas inside a
+    // canvas is drawn as part of its parent.
     std::vector<Object*> out;
-    for (Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
-        for (auto& root : s->roots()) collectCanvases(*root, out);
+    for (Component* c : engine.liveComponents(ComponentKind::Canvas)) {
+        Object& o = c->object();
+        if (!out.empty() && out.back() == &o) continue;  // a second canvas on one object
+        if (!insideAny(o, out)) out.push_back(&o);
+    }
     std::stable_sort(out.begin(), out.end(), [](Object* a, Object* b) { return a->drawOrder < b->drawOrder; });
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Engine.h"
 
@@ -10,7 +11,7 @@ namespace cs::content {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t toByte(float v) { return unitToByte(v); }
 
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
@@ -48,21 +49,37 @@ float seam(int k, float x, float stroke) {
     return static_cast<float>(k) * stroke + amplitude * std::sin(x * frequency + 6.3f * hash(k * 5 + 3));
 }
 
-std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) {
+namespace {
+
+// What the coat does to each case pixel whatever its colour: how much the strokes lighten (> 0)
+// or darken (< 0) it, and how much of the sheen lies on it. Worked out once for all colours.
+struct CoatRelief {
+    std::vector<float> shade, sheen;  // by pixel index; 0 off the case
+};
+
+CoatRelief coatReliefOf(const CaseSilhouette& s) {
     constexpr float kStroke = 38;  // height of one brush stroke, canvas pixels
     const PhoneModel& m = s.model();
-    auto t = std::make_shared<Texture>(s.width(), s.height());
-    t->debugName = std::string("acrylic ") + m.name;
-    auto& px = t->pixelsForWrite();
+    const size_t n = static_cast<size_t>(s.width()) * static_cast<size_t>(s.height());
+    CoatRelief relief{std::vector<float>(n, 0.f), std::vector<float>(n, 0.f)};
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
             const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
             // Which stroke the pixel is in: between the seam above and the one below.
+            // Each seam is worked out once: the one shared by two neighbouring strokes is kept.
             int k = static_cast<int>(std::floor(by / kStroke));
-            if (by < seam(k, bx, kStroke)) --k;
-            else if (by >= seam(k + 1, bx, kStroke)) ++k;
-            const float top = seam(k, bx, kStroke), height = seam(k + 1, bx, kStroke) - top;
+            float top = seam(k, bx, kStroke);
+            float bottom = by < top ? top : seam(k + 1, bx, kStroke);
+            if (by < top) {
+                --k;
+                top = seam(k, bx, kStroke);
+            } else if (by >= bottom) {
+                ++k;
+                top = bottom;
+                bottom = seam(k + 1, bx, kStroke);
+            }
+            const float height = bottom - top;
             const float across = (by - top) / height;
             const float tone = (hash(k * 7 + 3) - 0.5f) * 0.09f;
             // Bristle streaks: fine lines along the stroke that come and go.
@@ -70,12 +87,37 @@ std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) 
                                   (0.3f + 0.7f * noise(bx * 0.025f + static_cast<float>(k) * 7.f));
             // Paint piles up a little where two strokes meet: a soft seam with a light lip below it.
             const float ridge = -0.07f * bump(across, 0, 0.05f) - 0.05f * bump(across, 1, 0.05f) + 0.06f * bump(across, 0.1f, 0.05f);
-            Color c = shadeBy(color, tone + streaks + ridge);
             const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
-            c = lerp(c, Color{1, 1, 1, 1}, 0.2f * bump(diagonal, 0.3f, 0.08f));
-            px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = {toByte(c.r), toByte(c.g), toByte(c.b), 255};
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
+            relief.shade[i] = tone + streaks + ridge;
+            relief.sheen[i] = 0.2f * bump(diagonal, 0.3f, 0.08f);
+        }
+    return relief;
+}
+
+std::shared_ptr<Texture> paintCoat(const CaseSilhouette& s, const CoatRelief& relief, Color color) {
+    auto t = std::make_shared<Texture>(s.width(), s.height());
+    t->debugName = std::string("acrylic ") + s.model().name;
+    auto& px = t->pixelsForWrite();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!s.contains(x, y)) continue;
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
+            const Color c = lerp(shadeBy(color, relief.shade[i]), Color{1, 1, 1, 1}, relief.sheen[i]);
+            px[i] = {toByte(c.r), toByte(c.g), toByte(c.b), 255};
         }
     return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) { return paintCoat(s, coatReliefOf(s), color); }
+
+std::vector<std::shared_ptr<Texture>> makeAcrylicImages(const CaseSilhouette& s) {
+    const CoatRelief relief = coatReliefOf(s);
+    std::vector<std::shared_ptr<Texture>> out;
+    for (const AcrylicColor& c : kAcrylicColors) out.push_back(paintCoat(s, relief, c.color));
+    return out;
 }
 
 std::shared_ptr<Texture> makeGlitterPiece(int shape) {
@@ -121,7 +163,7 @@ std::size_t AcrylicImages::bytes() const {
 AcrylicTextures::AcrylicTextures()
     : bare_(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight)), phones_("acrylic", [](int phone) {
           auto images = std::make_shared<AcrylicImages>(kPhoneModels[static_cast<size_t>(phone)]);
-          for (const AcrylicColor& c : kAcrylicColors) images->colours.push_back(makeAcrylicImage(images->silhouette, c.color));
+          images->colours = makeAcrylicImages(images->silhouette);
           return images;
       }) {
     bare_->debugName = "bare case";

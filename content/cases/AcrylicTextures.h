@@ -45,6 +45,8 @@ inline constexpr std::array<GlitterColor, 5> kGlitterColors{{
 // wave a little, each a shade lighter or darker, with bristle streaks and ridges where two
 // strokes meet) and a satin sheen. Transparent outside the silhouette.
 std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& silhouette, Color color);
+// The same for every acrylic colour, in colour-number order (the strokes are worked out once).
+std::vector<std::shared_ptr<Texture>> makeAcrylicImages(const CaseSilhouette& silhouette);
 
 // A glitter piece: a small faceted flake in white and light greys, tinted by the piece's colour
 // when drawn. `shape` 0..kGlitterShapes-1 picks a hexagon, a four-pointed star or a diamond.

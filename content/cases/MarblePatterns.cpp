@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t toByte(float v) { return unitToByte(v); }
 
 Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
@@ -73,9 +73,10 @@ MarbleField fieldAt(const MarblePattern& p, float x, float y) {
 }
 
 Color colourOf(const MarblePattern& p, const MarbleField& f) {
-    const float main = veinAt(std::sin(f.phase), 0.09f);
+    const float wave = std::sin(f.phase);
+    const float main = veinAt(wave, 0.09f);
     const float fine = veinAt(std::sin(f.phase * 2.1f + 1.7f + 3.f * f.warpB), 0.05f);
-    const float nearVein = veinAt(std::sin(f.phase), 0.45f);  // clouds gather beside the veins
+    const float nearVein = veinAt(wave, 0.45f);  // clouds gather beside the veins
     Color c = lerp(p.ground, p.cloud, std::clamp(0.55f * f.drift + 0.35f * nearVein, 0.f, 1.f));
     c = lerp(c, p.fineVein, 0.55f * fine);
     c = lerp(c, p.vein, 0.9f * main);

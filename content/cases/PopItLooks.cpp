@@ -32,27 +32,59 @@ Grid gridOf(const PhoneModel& m) {
 
 int bandOfRow(int row, int rows) { return std::clamp(row * static_cast<int>(kPopItBands.size()) / rows, 0, 5); }
 
-bool fits(const CaseSilhouette& s, float cx, float cy, float r) {
-    const PhoneModel& m = s.model();
+// The pixel centres of a run of pixels, first and last.
+struct Span {
+    float first, last;
+};
+
+// Every point of the square misses the rectangle's bounds: insideRoundedRect says no to each.
+bool clearOf(Span x, Span y, float left, float top, float width, float height) {
+    return x.last < left || x.first > left + width || y.last < top || y.first > top + height;
+}
+
+// Every point of the square lies where the corners' rounding does not reach, in the band across
+// the rectangle between the corners or in the band down it: insideRoundedRect says yes to each.
+bool inStraightPart(Span x, Span y, float left, float top, float width, float height, float radius) {
+    const float r = std::min(radius, std::min(width, height) / 2);
+    const bool across = x.first >= left && x.last <= left + width && y.first >= top + r && y.last <= top + height - r;
+    const bool down = x.first >= left + r && x.last <= left + width - r && y.first >= top && y.last <= top + height;
+    return across || down;
+}
+
+bool fits(const PhoneModel& m, float cx, float cy, float r) {
     const float hx = static_cast<float>(bodyLeft(m) + m.cameraX), hy = static_cast<float>(bodyTop(m) + m.cameraY);
     const float reach = r + std::max(kEdgeClearance, kCameraClearance);
-    for (int y = static_cast<int>(cy - reach); y <= static_cast<int>(cy + reach); ++y)
-        for (int x = static_cast<int>(cx - reach); x <= static_cast<int>(cx + reach); ++x) {
+    const int x0 = static_cast<int>(cx - reach), x1 = static_cast<int>(cx + reach);
+    const int y0 = static_cast<int>(cy - reach), y1 = static_cast<int>(cy + reach);
+    // Most bubbles sit in the straight middle of the body, away from the camera: every pixel of
+    // theirs passes the tests below, so they are not looked at one by one.
+    const Span xs{static_cast<float>(x0) + 0.5f, static_cast<float>(x1) + 0.5f};
+    const Span ys{static_cast<float>(y0) + 0.5f, static_cast<float>(y1) + 0.5f};
+    const float left = static_cast<float>(bodyLeft(m)), top = static_cast<float>(bodyTop(m));
+    if (x0 >= 0 && y0 >= 0 && x1 < kCanvasWidth && y1 < kCanvasHeight &&
+        inStraightPart(xs, ys, left, top, static_cast<float>(m.width), static_cast<float>(m.height),
+                       static_cast<float>(m.cornerRadius)) &&
+        clearOf(xs, ys, left + static_cast<float>(m.cameraX), top + static_cast<float>(m.cameraY),
+                static_cast<float>(m.cameraW), static_cast<float>(m.cameraH)) &&
+        clearOf(xs, ys, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2), static_cast<float>(m.cameraH + 2)))
+        return true;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const bool offBody = !caseCovers(m, x, y) &&
+                                 !insideRoundedRect(px, py, hx, hy, static_cast<float>(m.cameraW), static_cast<float>(m.cameraH),
+                                                    static_cast<float>(m.cameraRadius));
+            const bool onCamera = insideRoundedRect(px, py, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2),
+                                                    static_cast<float>(m.cameraH + 2), static_cast<float>(m.cameraRadius + 1));
+            if (!offBody && !onCamera) continue;  // most pixels: no distance needed
             const float d = std::hypot(px - cx, py - cy);
-            if (d <= r + kEdgeClearance && !s.contains(x, y) &&
-                !insideRoundedRect(px, py, hx, hy, static_cast<float>(m.cameraW), static_cast<float>(m.cameraH),
-                                   static_cast<float>(m.cameraRadius)))
-                return false;  // off the body
-            if (d <= r + kCameraClearance &&
-                insideRoundedRect(px, py, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2), static_cast<float>(m.cameraH + 2),
-                                  static_cast<float>(m.cameraRadius + 1)))
-                return false;  // on the camera block
+            if (offBody && d <= r + kEdgeClearance) return false;     // off the body
+            if (onCamera && d <= r + kCameraClearance) return false;  // on the camera block
         }
     return true;
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t toByte(float v) { return unitToByte(v); }
 Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
@@ -112,7 +144,6 @@ int popItBand(const PhoneModel& model, float y) {
 }
 
 std::vector<Bubble> popItBubbles(const PhoneModel& model) {
-    const CaseSilhouette s(model);
     const Grid g = gridOf(model);
     const float r = g.pitch * kBubbleShare;
     std::vector<Bubble> bubbles;
@@ -120,7 +151,7 @@ std::vector<Bubble> popItBubbles(const PhoneModel& model) {
         for (int col = 0; col < kColumns; ++col) {
             const float cx = g.left + g.pitch * (static_cast<float>(col) + 0.5f);
             const float cy = g.top + g.pitch * (static_cast<float>(row) + 0.5f);
-            if (fits(s, cx, cy, r)) bubbles.push_back({cx, cy, r, bandOfRow(row, g.rows)});
+            if (fits(model, cx, cy, r)) bubbles.push_back({cx, cy, r, bandOfRow(row, g.rows)});
         }
     return bubbles;
 }

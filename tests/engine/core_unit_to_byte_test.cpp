@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+using namespace cs;
+
+namespace {
+
+// What the picture generators computed before: the library's rounding of the clamped channel.
+uint8_t byLibrary(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+TEST(UnitToByte, RoundsEveryChannelValueAsTheLibraryDoes) {
+    std::vector<float> values = {0.f,
+                                 -0.f,
+                                 1.f,
+                                 -1.f,
+                                 2.f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(),
+                                 std::numeric_limits<float>::denorm_min()};
+    // The halfway points between two bytes and the floats on either side: where rounding can go wrong.
+    for (int k = 0; k < 255; ++k) {
+        const float half = (static_cast<float>(k) + 0.5f) / 255.f;
+        for (float v : {half, std::nextafter(half, 0.f), std::nextafter(half, 1.f)}) values.push_back(v);
+    }
+    for (float v : values) EXPECT_EQ(unitToByte(v), byLibrary(v)) << "at " << v;
+}
+
+TEST(UnitToByte, AgreesWithTheLibraryAcrossTheWholeRange) {
+    // Every 257th float from 0 to 1 (all 2^32 floats were compared once, outside the tests).
+    uint32_t bits = 0, last;
+    const float one = 1.f;
+    std::memcpy(&last, &one, sizeof last);
+    int mismatches = 0;
+    for (; bits <= last; bits += 257) {
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (unitToByte(v) != byLibrary(v)) ++mismatches;
+    }
+    EXPECT_EQ(mismatches, 0);
+}

@@ -23,7 +23,8 @@ constexpr int kSwatchesPerRow = 4;
 // Painting eight patterns takes longer than a frame. The game has them made while the loading
 // overlay waits; when they are not ready (a scene started on its own), the scene starts with
 // blank pictures and this paints them one per frame; a pattern the player picks before its
-// turn is painted at once, before the frame is drawn.
+// turn is painted at once, before the frame is drawn. Without a screen (a headless run) nothing
+// is drawn ahead of a pick, so only the picked patterns are painted.
 class MarblePainter : public Component {
 public:
     MarblePainter(Marble& marble, int phone) : marble_(&marble), silhouette_(kPhoneModels[static_cast<size_t>(phone)]) {}
@@ -31,6 +32,7 @@ public:
     void onUpdate() override {
         if (PhoneCase* holder = marble_ ? marble_->completePhone ? marble_->completePhone->get<PhoneCase>() : nullptr : nullptr)
             if (holder->marbleLayer) paint(holder->marbleLayer->sprite);
+        if (!engine().renderer()) return;
         for (size_t n = 0; n < painted_.size(); ++n)
             if (!painted_[n]) {
                 paint(marble_->marbleSprites[n]);

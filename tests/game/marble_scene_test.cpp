@@ -6,6 +6,7 @@
 #include "game/scenes/Marble.h"
 #include "game/scenes/PhoneCase.h"
 #include "game/shell/GameManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphics.h"
 
 using namespace cs;
@@ -31,6 +32,22 @@ struct MarbleFixture : ::testing::Test {
     Image& pattern() { return *marble->completePhone->get<PhoneCase>()->marbleLayer; }
     int ticked() const { return marble->toolsCounter; }
 };
+
+// A screen that draws nothing: enough for the scene to know that its frames are drawn.
+class BlankScreen : public Renderer {
+public:
+    Vec2 size() const override { return {720, 1280}; }
+    void beginFrame(Color) override {}
+    void endFrame() override {}
+    void drawTriangles(RenderTexture, const Vertex*, int) override {}
+    RenderTexture spriteTexture(const std::string&, int, int, SpriteFit) override { return {}; }
+    RenderTexture runtimeTexture(const std::shared_ptr<Texture>&) override { return {}; }
+    RenderTexture textTexture(const TextStyle&) override { return {}; }
+    Texture readPixels() override { return Texture(1, 1); }
+    bool savePng(const std::string&) override { return false; }
+};
+
+bool painted(const Sprite& s) { return s.texture->get(160, 400).a == 255; }
 
 }  // namespace
 
@@ -122,4 +139,19 @@ TEST(MarblePatterns, PatternsDifferAndVeinsShowInEach) {
         EXPECT_LT(veins, inside / 4) << p.name;
         for (size_t j = 0; j < i; ++j) EXPECT_NE(images[i]->pixels(), images[j]->pixels());
     }
+}
+
+TEST_F(MarbleFixture, PatternsArePaintedAheadOnlyWhenFramesAreDrawn) {
+    open(4);
+    marble->SelectMarbleColor(2);
+    w.step(12);
+    for (int n = 0; n < Marble::kPatterns; ++n)
+        EXPECT_EQ(painted(marble->marbleSprites[static_cast<size_t>(n)]), n == 2) << "headless, pattern " << n;
+
+    BlankScreen screen;
+    w.engine().setRenderer(&screen);
+    w.step(Marble::kPatterns);  // one a frame
+    w.engine().setRenderer(nullptr);
+    for (int n = 0; n < Marble::kPatterns; ++n)
+        EXPECT_TRUE(painted(marble->marbleSprites[static_cast<size_t>(n)])) << "drawn, pattern " << n;
 }

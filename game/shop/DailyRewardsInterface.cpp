@@ -1,6 +1,7 @@
 #include "game/shop/DailyRewardsInterface.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/GridLayout.h"
@@ -180,9 +181,13 @@ void DailyRewardsInterface::countdown() {
         SnapToReward();
         return;
     }
-    if (textTimeDue)
-        textTimeDue->text =
-            replaceFirst("Come back in {0} for your next reward", DailyRewards::GetFormattedTime(left));
+    if (!textTimeDue) return;
+    // Made again only when the seconds change, or when something else wrote over the label.
+    const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    if (seconds == countdownSeconds_ && textTimeDue->text == countdownShown_) return;
+    countdownSeconds_ = seconds;
+    countdownShown_ = replaceFirst("Come back in {0} for your next reward", DailyRewards::GetFormattedTime(left));
+    textTimeDue->text = countdownShown_;
 }
 
 void DailyRewardsInterface::OnInitialize(bool error, const std::string&) {

@@ -75,6 +75,9 @@ private:
     void OnClaimPrize(int day);
 
     bool readyToClaim = false;
+    // The countdown line as last written and the whole seconds it shows: it changes once a second.
+    std::string countdownShown_;
+    int64_t countdownSeconds_ = -1;
     std::vector<Ref<DailyRewardUI>> dailyRewardsUI;
     Ref<DailyRewards> dailyRewards;
     int claimSubscription_ = 0, initSubscription_ = 0;

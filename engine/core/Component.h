@@ -27,12 +27,13 @@ enum class ComponentKind : uint8_t {
     DragStartHandler,
     DragHandler,
     DragEndHandler,
+    Updating,  // has an onUpdate of its own: the frame calls no other
     Count
 };
 using ComponentKinds = uint16_t;  // one bit per ComponentKind
 static_assert(static_cast<int>(ComponentKind::Count) <= 16);
 constexpr ComponentKinds kindBit(ComponentKind k) { return static_cast<ComponentKinds>(1u << static_cast<unsigned>(k)); }
-// The kinds of a whole (fully built) component.
+// The kinds of a whole (fully built) component, but Updating (see updatingKind).
 ComponentKinds kindsOf(const Component& c);
 
 // A behaviour attached to a scene object. The engine calls its hooks:

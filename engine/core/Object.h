@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -145,6 +146,15 @@ private:
     void enterComponent(Component& c);
 };
 
+// Updating when T or a class between it and Component declares onUpdate (one out of reach counts).
+template <class T>
+constexpr ComponentKinds updatingKind() {
+    if constexpr (requires { &T::onUpdate; }) {
+        if constexpr (std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>) return 0;
+    }
+    return kindBit(ComponentKind::Updating);
+}
+
 // Destroys an object (with its subtree) at the end of the frame.
 void destroy(Object& object);
 void destroy(Component& component);
@@ -154,7 +164,7 @@ T& Object::add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     c->object_ = this;
-    static const ComponentKinds kinds = kindsOf(ref);  // the same for every T: looked up once
+    static const ComponentKinds kinds = kindsOf(ref) | updatingKind<T>();  // the same for every T: looked up once
     c->kinds_ = kinds;
     components_.push_back(std::move(c));
     enterComponent(ref);

@@ -90,34 +90,43 @@ void Engine::step(float dt) {
         physics_->fixedStep(*this);
     }
 
-    // The components live now start (if they have not) and update; those added meanwhile wait
-    // for the next frame. While the trees stay as they were when the list was taken, every one
-    // of them is still live; once something changed, each is looked at before it is called.
-    std::vector<Component*> active = std::move(frameList_);
-    const std::vector<Component*>& live = liveComponents();
-    active.assign(live.begin(), live.end());
-    const LiveComponents::Stamp taken = LiveComponents::stampOf(scenes_.active(), scenes_.persistent());
-    auto unchanged = [&] { return LiveComponents::stampOf(scenes_.active(), scenes_.persistent()) == taken; };
-    auto stillLive = [&](Component* c) { return unchanged() || (c->alive() && c->isLive()); };
-    // A list that has been through a start pass without changing holds only started components.
-    if (!(allStarted_ && startedList_ == taken)) {
-        for (Component* c : active) {
-            if (c->started_ || !stillLive(c)) continue;
-            c->started_ = true;
-            c->onStart();
-        }
-        allStarted_ = unchanged();
-        startedList_ = taken;
-    }
-    for (Component* c : active)
-        if (c->started_ && stillLive(c)) c->onUpdate();
-    frameList_ = std::move(active);
+    startAndUpdate();
 
     routines_.tick();
     runDelayedCalls();
     tweens_->update(time_.delta, dt);
     audio_->update(dt);
     endOfFrame();
+}
+
+void Engine::startAndUpdate() {
+    // The components live now start (if they have not) and update; those added meanwhile wait
+    // for the next frame. Only components with an update of their own are called for it. While
+    // the trees stay as they were when the lists were taken, every component on them is still
+    // live; once something changed, each is looked at before it is called.
+    auto stamp = [this] { return LiveComponents::stampOf(scenes_.active(), scenes_.persistent()); };
+    const LiveComponents::Stamp taken = stamp();
+    auto stillLive = [&](Component* c) { return stamp() == taken || (c->alive() && c->isLive()); };
+    std::vector<Component*> updating = std::move(updateList_);
+    const std::vector<Component*>& updaters = liveComponents(ComponentKind::Updating);
+    updating.assign(updaters.begin(), updaters.end());
+    // A list that has been through a start pass without changing holds only started components.
+    if (!(allStarted_ && startedList_ == taken)) {
+        std::vector<Component*> starting = std::move(startList_);
+        const std::vector<Component*>& live = liveComponents();
+        starting.assign(live.begin(), live.end());
+        for (Component* c : starting) {
+            if (c->started_ || !stillLive(c)) continue;
+            c->started_ = true;
+            c->onStart();
+        }
+        allStarted_ = stamp() == taken;
+        startedList_ = taken;
+        startList_ = std::move(starting);
+    }
+    for (Component* c : updating)
+        if (c->started_ && stillLive(c)) c->onUpdate();
+    updateList_ = std::move(updating);
 }
 
 std::vector<Component*> Engine::activeComponents() { return liveComponents(); }

@@ -169,7 +169,9 @@ private:
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     LiveComponents live_;
-    std::vector<Component*> frameList_;  // the frame's components, its storage kept between frames
+    void startAndUpdate();
+    // The frame's components to start and to update; their storage is kept between frames.
+    std::vector<Component*> startList_, updateList_;
     LiveComponents::Stamp startedList_;  // the list that last went through the start pass
     bool allStarted_ = false;            // and every component of it started
     double fixedAccumulator_ = 0;

@@ -152,6 +152,42 @@ TEST(ComponentKinds, AComponentIsKnownByEveryKindItsTypeHas) {
     EXPECT_TRUE(e.components()[0]->is(ComponentKind::Graphic)) << "an Image is a Graphic";
 }
 
+// Component types with and without an update of their own.
+class Still : public Component {};
+class Ticking : public Component {
+public:
+    int ticks = 0;
+    void onUpdate() override { ++ticks; }
+};
+class TickingToo : public Ticking {};  // its update is its parent's
+class Hidden : public Component {
+private:
+    void onUpdate() override {}  // out of the engine's sight: taken to update
+};
+
+TEST(ComponentKinds, OnlyComponentsWithAnUpdateOfTheirOwnAreCalledForIt) {
+    World w;
+    Ticking* ticking = nullptr;
+    TickingToo* inherited = nullptr;
+    Object* o = nullptr;
+    w.load([&](Scene& s) {
+        o = &s.create("O");
+        o->add<Still>();
+        ticking = &o->add<Ticking>();
+        inherited = &o->add<TickingToo>();
+        o->add<Hidden>();
+    });
+    const auto& comps = o->components();
+    EXPECT_FALSE(comps[0]->is(ComponentKind::Updating));
+    EXPECT_TRUE(comps[1]->is(ComponentKind::Updating));
+    EXPECT_TRUE(comps[2]->is(ComponentKind::Updating));
+    EXPECT_TRUE(comps[3]->is(ComponentKind::Updating));
+    w.step(3);
+    EXPECT_EQ(ticking->ticks, 3);
+    EXPECT_EQ(inherited->ticks, 3);
+    EXPECT_EQ(namesOf(w.e.liveComponents(ComponentKind::Updating)).size(), 3u);
+}
+
 // Trigger contacts are told in scene order, whatever order the colliders were switched on in.
 TEST(TriggerOrder, PairsFollowTheTreeAfterItChanges) {
     std::vector<std::string> journal;

@@ -17,9 +17,11 @@ struct BrushPixel {
         // Most patterns are canvas-sized targets: skip the divisions when no wrap is needed.
         return pattern->get(x < pw ? x : x % pw, y < ph ? y : y % ph);
     }
+    // The brush writes its source as it is, whatever the canvas holds.
+    bool plain() const { return !flags.additiveColors && !flags.useBrushAlpha && flags.paintOverBlack; }
     // The new value of the pixel at (x, y) that holds `dst`.
     Color32 apply(Color32 dst, int x, int y) const {
-        if (!flags.additiveColors && !flags.useBrushAlpha && flags.paintOverBlack) return source(x, y);
+        if (plain()) return source(x, y);
         return combine(dst, x, y);
     }
 

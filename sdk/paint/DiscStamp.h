@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/Texture.h"
 #include "sdk/paint/BrushPixel.h"
@@ -19,6 +21,11 @@ int stampDisc(Texture& canvas, int cx, int cy, int radius, const BrushPixel& bru
     const int w = canvas.width(), h = canvas.height();
     const auto& px = canvas.pixels();
     int changed = 0;
+    auto write = [&](int x, int y, std::size_t index, Color32 before, Color32 after) {
+        onChange(index, before);
+        canvas.set(x, y, after);
+        ++changed;
+    };
     for (int dy = -radius + 1; dy < radius; ++dy) {
         const int y = cy + dy;
         if (y < 0 || y >= h) continue;
@@ -26,14 +33,37 @@ int stampDisc(Texture& canvas, int cx, int cy, int radius, const BrushPixel& bru
         if (half < 0) continue;
         const int x0 = cx - half < 0 ? 0 : cx - half;
         const int x1 = cx + half >= w ? w - 1 : cx + half;
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        if (brush.plain()) {
+            // Most of a stroke goes over pixels it has already painted: the source row is read
+            // straight from the colour or the pattern, and only the pixels that differ are written.
+            const Color32* pattern = nullptr;
+            int pw = 1;
+            if (brush.pattern) {
+                pw = brush.pattern->width();
+                const int ph = brush.pattern->height();
+                pattern = brush.pattern->pixels().data() + static_cast<std::size_t>(y < ph ? y : y % ph) * static_cast<std::size_t>(pw);
+            }
+            // One compare of the four channels at once.
+            auto paint = [&](int x, Color32 after) {
+                const Color32 before = px[rowStart + static_cast<std::size_t>(x)];
+                if (std::bit_cast<uint32_t>(after) != std::bit_cast<uint32_t>(before))
+                    write(x, y, rowStart + static_cast<std::size_t>(x), before, after);
+            };
+            if (!pattern)
+                for (int x = x0; x <= x1; ++x) paint(x, brush.paint);
+            else if (x1 < pw)  // a canvas-sized pattern: no wrap
+                for (int x = x0; x <= x1; ++x) paint(x, pattern[x]);
+            else
+                for (int x = x0; x <= x1; ++x) paint(x, pattern[x < pw ? x : x % pw]);
+            continue;
+        }
         for (int x = x0; x <= x1; ++x) {
-            const std::size_t index = static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+            const std::size_t index = rowStart + static_cast<std::size_t>(x);
             const Color32 before = px[index];
             const Color32 after = brush.apply(before, x, y);
             if (after == before) continue;
-            onChange(index, before);
-            canvas.set(x, y, after);
-            ++changed;
+            write(x, y, index, before, after);
         }
     }
     return changed;

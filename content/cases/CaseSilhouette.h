@@ -20,20 +20,41 @@ inline bool insideRoundedRect(float px, float py, float left, float top, float w
     return dx * dx + dy * dy <= r * r;
 }
 
-// Does the canvas pixel belong to the phone's case (the test CaseSilhouette makes for each
-// pixel)? For code that asks about a few pixels and need not make the whole silhouette.
-inline bool caseCovers(const PhoneModel& model, int x, int y) {
-    if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) return false;
-    const float left = static_cast<float>(bodyLeft(model)), top = static_cast<float>(bodyTop(model));
-    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-    const bool body = insideRoundedRect(px, py, left, top, static_cast<float>(model.width), static_cast<float>(model.height),
-                                        static_cast<float>(model.cornerRadius));
-    if (!body) return false;
-    const bool hole = insideRoundedRect(px, py, left + static_cast<float>(model.cameraX), top + static_cast<float>(model.cameraY),
-                                        static_cast<float>(model.cameraW), static_cast<float>(model.cameraH),
-                                        static_cast<float>(model.cameraRadius));
-    return !hole;
-}
+// A phone's case outline, worked out once: does a canvas pixel belong to the case (the test
+// CaseSilhouette makes for each pixel)? For code that asks about some pixels and need not make
+// the whole silhouette.
+class CaseOutline {
+public:
+    explicit CaseOutline(const PhoneModel& model)
+        : left_(static_cast<float>(bodyLeft(model))), top_(static_cast<float>(bodyTop(model))),
+          width_(static_cast<float>(model.width)), height_(static_cast<float>(model.height)),
+          radius_(static_cast<float>(model.cornerRadius)), holeLeft_(left_ + static_cast<float>(model.cameraX)),
+          holeTop_(top_ + static_cast<float>(model.cameraY)), holeWidth_(static_cast<float>(model.cameraW)),
+          holeHeight_(static_cast<float>(model.cameraH)), holeRadius_(static_cast<float>(model.cameraRadius)) {}
+
+    bool covers(int x, int y) const {
+        if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) return false;
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        return insideRoundedRect(px, py, left_, top_, width_, height_, radius_) &&
+               !insideRoundedRect(px, py, holeLeft_, holeTop_, holeWidth_, holeHeight_, holeRadius_);
+    }
+    // A canvas row between the rounded corners and clear of the camera: there covers() is just
+    // "between the body's left and right edges" (coversInStraightRow).
+    bool straightRow(int y) const {
+        if (y < 0 || y >= kCanvasHeight) return false;
+        const float py = static_cast<float>(y) + 0.5f;
+        const float r = std::min(radius_, std::min(width_, height_) / 2);
+        return py >= top_ + r && py <= top_ + height_ - r && (py < holeTop_ || py > holeTop_ + holeHeight_);
+    }
+    bool coversInStraightRow(int x) const {
+        const float px = static_cast<float>(x) + 0.5f;
+        return x >= 0 && x < kCanvasWidth && px >= left_ && px <= left_ + width_;
+    }
+
+private:
+    float left_, top_, width_, height_, radius_;
+    float holeLeft_, holeTop_, holeWidth_, holeHeight_, holeRadius_;  // the camera cut-out
+};
 
 // The canvas pixels that belong to a phone's case: inside the rounded body and outside the
 // camera cut-out, tested at each pixel's centre. Binary: the paint either covers a pixel or not.

@@ -10,7 +10,7 @@ namespace cs::content {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t toByte(float v) { return unitToByte(v); }
 
 Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 

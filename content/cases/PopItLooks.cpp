@@ -68,10 +68,11 @@ bool fits(const PhoneModel& m, float cx, float cy, float r) {
                 static_cast<float>(m.cameraW), static_cast<float>(m.cameraH)) &&
         clearOf(xs, ys, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2), static_cast<float>(m.cameraH + 2)))
         return true;
+    const CaseOutline outline(m);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            const bool offBody = !caseCovers(m, x, y) &&
+            const bool offBody = !outline.covers(x, y) &&
                                  !insideRoundedRect(px, py, hx, hy, static_cast<float>(m.cameraW), static_cast<float>(m.cameraH),
                                                     static_cast<float>(m.cameraRadius));
             const bool onCamera = insideRoundedRect(px, py, hx - 1, hy - 1, static_cast<float>(m.cameraW + 2),

@@ -54,8 +54,8 @@ inline constexpr Color lerp(Color a, Color b, float t) {
 // std::lround would round it (NaN gives 0). Written out because the generated pictures do this
 // four times a pixel and the library call costs more than the rest of the pixel.
 inline uint8_t unitToByte(float v) {
-    const float s = (v < 0.f ? 0.f : v > 1.f ? 1.f : v) * 255.f;
-    if (!(s > 0.f)) return 0;
+    const float clamped = v > 0.f ? (v < 1.f ? v : 1.f) : 0.f;  // NaN fails the test too
+    const float s = clamped * 255.f;
     const int whole = static_cast<int>(s);  // s is 0..255: truncating is rounding down
     // s - whole is exact: it only drops the integer bits of s.
     return static_cast<uint8_t>(whole + (s - static_cast<float>(whole) >= 0.5f ? 1 : 0));

@@ -104,7 +104,8 @@ std::shared_ptr<Texture> paintCoat(const CaseSilhouette& s, const CoatRelief& re
             if (!s.contains(x, y)) continue;
             const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
             const Color c = lerp(shadeBy(color, relief.shade[i]), Color{1, 1, 1, 1}, relief.sheen[i]);
-            px[i] = {toByte(c.r), toByte(c.g), toByte(c.b), 255};
+            const auto b = unitToBytes(c);
+            px[i] = {b[0], b[1], b[2], 255};
         }
     return t;
 }

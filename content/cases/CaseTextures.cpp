@@ -10,9 +10,10 @@ namespace cs::content {
 
 namespace {
 
-uint8_t toByte(float v) { return unitToByte(v); }
-
-Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Color32 toColor32(Color c) {
+    const auto b = unitToBytes(c);
+    return {b[0], b[1], b[2], b[3]};
+}
 
 float smoothstep(float t) {
     t = std::clamp(t, 0.f, 1.f);

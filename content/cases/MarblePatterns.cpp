@@ -11,9 +11,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-uint8_t toByte(float v) { return unitToByte(v); }
 
-Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Color32 toColor32(Color c) {
+    const auto b = unitToBytes(c);
+    return {b[0], b[1], b[2], b[3]};
+}
 
 // A repeatable pseudo-random value in 0..1 for a lattice point.
 float lattice(int x, int y, uint32_t seed) {

@@ -85,8 +85,10 @@ bool fits(const PhoneModel& m, float cx, float cy, float r) {
     return true;
 }
 
-uint8_t toByte(float v) { return unitToByte(v); }
-Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Color32 toColor32(Color c) {
+    const auto b = unitToBytes(c);
+    return {b[0], b[1], b[2], b[3]};
+}
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
     return std::exp(-u * u);

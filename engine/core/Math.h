@@ -1,6 +1,11 @@
 #pragma once
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cs {
 
@@ -59,6 +64,27 @@ inline uint8_t unitToByte(float v) {
     const int whole = static_cast<int>(s);  // s is 0..255: truncating is rounding down
     // s - whole is exact: it only drops the integer bits of s.
     return static_cast<uint8_t>(whole + (s - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+// The four channels of a colour to bytes at once, each exactly as unitToByte does it.
+inline std::array<uint8_t, 4> unitToBytes(Color c) {
+#if defined(__SSE2__)
+    const float in[4] = {c.r, c.g, c.b, c.a};
+    __m128 v = _mm_loadu_ps(in);
+    v = _mm_max_ps(v, _mm_setzero_ps());  // a NaN gives the second operand: 0
+    v = _mm_min_ps(v, _mm_set1_ps(1.f));
+    v = _mm_mul_ps(v, _mm_set1_ps(255.f));
+    __m128i whole = _mm_cvttps_epi32(v);
+    const __m128 fraction = _mm_sub_ps(v, _mm_cvtepi32_ps(whole));
+    whole = _mm_sub_epi32(whole, _mm_castps_si128(_mm_cmpge_ps(fraction, _mm_set1_ps(0.5f))));  // true is -1
+    const __m128i words = _mm_packs_epi32(whole, whole);
+    const uint32_t packed = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    std::array<uint8_t, 4> out;
+    std::memcpy(out.data(), &packed, sizeof packed);
+    return out;
+#else
+    return {unitToByte(c.r), unitToByte(c.g), unitToByte(c.b), unitToByte(c.a)};
+#endif
 }
 
 struct Rect {

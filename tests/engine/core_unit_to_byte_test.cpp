@@ -48,3 +48,18 @@ TEST(UnitToByte, AgreesWithTheLibraryAcrossTheWholeRange) {
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+TEST(UnitToByte, FourChannelsAtOnceRoundAsOneAtATime) {
+    // The same table, a value in each channel and its neighbours in the others.
+    std::vector<float> values = {0.f, -0.f, 1.f, -1.f, 2.f, std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN(), 0.5f / 255.f, 254.5f / 255.f};
+    for (int k = 0; k < 255; ++k) values.push_back(std::nextafter((static_cast<float>(k) + 0.5f) / 255.f, 0.f));
+    for (size_t i = 0; i < values.size(); ++i) {
+        const Color c{values[i], values[(i + 1) % values.size()], values[(i + 2) % values.size()], values[(i + 3) % values.size()]};
+        const auto b = unitToBytes(c);
+        EXPECT_EQ(b[0], unitToByte(c.r));
+        EXPECT_EQ(b[1], unitToByte(c.g));
+        EXPECT_EQ(b[2], unitToByte(c.b));
+        EXPECT_EQ(b[3], unitToByte(c.a));
+    }
+}

@@ -41,8 +41,14 @@ SqliteSettings::SqliteSettings(sqlite3* db, std::string where) : db_(db), where_
 }
 
 SqliteSettings::~SqliteSettings() {
+    dropReadStatement();
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+}
+
+void SqliteSettings::dropReadStatement() {
+    sqlite3_finalize(read_);  // a connection with a statement left does not close
+    read_ = nullptr;
 }
 
 namespace {
@@ -113,7 +119,8 @@ void SqliteSettings::readFailed() {
 }
 
 std::optional<SettingsStore::Stored> SqliteSettings::stored(const std::string& key) {
-    sqlite3_stmt* st = prepare("SELECT type, ivalue, rvalue, tvalue FROM settings WHERE key = ?1");
+    if (!read_) read_ = prepare("SELECT type, ivalue, rvalue, tvalue FROM settings WHERE key = ?1");
+    sqlite3_stmt* st = read_;
     if (!st) {
         readFailed();
         return std::nullopt;
@@ -134,7 +141,7 @@ std::optional<SettingsStore::Stored> SqliteSettings::stored(const std::string& k
     } else if (rc != SQLITE_DONE) {
         readFailed();
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);  // ready for the next read, and holding no lock meanwhile
     return out;
 }
 
@@ -224,6 +231,7 @@ void SqliteSettings::writeFailed() {
     logSettingsError("Settings: cannot write " + where_ + " (" + reason +
                      "); this session's changes are kept in memory only");
     sqlite3* mem = copyToMemory(db_);
+    dropReadStatement();
     sqlite3_close(db_);
     db_ = mem;
     where_.clear();

@@ -50,7 +50,10 @@ private:
     void readFailed();
     sqlite3_stmt* prepare(const char* sql);
 
+    void dropReadStatement();
+
     sqlite3* db_;
+    sqlite3_stmt* read_ = nullptr;  // the read of one key, prepared once: the game reads every frame
     std::string where_;
     int depth_ = 0;             // open groups
     bool groupLost_ = false;    // the open groups failed to write and were rolled back

@@ -227,6 +227,7 @@ TEST_F(SaveFolder, ADiskThatStopsTakingWritesDropsTheOpenChangeAndGoesOnInMemory
         cs::testing::FaultyDiskVfs::install();
         TestWorld w;
         auto s = SettingsStore::openFile(save.string());
+        if (s->getInt("totalCoinsValue") != 125) return 9;  // reads from the file before the switch
         cs::testing::FaultyDiskVfs::armFailing(1);
         auto purchase = s->transaction();
         s->setInt("totalCoinsValue", 5);

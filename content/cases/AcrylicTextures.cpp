@@ -15,7 +15,7 @@ uint8_t toByte(float v) { return unitToByte(v); }
 
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
-    return std::exp(-u * u);
+    return expOrZero(-u * u);
 }
 
 // A repeatable value in 0..1 for an integer.

@@ -22,14 +22,8 @@ float smoothstep(float t) {
 
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
-    return std::exp(-u * u);
+    return expOrZero(-u * u);
 }
-
-// Where a pixel lies on the case body: 0..1 down the body, 0..1 along the diagonal from the
-// top-left corner, on which the sheen bands sit, and how many pixels in from the body's edge.
-struct BodyPlace {
-    float down, diagonal, fromEdge;
-};
 
 // Distance from a point inside a rounded rectangle (centred at 0, half sizes hw, hh) to its edge.
 float insideDistance(float px, float py, float hw, float hh, float r) {
@@ -38,11 +32,23 @@ float insideDistance(float px, float py, float hw, float hh, float r) {
     return std::max(0.f, -outside);
 }
 
+// Where a pixel lies on the case body: 0..1 down the body, 0..1 along the diagonal from the
+// top-left corner, on which the sheen bands sit, and how many pixels in from the body's edge
+// (worked out only for the pictures that ask).
+struct BodyPlace {
+    float down, diagonal;
+    float bx, by;  // from the body's top-left corner
+    const PhoneModel* model;
+    float fromEdge() const {
+        const float w = static_cast<float>(model->width), h = static_cast<float>(model->height);
+        return insideDistance(bx - w / 2, by - h / 2, w / 2, h / 2, static_cast<float>(model->cornerRadius));
+    }
+};
+
 BodyPlace placeOf(const PhoneModel& m, int x, int y) {
     const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
     const float w = static_cast<float>(m.width), h = static_cast<float>(m.height);
-    const float edge = insideDistance(bx - w / 2, by - h / 2, w / 2, h / 2, static_cast<float>(m.cornerRadius));
-    return {by / h, (bx + 0.45f * by) / (w + 0.45f * h), edge};
+    return {by / h, (bx + 0.45f * by) / (w + 0.45f * h), bx, by, &m};
 }
 
 // Paints every silhouette pixel with colourAt(place); the rest stays transparent.
@@ -70,7 +76,7 @@ std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& s) {
     // a broad soft gleam and a sharp bright streak across it where the light catches.
     const Color wash = Color::rgb(0xB4DCFF), pool = Color::rgb(0x8CC4F5), white{1, 1, 1, 1};
     return fillSilhouette(s, "glue", [=](BodyPlace p) {
-        const float rim = 1 - smoothstep(p.fromEdge / 16.f);
+        const float rim = 1 - smoothstep(p.fromEdge() / 16.f);
         Color c = lerp(wash, pool, rim);
         c.a = 0.42f + 0.18f * rim;
         const float gleam = std::min(1.f, 0.75f * bump(p.diagonal, 0.30f, 0.07f) + bump(p.diagonal, 0.41f, 0.014f));

@@ -51,7 +51,7 @@ float fractalNoise(float x, float y, uint32_t seed, int octaves = 4) {
 // A thin line where the wave crosses zero: 1 on the line, falling off to 0 within `width`.
 float veinAt(float wave, float width) {
     const float u = wave / width;
-    return std::exp(-u * u);
+    return expOrZero(-u * u);
 }
 
 // The slow-changing parts of a pattern at a point: where the vein wave is, how far it was pushed
@@ -139,7 +139,7 @@ void paintMarbleImage(Texture& t, const CaseSilhouette& s, const MarblePattern& 
             const float bx = static_cast<float>(x - bodyLeft(m)), by = static_cast<float>(y - bodyTop(m));
             const float diagonal = (bx + 0.45f * by) / (static_cast<float>(m.width) + 0.45f * static_cast<float>(m.height));
             const float u = (diagonal - 0.32f) / 0.09f;
-            c = lerp(c, white, 0.18f * std::exp(-u * u));
+            c = lerp(c, white, 0.18f * expOrZero(-u * u));
             px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = toColor32(c);
         }
 }

@@ -91,7 +91,7 @@ Color32 toColor32(Color c) {
 }
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;
-    return std::exp(-u * u);
+    return expOrZero(-u * u);
 }
 
 // The bubbles moulded into the silicone, so the case reads as a pop-it before they are shown:

@@ -66,6 +66,11 @@ inline uint8_t unitToByte(float v) {
     return static_cast<uint8_t>(whole + (s - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
+// e^x exactly as std::exp gives it for a float, without the call where that is 0 anyway (x at
+// or below -104, every such float checked): the bells of the generated pictures fall that far
+// over most of a picture, and the library takes a slow way to its 0.
+inline float expOrZero(float x) { return x <= -104.f ? 0.f : std::exp(x); }
+
 // The four channels of a colour to bytes at once, each exactly as unitToByte does it.
 inline std::array<uint8_t, 4> unitToBytes(Color c) {
 #if defined(__SSE2__)

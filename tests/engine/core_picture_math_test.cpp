@@ -1,3 +1,4 @@
+// The exact helpers the generated case pictures use for every pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,5 +62,18 @@ TEST(UnitToByte, FourChannelsAtOnceRoundAsOneAtATime) {
         EXPECT_EQ(b[1], unitToByte(c.g));
         EXPECT_EQ(b[2], unitToByte(c.b));
         EXPECT_EQ(b[3], unitToByte(c.a));
+    }
+}
+
+TEST(ExpOrZero, IsTheLibrarysExpWhereverThatIsNotZero) {
+    // Around the cut at -104 (every float below it gives 0 from the library too), and elsewhere.
+    std::vector<float> values = {-104.f,  std::nextafter(-104.f, 0.f), -103.97f, -103.3f, -87.f, -20.f, -1.f, -0.f, 0.f,
+                                 1.f,     88.f, std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float x = -110.f; x < -100.f; x += 0.01f) values.push_back(x);
+    for (float x : values) {
+        const float want = std::exp(x), got = expOrZero(x);
+        if (std::isnan(want)) EXPECT_TRUE(std::isnan(got)) << "at " << x;
+        else EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "at " << x << ": " << want << " against " << got;
     }
 }

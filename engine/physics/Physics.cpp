@@ -44,24 +44,31 @@ void Collider::onDestroy() {
 
 void Physics::fixedStep(Engine& engine) {
     // The live colliders in scene order, copied: the contact hooks below may change the trees.
-    std::vector<Collider*>& colliders = colliders_;
-    colliders.clear();
-    for (Component* c : engine.liveComponents(ComponentKind::Collider)) colliders.push_back(static_cast<Collider*>(c));
-    if (colliders.empty() && contacts_.empty()) return;  // nothing touches and nothing ends
-    std::vector<WorldBox>& boxes = boxes_;
-    boxes.clear();
-    for (Collider* c : colliders) boxes.push_back(worldBoxOf(*c));
+    std::vector<Placed>& placed = placed_;
+    placed.clear();
+    for (Component* c : engine.liveComponents(ComponentKind::Collider)) {
+        auto* col = static_cast<Collider*>(c);
+        Placed p{col, &col->object(), col->is3D(), col->isTrigger, worldBoxOf(*col), {}, {}};
+        p.lo = p.hi = p.box.corners[0];
+        for (const Vec2& k : p.box.corners) {
+            p.lo = {std::min(p.lo.x, k.x), std::min(p.lo.y, k.y)};
+            p.hi = {std::max(p.hi.x, k.x), std::max(p.hi.y, k.y)};
+        }
+        placed.push_back(p);
+    }
+    if (placed.empty() && contacts_.empty()) return;  // nothing touches and nothing ends
 
     struct Pair {
         Collider *a, *b;
     };
     std::vector<Pair> touching;
-    for (size_t i = 0; i < colliders.size(); ++i)
-        for (size_t j = i + 1; j < colliders.size(); ++j) {
-            Collider *a = colliders[i], *b = colliders[j];
-            if (a->is3D() != b->is3D() || (!a->isTrigger && !b->isTrigger)) continue;
-            if (&a->object() == &b->object()) continue;
-            if (boxesOverlap(boxes[i], boxes[j], a->is3D())) touching.push_back({a, b});
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed &a = placed[i], &b = placed[j];
+            if (a.is3D != b.is3D || (!a.trigger && !b.trigger) || a.object == b.object) continue;
+            // Apart along a screen axis: boxesOverlap would find the same and say no.
+            if (a.hi.x < b.lo.x || b.hi.x < a.lo.x || a.hi.y < b.lo.y || b.hi.y < a.lo.y) continue;
+            if (boxesOverlap(a.box, b.box, a.is3D)) touching.push_back({a.collider, b.collider});
         }
 
     auto same = [](const Contact& c, const Pair& p) {

@@ -70,8 +70,16 @@ private:
         Ref<Object> objectA, objectB;
     };
     std::vector<Contact> contacts_;
-    std::vector<Collider*> colliders_;  // a step's colliders and their boxes, storage kept between steps
-    std::vector<WorldBox> boxes_;
+    // A step's live colliders in scene order (copied: the contact hooks may change the trees),
+    // with their boxes and the boxes' bounds on the screen; the storage is kept between steps.
+    struct Placed {
+        Collider* collider;
+        const Object* object;
+        bool is3D, trigger;
+        WorldBox box;
+        Vec2 lo, hi;
+    };
+    std::vector<Placed> placed_;
 };
 
 }  // namespace cs

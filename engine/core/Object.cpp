@@ -15,7 +15,13 @@ struct Affine : WorldTransform {
 };
 
 Affine localMatrix(Vec3 pos, float rotDeg, Vec3 scale) {
-    float r = deg2rad(rotDeg), cs_ = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: the cosine and sine of +0 are 1 and +0 exactly, no call needed.
+    float cs_ = 1, sn = 0;
+    if (!(rotDeg == 0 && !std::signbit(rotDeg))) {
+        const float r = deg2rad(rotDeg);
+        cs_ = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs_ * scale.x, -sn * scale.y, sn * scale.x, cs_ * scale.y, pos.x, pos.y, pos.z};
 }
 

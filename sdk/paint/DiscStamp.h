@@ -1,7 +1,7 @@
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 #include "sdk/paint/BrushPixel.h"
@@ -11,6 +11,13 @@ namespace cs::paint {
 // Half the width of the disc's row at vertical offset dy: the largest dx with
 // dx*dx + dy*dy < radius*radius, or -1 when the row is outside the disc.
 int discHalfWidth(int radius, int dy);
+
+// A pixel's four channels as one number, to compare them at once.
+inline uint32_t channelsOf(Color32 c) {
+    uint32_t v;
+    std::memcpy(&v, &c, sizeof v);
+    return v;
+}
 
 // Applies the brush to every canvas pixel whose squared distance from (cx, cy) is less than
 // radius squared. Only pixels that really change are written (Texture::set marks just those
@@ -47,7 +54,7 @@ int stampDisc(Texture& canvas, int cx, int cy, int radius, const BrushPixel& bru
             // One compare of the four channels at once.
             auto paint = [&](int x, Color32 after) {
                 const Color32 before = px[rowStart + static_cast<std::size_t>(x)];
-                if (std::bit_cast<uint32_t>(after) != std::bit_cast<uint32_t>(before))
+                if (channelsOf(after) != channelsOf(before))
                     write(x, y, rowStart + static_cast<std::size_t>(x), before, after);
             };
             if (!pattern)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Engine.h"
 
@@ -12,7 +14,9 @@ namespace {
 
 Color32 toColor32(Color c) {
     const auto b = unitToBytes(c);
-    return {b[0], b[1], b[2], b[3]};
+    Color32 out;
+    std::memcpy(&out, b.data(), sizeof out);  // the four bytes in one go
+    return out;
 }
 
 float smoothstep(float t) {
@@ -86,15 +90,56 @@ std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& s) {
     });
 }
 
-std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) {
+namespace {
+
+// What the spray leaves on each case pixel whatever its colour: how far it lies along the
+// gradient down the body, and how much sheen is on it. Worked out once for all the colours.
+struct SprayShade {
+    std::vector<float> down, sheen;  // by pixel index; 0 off the case
+};
+
+SprayShade sprayShadeOf(const CaseSilhouette& s) {
+    const size_t n = static_cast<size_t>(s.width()) * static_cast<size_t>(s.height());
+    SprayShade shade{std::vector<float>(n, 0.f), std::vector<float>(n, 0.f)};
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!s.contains(x, y)) continue;
+            const BodyPlace p = placeOf(s.model(), x, y);
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
+            shade.down[i] = smoothstep(p.down);
+            shade.sheen[i] = 0.22f * bump(p.diagonal, 0.32f, 0.09f);
+        }
+    return shade;
+}
+
+// A vertical gradient from a light tint at the top to the colour at the bottom, with a soft sheen.
+std::shared_ptr<Texture> paintSpray(const CaseSilhouette& s, const SprayShade& shade, Color color) {
     const Color white{1, 1, 1, 1};
     const Color tint = lerp(color, white, 0.45f);
-    return fillSilhouette(s, "spray", [=](BodyPlace p) {
-        Color c = lerp(tint, color, smoothstep(p.down));
-        c = lerp(c, white, 0.22f * bump(p.diagonal, 0.32f, 0.09f));
-        c.a = 1;
-        return toColor32(c);
-    });
+    auto t = std::make_shared<Texture>(s.width(), s.height());
+    t->debugName = std::string("spray ") + s.model().name;
+    auto& px = t->pixelsForWrite();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            if (!s.contains(x, y)) continue;
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x);
+            Color c = lerp(tint, color, shade.down[i]);
+            c = lerp(c, white, shade.sheen[i]);
+            c.a = 1;
+            px[i] = toColor32(c);
+        }
+    return t;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) { return paintSpray(s, sprayShadeOf(s), color); }
+
+std::vector<std::shared_ptr<Texture>> makeSprayImages(const CaseSilhouette& s) {
+    const SprayShade shade = sprayShadeOf(s);
+    std::vector<std::shared_ptr<Texture>> out;
+    for (const SprayColor& c : kSprayColors) out.push_back(paintSpray(s, shade, c.color));
+    return out;
 }
 
 std::size_t CaseImages::bytes() const {
@@ -110,7 +155,7 @@ CaseTextures::CaseTextures()
           auto images = std::make_shared<CaseImages>(kPhoneModels[static_cast<size_t>(phone)]);
           images->base = bare;
           images->glue = makeGlueImage(images->silhouette);
-          for (const SprayColor& c : kSprayColors) images->spray.push_back(makeSprayImage(images->silhouette, c.color));
+          images->spray = makeSprayImages(images->silhouette);
           return images;
       }) {}
 

@@ -38,6 +38,8 @@ std::shared_ptr<Texture> makeBareImage();  // transparent everywhere
 std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& silhouette);
 // A vertical gradient from a light tint at the top to the colour at the bottom, with a soft sheen.
 std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& silhouette, Color color);
+// The same for every spray colour, in colour-number order (what they share is worked out once).
+std::vector<std::shared_ptr<Texture>> makeSprayImages(const CaseSilhouette& silhouette);
 
 struct CaseImages {
     explicit CaseImages(const PhoneModel& model) : silhouette(model) {}

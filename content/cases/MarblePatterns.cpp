@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ constexpr float kPi = 3.14159265f;
 
 Color32 toColor32(Color c) {
     const auto b = unitToBytes(c);
-    return {b[0], b[1], b[2], b[3]};
+    Color32 out;
+    std::memcpy(&out, b.data(), sizeof out);  // the four bytes in one go
+    return out;
 }
 
 // A repeatable pseudo-random value in 0..1 for a lattice point.

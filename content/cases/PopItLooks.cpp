@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/runtime/Engine.h"
@@ -87,7 +88,9 @@ bool fits(const PhoneModel& m, float cx, float cy, float r) {
 
 Color32 toColor32(Color c) {
     const auto b = unitToBytes(c);
-    return {b[0], b[1], b[2], b[3]};
+    Color32 out;
+    std::memcpy(&out, b.data(), sizeof out);  // the four bytes in one go
+    return out;
 }
 float bump(float d, float centre, float width) {
     const float u = (d - centre) / width;

@@ -74,8 +74,7 @@ inline float expOrZero(float x) { return x <= -104.f ? 0.f : std::exp(x); }
 // The four channels of a colour to bytes at once, each exactly as unitToByte does it.
 inline std::array<uint8_t, 4> unitToBytes(Color c) {
 #if defined(__SSE2__)
-    const float in[4] = {c.r, c.g, c.b, c.a};
-    __m128 v = _mm_loadu_ps(in);
+    __m128 v = _mm_set_ps(c.a, c.b, c.g, c.r);  // built in registers: no trip through memory
     v = _mm_max_ps(v, _mm_setzero_ps());  // a NaN gives the second operand: 0
     v = _mm_min_ps(v, _mm_set1_ps(1.f));
     v = _mm_mul_ps(v, _mm_set1_ps(255.f));

@@ -61,8 +61,8 @@ def main():
         time.sleep(1)
     try:
         probe = build_probe(work)
-        for spec in a.builds:
-            label, binary = spec.split("=", 1)
+        for build in a.builds:
+            label, binary = build.split("=", 1)
             data, cache = os.path.join(work, label, "data"), os.path.join(work, label, "cache")
             run(binary, probe, data, cache, ["--autoplay", "--seconds", "5"])  # accepts the privacy
             first, second = [], []

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/render/RasterSize.h"
 #include "engine/render/Renderer.h"
@@ -50,7 +51,7 @@ void emitUnitTriangles(DrawContext& ctx, const ScreenMapping& map, Rect r, const
     std::vector<Vertex> v;
     v.reserve(unit.size());
     for (Vec2 u : unit) v.push_back({map.apply({r.x + u.x * r.w, r.y + u.y * r.h}), color, {u.x, 1 - u.y}});
-    ctx.renderer.drawTriangles(tex, v.data(), static_cast<int>(v.size()));
+    ctx.list.triangles(tex, v.data(), static_cast<int>(v.size()));
 }
 
 // A quad of `size` pixels centred on `centre`, turned by `deg`, appended as two triangles.
@@ -79,9 +80,13 @@ void drawImage(DrawContext& ctx, const Image& image, float alpha) {
         if (!tex) return;  // the renderer has logged why
         if (image.keepAspect) r = containedRect(r, tex);
     }
-    auto unit = image.filled ? fillTriangles(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount)
-                             : fullSquareTriangles();
-    emitUnitTriangles(ctx, map, r, unit, color, tex);
+    // A partly filled image is cut into triangles; a whole one is a picture the list can trim.
+    if (image.filled && !(image.fillAmount >= 1)) {
+        emitUnitTriangles(ctx, map, r, fillTriangles(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount),
+                          color, tex);
+        return;
+    }
+    ctx.list.picture(tex, map, r, color);
 }
 
 void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha) {
@@ -96,7 +101,7 @@ void drawRawImage(DrawContext& ctx, const TextureImage& raw, float alpha) {
                         SpriteFit::Cover);
         if (!tex) return;
     }
-    emitUnitTriangles(ctx, map, r, fullSquareTriangles(), color, tex);
+    ctx.list.picture(tex, map, r, color);
 }
 
 namespace {
@@ -149,7 +154,7 @@ void drawText(DrawContext& ctx, const Text& text, float alpha) {
     if (text.text.empty() || fill.a == 0) return;
     TextPlacement p = placeText(ctx.renderer, ctx.camera, text, fill);
     if (!p.tex) return;
-    emitUnitTriangles(ctx, p.map, p.local, fullSquareTriangles(), {255, 255, 255, fill.a}, p.tex);
+    ctx.list.picture(p.tex, p.map, p.local, {255, 255, 255, fill.a});
 }
 
 Rect textScreenBox(Renderer& renderer, const Camera& camera, const Text& text) {
@@ -180,7 +185,7 @@ void drawSpriteRenderer(DrawContext& ctx, const WorldSprite& sprite, float alpha
                         SpriteFit::Cover);
         if (!tex) return;
     }
-    emitUnitTriangles(ctx, map, r, fullSquareTriangles(), color, tex);
+    ctx.list.picture(tex, map, r, color);
 }
 
 void drawParticles(DrawContext& ctx, const ParticleSystem& system, float alpha) {
@@ -202,7 +207,7 @@ void drawParticles(DrawContext& ctx, const ParticleSystem& system, float alpha) 
         Vec2 centre = ctx.camera.worldToScreen(p.position).xy();
         appendQuad(v, centre, {p.size * ppu, p.size * ppu}, p.rotation, c);
     }
-    if (!v.empty()) ctx.renderer.drawTriangles(tex, v.data(), static_cast<int>(v.size()));
+    if (!v.empty()) ctx.list.triangles(tex, v.data(), static_cast<int>(v.size()));
 }
 
 void drawObjectComponents(DrawContext& ctx, const Object& object, float alpha) {

@@ -4,6 +4,7 @@
 namespace cs {
 
 class Camera;
+class DrawList;
 class Object;
 class Renderer;
 class Image;
@@ -13,10 +14,12 @@ class WorldSprite;
 class ParticleSystem;
 struct ScreenMapping;
 
-// What one draw call of an element needs: where to draw and the opacity of the groups above.
+// What one draw call of an element needs: the renderer for its pictures, the camera, and the
+// frame's list the element's geometry goes into.
 struct DrawContext {
     Renderer& renderer;
     const Camera& camera;
+    DrawList& list;
 };
 
 // A canvas subtree in hierarchy order (parent before children), FadeGroup alpha multiplied down.

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/DrawElements.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
@@ -37,14 +38,17 @@ void collect(const Object& o, std::vector<DrawItem>& out) {
 
 }  // namespace
 
-void drawScene(Engine& engine, Renderer& renderer) {
+DrawList::Counts drawScene(Engine& engine, Renderer& renderer, bool leaveOutHidden) {
     std::vector<DrawItem> items;
     for (Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
         for (const auto& root : s->roots()) collect(*root, items);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
 
     renderer.beginFrame(kSceneBackground);
-    DrawContext ctx{renderer, engine.camera()};
+    thread_local DrawList list;  // kept for its buffers
+    Vec2 size = renderer.size();
+    list.begin(static_cast<int>(size.x), static_cast<int>(size.y));
+    DrawContext ctx{renderer, engine.camera(), list};
     for (const DrawItem& item : items) {
         if (!item.component) {
             drawCanvasTree(ctx, *item.object, 1);
@@ -54,7 +58,9 @@ void drawScene(Engine& engine, Renderer& renderer) {
             drawParticles(ctx, *ps, 1);
         }
     }
+    list.send(renderer, leaveOutHidden);
     renderer.endFrame();
+    return list.counts();
 }
 
 }  // namespace cs

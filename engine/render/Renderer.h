@@ -8,10 +8,13 @@
 
 namespace cs {
 
+class Coverage;
+
 // A picture held by the renderer. Valid until the end of the frame it was got in.
 struct RenderTexture {
     void* handle = nullptr;
     int width = 0, height = 0;  // pixels of the picture as rasterised
+    const Coverage* coverage = nullptr;  // where it is see-through or solid, when the renderer knows
     explicit operator bool() const { return handle != nullptr; }
 };
 

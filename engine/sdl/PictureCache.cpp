@@ -14,7 +14,7 @@ namespace cs::sdl {
 
 namespace {
 
-RenderTexture view(const auto& raster) { return {raster.texture, raster.width, raster.height}; }
+RenderTexture view(const auto& raster) { return {raster.texture, raster.width, raster.height, raster.coverage.get()}; }
 
 size_t rasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
@@ -73,7 +73,8 @@ void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outco
         SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        p.rasters.push_back({made.key, tex, px.width, px.height, frame});
+        auto coverage = std::make_shared<const Coverage>(reinterpret_cast<const Color32*>(px.rgba.data()), px.width, px.height, px.width);
+        p.rasters.push_back({made.key, tex, px.width, px.height, frame, std::move(coverage)});
         bytes_ += rasterBytes(px.width, px.height);
     }
     if (outcome.failed && !p.failed) {

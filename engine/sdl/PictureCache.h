@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/PictureRasteriser.h"
 
@@ -72,6 +73,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        std::shared_ptr<const Coverage> coverage;  // a stable address while rasters move
     };
     struct Picture {
         bool known = false, failed = false, svg = false;

@@ -46,10 +46,9 @@ SdlApp::SdlApp(SdlAppOptions options) {
         logError(std::string("Renderer could not be made: ") + SDL_GetError());
         return;
     }
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, 1, 1, SdlRenderer::Target::Window);
     updateViewport(nullptr);
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, viewport_.w, viewport_.h);
-    if (!renderer_->ok()) renderer_.reset();
-    else renderer_->rasteriseInBackground(options.pictureCacheDir);
+    renderer_->rasteriseInBackground(options.pictureCacheDir);
     if (startFullScreen) setFullScreen(true);
 }
 
@@ -107,7 +106,7 @@ void SdlApp::updateViewport(Engine* engine) {
     int ow = 0, oh = 0;
     if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) SDL_GetWindowSize(window_, &ow, &oh);
     viewport_ = fitPortrait(ow, oh);
-    if (renderer_) renderer_->resize(viewport_.w, viewport_.h);
+    if (renderer_) renderer_->placeInWindow({viewport_.x, viewport_.y, viewport_.w, viewport_.h}, kBars);
     if (engine) engine->camera().screenSize = viewportSize();
 }
 
@@ -246,13 +245,16 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         if (hold_.holdsBack(*renderer_)) return true;
     }
     if (afterFrame) afterFrame();
-    renderer_->presentTo({viewport_.x, viewport_.y, viewport_.w, viewport_.h}, kBars);
+    renderer_->present();
     return true;
 }
 
 void SdlApp::run(Engine& engine, const std::function<void()>& afterFrame) {
     while (frame(engine, afterFrame)) {
     }
+    // The window's buffer is undefined once shown: draw the last frame again, unshown, so that
+    // it can still be read back (a screenshot at exit).
+    if (ok() && engine.renderer() == renderer_.get()) engine.render();
     if (engine.renderer() == renderer_.get()) engine.setRenderer(nullptr);
 }
 

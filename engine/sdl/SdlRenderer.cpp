@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/ShadedArea.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlInit.h"
 
@@ -20,10 +22,25 @@ std::string textKey(const TextStyle& s) {
            std::to_string(s.wrapWidth) + '|' + s.text;
 }
 
+// The bars are what the output has outside the viewport: up to four rectangles.
+int barsAround(const SDL_Rect& vp, int outW, int outH, SDL_Rect out[4]) {
+    int n = 0;
+    auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) out[n++] = {x, y, w, h};
+    };
+    add(0, 0, outW, vp.y);                                   // above
+    add(0, vp.y + vp.h, outW, outH - (vp.y + vp.h));         // below
+    add(0, vp.y, vp.x, vp.h);                                // left
+    add(vp.x + vp.w, vp.y, outW - (vp.x + vp.w), vp.h);      // right
+    return n;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height)
-    : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), pictures_(sdl) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target)
+    : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), target_(target), pictures_(sdl) {
+    place_ = {0, 0, width_, height_};
+    if (target_ == Target::Window) return;
     frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
     if (!frame_) logError(std::string("No frame texture: ") + SDL_GetError());
 }
@@ -52,11 +69,23 @@ void SdlRenderer::resize(int width, int height) {
     height = std::max(1, height);
     if (width == width_ && height == height_) return;
     flush();
-    SDL_SetRenderTarget(sdl_, nullptr);
-    if (frame_) SDL_DestroyTexture(frame_);
     width_ = width;
     height_ = height;
+    if (target_ == Target::Window) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (frame_) SDL_DestroyTexture(frame_);
     frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+}
+
+void SdlRenderer::placeInWindow(const SDL_Rect& viewport, Color bars) {
+    place_ = viewport;
+    bars_ = bars;
+    resize(viewport.w, viewport.h);
+}
+
+void SdlRenderer::present() {
+    flush();
+    SDL_RenderPresent(sdl_);
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
@@ -75,17 +104,33 @@ void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
     pictures_.collect(frameCount_);
     pictures_.clearMissed();
+    frameShaded_ = 0;
     pending_.clear();
     pendingTexture_ = nullptr;
-    SDL_SetRenderTarget(sdl_, frame_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
-    SDL_RenderClear(sdl_);
+    if (target_ == Target::Texture) {
+        SDL_SetRenderTarget(sdl_, frame_);
+        SDL_RenderClear(sdl_);
+    } else {
+        // One clear of the whole output, then the bars over what lies outside the viewport.
+        SDL_RenderSetViewport(sdl_, nullptr);
+        SDL_RenderClear(sdl_);
+        int ow = 0, oh = 0;
+        SDL_Rect bars[4];
+        int n = SDL_GetRendererOutputSize(sdl_, &ow, &oh) == 0 ? barsAround(place_, ow, oh, bars) : 0;
+        if (n > 0) {
+            SDL_SetRenderDrawColor(sdl_, channel(bars_.r), channel(bars_.g), channel(bars_.b), 255);
+            SDL_RenderFillRects(sdl_, bars, n);
+        }
+        SDL_RenderSetViewport(sdl_, &place_);
+    }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // untextured triangles blend too
 }
 
 void SdlRenderer::endFrame() {
     flush();
+    stats_.shadedPixels = std::llround(frameShaded_);
     if (frameCount_ % 60 == 0 || pictures_.bytes() > kPictureBudgetBytes)
         pictures_.evict(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
     if (frameCount_ % 60 == 0) {
@@ -139,6 +184,9 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     }
     float h = static_cast<float>(height_);
     count -= count % 3;
+    float w = static_cast<float>(width_);
+    for (int i = 0; i < count; i += 3)
+        frameShaded_ += shadedTriangleArea(vertices[i].position, vertices[i + 1].position, vertices[i + 2].position, w, h);
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         pending_.push_back({{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
@@ -167,6 +215,8 @@ void SdlRenderer::upload(RuntimeEntry& e, Texture& t, bool whole) {
     SDL_Rect r{d.x, d.y, d.w, d.h};
     const Color32* first = t.pixels().data() + static_cast<size_t>(d.y) * t.width() + d.x;
     SDL_UpdateTexture(e.texture, &r, first, t.width() * 4);
+    if (whole) e.coverage = Coverage(t.pixels().data(), t.width(), t.height(), t.width());
+    else e.coverage.update(t.pixels().data(), t.width(), d.x, d.y, d.w, d.h);
     stats_.uploadedPixels += static_cast<int64_t>(d.w) * d.h;
 }
 
@@ -184,13 +234,13 @@ RenderTexture SdlRenderer::runtimeTexture(const std::shared_ptr<Texture>& textur
             logError("Runtime texture could not be made: " + texture->debugName + " (" + SDL_GetError() + ")");
             return {};
         }
-        it = runtime_.emplace(texture.get(), RuntimeEntry{texture, tex, 0}).first;
+        it = runtime_.emplace(texture.get(), RuntimeEntry{texture, tex, 0, Coverage()}).first;
     }
     if (fresh || texture->version() != it->second.version) {
         flush();  // the batch may still use the old pixels
         upload(it->second, *texture, fresh);
     }
-    return {it->second.texture, texture->width(), texture->height()};
+    return {it->second.texture, texture->width(), texture->height(), &it->second.coverage};
 }
 
 RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
@@ -204,17 +254,19 @@ RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
         SDL_Texture* tex = makeTexture(pic->width(), pic->height(), SDL_TEXTUREACCESS_STATIC);
         if (!tex) return {};
         SDL_UpdateTexture(tex, nullptr, pic->pixels().data(), pic->width() * 4);
-        it = texts_.emplace(key, TextEntry{tex, pic->width(), pic->height(), 0}).first;
+        Coverage coverage(pic->pixels().data(), pic->width(), pic->height(), pic->width());
+        it = texts_.emplace(key, TextEntry{tex, pic->width(), pic->height(), 0, std::move(coverage)}).first;
         textBytes_ += static_cast<size_t>(pic->width()) * static_cast<size_t>(pic->height()) * 4;
     }
     it->second.lastUsed = frameCount_;
-    return {it->second.texture, it->second.width, it->second.height};
+    return {it->second.texture, it->second.width, it->second.height, &it->second.coverage};
 }
 
 Texture SdlRenderer::readPixels() {
     flush();
     Texture out(width_, height_);
-    SDL_SetRenderTarget(sdl_, frame_);
+    if (target_ == Target::Texture) SDL_SetRenderTarget(sdl_, frame_);
+    // In a window the viewport is set: the read covers it alone.
     if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixelsForWrite().data(), width_ * 4) != 0)
         logError(std::string("Frame could not be read back: ") + SDL_GetError());
     out.takeDirty();
@@ -230,17 +282,6 @@ bool SdlRenderer::savePng(const std::string& path) {
     SDL_FreeSurface(s);
     if (!ok) logError("Screenshot could not be saved: " + path + " (" + IMG_GetError() + ")");
     return ok;
-}
-
-void SdlRenderer::presentTo(const SDL_Rect& viewport, Color bars) {
-    flush();
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, channel(bars.r), channel(bars.g), channel(bars.b), 255);
-    SDL_RenderClear(sdl_);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(sdl_, frame_, nullptr, &viewport);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_BLEND);
-    SDL_RenderPresent(sdl_);
 }
 
 }  // namespace cs::sdl

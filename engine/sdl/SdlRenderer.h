@@ -7,27 +7,35 @@
 
 #include <SDL.h>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/TextRaster.h"
 
 namespace cs::sdl {
 
-// The renderer on SDL's 2D renderer. Each frame is drawn into a texture of the viewport's size
-// (so read-backs and screenshots do not depend on the window); a window shows it letterboxed
-// with presentTo. Consecutive triangles with the same texture go to the GPU as one batch.
+// The renderer on SDL's 2D renderer. Offscreen, each frame is drawn into a texture of the
+// viewport's size; in a window it is drawn straight into the window's back buffer, inside the
+// letterbox viewport, and read back from there until it is presented. Consecutive triangles
+// with the same texture go to the GPU as one batch.
 class SdlRenderer final : public Renderer {
 public:
+    // Where frames are drawn: a texture of their own, or the window of the SDL renderer.
+    enum class Target { Texture, Window };
+
     // Draws with `sdl` (not owned) into a viewport of width x height pixels.
-    SdlRenderer(SDL_Renderer* sdl, int width, int height);
+    SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target = Target::Texture);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    bool ok() const { return frame_ != nullptr; }
+    bool ok() const { return target_ == Target::Window || frame_ != nullptr; }
     void resize(int width, int height);  // a new viewport size; the next frame starts blank
-    // Fills the whole output with `bars`, shows the frame in `viewport` and presents.
-    void presentTo(const SDL_Rect& viewport, Color bars);
+    // In a window: where the viewport sits in the output (its size becomes the viewport's) and
+    // the colour of the bars around it, filled with each frame.
+    void placeInWindow(const SDL_Rect& viewport, Color bars);
+    // Shows the frame drawn in the window.
+    void present();
     SDL_Renderer* sdl() const { return sdl_; }
     // Makes this renderer own (and destroy, after its textures) the SDL renderer and its window.
     void adopt(SDL_Window* window) {
@@ -43,6 +51,9 @@ public:
         int batches = 0;            // geometry calls
         double rasterSeconds = 0;   // making pictures (rasterising, reading them back) on this thread
         size_t pictureBytes = 0;    // held by the picture cache
+        // The pixel area of the last frame's triangles inside the viewport: what was shaded,
+        // overdraw included; over width x height it says how many screens' worth that was.
+        int64_t shadedPixels = 0;
     };
     Stats stats() const;
 
@@ -84,11 +95,13 @@ private:
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
+        Coverage coverage;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        Coverage coverage;
     };
 
     void flush();
@@ -110,8 +123,12 @@ private:
     OwnedDevice owned_;
     SDL_Renderer* sdl_;
     int width_, height_;
+    Target target_;
+    SDL_Rect place_{0, 0, 0, 0};  // the viewport in the window's output
+    Color bars_{};
     SDL_Texture* frame_ = nullptr;
     uint64_t frameCount_ = 0;
+    double frameShaded_ = 0;  // the frame being drawn, so far
 
     std::vector<SDL_Vertex> pending_;
     SDL_Texture* pendingTexture_ = nullptr;

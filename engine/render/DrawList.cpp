@@ -1,0 +1,242 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cs {
+
+namespace {
+
+// Far less than a pixel across a whole picture: the picture's edges are the viewport's axes.
+constexpr float kSquare = 1e-3f;
+
+// Where the picture's cell boundaries fall on the unit square (x right, y up; texture rows run
+// down from y = 1): the texture's coverage cells, or even cells for a plain colour.
+struct Grid {
+    const Coverage* coverage;
+    int columns, rows;
+
+    float x(int column) const {
+        if (!coverage) return static_cast<float>(column) / static_cast<float>(columns);
+        return static_cast<float>(std::min(coverage->width(), column * coverage->cellSize())) / static_cast<float>(coverage->width());
+    }
+    float y(int row) const {  // row boundary `row`, counted from the top
+        if (!coverage) return 1.f - static_cast<float>(row) / static_cast<float>(rows);
+        return 1.f - static_cast<float>(std::min(coverage->height(), row * coverage->cellSize())) / static_cast<float>(coverage->height());
+    }
+};
+
+const Coverage* coverageOf(const RenderTexture& texture) {
+    const Coverage* c = texture.handle ? texture.coverage : nullptr;
+    return c && c->columns() > 0 && c->rows() > 0 ? c : nullptr;
+}
+
+// A plain colour is cut into cells about this many pixels wide, so that what covers part of it
+// leaves out that part.
+constexpr float kPlainCellPixels = 48;
+
+int plainCells(float pixels) {
+    return std::clamp(static_cast<int>(std::ceil(pixels / kPlainCellPixels)), 1, Coverage::kMaxCells);
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+Box boxOf(const Vec2* p, int n) {
+    Box b{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (int i = 1; i < n; ++i) {
+        b.x0 = std::min(b.x0, p[i].x), b.x1 = std::max(b.x1, p[i].x);
+        b.y0 = std::min(b.y0, p[i].y), b.y1 = std::max(b.y1, p[i].y);
+    }
+    return b;
+}
+
+}  // namespace
+
+void DrawList::begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    items_.clear();
+    vertices_.clear();
+    kept_.clear();
+}
+
+void DrawList::picture(RenderTexture texture, const ScreenMapping& map, Rect local, Color32 color) {
+    Item item;
+    item.texture = texture;
+    item.color = color;
+    item.map = map;
+    item.local = local;
+    item.isPicture = true;
+    if (const Coverage* c = coverageOf(texture)) {
+        item.columns = c->columns();
+        item.rows = c->rows();
+    } else if (!texture.handle) {
+        item.columns = plainCells(map.ex.length() * std::fabs(local.w));
+        item.rows = plainCells(map.ey.length() * std::fabs(local.h));
+    }
+    item.flags = kept_.size();
+    kept_.resize(kept_.size() + static_cast<size_t>(item.columns) * static_cast<size_t>(item.rows), 1);
+    items_.push_back(item);
+}
+
+void DrawList::triangles(RenderTexture texture, const Vertex* vertices, int count) {
+    count -= count % 3;
+    if (count <= 0) return;
+    Item item;
+    item.texture = texture;
+    item.flags = kept_.size();
+    kept_.resize(kept_.size() + static_cast<size_t>(count / 3), 1);
+    item.first = vertices_.size();
+    item.count = static_cast<size_t>(count);
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    items_.push_back(item);
+}
+
+void DrawList::cull() {
+    counts_ = {};
+    mask_.reset(width_, height_);
+    maskEmpty_ = true;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (it->isPicture) cullPicture(*it);
+        else cullTriangles(*it);
+    }
+}
+
+void DrawList::cullPicture(const Item& item) {
+    Grid g{coverageOf(item.texture), item.columns, item.rows};
+    const ScreenMapping& m = item.map;
+    const Rect& r = item.local;
+    // Screen offsets of the column and row boundaries; a cell's corners are sums of them.
+    thread_local std::vector<Vec2> across, up;
+    across.resize(static_cast<size_t>(g.columns) + 1);
+    up.resize(static_cast<size_t>(g.rows) + 1);
+    for (int c = 0; c <= g.columns; ++c) across[static_cast<size_t>(c)] = m.origin + m.ex * (r.x + g.x(c) * r.w);
+    for (int k = 0; k <= g.rows; ++k) up[static_cast<size_t>(k)] = m.ey * (r.y + g.y(k) * r.h);
+
+    using Cell = Coverage::Cell;
+    auto state = [&](int c, int k) {
+        if (g.coverage) return g.coverage->at(c, k);
+        if (!item.texture.handle) return item.color.a == 255 ? Cell::Opaque : Cell::Partial;
+        return Cell::Partial;
+    };
+    auto box = [&](int c, int k) {
+        Vec2 p[4] = {across[c] + up[k], across[c + 1] + up[k], across[c] + up[k + 1], across[c + 1] + up[k + 1]};
+        return boxOf(p, 4);
+    };
+    auto hides = [&](const Box& b) {
+        if (maskEmpty_) return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= width_ || b.y0 >= height_;
+        return mask_.hides(b.x0, b.y0, b.x1, b.y1);
+    };
+
+    // Square to the viewport, a cell is exactly the box around it. A turned picture is cut
+    // nowhere: its edges would be drawn along slightly different lines, a pixel here and there
+    // coming out otherwise; it is left out whole or not at all.
+    bool square = (std::fabs(m.ex.y * r.w) < kSquare && std::fabs(m.ey.x * r.h) < kSquare) ||
+                  (std::fabs(m.ex.x * r.w) < kSquare && std::fabs(m.ey.y * r.h) < kSquare);
+    bool anyOpaque = false;
+    int seeThrough = 0, hidden = 0, cells = g.columns * g.rows;
+    for (int k = 0; k < g.rows; ++k)
+        for (int c = 0; c < g.columns; ++c) {
+            Cell s = state(c, k);
+            bool out = s == Cell::Empty || hides(box(c, k));
+            kept_[item.flags + static_cast<size_t>(k) * g.columns + c] = !out;
+            anyOpaque = anyOpaque || s == Cell::Opaque;
+            seeThrough += s == Cell::Empty;
+            hidden += out && s != Cell::Empty;
+        }
+    counts_.cells += cells;
+    if (square || seeThrough + hidden == cells) {
+        counts_.cellsSeeThrough += seeThrough;
+        counts_.cellsHidden += hidden;
+    } else {
+        std::fill_n(kept_.begin() + static_cast<std::ptrdiff_t>(item.flags), cells, uint8_t{1});
+    }
+
+    // Solid cells hide what was drawn before them.
+    if (!anyOpaque || item.color.a != 255 || !square) return;
+    for (int k = 0; k < g.rows; ++k)
+        for (int c = 0; c < g.columns; ++c)
+            if (state(c, k) == Cell::Opaque) {
+                Box b = box(c, k);
+                mask_.cover(b.x0, b.y0, b.x1, b.y1);
+                maskEmpty_ = false;
+            }
+}
+
+void DrawList::cullTriangles(const Item& item) {
+    for (size_t i = 0; i < item.count; i += 3) {
+        Vec2 p[3] = {vertices_[item.first + i].position, vertices_[item.first + i + 1].position,
+                     vertices_[item.first + i + 2].position};
+        Box b = boxOf(p, 3);
+        bool hidden = maskEmpty_ ? (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= width_ || b.y0 >= height_)
+                                 : mask_.hides(b.x0, b.y0, b.x1, b.y1);
+        kept_[item.flags + i / 3] = !hidden;
+        counts_.triangles += 1;
+        counts_.trianglesHidden += hidden ? 1 : 0;
+    }
+}
+
+void DrawList::send(Renderer& renderer, bool leaveOutHidden) {
+    if (leaveOutHidden) {
+        cull();
+    } else {
+        counts_ = {};
+        std::fill(kept_.begin(), kept_.end(), uint8_t{1});
+    }
+    for (const Item& item : items_) {
+        if (item.isPicture) {
+            emitPicture(renderer, item);
+            continue;
+        }
+        out_.clear();
+        for (size_t i = 0; i < item.count; i += 3)
+            if (kept_[item.flags + i / 3])
+                out_.insert(out_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(item.first + i),
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(item.first + i + 3));
+        if (!out_.empty()) renderer.drawTriangles(item.texture, out_.data(), static_cast<int>(out_.size()));
+    }
+}
+
+void DrawList::emitPicture(Renderer& renderer, const Item& item) {
+    Grid g{coverageOf(item.texture), item.columns, item.rows};
+    out_.clear();
+    // A rectangle of the unit square, as two triangles in the order a whole picture always had.
+    auto rect = [&](float x0, float y0, float x1, float y1) {
+        for (Vec2 u : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y0}, Vec2{x1, y1}, Vec2{x0, y1}})
+            out_.push_back({item.map.apply({item.local.x + u.x * item.local.w, item.local.y + u.y * item.local.h}),
+                            item.color, {u.x, 1 - u.y}});
+    };
+    // Runs of kept cells along each row; a run repeated in the rows below grows down instead
+    // of starting a new rectangle.
+    struct Run {
+        int c0, c1, top;
+    };
+    thread_local std::vector<Run> open, next;
+    open.clear();
+    auto kept = [&](int c, int k) { return kept_[item.flags + static_cast<size_t>(k) * g.columns + c] != 0; };
+    for (int k = 0; k <= g.rows; ++k) {
+        next.clear();
+        if (k < g.rows)
+            for (int c = 0; c < g.columns;) {
+                if (!kept(c, k)) {
+                    ++c;
+                    continue;
+                }
+                int c0 = c;
+                while (c < g.columns && kept(c, k)) ++c;
+                next.push_back({c0, c, k});
+            }
+        // A run open from above carries on when this row has the same one.
+        for (const Run& o : open) {
+            auto same = std::find_if(next.begin(), next.end(), [&](const Run& n) { return n.c0 == o.c0 && n.c1 == o.c1; });
+            if (same != next.end()) same->top = o.top;
+            else rect(g.x(o.c0), g.y(k), g.x(o.c1), g.y(o.top));
+        }
+        std::swap(open, next);
+    }
+    if (!out_.empty()) renderer.drawTriangles(item.texture, out_.data(), static_cast<int>(out_.size()));
+}
+
+}  // namespace cs

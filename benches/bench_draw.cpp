@@ -1,10 +1,15 @@
 // Drawing cost on the offscreen GL renderer (SDL_VIDEODRIVER=offscreen): a 720 x 1280 frame of
-// 300 rotated, tinted 100 px pictures in a canvas, waited for until the GPU is done.
+// 300 rotated, tinted 100 px pictures in a canvas, waited for until the GPU is done; and the
+// pop-it scene's busiest steady frame (the enlarged case while its bubbles are popped): the
+// pixels it shades and what its update and draw submission cost the main thread.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <time.h>
 
 #include <cstdlib>
+#include <cstdio>
+#include "engine/render/DrawPass.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +23,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Graphics.h"
+#include "GameBench.h"
+#include "ShadedCount.h"
+#include "game/scenes/PopIt.h"
+#include "game/tools/PaintTool.h"
 
 namespace {
 
@@ -103,5 +112,62 @@ void BM_Draw300SpritesSubmitOnly(benchmark::State& state) {
     stage.frame();
 }
 BENCHMARK(BM_Draw300SpritesSubmitOnly)->Unit(benchmark::kMillisecond);
+
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The pop-it case enlarged with every bubble on it, sprayed and waiting to be popped. Each
+// iteration is one engine step and one frame handed to the renderer, timed on the main
+// thread's clock; the GPU finishes each frame off the clock.
+void BM_PopItPoppingFrame(benchmark::State& state) {
+    bench::GameBench game{2, 7, true};
+    if (!game.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    auto& world = game.world;
+    bench::ShadedCount count(*game.renderer);
+    world->engine().setRenderer(&count);
+    world->load("Popit");
+    world->step(2);
+    PopIt* popit = findFirst<PopIt>();
+    popit->sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
+    world->runFor(1);
+    for (int i = 0; i < 4; ++i) world->engine().render();  // past the stand-ins of new sizes
+    double screens = 0, renderOnly = 0, wholeOnly = 0;
+    for (auto _ : state) {
+        double t0 = threadSeconds();
+        world->step();
+        world->engine().render();
+        state.SetIterationTime(threadSeconds() - t0);
+        if (std::getenv("BENCH_SPLIT")) {
+            double a = threadSeconds();
+            world->engine().render();
+            double b = threadSeconds();
+            DrawList::Counts k = drawScene(world->engine(), count, true);
+            if (std::getenv("BENCH_COUNTS")) std::fprintf(stderr, "cells %d seeThrough %d hidden %d tris %d hidden %d\n", k.cells, k.cellsSeeThrough, k.cellsHidden, k.triangles, k.trianglesHidden);
+            drawScene(world->engine(), count, false);
+            double c = threadSeconds();
+            renderOnly += b - a;
+            wholeOnly += c - b;
+        }
+        state.PauseTiming();
+        screens = count.screens();
+        uint32_t pixel = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(game.renderer->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        state.ResumeTiming();
+    }
+    state.counters["shaded/screen"] = screens;
+    if (renderOnly > 0) {
+        state.counters["render_us"] = renderOnly * 1e6 / static_cast<double>(state.iterations());
+        state.counters["whole_us"] = wholeOnly * 1e6 / static_cast<double>(state.iterations());
+    }
+    world->engine().setRenderer(nullptr);
+}
+BENCHMARK(BM_PopItPoppingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace cs {
 
@@ -99,12 +100,13 @@ void DrawList::cull() {
     mask_.reset(width_, height_);
     maskEmpty_ = true;
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (it->isPicture) cullPicture(*it);
+        bool first = std::next(it) == items_.rend();  // nothing under it to hide
+        if (it->isPicture) cullPicture(*it, !first);
         else cullTriangles(*it);
     }
 }
 
-void DrawList::cullPicture(const Item& item) {
+void DrawList::cullPicture(const Item& item, bool hidesEarlier) {
     Grid g{coverageOf(item.texture), item.columns, item.rows};
     const ScreenMapping& m = item.map;
     const Rect& r = item.local;
@@ -154,15 +156,21 @@ void DrawList::cullPicture(const Item& item) {
         std::fill_n(kept_.begin() + static_cast<std::ptrdiff_t>(item.flags), cells, uint8_t{1});
     }
 
-    // Solid cells hide what was drawn before them.
-    if (!anyOpaque || item.color.a != 255 || !square) return;
+    // Solid cells hide what was drawn before them: a row's run of them at a time.
+    if (!hidesEarlier || !anyOpaque || item.color.a != 255 || !square) return;
     for (int k = 0; k < g.rows; ++k)
-        for (int c = 0; c < g.columns; ++c)
-            if (state(c, k) == Cell::Opaque) {
-                Box b = box(c, k);
-                mask_.cover(b.x0, b.y0, b.x1, b.y1);
-                maskEmpty_ = false;
+        for (int c = 0; c < g.columns;) {
+            if (state(c, k) != Cell::Opaque) {
+                ++c;
+                continue;
             }
+            int c0 = c;
+            while (c < g.columns && state(c, k) == Cell::Opaque) ++c;
+            Vec2 p[4] = {across[c0] + up[k], across[c] + up[k], across[c0] + up[k + 1], across[c] + up[k + 1]};
+            Box b = boxOf(p, 4);
+            mask_.cover(b.x0, b.y0, b.x1, b.y1);
+            maskEmpty_ = false;
+        }
 }
 
 void DrawList::cullTriangles(const Item& item) {

@@ -48,7 +48,7 @@ private:
     };
 
     void cull();
-    void cullPicture(const Item& item);
+    void cullPicture(const Item& item, bool hidesEarlier);
     void cullTriangles(const Item& item);
     void emitPicture(Renderer& renderer, const Item& item);
 

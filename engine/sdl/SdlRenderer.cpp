@@ -193,9 +193,12 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     }
 }
 
-std::string SdlRenderer::fullPath(const std::string& path) const {
-    std::string dir = Engine::exists() ? Engine::current().assetDir() : std::string();
-    return dir.empty() || (!path.empty() && path[0] == '/') ? path : dir + "/" + path;
+// Asked for by every picture of every frame: the full path is put together in one buffer.
+const std::string& SdlRenderer::fullPath(const std::string& path) {
+    const std::string* dir = Engine::exists() ? &Engine::current().assetDir() : nullptr;
+    if (!dir || dir->empty() || (!path.empty() && path[0] == '/')) return path;
+    fullPath_.assign(*dir).append("/").append(path);
+    return fullPath_;
 }
 
 RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {

@@ -105,7 +105,7 @@ private:
     };
 
     void flush();
-    std::string fullPath(const std::string& path) const;
+    const std::string& fullPath(const std::string& path);  // valid until the next call
     void dropText(std::unordered_map<std::string, TextEntry>::iterator it);
     void trimTexts();
     void upload(RuntimeEntry& e, Texture& t, bool whole);
@@ -130,6 +130,7 @@ private:
     uint64_t frameCount_ = 0;
     double frameShaded_ = 0;  // the frame being drawn, so far
 
+    std::string fullPath_;  // of the picture asked for last
     std::vector<SDL_Vertex> pending_;
     SDL_Texture* pendingTexture_ = nullptr;
 

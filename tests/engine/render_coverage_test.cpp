@@ -107,4 +107,18 @@ TEST(OpaqueMask, HidesOnlyWhatIsWhollyUnderSolidPixels) {
     EXPECT_TRUE(m.hides(0, 0, 10, 50));
 }
 
+TEST(OpaqueMask, OneUnmarkedRowInATallRectangleIsFound) {
+    OpaqueMask m;
+    m.reset(130, 100);
+    m.cover(0, 0, 130, 50);    // rows 0..49
+    m.cover(0, 51, 130, 100);  // rows 51..99: row 50 is left, inside the band of rows 48..55
+    EXPECT_TRUE(m.hides(0, 0, 130, 50));
+    EXPECT_TRUE(m.hides(70, 51, 129, 100));
+    EXPECT_FALSE(m.hides(0, 0, 130, 100));
+    EXPECT_FALSE(m.hides(100, 20, 101, 90));
+    m.cover(60, 49, 70, 52);
+    EXPECT_TRUE(m.hides(60, 0, 70, 100)) << "the row is marked there now";
+    EXPECT_FALSE(m.hides(59, 0, 70, 100));
+}
+
 }  // namespace

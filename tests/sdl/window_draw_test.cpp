@@ -55,6 +55,17 @@ void expectSameFrame(const Texture& window, const Texture& offscreen) {
     EXPECT_LE(d.pixels, window.width() * window.height() / 5000) << d.pixels << " pixels differ";
 }
 
+// Draws until the pictures are all made (the window makes them on a worker) and past the
+// frames in which another size stands in for a new one.
+void drawSettled(Engine& engine, sdl::SdlRenderer& renderer) {
+    for (int settled = 0, tries = 0; settled < 4 && tries < 400; ++tries) {
+        engine.render();
+        bool whole = renderer.missedPictures() == 0 && !renderer.picturesOnTheirWay();
+        settled = whole ? settled + 1 : 0;
+        if (!whole) renderer.waitForPictures(0.05);
+    }
+}
+
 class WindowDraw : public ::testing::Test {
 protected:
     // Wider than the viewport's 9:16, so that there are bars at the sides.
@@ -76,7 +87,7 @@ protected:
         EXPECT_TRUE(off);
         if (!off) return Texture(1, 1);
         engine->setRenderer(off.get());
-        for (int i = 0; i < 4; ++i) engine->render();  // past the stand-in sizes of new pictures
+        drawSettled(*engine, *off);
         Texture t = off->readPixels();
         engine->setRenderer(nullptr);
         return t;
@@ -87,7 +98,7 @@ TEST_F(WindowDraw, TheWindowShowsTheOffscreenFrameBetweenTheBars) {
     const sdl::Viewport& vp = app.viewport();
     ASSERT_GT(vp.x, 0) << "the window is wider than 9:16";
     engine->setRenderer(&app.renderer());
-    for (int i = 0; i < 4; ++i) engine->render();
+    drawSettled(*engine, app.renderer());
     Texture inWindow = app.renderer().readPixels();
     ASSERT_EQ(inWindow.width(), vp.w);
     ASSERT_EQ(inWindow.height(), vp.h);
@@ -113,7 +124,9 @@ TEST_F(WindowDraw, TheWindowShowsTheOffscreenFrameBetweenTheBars) {
 }
 
 TEST_F(WindowDraw, TheLastFrameCanBeReadAfterTheLoopEnds) {
-    for (int i = 0; i < 4; ++i) app.frame(*engine);  // drawn and shown
+    engine->setRenderer(&app.renderer());
+    drawSettled(*engine, app.renderer());
+    app.frame(*engine);  // drawn and shown
     engine->requestQuit();
     app.run(*engine);
     Texture last = app.renderer().readPixels();

@@ -8,8 +8,6 @@
 #include <time.h>
 
 #include <cstdlib>
-#include <cstdio>
-#include "engine/render/DrawPass.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -113,6 +111,13 @@ void BM_Draw300SpritesSubmitOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw300SpritesSubmitOnly)->Unit(benchmark::kMillisecond);
 
+// One measured frame: an engine step and the frame handed to the renderer (a function of its
+// own, so that a profiler can be told to look at it alone).
+[[gnu::noinline]] void stepAndDraw(TestWorld& world) {
+    world.step();
+    world.engine().render();
+}
+
 double threadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -137,23 +142,11 @@ void BM_PopItPoppingFrame(benchmark::State& state) {
     popit->sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
     world->runFor(1);
     for (int i = 0; i < 4; ++i) world->engine().render();  // past the stand-ins of new sizes
-    double screens = 0, renderOnly = 0, wholeOnly = 0;
+    double screens = 0;
     for (auto _ : state) {
         double t0 = threadSeconds();
-        world->step();
-        world->engine().render();
+        stepAndDraw(*world);
         state.SetIterationTime(threadSeconds() - t0);
-        if (std::getenv("BENCH_SPLIT")) {
-            double a = threadSeconds();
-            world->engine().render();
-            double b = threadSeconds();
-            DrawList::Counts k = drawScene(world->engine(), count, true);
-            if (std::getenv("BENCH_COUNTS")) std::fprintf(stderr, "cells %d seeThrough %d hidden %d tris %d hidden %d\n", k.cells, k.cellsSeeThrough, k.cellsHidden, k.triangles, k.trianglesHidden);
-            drawScene(world->engine(), count, false);
-            double c = threadSeconds();
-            renderOnly += b - a;
-            wholeOnly += c - b;
-        }
         state.PauseTiming();
         screens = count.screens();
         uint32_t pixel = 0;
@@ -162,10 +155,6 @@ void BM_PopItPoppingFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["shaded/screen"] = screens;
-    if (renderOnly > 0) {
-        state.counters["render_us"] = renderOnly * 1e6 / static_cast<double>(state.iterations());
-        state.counters["whole_us"] = wholeOnly * 1e6 / static_cast<double>(state.iterations());
-    }
     world->engine().setRenderer(nullptr);
 }
 BENCHMARK(BM_PopItPoppingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -25,7 +25,9 @@ public:
     int columns() const { return cols_; }
     int rows() const { return rows_; }
     Cell at(int column, int row) const { return cells_[static_cast<size_t>(row) * cols_ + column]; }
+    const Cell* cells() const { return cells_.data(); }  // row by row from the top
     bool allEmpty() const { return counts_[Empty] == cells_.size(); }
+    bool anyOpaque() const { return counts_[Opaque] > 0; }
     bool allOpaque() const { return counts_[Opaque] == cells_.size(); }
 
     // Cells are at least this many texels wide; large pictures get larger cells so that no

@@ -36,6 +36,9 @@ const Coverage* coverageOf(const RenderTexture& texture) {
 // leaves out that part.
 constexpr float kPlainCellPixels = 48;
 
+// Pictures smaller than this on screen (pixels) are not cut into cells.
+constexpr float kSmallPicturePixels = 160 * 160;
+
 int plainCells(float pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels / kPlainCellPixels)), 1, Coverage::kMaxCells);
 }
@@ -70,12 +73,24 @@ void DrawList::picture(RenderTexture texture, const ScreenMapping& map, Rect loc
     item.map = map;
     item.local = local;
     item.isPicture = true;
-    if (const Coverage* c = coverageOf(texture)) {
+    // A small picture is one cell: cutting it would save little shading for many more corners.
+    const Coverage* c = coverageOf(texture);
+    float w = map.ex.length() * std::fabs(local.w), h = map.ey.length() * std::fabs(local.h);
+    using Cell = Coverage::Cell;
+    if (w * h < kSmallPicturePixels) {
+        item.whole = !texture.handle ? (color.a == 255 ? Cell::Opaque : Cell::Partial)
+                     : !c            ? Cell::Partial
+                     : c->allEmpty() ? Cell::Empty
+                     : c->allOpaque() ? Cell::Opaque
+                                      : Cell::Partial;
+    } else if (c) {
+        item.grid = c;
         item.columns = c->columns();
         item.rows = c->rows();
     } else if (!texture.handle) {
-        item.columns = plainCells(map.ex.length() * std::fabs(local.w));
-        item.rows = plainCells(map.ey.length() * std::fabs(local.h));
+        item.whole = color.a == 255 ? Cell::Opaque : Cell::Partial;
+        item.columns = plainCells(w);
+        item.rows = plainCells(h);
     }
     item.flags = kept_.size();
     kept_.resize(kept_.size() + static_cast<size_t>(item.columns) * static_cast<size_t>(item.rows), 1);
@@ -107,58 +122,110 @@ void DrawList::cull() {
 }
 
 void DrawList::cullPicture(const Item& item, bool hidesEarlier) {
-    Grid g{coverageOf(item.texture), item.columns, item.rows};
+    Grid g{item.grid, item.columns, item.rows};
     const ScreenMapping& m = item.map;
     const Rect& r = item.local;
-    // Screen offsets of the column and row boundaries; a cell's corners are sums of them.
-    thread_local std::vector<Vec2> across, up;
-    across.resize(static_cast<size_t>(g.columns) + 1);
-    up.resize(static_cast<size_t>(g.rows) + 1);
-    for (int c = 0; c <= g.columns; ++c) across[static_cast<size_t>(c)] = m.origin + m.ex * (r.x + g.x(c) * r.w);
-    for (int k = 0; k <= g.rows; ++k) up[static_cast<size_t>(k)] = m.ey * (r.y + g.y(k) * r.h);
-
     using Cell = Coverage::Cell;
-    auto state = [&](int c, int k) {
-        if (g.coverage) return g.coverage->at(c, k);
-        if (!item.texture.handle) return item.color.a == 255 ? Cell::Opaque : Cell::Partial;
-        return Cell::Partial;
-    };
-    auto box = [&](int c, int k) {
-        Vec2 p[4] = {across[c] + up[k], across[c + 1] + up[k], across[c] + up[k + 1], across[c + 1] + up[k + 1]};
-        return boxOf(p, 4);
-    };
-    auto hides = [&](const Box& b) {
-        if (maskEmpty_) return b.x1 <= 0 || b.y1 <= 0 || b.x0 >= width_ || b.y0 >= height_;
+    auto state = [&](int c, int k) { return g.coverage ? g.coverage->at(c, k) : item.whole; };
+
+    // Screen offsets of the column and row boundaries; a cell's corners are sums of them.
+    across_.resize(static_cast<size_t>(g.columns) + 1);
+    up_.resize(static_cast<size_t>(g.rows) + 1);
+    for (int c = 0; c <= g.columns; ++c) across_[static_cast<size_t>(c)] = m.origin + m.ex * (r.x + g.x(c) * r.w);
+    for (int k = 0; k <= g.rows; ++k) up_[static_cast<size_t>(k)] = m.ey * (r.y + g.y(k) * r.h);
+
+    // Square to the viewport (columns across, rows up), a cell is exactly the box around it and
+    // its pixels are a column's by a row's. Any other picture is cut nowhere: a turned one's
+    // edges would be drawn along slightly different lines, a pixel here and there coming out
+    // otherwise; it is left out whole or not at all.
+    bool square = std::fabs(m.ex.y * r.w) < kSquare && std::fabs(m.ey.x * r.h) < kSquare;
+    auto out = [&](int c, int k) -> bool {  // hidden: off the viewport or under solid pixels
+        if (square) {
+            const OpaqueMask::Span& x = columnSpans_[static_cast<size_t>(c)];
+            const OpaqueMask::Span& y = rowSpans_[static_cast<size_t>(k)];
+            return maskEmpty_ ? x.empty() || y.empty() : mask_.hides(x, y);
+        }
+        Vec2 p[4] = {across_[c] + up_[k], across_[c + 1] + up_[k], across_[c] + up_[k + 1], across_[c + 1] + up_[k + 1]};
+        Box b = boxOf(p, 4);
         return mask_.hides(b.x0, b.y0, b.x1, b.y1);
     };
-
-    // Square to the viewport, a cell is exactly the box around it. A turned picture is cut
-    // nowhere: its edges would be drawn along slightly different lines, a pixel here and there
-    // coming out otherwise; it is left out whole or not at all.
-    bool square = (std::fabs(m.ex.y * r.w) < kSquare && std::fabs(m.ey.x * r.h) < kSquare) ||
-                  (std::fabs(m.ex.x * r.w) < kSquare && std::fabs(m.ey.y * r.h) < kSquare);
-    bool anyOpaque = false;
-    int seeThrough = 0, hidden = 0, cells = g.columns * g.rows;
-    for (int k = 0; k < g.rows; ++k)
+    // The little the other axis moves a square picture's edges, taken on both sides.
+    float skewX0 = 0, skewX1 = 0, skewY0 = 0, skewY1 = 0;
+    if (square) {
+        auto spread = [](const std::vector<Vec2>& v, float Vec2::*axis, float& lo, float& hi) {
+            lo = hi = v.front().*axis;
+            for (const Vec2& p : v) lo = std::min(lo, p.*axis), hi = std::max(hi, p.*axis);
+        };
+        spread(up_, &Vec2::x, skewX0, skewX1);
+        spread(across_, &Vec2::y, skewY0, skewY1);
+        columnSpans_.resize(static_cast<size_t>(g.columns));
+        rowSpans_.resize(static_cast<size_t>(g.rows));
         for (int c = 0; c < g.columns; ++c) {
-            Cell s = state(c, k);
-            bool out = s == Cell::Empty || hides(box(c, k));
-            kept_[item.flags + static_cast<size_t>(k) * g.columns + c] = !out;
-            anyOpaque = anyOpaque || s == Cell::Opaque;
-            seeThrough += s == Cell::Empty;
-            hidden += out && s != Cell::Empty;
+            float a = across_[static_cast<size_t>(c)].x, b = across_[static_cast<size_t>(c) + 1].x;
+            columnSpans_[static_cast<size_t>(c)] = OpaqueMask::touching(std::min(a, b) + skewX0, std::max(a, b) + skewX1, width_);
         }
+        for (int k = 0; k < g.rows; ++k) {
+            float a = up_[static_cast<size_t>(k)].y, b = up_[static_cast<size_t>(k) + 1].y;
+            rowSpans_[static_cast<size_t>(k)] = OpaqueMask::touching(std::min(a, b) + skewY0, std::max(a, b) + skewY1, height_);
+        }
+    }
+
+    int seeThrough = 0, hidden = 0, cells = g.columns * g.rows;
+    bool anyOpaque = g.coverage ? g.coverage->anyOpaque() : item.whole == Cell::Opaque;
+    const Cell* states = g.coverage ? g.coverage->cells() : nullptr;
+    uint8_t* kept = kept_.data() + item.flags;
+    if (!square) {
+        for (int k = 0; k < g.rows; ++k)
+            for (int c = 0; c < g.columns; ++c) {
+                Cell s = state(c, k);
+                bool gone = s == Cell::Empty || out(c, k);
+                kept[static_cast<size_t>(k) * g.columns + c] = !gone;
+                seeThrough += s == Cell::Empty;
+                hidden += gone && s != Cell::Empty;
+            }
+    } else {
+        // A row of cells shares its pixel rows: what is marked in all of them is found once,
+        // and each cell looks at its columns of that.
+        OpaqueMask::Span across{width_, -1};
+        for (const OpaqueMask::Span& x : columnSpans_)
+            if (!x.empty()) across = {std::min(across.lo, x.lo), std::max(across.hi, x.hi)};
+        int firstWord = across.lo / 64;
+        for (int k = 0; k < g.rows; ++k) {
+            const OpaqueMask::Span& y = rowSpans_[static_cast<size_t>(k)];
+            bool rowMarked = false;
+            if (!maskEmpty_ && !across.empty() && !y.empty()) {
+                mask_.markedInAllRows(across, y, marked_);
+                for (uint64_t w : marked_) rowMarked = rowMarked || w != 0;
+            }
+            uint8_t* keptRow = kept + static_cast<size_t>(k) * g.columns;
+            const Cell* stateRow = states ? states + static_cast<size_t>(k) * g.columns : nullptr;
+            for (int c = 0; c < g.columns; ++c) {
+                Cell s = stateRow ? stateRow[c] : item.whole;
+                if (s == Cell::Empty) {
+                    keptRow[c] = 0;
+                    ++seeThrough;
+                    continue;
+                }
+                const OpaqueMask::Span& x = columnSpans_[static_cast<size_t>(c)];
+                bool gone = y.empty() || x.empty() || (rowMarked && OpaqueMask::allMarked(marked_, firstWord, x));
+                keptRow[c] = !gone;
+                hidden += gone;
+            }
+        }
+    }
     counts_.cells += cells;
     if (square || seeThrough + hidden == cells) {
         counts_.cellsSeeThrough += seeThrough;
         counts_.cellsHidden += hidden;
     } else {
-        std::fill_n(kept_.begin() + static_cast<std::ptrdiff_t>(item.flags), cells, uint8_t{1});
+        std::fill_n(kept, cells, uint8_t{1});
     }
 
     // Solid cells hide what was drawn before them: a row's run of them at a time.
     if (!hidesEarlier || !anyOpaque || item.color.a != 255 || !square) return;
-    for (int k = 0; k < g.rows; ++k)
+    for (int k = 0; k < g.rows; ++k) {
+        float a = up_[static_cast<size_t>(k)].y, b = up_[static_cast<size_t>(k) + 1].y;
+        OpaqueMask::Span rows = OpaqueMask::inside(std::min(a, b) + skewY1, std::max(a, b) + skewY0, height_);
         for (int c = 0; c < g.columns;) {
             if (state(c, k) != Cell::Opaque) {
                 ++c;
@@ -166,11 +233,11 @@ void DrawList::cullPicture(const Item& item, bool hidesEarlier) {
             }
             int c0 = c;
             while (c < g.columns && state(c, k) == Cell::Opaque) ++c;
-            Vec2 p[4] = {across[c0] + up[k], across[c] + up[k], across[c0] + up[k + 1], across[c] + up[k + 1]};
-            Box b = boxOf(p, 4);
-            mask_.cover(b.x0, b.y0, b.x1, b.y1);
+            float x0 = across_[static_cast<size_t>(c0)].x, x1 = across_[static_cast<size_t>(c)].x;
+            mask_.cover(OpaqueMask::inside(std::min(x0, x1) + skewX1, std::max(x0, x1) + skewX0, width_), rows);
             maskEmpty_ = false;
         }
+    }
 }
 
 void DrawList::cullTriangles(const Item& item) {
@@ -178,8 +245,7 @@ void DrawList::cullTriangles(const Item& item) {
         Vec2 p[3] = {vertices_[item.first + i].position, vertices_[item.first + i + 1].position,
                      vertices_[item.first + i + 2].position};
         Box b = boxOf(p, 3);
-        bool hidden = maskEmpty_ ? (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= width_ || b.y0 >= height_)
-                                 : mask_.hides(b.x0, b.y0, b.x1, b.y1);
+        bool hidden = mask_.hides(b.x0, b.y0, b.x1, b.y1);
         kept_[item.flags + i / 3] = !hidden;
         counts_.triangles += 1;
         counts_.trianglesHidden += hidden ? 1 : 0;
@@ -208,7 +274,7 @@ void DrawList::send(Renderer& renderer, bool leaveOutHidden) {
 }
 
 void DrawList::emitPicture(Renderer& renderer, const Item& item) {
-    Grid g{coverageOf(item.texture), item.columns, item.rows};
+    Grid g{item.grid, item.columns, item.rows};
     out_.clear();
     // A rectangle of the unit square, as two triangles in the order a whole picture always had.
     auto rect = [&](float x0, float y0, float x1, float y1) {
@@ -218,10 +284,8 @@ void DrawList::emitPicture(Renderer& renderer, const Item& item) {
     };
     // Runs of kept cells along each row; a run repeated in the rows below grows down instead
     // of starting a new rectangle.
-    struct Run {
-        int c0, c1, top;
-    };
-    thread_local std::vector<Run> open, next;
+    std::vector<Run>& open = openRuns_;
+    std::vector<Run>& next = nextRuns_;
     open.clear();
     auto kept = [&](int c, int k) { return kept_[item.flags + static_cast<size_t>(k) * g.columns + c] != 0; };
     for (int k = 0; k <= g.rows; ++k) {

@@ -41,6 +41,8 @@ private:
         Color32 color;
         ScreenMapping map;  // pictures
         Rect local;
+        const Coverage* grid = nullptr;  // the texture's cells when the picture is cut into them
+        Coverage::Cell whole = Coverage::Partial;  // else: every cell's state (a plain colour's grid)
         int columns = 1, rows = 1;
         size_t flags = 0;             // the first of its kept flags: one per cell or triangle
         size_t first = 0, count = 0;  // triangles: their vertices
@@ -59,6 +61,15 @@ private:
     std::vector<Vertex> out_;
     OpaqueMask mask_;
     bool maskEmpty_ = true;
+    // Scratch of the picture being looked at: its boundaries on screen and their pixels.
+    std::vector<Vec2> across_, up_;
+    std::vector<OpaqueMask::Span> columnSpans_, rowSpans_;
+    std::vector<uint64_t> marked_;  // of a row of its cells
+    // Runs of kept cells in a row, being sent: those open from the rows above and this row's.
+    struct Run {
+        int c0, c1, top;
+    };
+    std::vector<Run> openRuns_, nextRuns_;
     Counts counts_;
 };
 

@@ -37,7 +37,7 @@ const Coverage* coverageOf(const RenderTexture& texture) {
 constexpr float kPlainCellPixels = 48;
 
 // Pictures smaller than this on screen (pixels) are not cut into cells.
-constexpr float kSmallPicturePixels = 160 * 160;
+constexpr float kSmallPicturePixels = 64 * 64;
 
 int plainCells(float pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels / kPlainCellPixels)), 1, Coverage::kMaxCells);

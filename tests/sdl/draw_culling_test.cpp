@@ -76,7 +76,7 @@ const CullCase kCases[] = {
          under(c);
          pictureBox(c, "Veil", "quadrants.svg", {0, 0}, {720, 1280}).color = {1, 1, 1, 0.5f};
      },
-     Hidden::None, false},
+     Hidden::None, true},
     {"under a solid cover in a faded group",
      [](Scene& s) {
          Object& c = canvasRoot(s);
@@ -85,14 +85,14 @@ const CullCase kCases[] = {
          group.add<FadeGroup>().alpha = 0.6f;
          pictureBox(group, "Cover", "quadrants.svg", {0, 0}, {720, 1280});
      },
-     Hidden::None, false},
+     Hidden::None, true},
     {"under a turned solid picture",
      [](Scene& s) {
          Object& c = canvasRoot(s);
          under(c);
          pictureBox(c, "Turned", "quadrants.svg", {0, 0}, {1600, 1600}).object().setLocalRotation(30);
      },
-     Hidden::None, false},
+     Hidden::None, true},
 };
 
 class Culling : public DrawFixture, public ::testing::WithParamInterface<CullCase> {

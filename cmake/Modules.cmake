@@ -52,6 +52,9 @@ function(cs_test target)
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE CS_ASSET_DIR="${CS_ASSET_DIR}" CS_SOUND_DIR="${CS_SOUND_DIR}")
   include(GoogleTest)
+  # Many tests run at once, so the software GL driver draws on the test's own thread: its
+  # dozen helper threads per test only crowd the machine, and the leak checker has to stop
+  # every one of them at exit.
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
 endfunction()

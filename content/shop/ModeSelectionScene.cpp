@@ -5,6 +5,7 @@
 #include "content/modes/ModeTable.h"
 #include "content/shell/ShellScenes.h"
 #include "content/shop/MainMenuScene.h"
+#include "engine/runtime/Engine.h"
 #include "game/presentation/My_IdleBreath.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Splash.h"
@@ -38,7 +39,9 @@ void buildModeSelection(Scene& scene) {
         Node card = root.button(modeCardName(m), "modes/mode_card.svg", 290, 320, [sel, n] {
             sel->OnSelectMode(n);
             // The overlay waits its 3 s: time to make the customer's case looks off the frames.
-            prepareMode(n, GameManager::Instance().selectedPhone);
+            // Without a screen no frame waits for them: a headless run makes what the scene asks
+            // for when it asks (the marble scene paints only the patterns that are picked).
+            if (Engine::current().renderer()) prepareMode(n, GameManager::Instance().selectedPhone);
         }).at(at.x, at.y).clicky();
         card->add<My_IdleBreath>().is_level_1 = true;
         card.image("Picture", m.cardPicture, 200, 200).at(0, 36).noRaycast();

@@ -2,6 +2,7 @@
 
 #include "GameWorld.h"
 #include "content/cases/CaseTextures.h"
+#include "content/cases/MarbleLooks.h"
 #include "content/cases/MarblePatterns.h"
 #include "game/scenes/Marble.h"
 #include "game/scenes/PhoneCase.h"
@@ -154,4 +155,19 @@ TEST_F(MarbleFixture, PatternsArePaintedAheadOnlyWhenFramesAreDrawn) {
     w.engine().setRenderer(nullptr);
     for (int n = 0; n < Marble::kPatterns; ++n)
         EXPECT_TRUE(painted(marble->marbleSprites[static_cast<size_t>(n)])) << "drawn, pattern " << n;
+}
+
+TEST(MarbleLooksAhead, TheModeCardPreparesTheLooksOnlyWhenFramesAreDrawn) {
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "with a screen" : "headless");
+        GameWorld w;
+        BlankScreen screen;
+        if (drawn) w.engine().setRenderer(&screen);
+        w.load("ModeSelection");
+        w.step();
+        w.tap(w.object("ModeMarble"));
+        EXPECT_EQ(content::MarbleLooks::shared().loaded(GameManager::Instance().selectedPhone), drawn)
+            << "headless, the scene paints what is picked when it is picked";
+        w.engine().setRenderer(nullptr);
+    }
 }

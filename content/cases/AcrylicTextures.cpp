@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cases/SharedWork.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::content {
@@ -95,10 +96,7 @@ CoatRelief coatReliefOf(const CaseSilhouette& s) {
     return relief;
 }
 
-std::shared_ptr<Texture> paintCoat(const CaseSilhouette& s, const CoatRelief& relief, Color color) {
-    auto t = std::make_shared<Texture>(s.width(), s.height());
-    t->debugName = std::string("acrylic ") + s.model().name;
-    auto& px = t->pixelsForWrite();
+void paintCoat(const CaseSilhouette& s, const CoatRelief& relief, Color color, std::vector<Color32>& px) {
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
@@ -107,17 +105,28 @@ std::shared_ptr<Texture> paintCoat(const CaseSilhouette& s, const CoatRelief& re
             const auto b = unitToBytes(c);
             px[i] = {b[0], b[1], b[2], 255};
         }
-    return t;
+}
+
+// A coat painted when first needed, from the strokes its colours share.
+std::shared_ptr<Texture> coatLater(const CaseSilhouette& s, std::shared_ptr<SharedWork<CoatRelief>> relief, Color color) {
+    return Texture::later(s.width(), s.height(), std::string("acrylic ") + s.model().name,
+                          [s, relief = std::move(relief), color](std::vector<Color32>& px, int, int) {
+                              paintCoat(s, relief->get(), color, px);
+                          });
+}
+
+std::shared_ptr<SharedWork<CoatRelief>> sharedRelief(const CaseSilhouette& s) {
+    return shareWork<CoatRelief>([s] { return coatReliefOf(s); });
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) { return paintCoat(s, coatReliefOf(s), color); }
+std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) { return coatLater(s, sharedRelief(s), color); }
 
 std::vector<std::shared_ptr<Texture>> makeAcrylicImages(const CaseSilhouette& s) {
-    const CoatRelief relief = coatReliefOf(s);
+    const auto relief = sharedRelief(s);
     std::vector<std::shared_ptr<Texture>> out;
-    for (const AcrylicColor& c : kAcrylicColors) out.push_back(paintCoat(s, relief, c.color));
+    for (const AcrylicColor& c : kAcrylicColors) out.push_back(coatLater(s, relief, c.color));
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "content/cases/PhoneModels.h"
@@ -58,6 +59,7 @@ private:
 
 // The canvas pixels that belong to a phone's case: inside the rounded body and outside the
 // camera cut-out, tested at each pixel's centre. Binary: the paint either covers a pixel or not.
+// Copies share the one mask (a picture painted later keeps a copy until it is painted).
 class CaseSilhouette {
 public:
     explicit CaseSilhouette(const PhoneModel& model);
@@ -66,14 +68,15 @@ public:
     int height() const { return kCanvasHeight; }
     bool contains(int x, int y) const {
         return x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight &&
-               inside_[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] != 0;
+               cells_[static_cast<std::size_t>(y) * kCanvasWidth + static_cast<std::size_t>(x)] != 0;
     }
     int area() const { return area_; }  // pixels inside
     const PhoneModel& model() const { return model_; }
 
 private:
     PhoneModel model_;
-    std::vector<uint8_t> inside_;
+    std::shared_ptr<const std::vector<uint8_t>> inside_;
+    const uint8_t* cells_;  // inside_'s bytes
     int area_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cases/SharedWork.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::content {
@@ -55,16 +56,18 @@ BodyPlace placeOf(const PhoneModel& m, int x, int y) {
     return {by / h, (bx + 0.45f * by) / (w + 0.45f * h), bx, by, &m};
 }
 
-// Paints every silhouette pixel with colourAt(place); the rest stays transparent.
+// Paints every silhouette pixel with colourAt(place) when the picture is first needed; the rest
+// stays transparent.
 template <class ColourAt>
 std::shared_ptr<Texture> fillSilhouette(const CaseSilhouette& s, const char* what, ColourAt colourAt) {
-    auto t = std::make_shared<Texture>(s.width(), s.height());
-    t->debugName = std::string(what) + " " + s.model().name;
-    auto& px = t->pixelsForWrite();
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x)
-            if (s.contains(x, y)) px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] = colourAt(placeOf(s.model(), x, y));
-    return t;
+    return Texture::later(s.width(), s.height(), std::string(what) + " " + s.model().name,
+                          [s, colourAt](std::vector<Color32>& px, int, int) {
+                              for (int y = 0; y < s.height(); ++y)
+                                  for (int x = 0; x < s.width(); ++x)
+                                      if (s.contains(x, y))
+                                          px[static_cast<size_t>(y) * static_cast<size_t>(s.width()) + static_cast<size_t>(x)] =
+                                              colourAt(placeOf(s.model(), x, y));
+                          });
 }
 
 }  // namespace
@@ -113,12 +116,9 @@ SprayShade sprayShadeOf(const CaseSilhouette& s) {
 }
 
 // A vertical gradient from a light tint at the top to the colour at the bottom, with a soft sheen.
-std::shared_ptr<Texture> paintSpray(const CaseSilhouette& s, const SprayShade& shade, Color color) {
+void paintSpray(const CaseSilhouette& s, const SprayShade& shade, Color color, std::vector<Color32>& px) {
     const Color white{1, 1, 1, 1};
     const Color tint = lerp(color, white, 0.45f);
-    auto t = std::make_shared<Texture>(s.width(), s.height());
-    t->debugName = std::string("spray ") + s.model().name;
-    auto& px = t->pixelsForWrite();
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
@@ -128,17 +128,28 @@ std::shared_ptr<Texture> paintSpray(const CaseSilhouette& s, const SprayShade& s
             c.a = 1;
             px[i] = toColor32(c);
         }
-    return t;
+}
+
+// A spray picture painted when first needed, from the gradient and sheen its colours share.
+std::shared_ptr<Texture> sprayLater(const CaseSilhouette& s, std::shared_ptr<SharedWork<SprayShade>> shade, Color color) {
+    return Texture::later(s.width(), s.height(), std::string("spray ") + s.model().name,
+                          [s, shade = std::move(shade), color](std::vector<Color32>& px, int, int) {
+                              paintSpray(s, shade->get(), color, px);
+                          });
+}
+
+std::shared_ptr<SharedWork<SprayShade>> sharedSprayShade(const CaseSilhouette& s) {
+    return shareWork<SprayShade>([s] { return sprayShadeOf(s); });
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) { return paintSpray(s, sprayShadeOf(s), color); }
+std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) { return sprayLater(s, sharedSprayShade(s), color); }
 
 std::vector<std::shared_ptr<Texture>> makeSprayImages(const CaseSilhouette& s) {
-    const SprayShade shade = sprayShadeOf(s);
+    const auto shade = sharedSprayShade(s);
     std::vector<std::shared_ptr<Texture>> out;
-    for (const SprayColor& c : kSprayColors) out.push_back(paintSpray(s, shade, c.color));
+    for (const SprayColor& c : kSprayColors) out.push_back(sprayLater(s, shade, c.color));
     return out;
 }
 

@@ -122,18 +122,16 @@ private:
 
 Color marbleColourAt(const MarblePattern& p, float x, float y) { return colourOf(p, fieldAt(p, x, y)); }
 
-std::shared_ptr<Texture> makeMarbleImage(const CaseSilhouette& s, const MarblePattern& pattern) {
-    auto t = std::make_shared<Texture>(s.width(), s.height());
-    paintMarbleImage(*t, s, pattern);
-    return t;
+namespace {
+
+std::string marbleName(const CaseSilhouette& s, const MarblePattern& pattern) {
+    return std::string("marble ") + pattern.name + " " + s.model().name;
 }
 
-void paintMarbleImage(Texture& t, const CaseSilhouette& s, const MarblePattern& pattern) {
-    t.debugName = std::string("marble ") + pattern.name + " " + s.model().name;
+void paintMarble(std::vector<Color32>& px, const CaseSilhouette& s, const MarblePattern& pattern) {
     const PhoneModel& m = s.model();
     const Color white{1, 1, 1, 1};
     const FieldGrid fields(pattern, s.width(), s.height());
-    auto& px = t.pixelsForWrite();
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
@@ -147,21 +145,31 @@ void paintMarbleImage(Texture& t, const CaseSilhouette& s, const MarblePattern& 
         }
 }
 
+}  // namespace
+
+std::shared_ptr<Texture> makeMarbleImage(const CaseSilhouette& s, const MarblePattern& pattern) {
+    return Texture::later(s.width(), s.height(), marbleName(s, pattern),
+                          [s, pattern](std::vector<Color32>& px, int, int) { paintMarble(px, s, pattern); });
+}
+
+void paintMarbleImage(Texture& t, const CaseSilhouette& s, const MarblePattern& pattern) {
+    t.debugName = marbleName(s, pattern);
+    paintMarble(t.pixelsForWrite(), s, pattern);
+}
+
 std::shared_ptr<Texture> makeMarbleSwatch(const MarblePattern& pattern, int size) {
-    auto t = std::make_shared<Texture>(size, size);
-    t->debugName = std::string("marble swatch ") + pattern.name;
-    const float radius = static_cast<float>(size) * 0.22f;
-    // The swatch shows the middle of the case's pattern, scaled down.
-    const float scale = 200.f / static_cast<float>(size);
-    auto& px = t->pixelsForWrite();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
-            if (!insideRoundedRect(cx, cy, 0, 0, static_cast<float>(size), static_cast<float>(size), radius)) continue;
-            px[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)] =
-                toColor32(marbleColourAt(pattern, 60.f + cx * scale, 220.f + cy * scale));
-        }
-    return t;
+    return Texture::later(size, size, std::string("marble swatch ") + pattern.name, [pattern](std::vector<Color32>& px, int, int side) {
+        const float radius = static_cast<float>(side) * 0.22f;
+        // The swatch shows the middle of the case's pattern, scaled down.
+        const float scale = 200.f / static_cast<float>(side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                if (!insideRoundedRect(cx, cy, 0, 0, static_cast<float>(side), static_cast<float>(side), radius)) continue;
+                px[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] =
+                    toColor32(marbleColourAt(pattern, 60.f + cx * scale, 220.f + cy * scale));
+            }
+    });
 }
 
 }  // namespace cs::content

@@ -16,14 +16,15 @@
 
 namespace cs::content {
 
-// The memory of a generated picture's pixels.
+// The memory of a generated picture's pixels, painted or still to be painted.
 inline std::size_t pictureBytes(const std::shared_ptr<Texture>& t) {
-    return t ? t->pixels().size() * sizeof(Color32) : 0;
+    return t ? static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * sizeof(Color32) : 0;
 }
 
 // One generated look of the customers' cases (`Images`, with its `bytes()`), made per phone:
 // ahead of the decorating scene on the platform's worker when the game knows the next phone
-// (prepare), or at once when a scene asks before that (phone). The phones share a LookBudget;
+// (prepare: every picture painted there), or at once when a scene asks before that (phone: its
+// pictures are painted when something first draws or reads them). The phones share a LookBudget;
 // a phone dropped from it is made again when asked for.
 //
 // A reference from phone() holds until the next prepare (which may drop phones): the scenes
@@ -80,6 +81,7 @@ public:
         std::weak_ptr<Slots> slots = slots_;
         auto work = [make = make_, made, i] {
             const auto start = std::chrono::steady_clock::now();
+            const Texture::PaintAtOnce ahead;  // painted here, not on the frame that first draws them
             made->images = make(static_cast<int>(i));
             made->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };

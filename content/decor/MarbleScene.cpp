@@ -21,37 +21,31 @@ constexpr float kSwatch = kMarbleSwatchSize;
 constexpr int kSwatchesPerRow = 4;
 
 // Painting eight patterns takes longer than a frame. The game has them made while the loading
-// overlay waits; when they are not ready (a scene started on its own), the scene starts with
-// blank pictures and this paints them one per frame; a pattern the player picks before its
-// turn is painted at once, before the frame is drawn. Without a screen (a headless run) nothing
-// is drawn ahead of a pick, so only the picked patterns are painted.
+// overlay waits; when they are not ready (a scene started on its own), the scene's patterns are
+// painted when first needed and this paints them one per frame ahead; a pattern the player
+// picks before its turn is painted at once, before the frame is drawn. Without a screen (a
+// headless run) nothing is drawn, so a pattern is painted only if something reads it.
 class MarblePainter : public Component {
 public:
-    MarblePainter(Marble& marble, int phone) : marble_(&marble), silhouette_(kPhoneModels[static_cast<size_t>(phone)]) {}
+    explicit MarblePainter(Marble& marble) : marble_(&marble) {}
 
     void onUpdate() override {
+        if (!engine().renderer()) return;
         if (PhoneCase* holder = marble_ ? marble_->completePhone ? marble_->completePhone->get<PhoneCase>() : nullptr : nullptr)
             if (holder->marbleLayer) paint(holder->marbleLayer->sprite);
-        if (!engine().renderer()) return;
-        for (size_t n = 0; n < painted_.size(); ++n)
-            if (!painted_[n]) {
-                paint(marble_->marbleSprites[n]);
-                break;
-            }
+        for (size_t n = 0; n < kMarblePatterns.size(); ++n)
+            if (paint(marble_->marbleSprites[n])) break;
     }
 
 private:
-    void paint(const Sprite& sprite) {
-        for (size_t n = 0; n < painted_.size(); ++n)
-            if (!painted_[n] && sprite.texture && sprite.texture == marble_->marbleSprites[n].texture) {
-                NoteTime timed(Engine::current().frameNotes(), std::string("marble pattern ") + kMarblePatterns[n].name);
-                paintMarbleImage(*sprite.texture, silhouette_, kMarblePatterns[n]);
-                painted_[n] = true;
-            }
+    // Paints the pattern now if it waits to be painted; says whether it did.
+    static bool paint(const Sprite& sprite) {
+        if (!sprite.texture || !sprite.texture->waitingToPaint()) return false;
+        NoteTime timed(Engine::current().frameNotes(), sprite.texture->debugName);
+        (void)sprite.texture->pixels();
+        return true;
     }
     Ref<Marble> marble_;
-    CaseSilhouette silhouette_;
-    std::array<bool, kMarblePatterns.size()> painted_{};
 };
 
 int chosenPhone(const Marble& marble) {
@@ -85,9 +79,10 @@ void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
         for (size_t p = 0; p < kMarblePatterns.size(); ++p) marble.marbleSprites[p] = Sprite(made.patterns[p]);
         return;
     }
+    const CaseSilhouette silhouette(kPhoneModels[static_cast<size_t>(phone)]);
     for (size_t p = 0; p < kMarblePatterns.size(); ++p)
-        marble.marbleSprites[p] = Sprite(std::make_shared<Texture>(kCanvasWidth, kCanvasHeight));
-    parts.canvas->add<MarblePainter>(marble, phone);
+        marble.marbleSprites[p] = Sprite(makeMarbleImage(silhouette, kMarblePatterns[p]));
+    parts.canvas->add<MarblePainter>(marble);
 }
 
 // The other phones' cases: their pictures only, hidden; a customer brings one phone.

@@ -4,14 +4,42 @@
 
 namespace cs {
 
+namespace {
+thread_local bool t_paintAtOnce = false;
+}
+
 Texture::Texture(int width, int height, Color32 fill)
     : w_(std::max(1, width)), h_(std::max(1, height)), px_(static_cast<size_t>(w_) * h_, fill) {
     markDirty(0, 0, w_, h_);
 }
 
+Texture::Texture(int width, int height, Later) : w_(std::max(1, width)), h_(std::max(1, height)) {
+    markDirty(0, 0, w_, h_);
+}
+
+std::shared_ptr<Texture> Texture::later(int width, int height, std::string name, Painter paint) {
+    auto t = std::shared_ptr<Texture>(new Texture(width, height, Later{}));
+    t->debugName = std::move(name);
+    t->painter_ = std::move(paint);
+    if (t_paintAtOnce || !t->painter_) t->paintNow();
+    return t;
+}
+
+void Texture::paintNow() const {
+    Painter paint = std::move(painter_);
+    painter_ = nullptr;
+    px_.assign(static_cast<size_t>(w_) * h_, Color32{});
+    if (paint) paint(px_, w_, h_);
+}
+
+Texture::PaintAtOnce::PaintAtOnce() : saved_(t_paintAtOnce) { t_paintAtOnce = true; }
+Texture::PaintAtOnce::~PaintAtOnce() { t_paintAtOnce = saved_; }
+
 void Texture::copyFrom(const Texture& other) {
     if (other.w_ != w_ || other.h_ != h_) return;
-    px_ = other.px_;
+    const std::vector<Color32>& from = other.pixels();
+    painter_ = nullptr;  // the old picture is all replaced: no need to paint it first
+    px_ = from;
     markDirty(0, 0, w_, h_);
 }
 

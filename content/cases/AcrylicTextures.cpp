@@ -63,22 +63,35 @@ CoatRelief coatReliefOf(const CaseSilhouette& s) {
     const PhoneModel& m = s.model();
     const size_t n = static_cast<size_t>(s.width()) * static_cast<size_t>(s.height());
     CoatRelief relief{std::vector<float>(n, 0.f), std::vector<float>(n, 0.f)};
+    // A seam depends only on its stroke and the column: each is worked out once per column, for
+    // every stroke a pixel of the canvas can lie next to (from the one above the top to two
+    // below the bottom).
+    const int firstSeam = static_cast<int>(std::floor(static_cast<float>(-bodyTop(m)) / kStroke)) - 1;
+    const int lastSeam = static_cast<int>(std::floor((static_cast<float>(s.height() - bodyTop(m)) + 0.5f) / kStroke)) + 2;
+    const int seams = lastSeam - firstSeam + 1;
+    std::vector<float> seamAt(static_cast<size_t>(seams) * static_cast<size_t>(s.width()));
+    for (int x = 0; x < s.width(); ++x) {
+        const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f;
+        for (int k = firstSeam; k <= lastSeam; ++k)
+            seamAt[static_cast<size_t>(x) * static_cast<size_t>(seams) + static_cast<size_t>(k - firstSeam)] = seam(k, bx, kStroke);
+    }
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) {
             if (!s.contains(x, y)) continue;
             const float bx = static_cast<float>(x - bodyLeft(m)) + 0.5f, by = static_cast<float>(y - bodyTop(m)) + 0.5f;
+            const float* column = &seamAt[static_cast<size_t>(x) * static_cast<size_t>(seams)];
+            auto seamOf = [&](int k) { return column[k - firstSeam]; };
             // Which stroke the pixel is in: between the seam above and the one below.
-            // Each seam is worked out once: the one shared by two neighbouring strokes is kept.
             int k = static_cast<int>(std::floor(by / kStroke));
-            float top = seam(k, bx, kStroke);
-            float bottom = by < top ? top : seam(k + 1, bx, kStroke);
+            float top = seamOf(k);
+            float bottom = by < top ? top : seamOf(k + 1);
             if (by < top) {
                 --k;
-                top = seam(k, bx, kStroke);
+                top = seamOf(k);
             } else if (by >= bottom) {
                 ++k;
                 top = bottom;
-                bottom = seam(k + 1, bx, kStroke);
+                bottom = seamOf(k + 1);
             }
             const float height = bottom - top;
             const float across = (by - top) / height;

@@ -147,14 +147,19 @@ TEST_F(MarbleFixture, PatternsArePaintedAheadOnlyWhenFramesAreDrawn) {
     marble->SelectMarbleColor(2);
     w.step(12);
     for (int n = 0; n < Marble::kPatterns; ++n)
-        EXPECT_EQ(painted(marble->marbleSprites[static_cast<size_t>(n)]), n == 2) << "headless, pattern " << n;
+        EXPECT_TRUE(marble->marbleSprites[static_cast<size_t>(n)].texture->waitingToPaint())
+            << "headless, nothing draws pattern " << n << ": it is painted only if something reads it";
 
     BlankScreen screen;
     w.engine().setRenderer(&screen);
-    w.step(Marble::kPatterns);  // one a frame
+    w.step(1);
+    EXPECT_FALSE(marble->marbleSprites[2].texture->waitingToPaint()) << "the picked stone first, before its frame is drawn";
+    w.step(Marble::kPatterns - 1);  // the rest one a frame
     w.engine().setRenderer(nullptr);
-    for (int n = 0; n < Marble::kPatterns; ++n)
+    for (int n = 0; n < Marble::kPatterns; ++n) {
+        EXPECT_FALSE(marble->marbleSprites[static_cast<size_t>(n)].texture->waitingToPaint()) << "drawn, pattern " << n;
         EXPECT_TRUE(painted(marble->marbleSprites[static_cast<size_t>(n)])) << "drawn, pattern " << n;
+    }
 }
 
 TEST(MarbleLooksAhead, TheModeCardPreparesTheLooksOnlyWhenFramesAreDrawn) {

@@ -13,7 +13,6 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/WindowPlace.h"
-#include "sdk/ads/AdNetwork.h"
 
 namespace cs::app {
 
@@ -107,16 +106,6 @@ bool saveOffscreenScreenshot(Engine& engine, const std::string& path) {
     engine.setRenderer(nullptr);
     if (!ok) std::fprintf(stderr, "casestudio: cannot write %s\n", path.c_str());
     return ok;
-}
-
-void configureAds(Engine&, const Options& options) {
-    ads::AdNetwork& network = ads::AdNetwork::current();
-    ads::AdNetworkConfig c = network.config();
-    if (options.adsLatency) c.loadLatency = *options.adsLatency;
-    if (options.adsFillRate) c.fillRate = *options.adsFillRate;
-    if (options.adsShowFailRate) c.showFailRate = *options.adsShowFailRate;
-    if (options.adsOffline) c.offline = true;
-    network.configure(c);
 }
 
 }  // namespace cs::app

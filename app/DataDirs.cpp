@@ -1,9 +1,8 @@
 #include "app/DataDirs.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #ifndef CS_DATA_FROM_BIN
 #error "the build says where the data lies from the executable"
@@ -12,16 +11,14 @@
 namespace cs::app {
 
 DataDirs findDataDirs() {
-    std::filesystem::path base;
-    if (char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
+    // The folder the game's executable lies in (read without SDL: a headless run never loads it).
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) base.clear();
     const std::filesystem::path data = (base / CS_DATA_FROM_BIN).lexically_normal();
     DataDirs d;
     d.assets = (data / "assets").string();
     d.sounds = (data / "sounds").string();
-    std::error_code ec;
     d.found = !base.empty() && std::filesystem::is_directory(d.assets, ec);
     return d;
 }

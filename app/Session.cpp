@@ -1,7 +1,5 @@
 #include "app/Session.h"
 
-#include <SDL2/SDL.h>
-
 #include <chrono>
 #include <filesystem>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include "content/modes/ModeTable.h"
 #include "app/Backends.h"
 #include "app/DataDirs.h"
+#include "app/WindowSide.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
@@ -24,10 +23,8 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("CaseStudio", "CaseStudio");
-    std::string dir = p ? p : "";
-    SDL_free(p);
-    return dir;
+    const WindowSide* side = windowSide();
+    return side ? side->prefPath("CaseStudio", "CaseStudio") : "";
 }
 
 uint64_t clockSeed() {
@@ -78,8 +75,10 @@ Session::Session(const Options& options) : options_(options) {
         cfg.platform = std::move(platform);
     } else {
         cfg.platform = std::make_unique<DesktopPlatform>();
-        cfg.audio = makeDesktopAudio(data.sounds);
-        cfg.screenSize = windowViewportSize();
+        if (const WindowSide* side = windowSide()) {
+            cfg.audio = side->makeDesktopAudio(data.sounds);
+            cfg.screenSize = side->windowViewportSize();
+        }
     }
     engine_ = std::make_unique<Engine>(std::move(cfg));
     if (options_.offline) engine_->platform().setSimulatedOffline(true);
@@ -148,7 +147,9 @@ int Session::runWindowed() {
     std::string first = startScene(options_, engine_->scenes());
     tape_.scene = first;
     engine_->scenes().loadNow(first);
-    int rc = runWindowLoop(*engine_, options_.seconds, [this] { beforeFrame(); }, [this] { afterFrame(); },
+    const WindowSide* side = windowSide();
+    if (!side) return 1;  // said why when it was loaded
+    int rc = side->runWindowLoop(*engine_, options_.seconds, [this] { beforeFrame(); }, [this] { afterFrame(); },
                            options_.screenshot, stats_.get());
     printStats();
     if (!saveRecording()) return 2;
@@ -167,7 +168,10 @@ bool Session::saveRecording() {
     return false;
 }
 
-bool Session::writeScreenshot() { return saveOffscreenScreenshot(*engine_, options_.screenshot); }
+bool Session::writeScreenshot() {
+    const WindowSide* side = windowSide();
+    return side && side->saveOffscreenScreenshot(*engine_, options_.screenshot);
+}
 
 int Session::dumpSettings() {
     for (const auto& e : engine_->settings().all()) std::printf("%s (%s) = %s\n", e.key.c_str(), e.type.c_str(), e.value.c_str());

@@ -8,6 +8,9 @@ include(GNUInstallDirs)
 
 set(CS_DATA_SUBDIR "${CMAKE_INSTALL_DATADIR}/casestudio")
 file(RELATIVE_PATH CS_DATA_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/casestudio")
+# The window and sound module (SDL's side of the game) lies in <libdir>/casestudio, found the same way.
+set(CS_MODULE_SUBDIR "${CMAKE_INSTALL_LIBDIR}/casestudio")
+file(RELATIVE_PATH CS_MODULE_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}/casestudio")
 
 function(cs_build_tree_data app_binary_dir)
   cmake_path(ABSOLUTE_PATH CS_DATA_FROM_BIN BASE_DIRECTORY "${app_binary_dir}" NORMALIZE OUTPUT_VARIABLE data)

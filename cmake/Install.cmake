@@ -1,5 +1,6 @@
 # The install rules: the game, its pictures and sounds, the desktop entry and the icon.
 install(TARGETS casestudio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS casestudio_window LIBRARY DESTINATION ${CS_MODULE_SUBDIR})
 install(DIRECTORY ${CS_ASSET_DIR}/ DESTINATION ${CS_DATA_SUBDIR}/assets)
 install(DIRECTORY ${CS_SOUND_DIR}/ DESTINATION ${CS_DATA_SUBDIR}/sounds FILES_MATCHING PATTERN "*.wav")
 install(FILES ${CMAKE_SOURCE_DIR}/app/desktop/casestudio.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # What the terminal shows: --help and --version on standard output with exit 0, a bad option on
-# standard error with exit 2, and on a machine without a sound card one line from the game
-# instead of the sound library's own messages.
+# standard error with exit 2, on a machine without a sound card one line from the game instead
+# of the sound library's own messages, and a headless run that does not load SDL.
 #   cmake -DGAME=<casestudio> -DWORK_DIR=<scratch folder> -P command_line_test.cmake
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -36,4 +36,24 @@ list(LENGTH audio_lines n)
 if(NOT n EQUAL 1)
   message(FATAL_ERROR "expected one line about the sound, got ${n}:\n${out}${err}")
 endif()
+# A headless run loads neither SDL nor its libraries (the dynamic loader names each object it
+# opens); a screenshot asks for them and gets them.
+foreach(run "headless" "screenshot")
+  set(extra)
+  if(run STREQUAL "screenshot")
+    set(extra --screenshot "${WORK_DIR}/shot.png")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env LD_DEBUG=files SDL_VIDEODRIVER=offscreen
+                          "${GAME}" --headless --seconds 0.2 ${extra}
+                  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${run}: exit ${rc}")
+  endif()
+  if(run STREQUAL "headless" AND err MATCHES "file=[^ ]*libSDL2")
+    message(FATAL_ERROR "a headless run loaded SDL")
+  endif()
+  if(run STREQUAL "screenshot" AND NOT err MATCHES "file=[^ ]*libSDL2")
+    message(FATAL_ERROR "the screenshot was taken without SDL")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${WORK_DIR}")

@@ -17,6 +17,17 @@ void giveBackFreedMemory() {
 #endif
 }
 
+void settleAllocator() {
+#if defined(__GLIBC__)
+    // A fixed threshold also stops the allocator from raising it after each big free, which
+    // is what lets the pictures of one scene land in the heap and pin it at its high mark.
+    constexpr int kOwnMappingFrom = 128 * 1024;
+    constexpr int kArenas = 2;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
 void TrimAfterLoads::afterFrame(Engine& engine) {
     const unsigned long long loads = engine.scenes().loads();
     if (loads == loadsSeen_) return;

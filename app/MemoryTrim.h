@@ -11,6 +11,13 @@ namespace cs::app {
 // count as the process's memory until they are given back. Where the allocator cannot, nothing.
 void giveBackFreedMemory();
 
+// Sets the allocator up for a game whose big blocks (pictures, canvases, sound clips) come and
+// go with the scenes: each big block gets a mapping of its own, which goes back to the system
+// the moment it is freed, instead of leaving holes in the heap that still count as the
+// process's memory; and the threads share two arenas instead of keeping one each. Before
+// anything else allocates. Where the allocator has no such settings, nothing.
+void settleAllocator();
+
 // Calls giveBackFreedMemory once after each scene load, on the platform's worker.
 class TrimAfterLoads {
 public:

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/MemoryTrim.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "game/shell/Version.h"
 
 int main(int argc, char** argv) {
+    cs::app::settleAllocator();
     std::string error;
     auto options = cs::app::parseOptions(argc, argv, error);
     if (options && !cs::app::checkOutputPaths(*options, error)) options.reset();

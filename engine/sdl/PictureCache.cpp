@@ -201,13 +201,17 @@ void PictureCache::prepare(const std::string& fullPath, int boxWidth, int boxHei
     ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, false);
 }
 
-void PictureCache::collect(uint64_t frame) {
+void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes) {
     if (!worker_) return;
     for (auto& [job, outcome] : worker_->takeFinished()) {
         --inFlight_;
+        size_t incoming = 0;
+        for (const MadeRaster& made : outcome.rasters) incoming += rasterBytes(made.pixels.width, made.pixels.height);
+        if (bytes_ + incoming > budgetBytes) evict(frame, unusedFrames, budgetBytes - std::min(incoming, budgetBytes));
         Picture& p = pictures_[job.path];
         p.asked.erase(jobName(job));
         absorb(p, job, outcome, frame);
+        outcome.rasters = {};  // its pixels are on the GPU now: let them go before the next upload
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,8 +48,10 @@ public:
     // A new scene: what the last one prepared may now go when unused.
     void nextScene() { ++scene_; }
 
-    // Textures for what the worker has finished; at the start of a frame.
-    void collect(uint64_t frame);
+    // Textures for what the worker has finished; at the start of a frame. When a picture would
+    // take the cache over `budgetBytes`, rasters no frame has used lately make room first (as in
+    // evict), so that a new scene's pictures replace the last one's instead of piling on them.
+    void collect(uint64_t frame, uint64_t unusedFrames = 0, size_t budgetBytes = SIZE_MAX);
     int missed() const { return missed_; }
     void clearMissed() { missed_ = 0; }
     bool picturesOnTheirWay() const { return inFlight_ > 0; }

@@ -50,8 +50,14 @@ void RasterWorker::hurry(const RasterJob& job) {
 }
 
 std::vector<std::pair<RasterJob, RasterOutcome>> RasterWorker::takeFinished() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(done_, {});
+    std::vector<std::pair<RasterJob, RasterOutcome>> taken;
+    {
+        std::lock_guard lock(mutex_);
+        taken = std::exchange(done_, {});
+        waitingBytes_ = 0;
+    }
+    wake_.notify_one();  // it may have stopped for room
+    return taken;
 }
 
 bool RasterWorker::idle() const {
@@ -74,9 +80,10 @@ void RasterWorker::loop() {
     std::unique_lock lock(mutex_);
     bool unwritten = false;  // made pictures still to be written to the disk cache
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || unwritten; });
+        wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && waitingBytes_ < kMaxWaitingBytes) || unwritten; });
         if (stop_) break;
-        bool urgentWaits = !queue_.empty() && queue_.front().urgent;
+        bool room = waitingBytes_ < kMaxWaitingBytes;
+        bool urgentWaits = room && !queue_.empty() && queue_.front().urgent;
         if (unwritten && !urgentWaits) {
             lock.unlock();
             unwritten = rasteriser_.writeOne();
@@ -93,6 +100,7 @@ void RasterWorker::loop() {
         busy_ = false;
         unwritten = true;
         rasterisations_ = made;
+        for (const MadeRaster& r : outcome.rasters) waitingBytes_ += r.pixels.rgba.size();
         done_.emplace_back(std::move(job), std::move(outcome));
         finished_.notify_all();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -16,9 +17,13 @@ namespace cs::sdl {
 // the main thread goes on drawing. Jobs asked for as urgent (a picture the frame on its way
 // needs) go before those only prepared (a dialogue that may pop in later). The thread keeps its
 // own rasteriser, so nothing of it is shared but the two queues. What it makes goes to the disk
-// cache when no urgent job waits.
+// cache when no urgent job waits. It stops making more while kMaxWaitingBytes of pixels wait to
+// be taken: a disk cache reads a scene's pictures far faster than the main thread uploads them,
+// and the pixels and their textures would otherwise all be held at once.
 class RasterWorker {
 public:
+    static constexpr size_t kMaxWaitingBytes = 12u << 20;
+
     explicit RasterWorker(std::shared_ptr<PictureDiskCache> disk);
     ~RasterWorker();  // finishes the job at hand and the writing, drops the other jobs
     RasterWorker(const RasterWorker&) = delete;
@@ -44,6 +49,7 @@ private:
     };
     std::deque<Queued> queue_;
     std::vector<std::pair<RasterJob, RasterOutcome>> done_;
+    size_t waitingBytes_ = 0;  // pixels in done_
     bool busy_ = false, stop_ = false;
     int rasterisations_ = 0;
     PictureRasteriser rasteriser_;  // used on the thread only

@@ -102,7 +102,7 @@ void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder) {
 
 void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
-    pictures_.collect(frameCount_);
+    pictures_.collect(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
     pictures_.clearMissed();
     frameShaded_ = 0;
     pending_.clear();

@@ -125,6 +125,31 @@ TEST_F(PictureBudget, APictureUnusedForAWhileIsDroppedUnlessTheSceneOnShowPrepar
     EXPECT_EQ(pictures.bytes(), 0u) << "another scene: unused for 400 frames, dropped";
 }
 
+TEST_F(PictureBudget, ANewScenesPicturesReplaceTheLastOnesInsteadOfPilingOnThem) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    const size_t card = 300 * 300 * 4, budget = 5 * card / 2;  // the new picture fits, not both
+    auto makeAll = [&](uint64_t frame, size_t& peak) {
+        while (pictures.picturesOnTheirWay()) {
+            pictures.waitForPictures(0.05);
+            pictures.collect(frame, 100, budget);
+            peak = std::max(peak, pictures.bytes());
+        }
+    };
+    size_t peak = 0;
+    pictures.prepare(path("quadrants.svg"), 300, 300, SpriteFit::Contain, 1);  // the last scene's
+    makeAll(1, peak);
+    ASSERT_EQ(pictures.bytes(), card);
+    pictures.nextScene();
+    pictures.prepare(path("halves.svg"), 600, 600, SpriteFit::Contain, 2);  // 600 x 300: too big to share
+    makeAll(2, peak);
+    EXPECT_LE(peak, budget) << "the budget holds while the new scene's pictures come in";
+    EXPECT_EQ(pictures.bytes(), size_t{600} * 300 * 4) << "the last scene's picture made room";
+    int made = pictures.rasterisations();
+    EXPECT_TRUE(pictures.get(path("halves.svg"), 600, 600, SpriteFit::Contain, 3));
+    EXPECT_EQ(pictures.rasterisations(), made) << "the new scene's own picture stayed";
+}
+
 // The window: a new scene stays off the screen, and the game waits, until its pictures are made.
 TEST(SceneHold, ANewSceneIsShownOnlyWithItsPicturesAndTheGameWaitsMeanwhile) {
     sdl::SdlApp app{sdl::SdlAppOptions{.width = 360, .height = 640, .vsync = false, .hidden = true}};

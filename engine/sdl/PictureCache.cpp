@@ -215,6 +215,8 @@ void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetB
     }
 }
 
+bool PictureCache::framePicturesOnTheirWay() const { return worker_ && (worker_->urgentPending() || !worker_->idleOfFinished()); }
+
 void PictureCache::waitForPictures(double seconds) {
     if (worker_ && inFlight_ > 0) worker_->waitForFinished(seconds);
 }

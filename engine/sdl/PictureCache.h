@@ -55,6 +55,8 @@ public:
     int missed() const { return missed_; }
     void clearMissed() { missed_ = 0; }
     bool picturesOnTheirWay() const { return inFlight_ > 0; }
+    // Pictures a frame asked for (not only prepared) still on their way, or made and not taken in.
+    bool framePicturesOnTheirWay() const;
     // Waits until the worker finishes a picture or `seconds` pass (returns at once without one).
     void waitForPictures(double seconds);
 

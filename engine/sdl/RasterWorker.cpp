@@ -65,6 +65,16 @@ bool RasterWorker::idle() const {
     return queue_.empty() && !busy_ && done_.empty();
 }
 
+bool RasterWorker::urgentPending() const {
+    std::lock_guard lock(mutex_);
+    return busyUrgent_ || std::any_of(queue_.begin(), queue_.end(), [](const Queued& q) { return q.urgent; });
+}
+
+bool RasterWorker::idleOfFinished() const {
+    std::lock_guard lock(mutex_);
+    return done_.empty();
+}
+
 int RasterWorker::rasterisations() const {
     std::lock_guard lock(mutex_);
     return rasterisations_;
@@ -91,13 +101,14 @@ void RasterWorker::loop() {
             continue;
         }
         RasterJob job = std::move(queue_.front().job);
+        busyUrgent_ = queue_.front().urgent;
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
         RasterOutcome outcome = rasteriser_.make(job);
         int made = rasteriser_.rasterisations();
         lock.lock();
-        busy_ = false;
+        busy_ = busyUrgent_ = false;
         unwritten = true;
         rasterisations_ = made;
         for (const MadeRaster& r : outcome.rasters) waitingBytes_ += r.pixels.rgba.size();

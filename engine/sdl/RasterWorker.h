@@ -34,6 +34,8 @@ public:
     void hurry(const RasterJob& job);
     std::vector<std::pair<RasterJob, RasterOutcome>> takeFinished();
     bool idle() const;  // nothing queued, nothing being made, nothing left to take
+    bool urgentPending() const;  // an urgent job queued or being made
+    bool idleOfFinished() const;  // nothing made waits to be taken
     // Waits until a job is finished or `seconds` have passed.
     void waitForFinished(double seconds);
     int rasterisations() const;
@@ -50,7 +52,7 @@ private:
     std::deque<Queued> queue_;
     std::vector<std::pair<RasterJob, RasterOutcome>> done_;
     size_t waitingBytes_ = 0;  // pixels in done_
-    bool busy_ = false, stop_ = false;
+    bool busy_ = false, busyUrgent_ = false, stop_ = false;
     int rasterisations_ = 0;
     PictureRasteriser rasteriser_;  // used on the thread only
     SDL_Thread* thread_ = nullptr;  // SDL's, so that what SDL keeps for it is freed when it ends

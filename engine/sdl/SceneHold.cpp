@@ -37,6 +37,11 @@ void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
     preparePictures(engine, renderer);
 }
 
+bool SceneHold::waitsWithoutDrawing(SdlRenderer& renderer) {
+    bool toCome = renderer.takeInPictures();
+    return active_ && toCome && secondsSince(since_) < kMaxSeconds;
+}
+
 bool SceneHold::holdsBack(SdlRenderer& renderer) {
     bool missing = renderer.missedPictures() > 0;
     if (!active_) {
@@ -53,8 +58,9 @@ bool SceneHold::holdsBack(SdlRenderer& renderer) {
     }
     active_ = false;
     if (tracing())
-        std::fprintf(stderr, "pictures: held %.1f ms over %d frames%s, %.1f ms made on the main thread so far\n",
-                     held * 1000, heldFrames_, missing ? " (gave up waiting)" : "", renderer.stats().rasterSeconds * 1000);
+        std::fprintf(stderr, "pictures: held %.1f ms over %d frames%s, %.1f ms made on the main thread so far, %.1f MB kept\n",
+                     held * 1000, heldFrames_, missing ? " (gave up waiting)" : "", renderer.stats().rasterSeconds * 1000,
+                     static_cast<double>(renderer.stats().pictureBytes) / (1 << 20));
     return false;
 }
 

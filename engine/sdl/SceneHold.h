@@ -20,6 +20,10 @@ public:
     // After drawing: whether this frame is held back (a new scene whose pictures are on their
     // way); a held frame is not shown and the next frame draws again without stepping.
     bool holdsBack(SdlRenderer& renderer);
+    // While holding: takes in what the worker made and says whether to go on waiting without
+    // drawing. A held frame is drawn again only once every picture it missed is in, since each
+    // frame drawn and not shown leaves its work queued in a software GL driver.
+    bool waitsWithoutDrawing(SdlRenderer& renderer);
     bool active() const { return active_; }
 
     static constexpr double kMaxSeconds = 1.0;

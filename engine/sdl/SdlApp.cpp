@@ -213,6 +213,7 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     if (hold_.active()) {
         // A new scene waits for its pictures: draw again once one arrives, without stepping.
         renderer_->waitForPictures(kStep);
+        if (hold_.waitsWithoutDrawing(*renderer_)) return true;
         engine.render();
         if (hold_.holdsBack(*renderer_)) return true;
         lastCounter_ = SDL_GetPerformanceCounter();  // the wait is not played

@@ -100,6 +100,11 @@ void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder) {
     pictures_.rasteriseInBackground(diskCacheFolder.empty() ? nullptr : std::make_shared<PictureDiskCache>(diskCacheFolder));
 }
 
+bool SdlRenderer::takeInPictures() {
+    pictures_.collect(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
+    return pictures_.framePicturesOnTheirWay();
+}
+
 void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
     pictures_.collect(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);

@@ -64,6 +64,9 @@ public:
     int missedPictures() const { return pictures_.missed(); }
     bool picturesOnTheirWay() const { return pictures_.picturesOnTheirWay(); }
     void waitForPictures(double seconds) { pictures_.waitForPictures(seconds); }
+    // Takes in the pictures the worker has made, without drawing; whether any that a frame
+    // asked for are still to come.
+    bool takeInPictures();
     // A scene was loaded: what the last one prepared may go when unused.
     void nextScene() { pictures_.nextScene(); }
 

@@ -94,8 +94,13 @@ bool PictureRasteriser::raster(Source& s, const std::string& path, int width, in
     if (surface) SDL_FreeSurface(surface);
     if (!ok) return false;
     ++rasterisations_;
-    if (disk_ && deferWrites_) unwritten_.emplace_back(key, out);
-    else if (disk_) disk_->write(key, out);
+    if (disk_ && deferWrites_) {
+        unwritten_.emplace_back(key, out);
+        unwrittenBytes_ += out.rgba.size();
+        while (unwrittenBytes_ > kMaxUnwrittenBytes) writeOne();
+    } else if (disk_) {
+        disk_->write(key, out);
+    }
     return true;
 }
 
@@ -103,6 +108,7 @@ bool PictureRasteriser::writeOne() {
     if (unwritten_.empty()) return false;
     auto [key, pixels] = std::move(unwritten_.back());
     unwritten_.pop_back();
+    unwrittenBytes_ -= pixels.rgba.size();
     disk_->write(key, pixels);
     return true;
 }

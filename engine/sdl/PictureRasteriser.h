@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,7 +48,9 @@ public:
     int rasterisations() const { return rasterisations_; }  // made afresh, not read back
 
     // With deferred writes, what is made goes to the disk cache only on writeOne(), so that a
-    // picture a frame waits for is not held up by writing the others.
+    // picture a frame waits for is not held up by writing the others; a copy of each waits in
+    // memory meanwhile, at most kMaxUnwrittenBytes of them (beyond that one is written at once).
+    static constexpr size_t kMaxUnwrittenBytes = 8u << 20;
     void deferWrites(bool on) { deferWrites_ = on; }
     bool writeOne();  // false when nothing waits to be written
 
@@ -70,6 +73,7 @@ private:
     int rasterisations_ = 0;
     bool deferWrites_ = false;
     std::vector<std::pair<PictureDiskCache::Key, RasterPixels>> unwritten_;
+    size_t unwrittenBytes_ = 0;
 };
 
 }  // namespace cs::sdl

@@ -140,6 +140,29 @@ TEST_F(DiskCache, ALaterRunReadsBackWhatAnEarlierOneMadeAndAChangedFileIsMadeAfr
     EXPECT_EQ(other.rasters[0].pixels.height, 64);
 }
 
+TEST_F(DiskCache, DeferredWritesWaitUntilAskedForButNeverPileUpPastTheirBound) {
+    auto disk = std::make_shared<PictureDiskCache>(folder.string());
+    auto written = [&] {
+        long n = 0;
+        if (fs::exists(folder))
+            for (const auto& e : fs::recursive_directory_iterator(folder)) n += e.is_regular_file();
+        return n;
+    };
+    PictureRasteriser worker(disk);
+    worker.deferWrites(true);
+    worker.make(job("halves.svg", 64, 64));
+    EXPECT_EQ(written(), 0) << "a small picture waits for a quiet moment";
+    // Pictures of about 3 MB each: the bound lets two or so wait, then they are written at once.
+    const int side = 900;
+    for (int w = side; w < side + 6; ++w) worker.make(job("quadrants.svg", w, w));
+    const size_t each = size_t{side} * side * 4;
+    EXPECT_GE(static_cast<size_t>(written()) * each, 7 * each - PictureRasteriser::kMaxUnwrittenBytes - each)
+        << "no more than the bound waits in memory";
+    while (worker.writeOne()) {
+    }
+    EXPECT_EQ(written(), 7);
+}
+
 TEST_F(DiskCache, TheFolderKeepsToItsBudgetDroppingWhatWasUsedLongestAgo) {
     const RasterPixels p = pixels(32, 32, 1);  // 4 KiB of pixels
     const uint64_t entry = 48 + p.rgba.size();

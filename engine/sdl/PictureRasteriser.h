@@ -50,7 +50,7 @@ public:
     // With deferred writes, what is made goes to the disk cache only on writeOne(), so that a
     // picture a frame waits for is not held up by writing the others; a copy of each waits in
     // memory meanwhile, at most kMaxUnwrittenBytes of them (beyond that one is written at once).
-    static constexpr size_t kMaxUnwrittenBytes = 8u << 20;
+    static constexpr size_t kMaxUnwrittenBytes = 4u << 20;
     void deferWrites(bool on) { deferWrites_ = on; }
     bool writeOne();  // false when nothing waits to be written
 

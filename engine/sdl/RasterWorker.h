@@ -22,7 +22,7 @@ namespace cs::sdl {
 // and the pixels and their textures would otherwise all be held at once.
 class RasterWorker {
 public:
-    static constexpr size_t kMaxWaitingBytes = 12u << 20;
+    static constexpr size_t kMaxWaitingBytes = 4u << 20;
 
     explicit RasterWorker(std::shared_ptr<PictureDiskCache> disk);
     ~RasterWorker();  // finishes the job at hand and the writing, drops the other jobs

@@ -152,7 +152,7 @@ TEST_F(DiskCache, DeferredWritesWaitUntilAskedForButNeverPileUpPastTheirBound) {
     worker.deferWrites(true);
     worker.make(job("halves.svg", 64, 64));
     EXPECT_EQ(written(), 0) << "a small picture waits for a quiet moment";
-    // Pictures of about 3 MB each: the bound lets two or so wait, then they are written at once.
+    // Pictures of about 3 MB each: once the bound is reached, each is written as it is made.
     const int side = 900;
     for (int w = side; w < side + 6; ++w) worker.make(job("quadrants.svg", w, w));
     const size_t each = size_t{side} * side * 4;

@@ -69,6 +69,28 @@ PictureDiskCache::Counts PictureDiskCache::counts() const {
     return counts_;
 }
 
+namespace {
+
+bool headerFits(const Header& h, const PictureDiskCache::Key& key) {
+    return std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.format == PictureDiskCache::kFormat &&
+           h.headerBytes == sizeof h && h.content == key.content && h.askedWidth == key.width &&
+           h.askedHeight == key.height && h.width > 0 && h.height > 0 && h.width <= kMaxSide && h.height <= kMaxSide;
+}
+
+uint64_t entryBytes(const Header& h) { return sizeof h + static_cast<uint64_t>(h.width) * static_cast<uint64_t>(h.height) * 4; }
+
+}  // namespace
+
+std::optional<std::pair<int, int>> PictureDiskCache::rasterSize(const Key& key) const {
+    std::ifstream in(entryPath(key), std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const auto length = static_cast<uint64_t>(in.tellg());
+    Header h{};
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || !headerFits(h, key) || length != entryBytes(h)) return std::nullopt;
+    return std::pair{h.width, h.height};
+}
+
 std::optional<RasterPixels> PictureDiskCache::read(const Key& key) {
     const std::string path = entryPath(key);
     auto count = [this](int Counts::*field) {
@@ -89,10 +111,7 @@ std::optional<RasterPixels> PictureDiskCache::read(const Key& key) {
     };
     Header h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return reject();
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat || h.headerBytes != sizeof h ||
-        h.content != key.content || h.askedWidth != key.width || h.askedHeight != key.height || h.width <= 0 ||
-        h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide)
-        return reject();
+    if (!headerFits(h, key)) return reject();
     RasterPixels out;
     out.width = h.width;
     out.height = h.height;

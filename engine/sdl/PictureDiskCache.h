@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cs::sdl {
@@ -32,6 +33,10 @@ public:
     explicit PictureDiskCache(std::string folder, uint64_t budgetBytes = kDefaultBudgetBytes);
 
     std::optional<RasterPixels> read(const Key& key);
+    // The raster size an entry holds, from its header alone (its pixels are not read, nor
+    // checked: read() does that before anything is shown); none when the entry is missing or
+    // its header or length does not add up.
+    std::optional<std::pair<int, int>> rasterSize(const Key& key) const;
     bool write(const Key& key, const RasterPixels& pixels);
     // Drops the least recently used entries until the folder holds at most the budget.
     void trim();

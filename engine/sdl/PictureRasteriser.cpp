@@ -142,6 +142,14 @@ RasterOutcome PictureRasteriser::make(const RasterJob& job) {
     const int boxW = std::max(1, job.boxWidth), boxH = std::max(1, job.boxHeight);
     float aspect = job.aspect > 0 ? job.aspect : s.aspect;
     int key = job.key;
+    if (aspect <= 0 && shapeFromDisk_ && disk_) {
+        // The box raster's shape, when kept, without its pixels; a box that is the raster
+        // wanted is read whole below.
+        if (auto size = disk_->rasterSize({s.hash, boxW, boxH})) {
+            const float kept = static_cast<float>(size->first) / static_cast<float>(size->second);
+            if (wantedWidth(kept, boxW, boxH, job.fit) > size->first + 1) s.aspect = aspect = kept;
+        }
+    }
     if (aspect <= 0) {  // the box tells nothing of the picture's own shape
         if (!add(0, boxW, boxH)) return out;
         RasterPixels& first = out.rasters.back().pixels;

@@ -54,6 +54,12 @@ public:
     void deferWrites(bool on) { deferWrites_ = on; }
     bool writeOne();  // false when nothing waits to be written
 
+    // An SVG seen for the first time is rasterised for its box only to learn its shape when the
+    // fit wants it wider. With this on, a shape the disk cache already knows (from that box
+    // raster's header) is taken from there and only the wider raster is read and handed back:
+    // half the reading and sending for the window, whose pictures need no such stand-in.
+    void shapeFromDisk(bool on) { shapeFromDisk_ = on; }
+
     // The width an SVG of this aspect gets for a box and fit, at least 1.
     static int wantedWidth(float aspect, int boxWidth, int boxHeight, SpriteFit fit);
 
@@ -72,6 +78,7 @@ private:
     std::unordered_map<std::string, Source> sources_;
     int rasterisations_ = 0;
     bool deferWrites_ = false;
+    bool shapeFromDisk_ = false;
     std::vector<std::pair<PictureDiskCache::Key, RasterPixels>> unwritten_;
     size_t unwrittenBytes_ = 0;
 };

@@ -10,6 +10,7 @@ namespace cs::sdl {
 
 RasterWorker::RasterWorker(std::shared_ptr<PictureDiskCache> disk) : rasteriser_(std::move(disk)) {
     rasteriser_.deferWrites(true);
+    rasteriser_.shapeFromDisk(true);
     thread_ = SDL_CreateThread(
         [](void* self) {
             static_cast<RasterWorker*>(self)->loop();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "../TempPath.h"
 #include "DrawFixture.h"
@@ -161,6 +162,37 @@ TEST_F(DiskCache, DeferredWritesWaitUntilAskedForButNeverPileUpPastTheirBound) {
     while (worker.writeOne()) {
     }
     EXPECT_EQ(written(), 7);
+}
+
+// The window's worker learns a kept picture's shape from the box raster's header and reads only
+// the wider raster the fit wants; a box entry whose header or length does not add up is read
+// (and rebuilt) the ordinary way.
+TEST_F(DiskCache, AKeptShapeComesFromTheHeaderSoOnlyTheWiderRasterIsRead) {
+    auto disk = std::make_shared<PictureDiskCache>(folder.string());
+    const RasterJob cover{job("halves.svg", 64, 64).path, 64, 64, SpriteFit::Cover, 0, 0};
+    RasterOutcome made = PictureRasteriser(disk).make(cover);
+    ASSERT_EQ(made.rasters.size(), 2u) << "the box raster, then the width a 2:1 picture covering the box wants";
+    std::ifstream file(cover.path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const fs::path boxEntry = disk->entryPath({PictureDiskCache::hashBytes(bytes.data(), bytes.size()), 64, 64});
+    ASSERT_TRUE(fs::exists(boxEntry));
+    struct Case {
+        const char* name;
+        bool cutBoxEntry;
+        size_t rasters;
+        int rasterised;
+    };
+    for (Case k : {Case{"kept", false, 1, 0}, Case{"box entry cut short", true, 2, 1}}) {
+        if (k.cutBoxEntry) fs::resize_file(boxEntry, fs::file_size(boxEntry) - 4);
+        PictureRasteriser worker(disk);
+        worker.shapeFromDisk(true);
+        RasterOutcome read = worker.make(cover);
+        EXPECT_EQ(worker.rasterisations(), k.rasterised) << k.name;
+        ASSERT_EQ(read.rasters.size(), k.rasters) << k.name;
+        EXPECT_FLOAT_EQ(read.aspect, 2) << k.name;
+        EXPECT_EQ(read.rasters.back().key, made.rasters.back().key) << k.name;
+        EXPECT_EQ(read.rasters.back().pixels.rgba, made.rasters.back().pixels.rgba) << k.name;
+    }
 }
 
 TEST_F(DiskCache, TheFolderKeepsToItsBudgetDroppingWhatWasUsedLongestAgo) {

@@ -48,6 +48,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     sdl::SdlAppOptions windowOptions;
     windowOptions.place = sdl::loadWindowPlace(engine.settings());
     windowOptions.pictureCacheDir = pictureCacheDir();
+    windowOptions.rendererOnFirstFrame = true;  // the shop's pictures are read while the driver loads
     sdl::SdlApp window(windowOptions);
     if (!window.ok()) {
         std::fprintf(stderr, "casestudio: cannot open a window (try --headless)\n");
@@ -85,6 +86,11 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
         pausedMeanwhile = false;
         start = std::chrono::steady_clock::now();
         stats->frameBegins(engine);
+    }
+    if (!window.ok()) {  // the first frame found no renderer (said in the log)
+        engine.setRenderer(nullptr);
+        std::fprintf(stderr, "casestudio: cannot open a window (try --headless)\n");
+        return 1;
     }
     if (!saved) saved = window.renderer().savePng(screenshot);
     engine.setRenderer(nullptr);

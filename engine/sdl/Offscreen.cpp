@@ -6,6 +6,7 @@ namespace cs::sdl {
 
 std::unique_ptr<SdlRenderer> makeOffscreenRenderer(int width, int height) {
     if (!ensureInitialised()) return nullptr;
+    keepGraphicsLibraryLoaded();
     SDL_Window* window = SDL_CreateWindow("Case Studio (offscreen)", 0, 0, width, height, SDL_WINDOW_HIDDEN);
     if (!window) {
         logError(std::string("Offscreen window could not be made: ") + SDL_GetError());

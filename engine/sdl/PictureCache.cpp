@@ -18,6 +18,12 @@ RenderTexture view(const auto& raster) { return {raster.texture, raster.width, r
 
 size_t rasterBytes(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 
+size_t pixelBytes(const RasterOutcome& outcome) {
+    size_t n = 0;
+    for (const MadeRaster& made : outcome.rasters) n += made.pixels.rgba.size();
+    return n;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* sdl) : sdl_(sdl) {}
@@ -87,6 +93,7 @@ RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int b
                                 uint64_t frame) {
     Picture& p = pictures_[fullPath];
     if (p.failed && p.rasters.empty()) return {};
+    if (!ready_.empty()) sendReady(p, fullPath, frame);
     boxWidth = std::max(1, boxWidth);
     boxHeight = std::max(1, boxHeight);
     return worker_ ? getLater(p, fullPath, boxWidth, boxHeight, fit, frame)
@@ -201,17 +208,49 @@ void PictureCache::prepare(const std::string& fullPath, int boxWidth, int boxHei
     ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, false);
 }
 
+void PictureCache::sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t frame) {
+    size_t incoming = 0;
+    for (const MadeRaster& made : outcome.rasters) incoming += rasterBytes(made.pixels.width, made.pixels.height);
+    if (bytes_ + incoming > sendBudgetBytes_)
+        evict(frame, sendUnusedFrames_, sendBudgetBytes_ - std::min(incoming, sendBudgetBytes_));
+    Picture& p = pictures_[job.path];
+    p.asked.erase(jobName(job));
+    absorb(p, job, outcome, frame);
+    outcome.rasters = {};  // its pixels are on the GPU now: let them go before the next upload
+}
+
+void PictureCache::sendReady(Picture& p, const std::string& fullPath, uint64_t frame) {
+    if (p.asked.empty()) return;  // nothing of it on its way
+    for (auto it = ready_.begin(); it != ready_.end();) {
+        if (it->first.path == fullPath) {
+            auto [job, outcome] = std::move(*it);
+            it = ready_.erase(it);
+            readyBytes_ -= pixelBytes(outcome);
+            sendJob(job, outcome, frame);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes) {
+    sendUnusedFrames_ = unusedFrames;
+    sendBudgetBytes_ = budgetBytes;
     if (!worker_) return;
-    for (auto& [job, outcome] : worker_->takeFinished()) {
-        --inFlight_;
-        size_t incoming = 0;
-        for (const MadeRaster& made : outcome.rasters) incoming += rasterBytes(made.pixels.width, made.pixels.height);
-        if (bytes_ + incoming > budgetBytes) evict(frame, unusedFrames, budgetBytes - std::min(incoming, budgetBytes));
-        Picture& p = pictures_[job.path];
-        p.asked.erase(jobName(job));
-        absorb(p, job, outcome, frame);
-        outcome.rasters = {};  // its pixels are on the GPU now: let them go before the next upload
+    // No more is taken while as much as the worker may keep waits here: pixels are held once.
+    if (readyBytes_ < RasterWorker::kMaxWaitingBytes)
+        for (auto& finished : worker_->takeFinished()) {
+            --inFlight_;
+            readyBytes_ += pixelBytes(finished.second);
+            ready_.push_back(std::move(finished));
+        }
+    // Oldest first; a frame that asks for one of the others sends it itself.
+    for (size_t sent = 0; !ready_.empty() && sent < kSendAheadBytesPerFrame;) {
+        auto [job, outcome] = std::move(ready_.front());
+        ready_.pop_front();
+        sent += pixelBytes(outcome);
+        readyBytes_ -= pixelBytes(outcome);
+        sendJob(job, outcome, frame);
     }
 }
 

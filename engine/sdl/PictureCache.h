@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,9 @@ class RasterWorker;
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* sdl);
+    // The SDL renderer that textures are made on, when it came after the cache; before it,
+    // pictures can only be asked for (prepare), not collected.
+    void attach(SDL_Renderer* sdl) { sdl_ = sdl; }
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -48,9 +52,12 @@ public:
     // A new scene: what the last one prepared may now go when unused.
     void nextScene() { ++scene_; }
 
-    // Textures for what the worker has finished; at the start of a frame. When a picture would
-    // take the cache over `budgetBytes`, rasters no frame has used lately make room first (as in
-    // evict), so that a new scene's pictures replace the last one's instead of piling on them.
+    // Takes in what the worker has finished; at the start of a frame. A picture goes to the
+    // GPU when a frame first asks for it; what no frame has asked for yet (prepared ahead) goes
+    // a little each frame, so that a start or a load that prepared a whole scene does not send
+    // all of it in the frame that shows it. When a picture would take the cache over
+    // `budgetBytes`, rasters no frame has used lately make room first (as in evict), so that a
+    // new scene's pictures replace the last one's instead of piling on them.
     void collect(uint64_t frame, uint64_t unusedFrames = 0, size_t budgetBytes = SIZE_MAX);
     int missed() const { return missed_; }
     void clearMissed() { missed_ = 0; }
@@ -71,6 +78,8 @@ public:
 
     // Requests of one size before it is rasterised when a stand-in exists.
     static constexpr int kRequestsBeforeExactRaster = 3;
+    // Pixels of prepared pictures sent to the GPU per frame before any frame asks for them.
+    static constexpr size_t kSendAheadBytesPerFrame = size_t{2} << 20;
 
 private:
     struct Raster {
@@ -95,6 +104,9 @@ private:
     void ask(Picture& p, RasterJob job, bool urgent);
     // Takes in what was made: textures, the aspect, a failure (logged).
     void absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame);
+    // Sends what the worker made of this picture, if anything waits.
+    void sendReady(Picture& p, const std::string& fullPath, uint64_t frame);
+    void sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t frame);
     Raster* find(Picture& p, int key);
     void destroy(Raster& r);
 
@@ -102,6 +114,10 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     PictureRasteriser rasteriser_;  // the frame mode's
     std::unique_ptr<RasterWorker> worker_;
+    std::deque<std::pair<RasterJob, RasterOutcome>> ready_;  // made on the worker, not sent yet
+    size_t readyBytes_ = 0;                                   // their pixels
+    uint64_t sendUnusedFrames_ = 0;  // collect's bounds, for pictures sent when a frame asks
+    size_t sendBudgetBytes_ = SIZE_MAX;
     size_t bytes_ = 0;
     double rasterSeconds_ = 0;
     int missed_ = 0, inFlight_ = 0;

@@ -12,9 +12,10 @@ enum PointerKind { kDown, kMove, kUp };
 constexpr int kTitleBarMargin = 64;  // the usable desktop still holds the window's frame
 }  // namespace
 
-SdlApp::SdlApp(SdlAppOptions options) {
+SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
+    const SdlAppOptions& o = options_;
     if (!ensureInitialised()) return;
-    int w = options.width, h = options.height;
+    int w = o.width, h = o.height;
     if (w <= 0 || h <= 0) {
         SDL_Rect usable{0, 0, 720, 1280 + kTitleBarMargin};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280 + kTitleBarMargin};
@@ -24,32 +25,45 @@ SdlApp::SdlApp(SdlAppOptions options) {
     }
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     bool startFullScreen = false;
-    if (options.place && placeIsOnScreen(*options.place)) {
-        x = options.place->x;
-        y = options.place->y;
-        w = options.place->width;
-        h = options.place->height;
-        startFullScreen = options.place->fullScreen;
+    if (o.place && placeIsOnScreen(*o.place)) {
+        x = o.place->x;
+        y = o.place->y;
+        w = o.place->width;
+        h = o.place->height;
+        startFullScreen = o.place->fullScreen;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
+    const bool showNow = !o.hidden && !o.rendererOnFirstFrame;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (showNow ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(o.title.c_str(), x, y, w, h, flags);
     if (!window_) {
         logError(std::string("Window could not be opened: ") + SDL_GetError());
         return;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
     rememberWindowedPlace();
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_ = std::make_unique<SdlRenderer>(nullptr, 1, 1, SdlRenderer::Target::Window);
+    renderer_->rasteriseInBackground(o.pictureCacheDir);
+    updateViewport(nullptr);
+    fullScreenPending_ = startFullScreen;
+    if (!o.rendererOnFirstFrame && !openRenderer()) renderer_.reset();
+}
+
+bool SdlApp::openRenderer() {
+    keepGraphicsLibraryLoaded();
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     sdl_ = SDL_CreateRenderer(window_, -1, rflags);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_) {
         logError(std::string("Renderer could not be made: ") + SDL_GetError());
-        return;
+        failed_ = true;
+        return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, 1, 1, SdlRenderer::Target::Window);
+    renderer_->attach(sdl_);
+    if (!options_.hidden && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
     updateViewport(nullptr);
-    renderer_->rasteriseInBackground(options.pictureCacheDir);
-    if (startFullScreen) setFullScreen(true);
+    if (fullScreenPending_) setFullScreen(true);
+    fullScreenPending_ = false;
+    return true;
 }
 
 bool SdlApp::placeIsOnScreen(const WindowPlace& place) {
@@ -104,7 +118,7 @@ SdlApp::~SdlApp() {
 
 void SdlApp::updateViewport(Engine* engine) {
     int ow = 0, oh = 0;
-    if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) SDL_GetWindowSize(window_, &ow, &oh);
+    if (!sdl_ || SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) SDL_GetWindowSizeInPixels(window_, &ow, &oh);
     viewport_ = fitPortrait(ow, oh);
     if (renderer_) renderer_->placeInWindow({viewport_.x, viewport_.y, viewport_.w, viewport_.h}, kBars);
     if (engine) engine->camera().screenSize = viewportSize();
@@ -220,7 +234,8 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         accumulator_ = 0;
     } else {
         uint64_t now = SDL_GetPerformanceCounter();
-        if (lastCounter_ == 0) {
+        const bool first = lastCounter_ == 0;
+        if (first) {
             // The first frame steps once, so that a scene that hands over at once (the splash
             // on a later start) is never drawn, nor its pictures made.
             lastCounter_ = now;
@@ -233,15 +248,27 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         } else {
             accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);
             // A frame that arrives a hair early (vsync jitter) still steps.
+            bool handedOver = false;
             while (accumulator_ + 1e-4 >= kStep) {
+                const uint64_t loads = engine.scenes().loads();
                 engine.step(kStep);
                 accumulator_ -= kStep;
+                // The scene handed over to in the first frame steps once too before it is drawn:
+                // the first frame shows it started (its loading overlay put away) and ready
+                // for a tap.
+                if (first && !handedOver && engine.scenes().loads() != loads) {
+                    handedOver = true;
+                    accumulator_ += kStep;
+                }
             }
             accumulator_ = std::max(0.0, accumulator_);
         }
+        // The first frame asks for its pictures before the renderer is made (when that waits
+        // for it), so that the worker reads them while the graphics driver loads.
+        if (!minimised_) hold_.prepareNewScene(engine, *renderer_);
+        if (!sdl_ && !openRenderer()) return false;
         if (engine.quitRequested()) return false;
         if (minimised_) return true;
-        hold_.prepareNewScene(engine, *renderer_);
         engine.render();
         if (hold_.holdsBack(*renderer_)) return true;
     }
@@ -255,7 +282,7 @@ void SdlApp::run(Engine& engine, const std::function<void()>& afterFrame) {
     }
     // The window's buffer is undefined once shown: draw the last frame again, unshown, so that
     // it can still be read back (a screenshot at exit).
-    if (ok() && engine.renderer() == renderer_.get()) engine.render();
+    if (ok() && sdl_ && engine.renderer() == renderer_.get()) engine.render();
     if (engine.renderer() == renderer_.get()) engine.setRenderer(nullptr);
 }
 

@@ -27,6 +27,10 @@ struct SdlAppOptions {
     std::optional<WindowPlace> place = std::nullopt;
     // Where rasterised pictures are kept between runs (empty: not kept).
     std::string pictureCacheDir = {};
+    // The renderer (and the graphics driver it loads, a good part of a start) is made in the
+    // first frame, after its steps, while the picture worker reads what that frame will draw;
+    // the window is shown then. Until then renderer().sdl() is null.
+    bool rendererOnFirstFrame = false;
 };
 
 // The desktop window: a resizable, high-DPI portrait window that shows the 9:16 viewport
@@ -43,7 +47,7 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return renderer_ != nullptr && !failed_; }
     // The viewport in pixels: what the engine's camera and EngineConfig::screenSize should be.
     Vec2 viewportSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
     const Viewport& viewport() const { return viewport_; }
@@ -71,6 +75,9 @@ public:
     static constexpr Color kBars = Color::rgb(0x3B2E5A);
 
 private:
+    // Makes the SDL renderer (GL, else SDL's software one) and shows the window; false after
+    // logging why when there is none.
+    bool openRenderer();
     void updateViewport(Engine* engine);
     Vec2 outputPixels(int windowX, int windowY) const;
     void pointer(Engine& engine, int kind, int windowX, int windowY);
@@ -83,6 +90,9 @@ private:
     void setPauseReason(Engine& engine, PauseReason reason, bool on);
     void rememberWindowedPlace();
 
+    SdlAppOptions options_;
+    bool failed_ = false;             // no renderer could be made
+    bool fullScreenPending_ = false;  // switched on once the renderer is made
     bool closed_ = false;
     bool minimised_ = false;
     bool fullScreen_ = false;

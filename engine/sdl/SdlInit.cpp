@@ -17,9 +17,6 @@ bool ensureInitialised() {
             logError(std::string("SDL video could not start: ") + SDL_GetError());
             return false;
         }
-        // Keep the GL library loaded for the whole run: renderers made one after another
-        // (screenshots, tests) then do not load and unload the driver each time.
-        if (SDL_GL_LoadLibrary(nullptr) != 0) SDL_ClearError();  // no GL: SDL's software renderer
         if (TTF_Init() != 0) {
             logError(std::string("SDL_ttf could not start: ") + TTF_GetError());
             return false;
@@ -29,6 +26,15 @@ bool ensureInitialised() {
         return true;
     }();
     return ok;
+}
+
+void keepGraphicsLibraryLoaded() {
+    static const bool loaded = [] {
+        if (SDL_GL_LoadLibrary(nullptr) == 0) return true;
+        SDL_ClearError();  // no GL: SDL's software renderer
+        return false;
+    }();
+    (void)loaded;
 }
 
 void logError(const std::string& text) {

@@ -7,6 +7,12 @@ namespace cs::sdl {
 // whether that worked. Leaves them running until the process ends.
 bool ensureInitialised();
 
+// Loads the GL library (and with it the graphics driver) once per process and keeps it for the
+// whole run, so that renderers made one after another (screenshots, tests) do not load and
+// unload the driver each time. Loading it takes a good part of a start, so it waits for the
+// first renderer. Without GL, SDL's software renderer is used.
+void keepGraphicsLibraryLoaded();
+
 // An error line in the running engine's log (or SDL's log when no engine runs).
 void logError(const std::string& text);
 

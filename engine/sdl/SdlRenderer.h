@@ -37,6 +37,12 @@ public:
     // Shows the frame drawn in the window.
     void present();
     SDL_Renderer* sdl() const { return sdl_; }
+    // A window renderer made before its SDL renderer (pictures can be asked for meanwhile)
+    // draws with `sdl` (not owned) from now on; nothing is drawn before.
+    void attach(SDL_Renderer* sdl) {
+        sdl_ = sdl;
+        pictures_.attach(sdl);
+    }
     // Makes this renderer own (and destroy, after its textures) the SDL renderer and its window.
     void adopt(SDL_Window* window) {
         owned_.renderer = sdl_;

@@ -8,6 +8,8 @@
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/SdlApp.h"
 
+#include <optional>
+
 using namespace cs;
 using namespace cs::testing;
 
@@ -171,6 +173,51 @@ TEST(SceneHold, ANewSceneIsShownOnlyWithItsPicturesAndTheGameWaitsMeanwhile) {
     EXPECT_EQ(app.renderer().missedPictures(), 0) << "the first frame shown has its picture";
     EXPECT_EQ(engine.time().frameCount, 1) << "one step, then the game waited for the picture";
     engine.setRenderer(nullptr);
+}
+
+// Hands over to the shop at its start, as the splash does on a later start.
+struct HandOver : Component {
+    void onStart() override { Engine::current().scenes().load("Shop"); }
+};
+// Puts its object away at its start, as the shop's loading overlay does.
+struct PutAway : Component {
+    void onStart() override { object().setVisible(false); }
+};
+
+// The first frame shown of a start is the scene handed over to, started (its overlay put away)
+// and with its pictures, whether the renderer is made with the window or in that first frame.
+TEST(SceneHold, TheFirstFrameShowsTheSceneHandedOverToStartedAndWithItsPictures) {
+    for (bool rendererOnFirstFrame : {false, true}) {
+        SCOPED_TRACE(rendererOnFirstFrame ? "renderer made in the first frame" : "renderer made with the window");
+        sdl::SdlApp app{sdl::SdlAppOptions{.width = 360, .height = 640, .vsync = false, .hidden = true,
+                                           .rendererOnFirstFrame = rendererOnFirstFrame}};
+        ASSERT_TRUE(app.ok());
+        EngineConfig c;
+        c.screenSize = app.viewportSize();
+        c.assetDir = testDataDir();
+        Engine engine(std::move(c));
+        engine.scenes().registerScene("Hand", [](Scene& s) { s.create("Splash").add<HandOver>(); });
+        engine.scenes().registerScene("Shop", [](Scene& s) {
+            Object& canvas = s.create("Canvas");
+            canvas.add<Canvas>();
+            Object& pic = canvas.addChild("Pic");
+            pic.rect().sizeOffset = {600, 600};
+            pic.add<Image>().sprite = "quadrants.svg";
+            Object& overlay = canvas.addChild("Overlay");
+            overlay.rect().sizeOffset = {720, 1280};
+            overlay.add<Image>().color = kRed;
+            overlay.add<PutAway>();
+        });
+        engine.scenes().loadNow("Hand");
+        std::optional<Texture> shown;
+        while (!shown) ASSERT_TRUE(app.frame(engine, [&] { shown = app.renderer().readPixels(); }));
+        EXPECT_EQ(engine.scenes().active().name, "Shop");
+        EXPECT_EQ(app.renderer().missedPictures(), 0) << "the first frame shown has its picture";
+        const Color32 middle = shown->get(shown->width() / 2, shown->height() / 2);
+        EXPECT_FALSE(looksLike(middle, kRed, 30)) << "the overlay was put away before the first frame";
+        EXPECT_GT(middle.a, 0) << "the picture is drawn";
+        engine.setRenderer(nullptr);
+    }
 }
 
 }  // namespace

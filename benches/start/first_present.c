@@ -1,6 +1,8 @@
 // Preloaded into the game by start_time.py: prints how long after the launcher's clock reading
 // (CS_START_NS, CLOCK_REALTIME nanoseconds) the window showed its first frame, and its first
-// frame after the log said "Scene loaded: <CS_START_SCENE>" (default MainMenu). With
+// frame after the log said "Scene loaded: <CS_START_SCENE>" (default MainMenu), or its
+// CS_START_FRAME-th (default 1: a build that shows a scene before it has started, the loading
+// overlay still up, takes a tap only from its second). With
 // CS_FRAME_GAPS=1 it also prints, for each scene load, the longest wait between two frames shown
 // in the two seconds after it. It measures any build of the game the same way, old or new,
 // without a line of the game's code.
@@ -20,7 +22,7 @@ static long long nowNs(void) {
     return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-static int sceneSeen = 0, sceneShown = 0, presents = 0;
+static int sceneSeen = 0, sceneShown = 0, presents = 0, sceneFrames = 0;
 static char loading[64] = "";
 static long long loadedAt = 0, lastPresent = 0, longestGap = 0;
 
@@ -59,7 +61,8 @@ void SDL_RenderPresent(void* renderer) {
     const char* start = getenv("CS_START_NS");
     if (!start) return;
     if (presents++ == 0) fprintf(stderr, "first frame after %.1f ms\n", (double)(now - atoll(start)) / 1e6);
-    if (sceneSeen && !sceneShown) {
+    const char* wantedFrame = getenv("CS_START_FRAME");
+    if (sceneSeen && !sceneShown && ++sceneFrames >= (wantedFrame ? atoi(wantedFrame) : 1)) {
         sceneShown = 1;
         fprintf(stderr, "first shop frame after %.1f ms\n", (double)(now - atoll(start)) / 1e6);
     }

@@ -2,7 +2,11 @@
 """Start time to the first shop frame, and the longest wait between two frames shown around
 scene loads, of one or more builds of the game in a real window (Xvfb).
 
-  python3 benches/start/start_time.py [--runs 7] [--display :91] [--loads 40] LABEL=BINARY ...
+  python3 benches/start/start_time.py [--runs 7] [--display :91] [--loads 40] LABEL=BINARY[#FRAME] ...
+
+FRAME (default 1) counts the frames shown after the shop's scene is loaded: builds before the
+first frame showed the shop started (main up to 1ef4e8b) showed the loading overlay first and
+took a tap only in their second, so compare those with #2.
 
 For each build: a fresh data folder is primed (the privacy is accepted by autoplay); then, runs
 times, the picture cache folder is emptied and the game started twice: the "first start" (no
@@ -31,9 +35,10 @@ def build_probe(folder):
     return probe
 
 
-def run(binary, probe, data, cache, args, extra_env=None):
+def run(binary, probe, data, cache, args, extra_env=None, frame=1):
     env = dict(os.environ)
-    env.update({"LD_PRELOAD": probe, "XDG_CACHE_HOME": cache, "CS_START_NS": str(time.time_ns())})
+    env.update({"LD_PRELOAD": probe, "XDG_CACHE_HOME": cache, "CS_START_NS": str(time.time_ns()),
+                "CS_START_FRAME": str(frame)})
     env.update(extra_env or {})
     out = subprocess.run([binary, "--data-dir", data] + args, env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True, timeout=600).stderr
@@ -63,13 +68,15 @@ def main():
         probe = build_probe(work)
         for build in a.builds:
             label, binary = build.split("=", 1)
+            binary, _, frame = binary.partition("#")
+            frame = int(frame or 1)
             data, cache = os.path.join(work, label, "data"), os.path.join(work, label, "cache")
             run(binary, probe, data, cache, ["--autoplay", "--seconds", "5"])  # accepts the privacy
             first, second = [], []
             for _ in range(a.runs):
                 shutil.rmtree(cache, ignore_errors=True)
-                first.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "2"])))
-                second.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "1"])))
+                first.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "2"], frame=frame)))
+                second.append(shop_ms(run(binary, probe, data, cache, ["--seconds", "1"], frame=frame)))
             print(f"{label}: first shop frame, first start  median {statistics.median(first):.0f} ms  "
                   f"(runs: {' '.join(f'{v:.0f}' for v in first)})")
             print(f"{label}: first shop frame, second start median {statistics.median(second):.0f} ms  "

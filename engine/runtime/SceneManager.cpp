@@ -21,6 +21,12 @@ void SceneManager::load(const std::string& name) {
     pending_ = name;
 }
 
+void SceneManager::announce(const std::string& name) {
+    if (!has(name)) return;  // the load itself reports it
+    announced_ = name;
+    ++announcements_;
+}
+
 void SceneManager::applyPendingLoad() {
     if (pending_.empty()) return;
     std::string name = std::move(pending_);

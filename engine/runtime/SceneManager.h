@@ -27,6 +27,11 @@ public:
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     bool loadPending() const { return !pending_.empty(); }
+    // Says that a load of `name` is coming soon (a loading overlay went up), so that what the
+    // scene needs can be made ahead. Changes nothing in the game.
+    void announce(const std::string& name);
+    const std::string& announced() const { return announced_; }
+    uint64_t announcements() const { return announcements_; }
     uint64_t loads() const { return loads_; }  // scenes loaded so far, the first one included
 
     // Engine internals.
@@ -41,6 +46,8 @@ private:
     std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
     std::string pending_;
     uint64_t loads_ = 0;
+    std::string announced_;
+    uint64_t announcements_ = 0;
 };
 
 // Marks a root object to survive scene loads (a child is lifted to the root first).

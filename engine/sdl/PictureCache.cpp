@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlInit.h"
@@ -35,11 +36,28 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk) {
-    if (!worker_) worker_ = std::make_unique<RasterWorker>(std::move(disk));
+    if (worker_) return;
+    if (disk) scenePictures_ = ScenePictures(disk->folder() + "/scenes");
+    worker_ = std::make_unique<RasterWorker>(std::move(disk));
 }
 
 int PictureCache::rasterisations() const {
     return rasteriser_.rasterisations() + (worker_ ? worker_->rasterisations() : 0);
+}
+
+PictureCache::Raster* PictureCache::nearest(Picture& p, int key, Raster** standIn, float range) {
+    float best = 0;
+    for (Raster& r : p.rasters) {
+        if (std::abs(r.key - key) <= 1) return &r;
+        if (!standIn) continue;
+        float ratio = static_cast<float>(r.key) / static_cast<float>(key);
+        float badness = std::fabs(std::log(ratio));
+        if (ratio * range >= 1.f && ratio <= range && (!*standIn || badness < best)) {
+            *standIn = &r;
+            best = badness;
+        }
+    }
+    return nullptr;
 }
 
 PictureCache::Raster* PictureCache::find(Picture& p, int key) {
@@ -115,18 +133,9 @@ RenderTexture PictureCache::getNow(Picture& p, const std::string& fullPath, int 
     }
     int key = PictureRasteriser::wantedWidth(p.aspect, boxWidth, boxHeight, fit);
     Raster* standIn = nullptr;
-    float best = 0;
-    for (Raster& r : p.rasters) {
-        if (std::abs(r.key - key) <= 1) {
-            r.lastUsed = frame;
-            return view(r);
-        }
-        float ratio = static_cast<float>(r.key) / static_cast<float>(key);
-        float badness = std::fabs(std::log(ratio));
-        if (ratio >= 0.5f && ratio <= 2.f && (!standIn || badness < best)) {
-            standIn = &r;
-            best = badness;
-        }
+    if (Raster* exact = nearest(p, key, &standIn, 2.f)) {
+        exact->lastUsed = frame;
+        return view(*exact);
     }
     if (standIn && (p.failed || ++p.requests[key] < kRequestsBeforeExactRaster)) {
         standIn->lastUsed = frame;
@@ -155,7 +164,10 @@ void PictureCache::ask(Picture& p, RasterJob job, bool urgent) {
 RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight,
                                      SpriteFit fit, uint64_t frame) {
     if (p.rasters.empty()) {
-        if (!p.failed) ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, true);
+        if (!p.failed) {
+            ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, true);
+            scenePictures_.note(sceneName_, {fullPath, boxWidth, boxHeight, fit});  // next time, made ahead
+        }
         ++missed_;
         return {};
     }
@@ -167,21 +179,14 @@ RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, in
     // Any size stands in (the GPU scales it) until this one arrives; a size only passing by is
     // not asked for.
     Raster* standIn = nullptr;
-    float best = 0;
-    for (Raster& r : p.rasters) {
-        if (std::abs(r.key - key) <= 1) {
-            r.lastUsed = frame;
-            return view(r);
-        }
-        float badness = std::fabs(std::log(static_cast<float>(r.key) / static_cast<float>(key)));
-        if (!standIn || badness < best) {
-            standIn = &r;
-            best = badness;
-        }
+    if (Raster* exact = nearest(p, key, &standIn, std::numeric_limits<float>::infinity())) {
+        exact->lastUsed = frame;
+        return view(*exact);
     }
     if (!p.failed && ++p.requests[key] >= kRequestsBeforeExactRaster) {
         p.requests.erase(key);
         ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, true);
+        scenePictures_.note(sceneName_, {fullPath, boxWidth, boxHeight, fit});
     }
     standIn->lastUsed = frame;
     return view(*standIn);
@@ -194,18 +199,46 @@ void PictureCache::prepare(const std::string& fullPath, int boxWidth, int boxHei
     p.preparedFor = scene_;
     boxWidth = std::max(1, boxWidth);
     boxHeight = std::max(1, boxHeight);
+    scenePictures_.note(sceneName_, {fullPath, boxWidth, boxHeight, fit});
+    askAhead(p, fullPath, boxWidth, boxHeight, fit, frame);
+}
+
+bool PictureCache::askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit,
+                            uint64_t frame) {
     if (p.rasters.empty()) {
         ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, false);
-        return;
+        return true;
     }
-    if (!p.svg) return;
+    if (!p.svg) return false;
     int key = PictureRasteriser::wantedWidth(p.aspect, boxWidth, boxHeight, fit);
-    for (Raster& r : p.rasters)
-        if (std::abs(r.key - key) <= 1) {
-            r.lastUsed = std::max(r.lastUsed, frame);
-            return;
-        }
+    if (Raster* made = nearest(p, key, nullptr)) {
+        made->lastUsed = std::max(made->lastUsed, frame);
+        return false;
+    }
     ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, key}, false);
+    return true;
+}
+
+void PictureCache::nextScene(const std::string& name, int width, int height) {
+    scenePictures_.save(sceneName_);
+    ++scene_;
+    sceneName_ = name;
+    screenW_ = width;
+    screenH_ = height;
+    scenePictures_.setScreen(width, height);
+}
+
+void PictureCache::expect(const std::string& scene, int width, int height, uint64_t frame) {
+    if (!worker_ || scene.empty()) return;
+    scenePictures_.setScreen(width, height);
+    const std::set<ScenePictures::Wanted> wanted = scenePictures_.of(scene);  // a copy: the screen goes back below
+    scenePictures_.setScreen(screenW_, screenH_);  // what the scene on show notes is of its own size
+    for (const ScenePictures::Wanted& w : wanted) {
+        Picture& p = pictures_[w.path];
+        if (p.failed) continue;
+        p.expectedAfter = scene_;
+        askAhead(p, w.path, w.width, w.height, w.fit, frame);
+    }
 }
 
 void PictureCache::sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t frame) {
@@ -264,10 +297,10 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
     for (auto& [path, p] : pictures_) {
         uint64_t newest = 0;
         for (auto& r : p.rasters) newest = std::max(newest, r.lastUsed);
-        bool kept = p.preparedFor == scene_;
+        const bool keep = kept(p);
         for (auto& r : p.rasters) {
             bool unused = frame > r.lastUsed + unusedFrames;
-            if (unused && (r.lastUsed < newest || !kept)) destroy(r);
+            if (unused && (r.lastUsed < newest || !keep)) destroy(r);
         }
         std::erase_if(p.rasters, [](const Raster& r) { return !r.texture; });
     }
@@ -282,7 +315,7 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
     std::vector<Candidate> candidates;
     for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters)
-            if (r.lastUsed < frame) candidates.push_back({&p, r.key, p.preparedFor == scene_, r.lastUsed});
+            if (r.lastUsed < frame) candidates.push_back({&p, r.key, kept(p), r.lastUsed});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.kept != b.kept ? !a.kept : a.lastUsed < b.lastUsed;
     });

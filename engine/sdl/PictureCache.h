@@ -12,6 +12,7 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/PictureRasteriser.h"
+#include "engine/sdl/ScenePictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,8 +50,13 @@ public:
     // Asks the worker for the picture at that box unless it is made or on its way; it is then
     // kept until the next scene even when nothing draws it. Nothing happens in the frame mode.
     void prepare(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
-    // A new scene: what the last one prepared may now go when unused.
-    void nextScene() { ++scene_; }
+    // A new scene, `name`, on a viewport of width x height: what the last one prepared may now go
+    // when unused. What a scene prepares, and what its frames had to wait for, is remembered
+    // under its name (beside the disk cache too), for expect().
+    void nextScene(const std::string& name = {}, int width = 0, int height = 0);
+    // A load of `scene` is coming: asks the worker for what it asked for when last shown, kept
+    // like the current scene's own until that scene has come. Nothing happens in the frame mode.
+    void expect(const std::string& scene, int width, int height, uint64_t frame);
 
     // Takes in what the worker has finished; at the start of a frame. A picture goes to the
     // GPU when a frame first asks for it; what no frame has asked for yet (prepared ahead) goes
@@ -96,18 +102,24 @@ private:
         std::map<int, int> requests;
         std::set<std::string> asked;  // jobs on their way
         uint64_t preparedFor = 0;     // the scene whose prepare pass asked for it
+        uint64_t expectedAfter = 0;   // asked for the scene that comes after this one
     };
 
     RenderTexture getNow(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     RenderTexture getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     RasterOutcome makeNow(const RasterJob& job);
     void ask(Picture& p, RasterJob job, bool urgent);
+    bool askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
+    bool kept(const Picture& p) const { return p.preparedFor == scene_ || p.expectedAfter == scene_; }
     // Takes in what was made: textures, the aspect, a failure (logged).
     void absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame);
     // Sends what the worker made of this picture, if anything waits.
     void sendReady(Picture& p, const std::string& fullPath, uint64_t frame);
     void sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t frame);
     Raster* find(Picture& p, int key);
+    // The raster made for `key` (a pixel either way), else null; `standIn`, when given, gets the
+    // one nearest in scale among those at most `range` times smaller or larger.
+    Raster* nearest(Picture& p, int key, Raster** standIn, float range = 1.f);
     void destroy(Raster& r);
 
     SDL_Renderer* sdl_;
@@ -118,6 +130,9 @@ private:
     size_t readyBytes_ = 0;                                   // their pixels
     uint64_t sendUnusedFrames_ = 0;  // collect's bounds, for pictures sent when a frame asks
     size_t sendBudgetBytes_ = SIZE_MAX;
+    ScenePictures scenePictures_;
+    std::string sceneName_;
+    int screenW_ = 0, screenH_ = 0;  // the viewport of the scene on show
     size_t bytes_ = 0;
     double rasterSeconds_ = 0;
     int missed_ = 0, inFlight_ = 0;

@@ -29,12 +29,18 @@ bool tracing() {
 }  // namespace
 
 void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
-    uint64_t loads = engine.scenes().loads();
+    SceneManager& scenes = engine.scenes();
+    uint64_t loads = scenes.loads();
     newScene_ = loads != loadsSeen_;
-    if (!newScene_) return;
-    loadsSeen_ = loads;
-    renderer.nextScene();
-    preparePictures(engine, renderer);
+    if (newScene_) {
+        loadsSeen_ = loads;
+        renderer.nextScene(scenes.activeName());
+        preparePictures(engine, renderer);
+    }
+    if (scenes.announcements() != announcementsSeen_) {  // the overlay is up: the next scene's pictures now
+        announcementsSeen_ = scenes.announcements();
+        renderer.expectScene(scenes.announced());
+    }
 }
 
 bool SceneHold::waitsWithoutDrawing(SdlRenderer& renderer) {

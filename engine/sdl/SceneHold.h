@@ -15,7 +15,8 @@ class SdlRenderer;
 // shown with what is there.
 class SceneHold {
 public:
-    // After the steps: a scene loaded since the last frame has all its pictures asked for.
+    // After the steps: a scene loaded since the last frame has all its pictures asked for, and
+    // a scene announced since has what it drew when last shown asked for ahead.
     void prepareNewScene(Engine& engine, SdlRenderer& renderer);
     // After drawing: whether this frame is held back (a new scene whose pictures are on their
     // way); a held frame is not shown and the next frame draws again without stepping.
@@ -29,7 +30,7 @@ public:
     static constexpr double kMaxSeconds = 1.0;
 
 private:
-    uint64_t loadsSeen_ = 0;
+    uint64_t loadsSeen_ = 0, announcementsSeen_ = 0;
     bool newScene_ = false, active_ = false;
     uint64_t since_ = 0;  // performance counter when the hold began
     int heldFrames_ = 0;

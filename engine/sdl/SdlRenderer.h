@@ -74,7 +74,9 @@ public:
     // asked for are still to come.
     bool takeInPictures();
     // A scene was loaded: what the last one prepared may go when unused.
-    void nextScene() { pictures_.nextScene(); }
+    void nextScene(const std::string& name = {}) { pictures_.nextScene(name, width_, height_); }
+    // A load of `scene` is coming: its pictures are made meanwhile, as far as they are known.
+    void expectScene(const std::string& scene) { pictures_.expect(scene, width_, height_, frameCount_); }
 
     // Renderer
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }

@@ -165,7 +165,7 @@ Routine PaintScene::WinRoutine() {
 }
 
 void PaintScene::backToShop() {
-    LoadingBar->StartLoading([] { Engine::current().scenes().load(scenes::kMainMenu); }, false);
+    LoadingBar->LoadScene(scenes::kMainMenu);
 }
 
 // A case pays once, whichever button (or video) comes first.

@@ -29,6 +29,11 @@ void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
     run(Progress(std::move(callback), rollback));
 }
 
+void LoadingBar::LoadScene(const std::string& name) {
+    Engine::current().scenes().announce(name);
+    StartLoading([name] { Engine::current().scenes().load(name); }, false);
+}
+
 Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {
     tween::fade(*_CanvasGroup, 1, 0.3f);
     tween::fillAmount(*filling_Bar, 1, Engine::current().random().range(2.f, 4.f));

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,6 +19,9 @@ public:
 
     void onStart() override;
     void StartLoading(std::function<void()> callback, bool rollback);
+    // The overlay, then the load of scene `name`; the load is announced at once, so that the
+    // scene's pictures are made while the overlay is up.
+    void LoadScene(const std::string& name);
 
     bool shown() const;  // covering the scene and swallowing taps
 

@@ -39,7 +39,7 @@ void BackButton::GoBack() {
         Engine::current().log().error("Back button: this scene has no loading bar");
         return;
     }
-    bar->StartLoading([] { Engine::current().scenes().load(scenes::kMainMenu); }, false);
+    bar->LoadScene(scenes::kMainMenu);
     AdsController::ShowInterstitial();
 }
 

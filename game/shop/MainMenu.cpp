@@ -51,7 +51,7 @@ Routine MainMenu::TakeOrder() {
     SoundManager::play(&SoundManager::customerHappySound);
     if (CurrentCustomer && CurrentCustomer->CustomerAnim) CurrentCustomer->CustomerAnim->setInteger("Happy", 1);
     co_await waitSeconds(1);
-    loadingBar->StartLoading([] { Engine::current().scenes().load(scenes::kModeSelection); }, false);
+    loadingBar->LoadScene(scenes::kModeSelection);
 }
 
 void MainMenu::OnClickOpenUpgrade() {
@@ -122,10 +122,7 @@ void ModeSelection::OnSelectMode(int n) {
         return;
     }
     _sceneName = modeScenes[static_cast<size_t>(n)];
-    Ref<ModeSelection> self(this);
-    loadingBar->StartLoading([self] {
-        if (self && !self->_sceneName.empty()) Engine::current().scenes().load(self->_sceneName);
-    }, false);
+    if (!_sceneName.empty()) loadingBar->LoadScene(_sceneName);
 }
 
 }  // namespace cs

@@ -1,0 +1,106 @@
+#include "engine/sdl/ScenePictures.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace cs::sdl {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHeader = "scene pictures 1";
+constexpr int kMaxSide = 16384;
+
+// A file name from a scene name: plain characters as they are, anything else as its hex code.
+std::string fileName(const std::string& scene) {
+    std::string out;
+    for (unsigned char c : scene) {
+        if (std::isalnum(c) || c == '_' || c == '-') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02x", c);
+            out += hex;
+        }
+    }
+    return out.empty() ? "%" : out;
+}
+
+std::set<ScenePictures::Wanted> readList(const std::string& path) {
+    std::set<ScenePictures::Wanted> out;
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != kHeader) return out;
+    while (std::getline(in, line) && out.size() < ScenePictures::kMaxPerScene) {
+        std::istringstream fields(line);
+        ScenePictures::Wanted w;
+        int fit = -1;
+        if (!(fields >> w.width >> w.height >> fit) || fields.get() != ' ') return {};  // not ours: ignored whole
+        std::getline(fields, w.path);
+        if (w.path.empty() || w.width < 1 || w.height < 1 || w.width > kMaxSide || w.height > kMaxSide ||
+            (fit != 0 && fit != 1))
+            return {};
+        w.fit = fit == 0 ? SpriteFit::Contain : SpriteFit::Cover;
+        out.insert(std::move(w));
+    }
+    return out;
+}
+
+}  // namespace
+
+void ScenePictures::setScreen(int width, int height) {
+    screenW_ = width;
+    screenH_ = height;
+}
+
+std::string ScenePictures::filePath(const std::string& scene) const {
+    if (folder_.empty()) return {};
+    return (fs::path(folder_) / (fileName(scene) + "-" + std::to_string(screenW_) + "x" + std::to_string(screenH_) + ".txt"))
+        .string();
+}
+
+ScenePictures::List& ScenePictures::list(const std::string& scene) {
+    List& l = lists_[scene + '|' + std::to_string(screenW_) + 'x' + std::to_string(screenH_)];
+    if (!l.read) {
+        l.read = true;
+        if (!folder_.empty()) l.wanted = readList(filePath(scene));
+    }
+    return l;
+}
+
+bool ScenePictures::note(const std::string& scene, const Wanted& wanted) {
+    if (wanted.path.empty() || wanted.path.find('\n') != std::string::npos) return false;
+    List& l = list(scene);
+    if (l.wanted.size() >= kMaxPerScene || !l.wanted.insert(wanted).second) return false;
+    l.changed = true;
+    return true;
+}
+
+const std::set<ScenePictures::Wanted>& ScenePictures::of(const std::string& scene) { return list(scene).wanted; }
+
+void ScenePictures::save(const std::string& scene) {
+    List& l = list(scene);
+    if (!l.changed || folder_.empty()) return;
+    l.changed = false;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    const std::string path = filePath(scene), temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << kHeader << '\n';
+        for (const Wanted& w : l.wanted)
+            out << w.width << ' ' << w.height << ' ' << (w.fit == SpriteFit::Contain ? 0 : 1) << ' ' << w.path << '\n';
+        if (!out.flush()) {
+            fs::remove(temp, ec);
+            return;
+        }
+    }
+    fs::rename(temp, path, ec);  // a crash leaves the old list or the new, never half of one
+    if (ec) fs::remove(temp, ec);
+}
+
+}  // namespace cs::sdl

@@ -16,7 +16,11 @@
 
 namespace cs::app {
 
-std::unique_ptr<AudioDevice> makeDesktopAudio(const std::string& soundDir) { return std::make_unique<SdlAudio>(soundDir); }
+std::unique_ptr<AudioDevice> makeDesktopAudio(const std::string& soundDir) {
+    auto audio = std::make_unique<SdlAudio>(soundDir);
+    audio->decodeInBackground();  // a frame that starts the music does not wait for it
+    return audio;
+}
 
 Vec2 windowViewportSize() { return {720, 1280}; }
 

@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/QuietAlsa.h"
 #include "engine/sdl/SdlInit.h"
+#include "engine/sdl/SoundDecoder.h"
 
 namespace cs {
 
@@ -68,6 +69,7 @@ void SdlAudio::joinOpener() {
 
 SdlAudio::~SdlAudio() {
     joinOpener();
+    decoder_.reset();  // before the mixer closes: it frees what it decoded
     if (output_ == Output::Opening) output_ = opened_.output;  // a failed opening has nothing to close
     if (output_ == Output::Silent) return;
     Mix_HaltChannel(-1);
@@ -113,8 +115,42 @@ void SdlAudio::takeOver() {
     // What was asked for meanwhile starts now, and waits if the game is paused.
     std::vector<LateVoice> late = std::move(lateVoices_);
     lateVoices_.clear();
-    for (const LateVoice& v : late) startedLate_[v.id] = playNow(v.clip, v.volume, true);
+    for (const LateVoice& v : late) {
+        int voice = playNow(v.clip, v.volume, true, v.id);
+        if (voice != v.id) startedLate_[v.id] = voice;  // else still decoding
+    }
     if (paused_) pauseAll(true);
+}
+
+void SdlAudio::decodeInBackground() { decodeInBackground_ = true; }
+
+void SdlAudio::waitForDecoding() {
+    if (decoder_) decoder_->waitUntilIdle();
+}
+
+bool SdlAudio::waiting(int voice) const {
+    return std::any_of(decoding_.begin(), decoding_.end(), [voice](const LateVoice& v) { return v.id == voice; });
+}
+
+void SdlAudio::takeDecoded() {
+    if (!decoder_) return;
+    for (sdl::SoundDecoder::Decoded& d : decoder_->takeDecoded()) {
+        if (!d.chunk) note(LogLevel::Error, d.error);
+        auto [it, fresh] = chunks_.emplace(d.clip, d.chunk);
+        if (!fresh && d.chunk) Mix_FreeChunk(d.chunk);  // loaded here meanwhile
+        std::vector<LateVoice> ready;
+        std::erase_if(decoding_, [&](const LateVoice& v) {
+            if (v.clip != d.clip) return false;
+            ready.push_back(v);
+            return true;
+        });
+        for (const LateVoice& v : ready) {
+            const bool inTime = v.loop || clock_ - v.askedAt <= kLateEffectSeconds;
+            int voice = inTime ? playNow(v.clip, v.volume, v.loop) : 0;
+            startedLate_[v.id] = voice;
+            if (paused_ && channelOf(voice) >= 0) Mix_Pause(channelOf(voice));
+        }
+    }
 }
 
 int SdlAudio::resolve(int voice) const {
@@ -139,14 +175,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     const std::string path = folder() + "/" + clip + ".wav";
     std::optional<NoteTime> timed;  // decoding a long clip shows in the frame's time
     if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), "sound loaded " + clip);
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    // The loader converts in a buffer twice the clip's size and keeps all of it: give the
-    // rest back (a minute of music is megabytes).
-    if (c && c->allocated)
-        if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
-    if (!c) note(LogLevel::Error, "Audio: can't load sound " + path + " (" + SDL_GetError() + ")");
-    chunks_.emplace(clip, c);
-    return c;
+    sdl::SoundDecoder::Decoded d = sdl::SoundDecoder::decode(clip, path);
+    if (!d.chunk) note(LogLevel::Error, d.error);
+    chunks_.emplace(clip, d.chunk);
+    return d.chunk;
 }
 
 int SdlAudio::freeChannel() const {
@@ -178,8 +210,17 @@ int SdlAudio::play(const std::string& clip, float volume, bool loop) {
     return playNow(clip, volume, loop);
 }
 
-int SdlAudio::playNow(const std::string& clip, float volume, bool loop) {
+int SdlAudio::playNow(const std::string& clip, float volume, bool loop, int lateId) {
     if (output_ == Output::Silent) return silence().play(clip, volume, loop);
+    if (decodeInBackground_ && !chunks_.count(clip)) {
+        if (!decoder_) decoder_ = std::make_unique<sdl::SoundDecoder>();
+        if (decoder_->running()) {
+            decoder_->ask(clip, folder() + "/" + clip + ".wav");
+            int id = lateId ? lateId : kLateVoiceBase + lateCount_++;
+            decoding_.push_back({id, clip, volume, loop, clock_});
+            return id;
+        }
+    }
     Mix_Chunk* c = chunk(clip);
     if (!c) return 0;
     lastPlayed_[clip] = clock_;
@@ -202,6 +243,7 @@ void SdlAudio::stop(int voice) {
         std::erase_if(lateVoices_, [voice](const LateVoice& v) { return v.id == voice; });
         return;
     }
+    if (std::erase_if(decoding_, [voice](const LateVoice& v) { return v.id == voice; }) > 0) return;
     voice = resolve(voice);
     if (output_ == Output::Silent) {
         silence().stop(voice);
@@ -216,6 +258,7 @@ void SdlAudio::stop(int voice) {
 bool SdlAudio::isPlaying(int voice) const {
     if (output_ == Output::Opening)
         return std::any_of(lateVoices_.begin(), lateVoices_.end(), [voice](const LateVoice& v) { return v.id == voice; });
+    if (waiting(voice)) return true;  // on its way
     voice = resolve(voice);
     if (output_ == Output::Silent) return silent_ && silent_->isPlaying(voice);
     int ch = channelOf(voice);
@@ -229,6 +272,8 @@ void SdlAudio::setVolume(int voice, float volume) {
             if (v.id == voice) v.volume = volume;
         return;
     }
+    for (LateVoice& v : decoding_)
+        if (v.id == voice) v.volume = volume;
     voice = resolve(voice);
     if (output_ == Output::Silent) {
         silence().setVolume(voice, volume);
@@ -241,6 +286,7 @@ void SdlAudio::setVolume(int voice, float volume) {
 void SdlAudio::update(float realDt) {
     flushNotes();
     takeOverWhenOpen();
+    takeDecoded();
     if (output_ == Output::Silent) silence().update(realDt);
     clock_ += realDt;
     if (clock_ >= nextSweep_) {

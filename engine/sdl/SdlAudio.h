@@ -13,6 +13,10 @@
 struct Mix_Chunk;
 struct SDL_Thread;
 
+namespace cs::sdl {
+class SoundDecoder;
+}
+
 namespace cs {
 
 class HeadlessAudio;
@@ -45,6 +49,13 @@ public:
     void update(float realDt) override;  // also takes the device over once it is open
     void pauseAll(bool paused) override;
 
+    // From now on a clip not decoded yet is decoded on a thread of its own; what is asked of it
+    // meanwhile starts once it is: a looping sound whenever, a short effect only within
+    // kLateEffectSeconds of being asked for (later it no longer belongs to what caused it).
+    void decodeInBackground();
+    // Waits until the clips asked for are decoded; the next update() starts them (for tests).
+    void waitForDecoding();
+
     // Opening until a call after the device opened (or gave up) takes it over.
     Output output() const { return output_; }
     // Blocks until the opening is over and takes the device over.
@@ -54,6 +65,7 @@ public:
     // Voices handed out while the device is still opening count from here.
     static constexpr int kLateVoiceBase = 1 << 30;
     static constexpr double kIdleSeconds = 10;
+    static constexpr double kLateEffectSeconds = 0.15;
     int loadedClips() const;  // clips held decoded, for tests
 
 private:
@@ -65,6 +77,8 @@ private:
         int id;
         std::string clip;
         float volume;
+        bool loop = true;
+        double askedAt = 0;  // by the clock below
     };
 
     static Opened openDevice();
@@ -72,7 +86,11 @@ private:
     void takeOverWhenOpen();
     void takeOver();
     int resolve(int voice) const;  // a late voice's real voice once it started, else the voice
-    int playNow(const std::string& clip, float volume, bool loop);
+    // `lateId`: the late voice this play is (0: a new play). A clip still being decoded gives a
+    // late voice that starts when it is.
+    int playNow(const std::string& clip, float volume, bool loop, int lateId = 0);
+    void takeDecoded();
+    bool waiting(int voice) const;
 
     std::string folder() const;
     Mix_Chunk* chunk(const std::string& clip);
@@ -105,6 +123,10 @@ private:
     std::atomic<bool> done_{false};
     std::vector<LateVoice> lateVoices_;
     std::map<int, int> startedLate_;  // late voice -> the voice it became (0: it could not start)
+    // Decoding on a thread of its own: the voices waiting for their clip.
+    bool decodeInBackground_ = false;
+    std::unique_ptr<sdl::SoundDecoder> decoder_;
+    std::vector<LateVoice> decoding_;
     int lateCount_ = 0;
     bool paused_ = false;
 };

@@ -181,6 +181,57 @@ TEST(SdlAudio, MutedItTracksVoicesForTheClipsLengthsAndPlaysNothing) {
     EXPECT_FALSE(audio.isPlaying(hum));
 }
 
+// Decoding on a thread of its own, as the window does: what is asked for starts once decoded,
+// unless it is a short effect that would come too late, was stopped meanwhile, or is missing.
+TEST(SdlAudio, ClipsDecodedInTheBackgroundStartWhenReadyAndLateEffectsAreDropped) {
+    AudioDriverEnv env("dummy");
+    Engine engine(withSounds());
+    SdlAudio audio;
+    audio.waitUntilOpen();
+    audio.decodeInBackground();
+    struct Case {
+        const char* clip;
+        bool loop;
+        float waited;  // seconds between the ask and the update that finds it decoded
+        bool plays;
+    };
+    const float late = static_cast<float>(SdlAudio::kLateEffectSeconds) + 0.1f;
+    const Case cases[] = {
+        {"click_1", false, 0.02f, true},
+        {"pop_1", false, late, false},
+        {"music_menu", true, late, true},
+        {"no_such_clip", false, 0.02f, false},
+    };
+    for (const Case& c : cases) {
+        int voice = audio.play(c.clip, 1, c.loop);
+        ASSERT_NE(voice, 0) << c.clip;
+        EXPECT_TRUE(audio.isPlaying(voice)) << c.clip << " is on its way";
+        audio.waitForDecoding();
+        audio.update(c.waited);
+        EXPECT_EQ(audio.isPlaying(voice), c.plays) << c.clip;
+        audio.stop(voice);
+    }
+    int errors = 0;
+    for (const auto& line : engine.log().lines()) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "the missing clip, once";
+    EXPECT_EQ(audio.play("no_such_clip", 1, false), 0) << "known to be missing: nothing to wait for";
+
+    // Stopped before it was decoded: it never starts. Asked for while paused: it starts paused.
+    int hum = audio.play("dryer_loop", 1, true);
+    audio.stop(hum);
+    audio.pauseAll(true);
+    int music = audio.play("music_selection", 0.5f, true);
+    audio.setVolume(music, 0.2f);
+    audio.waitForDecoding();
+    audio.update(0.02f);
+    EXPECT_FALSE(audio.isPlaying(hum));
+    EXPECT_TRUE(audio.isPlaying(music)) << "paused is not stopped";
+    audio.pauseAll(false);
+    int again = audio.play("dryer_loop", 1, true);
+    EXPECT_TRUE(again > 0 && again < SdlAudio::kLateVoiceBase) << "decoded meanwhile, kept for a while: plays at once";
+    EXPECT_EQ(audio.loadedClips(), 5);
+}
+
 // The device opens on its own thread; here it is held back until the game has asked for music
 // and a click, as the shop does on its first frame.
 class LateOpening : public ::testing::TestWithParam<const char*> {};

@@ -149,3 +149,17 @@ TEST(OverlayWithoutBanner, ShowingTouchesNoBannerAndNothingFails) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(AdsController::Instance->bannerView);
 }
+
+TEST_F(OverlayFixture, LoadingASceneAnnouncesItAtOnceAndLoadsItAfterTheOverlay) {
+    SceneManager& scenes = w.engine().scenes();
+    const uint64_t announced = scenes.announcements(), loads = scenes.loads();
+    bar->LoadScene("MainMenu");
+    EXPECT_EQ(scenes.announcements(), announced + 1);
+    EXPECT_EQ(scenes.announced(), "MainMenu") << "known while the overlay is up";
+    w.runFor(2.9);
+    EXPECT_EQ(scenes.loads(), loads) << "the scene on show stays until the overlay has run";
+    w.runFor(0.2);
+    EXPECT_EQ(scenes.activeName(), "MainMenu");
+    scenes.announce("NoSuchScene");
+    EXPECT_EQ(scenes.announced(), "MainMenu") << "an unknown scene is not announced";
+}

@@ -1,0 +1,162 @@
+// The pictures a scene drew, remembered by its name so that the next load of it (announced by
+// the loading overlay) makes them before the scene is shown: in memory, in a folder for a later
+// run, and never trusted beyond what reads back whole.
+#include "DrawFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "../TempPath.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/PictureDiskCache.h"
+#include "engine/sdl/ScenePictures.h"
+
+using namespace cs;
+using namespace cs::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Wanted = sdl::ScenePictures::Wanted;
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override { fs::remove_all(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+    const std::string folder = tempPath("scene_pictures").string();
+};
+
+using ScenePicturesFile = TempFolder;
+
+TEST_F(ScenePicturesFile, AListComesBackForItsSceneAndScreenSizeOnly) {
+    {
+        sdl::ScenePictures lists(folder);
+        lists.setScreen(720, 1280);
+        EXPECT_TRUE(lists.note("Shop", {"/a/bg.svg", 720, 1280, SpriteFit::Cover}));
+        EXPECT_TRUE(lists.note("Shop", {"/a/my card.svg", 300, 200, SpriteFit::Contain}));
+        EXPECT_FALSE(lists.note("Shop", {"/a/bg.svg", 720, 1280, SpriteFit::Cover})) << "once is enough";
+        lists.note("Spray/2", {"/a/can.svg", 90, 160, SpriteFit::Contain});
+        lists.save("Shop");
+        lists.save("Spray/2");
+    }
+    sdl::ScenePictures later(folder);
+    later.setScreen(720, 1280);
+    const std::set<Wanted> shop{{"/a/bg.svg", 720, 1280, SpriteFit::Cover}, {"/a/my card.svg", 300, 200, SpriteFit::Contain}};
+    EXPECT_EQ(later.of("Shop"), shop);
+    EXPECT_EQ(later.of("Spray/2").size(), 1u) << "a name that is no file name still has its list";
+    EXPECT_TRUE(later.of("Marble").empty());
+    later.setScreen(1080, 1920);
+    EXPECT_TRUE(later.of("Shop").empty()) << "drawn at another size, the sizes are of no use";
+}
+
+TEST_F(ScenePicturesFile, AFileThatDoesNotReadBackWholeIsIgnored) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"another header", "pictures 9\n10 10 0 /a.svg\n"},
+        {"no size", "scene pictures 1\n/a.svg\n"},
+        {"a size of nothing", "scene pictures 1\n0 10 0 /a.svg\n"},
+        {"a huge size", "scene pictures 1\n99999 10 0 /a.svg\n"},
+        {"an unknown fit", "scene pictures 1\n10 10 2 /a.svg\n"},
+        {"no path", "scene pictures 1\n10 10 0\n"},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(folder);
+        sdl::ScenePictures lists(folder);
+        lists.setScreen(720, 1280);
+        std::ofstream(lists.filePath("Shop")) << c.text;
+        EXPECT_TRUE(lists.of("Shop").empty()) << c.what;
+        lists.note("Shop", {"/b.svg", 5, 5, SpriteFit::Cover});
+        lists.save("Shop");
+        sdl::ScenePictures again(folder);
+        again.setScreen(720, 1280);
+        EXPECT_EQ(again.of("Shop").size(), 1u) << c.what << ": written afresh once shown";
+    }
+}
+
+// The picture cache on the offscreen renderer's GPU, making pictures on its worker.
+class ExpectedScene : public DrawFixture {
+protected:
+    void TearDown() override {
+        fs::remove_all(folder);
+        DrawFixture::TearDown();
+    }
+    std::string path(const char* file) { return testDataDir() + "/" + file; }
+    void settle(sdl::PictureCache& pictures, uint64_t frame) {
+        while (pictures.picturesOnTheirWay()) {
+            pictures.waitForPictures(0.05);
+            pictures.collect(frame);
+        }
+    }
+    // A frame of the shop: its two pictures, none missed.
+    bool shopDrawsWhole(sdl::PictureCache& pictures, uint64_t frame) {
+        pictures.clearMissed();
+        bool drawn = pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, frame) &&
+                     pictures.get(path("halves.svg"), 300, 150, SpriteFit::Contain, frame);
+        return drawn && pictures.missed() == 0;
+    }
+    const std::string folder = tempPath("expected_scene").string();
+};
+
+TEST_F(ExpectedScene, ASceneShownBeforeIsMadeAgainWhenItsLoadIsAnnounced) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    pictures.nextScene("Shop", 720, 1280);
+    pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+    EXPECT_FALSE(shopDrawsWhole(pictures, 1)) << "the second picture was not prepared: it is missed";
+    settle(pictures, 1);
+    ASSERT_TRUE(shopDrawsWhole(pictures, 2));
+    pictures.nextScene("Spray", 720, 1280);
+    pictures.evict(1000, 100, size_t{1} << 30);
+    ASSERT_EQ(pictures.bytes(), 0u) << "the shop's pictures went while another scene was on";
+
+    pictures.expect("Shop", 720, 1280, 1000);
+    settle(pictures, 1000);
+    pictures.evict(1100, 50, size_t{1} << 30);
+    EXPECT_GT(pictures.bytes(), 0u) << "made ahead for the next scene: kept meanwhile";
+    pictures.nextScene("Shop", 720, 1280);
+    EXPECT_TRUE(shopDrawsWhole(pictures, 1101)) << "what it prepared and what it missed are both there";
+}
+
+TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
+    {
+        sdl::PictureCache first(renderer().sdl());
+        first.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
+        first.nextScene("Shop", 720, 1280);
+        first.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+        first.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
+        settle(first, 1);
+        first.nextScene("Spray", 720, 1280);  // the shop's list is written as it goes
+    }
+    sdl::PictureCache later(renderer().sdl());
+    later.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
+    later.nextScene("Splash", 720, 1280);
+    later.expect("Shop", 720, 1280, 1);
+    EXPECT_TRUE(later.picturesOnTheirWay());
+    settle(later, 1);
+    later.nextScene("Shop", 720, 1280);
+    EXPECT_TRUE(shopDrawsWhole(later, 2));
+    EXPECT_EQ(later.rasterisations(), 0) << "read back from the disk cache, not made again";
+}
+
+TEST_F(ExpectedScene, FinishedPicturesReachTheGpuAFrameShareAtATime) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+    pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
+    size_t before = 0;
+    int collects = 0;
+    while (pictures.picturesOnTheirWay()) {
+        pictures.waitForPictures(0.05);
+        pictures.collect(1, 0);  // no time to spare: one a frame
+        EXPECT_LE(pictures.bytes() - before, size_t{300 * 150 * 4}) << "no more than one (the larger) at a time";
+        before = pictures.bytes();
+        ++collects;
+    }
+    EXPECT_GE(collects, 2);
+    EXPECT_TRUE(shopDrawsWhole(pictures, 2));
+}
+
+}  // namespace

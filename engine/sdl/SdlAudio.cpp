@@ -286,9 +286,9 @@ void SdlAudio::setVolume(int voice, float volume) {
 void SdlAudio::update(float realDt) {
     flushNotes();
     takeOverWhenOpen();
-    takeDecoded();
     if (output_ == Output::Silent) silence().update(realDt);
     clock_ += realDt;
+    takeDecoded();  // an effect is late by the time that has passed
     if (clock_ >= nextSweep_) {
         nextSweep_ = clock_ + 1;
         dropIdleClips();

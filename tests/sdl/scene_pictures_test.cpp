@@ -93,9 +93,9 @@ protected:
     // A frame of the shop: its two pictures, none missed.
     bool shopDrawsWhole(sdl::PictureCache& pictures, uint64_t frame) {
         pictures.clearMissed();
-        bool drawn = pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, frame) &&
-                     pictures.get(path("halves.svg"), 300, 150, SpriteFit::Contain, frame);
-        return drawn && pictures.missed() == 0;
+        bool quadrants = pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, frame).handle != nullptr;
+        bool halves = pictures.get(path("halves.svg"), 300, 150, SpriteFit::Contain, frame).handle != nullptr;
+        return quadrants && halves && pictures.missed() == 0;
     }
     const std::string folder = tempPath("expected_scene").string();
 };
@@ -105,7 +105,7 @@ TEST_F(ExpectedScene, ASceneShownBeforeIsMadeAgainWhenItsLoadIsAnnounced) {
     pictures.rasteriseInBackground(nullptr);
     pictures.nextScene("Shop", 720, 1280);
     pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
-    EXPECT_FALSE(shopDrawsWhole(pictures, 1)) << "the second picture was not prepared: it is missed";
+    EXPECT_FALSE(shopDrawsWhole(pictures, 1)) << "nothing is made yet, and the second picture was not even prepared";
     settle(pictures, 1);
     ASSERT_TRUE(shopDrawsWhole(pictures, 2));
     pictures.nextScene("Spray", 720, 1280);

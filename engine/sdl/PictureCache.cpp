@@ -30,6 +30,7 @@ size_t pixelBytes(const RasterOutcome& outcome) {
 PictureCache::PictureCache(SDL_Renderer* sdl) : sdl_(sdl) {}
 
 PictureCache::~PictureCache() {
+    scenePictures_.save(sceneName_);  // the scene on show at exit is shown first next time
     worker_.reset();  // before the textures: nothing more arrives
     for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters) SDL_DestroyTexture(r.texture);

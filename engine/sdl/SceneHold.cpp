@@ -26,6 +26,16 @@ bool tracing() {
     return on;
 }
 
+// The GPU (a software one, here) sends new pictures on and starts on their first use only when
+// the frame is finished; a held frame is finished off the screen, so that the frame shown after
+// the hold does not pay for what arrived during it.
+void finishOnGpu(SdlRenderer& renderer) {
+    using Finish = void (*)();
+    static Finish finish = SDL_GL_GetCurrentContext() ? reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    SDL_RenderFlush(renderer.sdl());
+    if (finish) finish();
+}
+
 }  // namespace
 
 void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
@@ -60,6 +70,7 @@ bool SceneHold::holdsBack(SdlRenderer& renderer) {
     double held = secondsSince(since_);
     if (missing && held < kMaxSeconds) {
         ++heldFrames_;
+        finishOnGpu(renderer);
         return true;
     }
     active_ = false;

@@ -129,7 +129,9 @@ TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
         first.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
         settle(first, 1);
         first.nextScene("Spray", 720, 1280);  // the shop's list is written as it goes
-    }
+        first.prepare(path("frame.svg"), 100, 100, SpriteFit::Contain, 2);
+        settle(first, 2);
+    }  // and the spray's at exit
     sdl::PictureCache later(renderer().sdl());
     later.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
     later.nextScene("Splash", 720, 1280);
@@ -138,6 +140,9 @@ TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     settle(later, 1);
     later.nextScene("Shop", 720, 1280);
     EXPECT_TRUE(shopDrawsWhole(later, 2));
+    later.expect("Spray", 720, 1280, 2);
+    EXPECT_TRUE(later.picturesOnTheirWay()) << "the scene on show at exit was kept too";
+    settle(later, 2);
     EXPECT_EQ(later.rasterisations(), 0) << "read back from the disk cache, not made again";
 }
 

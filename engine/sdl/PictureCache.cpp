@@ -223,6 +223,7 @@ bool PictureCache::askAhead(Picture& p, const std::string& fullPath, int boxWidt
 void PictureCache::nextScene(const std::string& name, int width, int height) {
     scenePictures_.save(sceneName_);
     ++scene_;
+    leaving_ = false;
     sceneName_ = name;
     screenW_ = width;
     screenH_ = height;
@@ -231,6 +232,7 @@ void PictureCache::nextScene(const std::string& name, int width, int height) {
 
 void PictureCache::expect(const std::string& scene, int width, int height, uint64_t frame) {
     if (!worker_ || scene.empty()) return;
+    leaving_ = true;
     scenePictures_.setScreen(width, height);
     const std::set<ScenePictures::Wanted> wanted = scenePictures_.of(scene);  // a copy: the screen goes back below
     scenePictures_.setScreen(screenW_, screenH_);  // what the scene on show notes is of its own size
@@ -295,6 +297,7 @@ void PictureCache::waitForPictures(double seconds) {
 }
 
 void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes) {
+    if (leaving_) unusedFrames = std::min(unusedFrames, kLeavingFrames);
     for (auto& [path, p] : pictures_) {
         uint64_t newest = 0;
         for (auto& r : p.rasters) newest = std::max(newest, r.lastUsed);

@@ -55,7 +55,10 @@ public:
     // under its name (beside the disk cache too), for expect().
     void nextScene(const std::string& name = {}, int width = 0, int height = 0);
     // A load of `scene` is coming: asks the worker for what it asked for when last shown, kept
-    // like the current scene's own until that scene has come. Nothing happens in the frame mode.
+    // until that scene has come. The scene on show is leaving meanwhile (its loading overlay
+    // covers it): what it prepared is no longer kept, and what it has not drawn for
+    // kLeavingFrames goes, so that both scenes' pictures are not held at once. Nothing happens
+    // in the frame mode.
     void expect(const std::string& scene, int width, int height, uint64_t frame);
 
     // Takes in what the worker has finished; at the start of a frame. A picture goes to the
@@ -86,6 +89,8 @@ public:
     static constexpr int kRequestsBeforeExactRaster = 3;
     // Pixels of prepared pictures sent to the GPU per frame before any frame asks for them.
     static constexpr size_t kSendAheadBytesPerFrame = size_t{2} << 20;
+    // Frames a picture of the leaving scene may go undrawn under its overlay before it goes.
+    static constexpr uint64_t kLeavingFrames = 60;
 
 private:
     struct Raster {
@@ -110,7 +115,7 @@ private:
     RasterOutcome makeNow(const RasterJob& job);
     void ask(Picture& p, RasterJob job, bool urgent);
     bool askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
-    bool kept(const Picture& p) const { return p.preparedFor == scene_ || p.expectedAfter == scene_; }
+    bool kept(const Picture& p) const { return p.expectedAfter == scene_ || (!leaving_ && p.preparedFor == scene_); }
     // Takes in what was made: textures, the aspect, a failure (logged).
     void absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame);
     // Sends what the worker made of this picture, if anything waits.
@@ -133,6 +138,7 @@ private:
     ScenePictures scenePictures_;
     std::string sceneName_;
     int screenW_ = 0, screenH_ = 0;  // the viewport of the scene on show
+    bool leaving_ = false;           // the next scene has been announced
     size_t bytes_ = 0;
     double rasterSeconds_ = 0;
     int missed_ = 0, inFlight_ = 0;

@@ -112,12 +112,17 @@ TEST_F(ExpectedScene, ASceneShownBeforeIsMadeAgainWhenItsLoadIsAnnounced) {
     pictures.evict(1000, 100, size_t{1} << 30);
     ASSERT_EQ(pictures.bytes(), 0u) << "the shop's pictures went while another scene was on";
 
+    pictures.prepare(path("frame.svg"), 100, 100, SpriteFit::Contain, 1000);  // the spray's own
+    settle(pictures, 1000);
+    const size_t sprays = pictures.bytes();
     pictures.expect("Shop", 720, 1280, 1000);
     settle(pictures, 1000);
-    pictures.evict(1100, 50, size_t{1} << 30);
+    pictures.evict(1000 + sdl::PictureCache::kLeavingFrames + 1, 600, size_t{1} << 30);
     EXPECT_GT(pictures.bytes(), 0u) << "made ahead for the next scene: kept meanwhile";
+    EXPECT_FALSE(pictures.get(path("frame.svg"), 100, 100, SpriteFit::Contain, 1062))
+        << "the leaving scene's picture, undrawn under the overlay, went (" << sprays << " bytes)";
     pictures.nextScene("Shop", 720, 1280);
-    EXPECT_TRUE(shopDrawsWhole(pictures, 1101)) << "what it prepared and what it missed are both there";
+    EXPECT_TRUE(shopDrawsWhole(pictures, 1063)) << "what it prepared and what it missed are both there";
 }
 
 TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {

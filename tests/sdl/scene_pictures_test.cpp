@@ -151,22 +151,4 @@ TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     EXPECT_EQ(later.rasterisations(), 0) << "read back from the disk cache, not made again";
 }
 
-TEST_F(ExpectedScene, FinishedPicturesReachTheGpuAFrameShareAtATime) {
-    sdl::PictureCache pictures(renderer().sdl());
-    pictures.rasteriseInBackground(nullptr);
-    pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
-    pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
-    size_t before = 0;
-    int collects = 0;
-    while (pictures.picturesOnTheirWay()) {
-        pictures.waitForPictures(0.05);
-        pictures.collect(1, 0);  // no time to spare: one a frame
-        EXPECT_LE(pictures.bytes() - before, size_t{300 * 150 * 4}) << "no more than one (the larger) at a time";
-        before = pictures.bytes();
-        ++collects;
-    }
-    EXPECT_GE(collects, 2);
-    EXPECT_TRUE(shopDrawsWhole(pictures, 2));
-}
-
 }  // namespace

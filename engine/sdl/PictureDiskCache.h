@@ -52,7 +52,7 @@ public:
 
     static uint64_t hashBytes(const void* data, size_t size);
 
-    static constexpr uint64_t kDefaultBudgetBytes = uint64_t{128} << 20;
+    static constexpr uint64_t kDefaultBudgetBytes = uint64_t{256} << 20;  // ten cases in a window of 1044 x 1856 made more than 128 MB
     static constexpr uint32_t kFormat = 1;
 
 private:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cases/SharedWork.h"
+#include "content/cases/PaintedLater.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::content {
@@ -120,27 +120,19 @@ void paintCoat(const CaseSilhouette& s, const CoatRelief& relief, Color color, s
         }
 }
 
-// A coat painted when first needed, from the strokes its colours share.
-std::shared_ptr<Texture> coatLater(const CaseSilhouette& s, std::shared_ptr<SharedWork<CoatRelief>> relief, Color color) {
-    return Texture::later(s.width(), s.height(), std::string("acrylic ") + s.model().name,
-                          [s, relief = std::move(relief), color](std::vector<Color32>& px, int, int) {
-                              paintCoat(s, relief->get(), color, px);
-                          });
-}
-
+// The brush strokes that a phone's acrylic coats share.
 std::shared_ptr<SharedWork<CoatRelief>> sharedRelief(const CaseSilhouette& s) {
     return shareWork<CoatRelief>([s] { return coatReliefOf(s); });
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) { return coatLater(s, sharedRelief(s), color); }
+std::shared_ptr<Texture> makeAcrylicImage(const CaseSilhouette& s, Color color) {
+    return paintedLater(s, "acrylic", sharedRelief(s), color, paintCoat);
+}
 
 std::vector<std::shared_ptr<Texture>> makeAcrylicImages(const CaseSilhouette& s) {
-    const auto relief = sharedRelief(s);
-    std::vector<std::shared_ptr<Texture>> out;
-    for (const AcrylicColor& c : kAcrylicColors) out.push_back(coatLater(s, relief, c.color));
-    return out;
+    return paintedLater(s, "acrylic", sharedRelief(s), kAcrylicColors, paintCoat);
 }
 
 std::shared_ptr<Texture> makeGlitterPiece(int shape) {

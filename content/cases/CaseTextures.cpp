@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cases/SharedWork.h"
+#include "content/cases/PaintedLater.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::content {
@@ -130,27 +130,19 @@ void paintSpray(const CaseSilhouette& s, const SprayShade& shade, Color color, s
         }
 }
 
-// A spray picture painted when first needed, from the gradient and sheen its colours share.
-std::shared_ptr<Texture> sprayLater(const CaseSilhouette& s, std::shared_ptr<SharedWork<SprayShade>> shade, Color color) {
-    return Texture::later(s.width(), s.height(), std::string("spray ") + s.model().name,
-                          [s, shade = std::move(shade), color](std::vector<Color32>& px, int, int) {
-                              paintSpray(s, shade->get(), color, px);
-                          });
-}
-
+// The gradient and sheen that a phone's spray colours share.
 std::shared_ptr<SharedWork<SprayShade>> sharedSprayShade(const CaseSilhouette& s) {
     return shareWork<SprayShade>([s] { return sprayShadeOf(s); });
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) { return sprayLater(s, sharedSprayShade(s), color); }
+std::shared_ptr<Texture> makeSprayImage(const CaseSilhouette& s, Color color) {
+    return paintedLater(s, "spray", sharedSprayShade(s), color, paintSpray);
+}
 
 std::vector<std::shared_ptr<Texture>> makeSprayImages(const CaseSilhouette& s) {
-    const auto shade = sharedSprayShade(s);
-    std::vector<std::shared_ptr<Texture>> out;
-    for (const SprayColor& c : kSprayColors) out.push_back(sprayLater(s, shade, c.color));
-    return out;
+    return paintedLater(s, "spray", sharedSprayShade(s), kSprayColors, paintSpray);
 }
 
 std::size_t CaseImages::bytes() const {

@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/Graphics.h"
+#include "Elements.h"
 
 namespace cs::testing {
 
@@ -72,19 +73,13 @@ protected:
     }
     // A canvas root (onCreate makes canvas units reference pixels).
     static Object& canvas(Scene& s, const std::string& name = "Canvas", int order = 0) {
-        Object& c = s.create(name);
-        c.add<Canvas>();
+        Object& c = canvasRoot(s, name);
         c.drawOrder = order;
         return c;
     }
     // A coloured element of `size` canvas units centred at `pos` (canvas units from the centre).
     static Image& box(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
-        Object& o = parent.addChild(name);
-        o.rect().sizeOffset = size;
-        o.setLocalPosition({pos.x, pos.y, 0});
-        Image& img = o.add<Image>();
-        img.color = color;
-        return img;
+        return plainBox(parent, name, pos, size, color);
     }
 
     // Draws the loaded scenes and reads the frame back.

@@ -9,8 +9,8 @@
 
 namespace cs::testing {
 
-inline Object& canvasRoot(Scene& s) {
-    Object& c = s.create("Canvas");
+inline Object& canvasRoot(Scene& s, const std::string& name = "Canvas") {
+    Object& c = s.create(name);
     c.add<Canvas>();
     return c;
 }

@@ -233,36 +233,7 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         lastCounter_ = SDL_GetPerformanceCounter();  // the wait is not played
         accumulator_ = 0;
     } else {
-        uint64_t now = SDL_GetPerformanceCounter();
-        const bool first = lastCounter_ == 0;
-        if (first) {
-            // The first frame steps once, so that a scene that hands over at once (the splash
-            // on a later start) is never drawn, nor its pictures made.
-            lastCounter_ = now;
-            accumulator_ = kStep;
-        }
-        double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-        lastCounter_ = now;
-        if (engine.paused()) {
-            accumulator_ = 0;  // no catching up after a pause
-        } else {
-            accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);
-            // A frame that arrives a hair early (vsync jitter) still steps.
-            bool handedOver = false;
-            while (accumulator_ + 1e-4 >= kStep) {
-                const uint64_t loads = engine.scenes().loads();
-                engine.step(kStep);
-                accumulator_ -= kStep;
-                // The scene handed over to in the first frame steps once too before it is drawn:
-                // the first frame shows it started (its loading overlay put away) and ready
-                // for a tap.
-                if (first && !handedOver && engine.scenes().loads() != loads) {
-                    handedOver = true;
-                    accumulator_ += kStep;
-                }
-            }
-            accumulator_ = std::max(0.0, accumulator_);
-        }
+        stepWhatIsDue(engine);
         // The first frame asks for its pictures before the renderer is made (when that waits
         // for it), so that the worker reads them while the graphics driver loads.
         if (!minimised_) hold_.prepareNewScene(engine, *renderer_);
@@ -275,6 +246,38 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     if (afterFrame) afterFrame();
     renderer_->present();
     return true;
+}
+
+void SdlApp::stepWhatIsDue(Engine& engine) {
+    uint64_t now = SDL_GetPerformanceCounter();
+    const bool first = lastCounter_ == 0;
+    if (first) {
+        // The first frame steps once, so that a scene that hands over at once (the splash
+        // on a later start) is never drawn, nor its pictures made.
+        lastCounter_ = now;
+        accumulator_ = kStep;
+    }
+    double elapsed = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (engine.paused()) {
+        accumulator_ = 0;  // no catching up after a pause
+        return;
+    }
+    accumulator_ = std::min(accumulator_ + elapsed, static_cast<double>(kStep) * kMaxStepsPerFrame);
+    // A frame that arrives a hair early (vsync jitter) still steps.
+    bool handedOver = false;
+    while (accumulator_ + 1e-4 >= kStep) {
+        const uint64_t loads = engine.scenes().loads();
+        engine.step(kStep);
+        accumulator_ -= kStep;
+        // The scene handed over to in the first frame steps once too before it is drawn: the
+        // first frame shows it started (its loading overlay put away) and ready for a tap.
+        if (first && !handedOver && engine.scenes().loads() != loads) {
+            handedOver = true;
+            accumulator_ += kStep;
+        }
+    }
+    accumulator_ = std::max(0.0, accumulator_);
 }
 
 void SdlApp::run(Engine& engine, const std::function<void()>& afterFrame) {

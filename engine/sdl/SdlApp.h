@@ -78,6 +78,8 @@ private:
     // Makes the SDL renderer (GL, else SDL's software one) and shows the window; false after
     // logging why when there is none.
     bool openRenderer();
+    // The fixed steps the time since the last frame owes, none while the game is paused.
+    void stepWhatIsDue(Engine& engine);
     void updateViewport(Engine* engine);
     Vec2 outputPixels(int windowX, int windowY) const;
     void pointer(Engine& engine, int kind, int windowX, int windowY);

@@ -54,7 +54,10 @@ function(cs_test target)
   include(GoogleTest)
   # Many tests run at once, so the software GL driver draws on the test's own thread: its
   # dozen helper threads per test only crowd the machine, and the leak checker has to stop
-  # every one of them at exit.
+  # every one of them at exit. Its shader cache stays off, so a test never depends on what
+  # earlier runs left in the user's cache folder (a shader read back from there also left a
+  # thread-local block the leak checker could not walk).
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0")
+    PROPERTIES ENVIRONMENT
+      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;MESA_SHADER_CACHE_DISABLE=true")
 endfunction()

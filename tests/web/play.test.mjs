@@ -194,7 +194,10 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
   const log = [];
   const context = await launch(userDataDir);
   try {
-    const p = await open(context, server.url, log);
+    // A fixed seed makes the run repeatable: with the clock's seed the sample network's 5 %
+    // no-fill sometimes left the app-open ad unloaded after the reload, and a failed load is
+    // not retried.
+    const p = await open(context, `${server.url}?seed=1`, log);
 
     // Splash and the privacy pop-up, accepted by touch.
     await p.untilScene('Splash', 60);

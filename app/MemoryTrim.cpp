@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/ResidentCode.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::app {
@@ -28,7 +29,11 @@ void settleAllocator() {
 #endif
 }
 
-void TrimAfterLoads::afterFrame(Engine& engine) {
+void MemoryUpkeep::afterFrame(Engine& engine) {
+    if (--framesToCodeRelease_ <= 0) {
+        framesToCodeRelease_ = kFramesBetweenCodeReleases;
+        releaseShaderCompilerCode();
+    }
     const unsigned long long loads = engine.scenes().loads();
     if (loads == loadsSeen_) return;
     loadsSeen_ = loads;

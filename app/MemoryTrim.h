@@ -18,13 +18,18 @@ void giveBackFreedMemory();
 // anything else allocates. Where the allocator has no such settings, nothing.
 void settleAllocator();
 
-// Calls giveBackFreedMemory once after each scene load, on the platform's worker.
-class TrimAfterLoads {
+// Calls giveBackFreedMemory once after each scene load, on the platform's worker, and lets
+// go of the software GL driver's shader compiler code every two seconds: its pages come back
+// only while it compiles (a scene's or an ad's first frames), and a frame never waits for it.
+class MemoryUpkeep {
 public:
     void afterFrame(Engine& engine);
 
+    static constexpr int kFramesBetweenCodeReleases = 120;
+
 private:
     unsigned long long loadsSeen_ = 0;
+    int framesToCodeRelease_ = kFramesBetweenCodeReleases;
 };
 
 }  // namespace cs::app

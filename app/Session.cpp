@@ -108,7 +108,7 @@ void Session::beforeFrame() {
 }
 
 void Session::afterFrame() {
-    trim_.afterFrame(*engine_);
+    upkeep_.afterFrame(*engine_);
     if (options_.recordFile.empty()) return;
     const auto& events = engine_->input().frameEvents();
     if (!events.empty()) tape_.frames[engine_->time().frameCount] = events;

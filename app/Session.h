@@ -35,7 +35,7 @@ private:
     bool replaying_ = false;
     ManualClock* simulatedClock_ = nullptr;  // headless runs: the device clock moves with the frames
     std::unique_ptr<RunStats> stats_;        // with --stats
-    TrimAfterLoads trim_;
+    MemoryUpkeep upkeep_;
 };
 
 }  // namespace cs::app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/ResidentCode.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlInit.h"
 
@@ -59,6 +60,9 @@ bool SdlApp::openRenderer() {
         return false;
     }
     renderer_->attach(sdl_);
+    // The driver's start touched much of its shader compiler; the first frame's shaders need
+    // only a part of it.
+    releaseShaderCompilerCode();
     if (!options_.hidden && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
     updateViewport(nullptr);
     if (fullScreenPending_) setFullScreen(true);

@@ -237,7 +237,9 @@ RenderTexture SdlRenderer::runtimeTexture(const std::shared_ptr<Texture>& textur
             SDL_DestroyTexture(it->second.texture);
             runtime_.erase(it);
         }
-        SDL_Texture* tex = makeTexture(texture->width(), texture->height(), SDL_TEXTUREACCESS_STREAMING);
+        // Static: changed rectangles are sent with an update, and a streaming texture would
+        // keep a copy of its pixels in the renderer for locking, which is never used.
+        SDL_Texture* tex = makeTexture(texture->width(), texture->height(), SDL_TEXTUREACCESS_STATIC);
         if (!tex) {
             logError("Runtime texture could not be made: " + texture->debugName + " (" + SDL_GetError() + ")");
             return {};

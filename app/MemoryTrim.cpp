@@ -30,14 +30,16 @@ void settleAllocator() {
 }
 
 void MemoryUpkeep::afterFrame(Engine& engine) {
-    if (--framesToCodeRelease_ <= 0) {
+    const unsigned long long loads = engine.scenes().loads();
+    const bool loaded = loads != loadsSeen_;
+    loadsSeen_ = loads;
+    // A new scene's first frames compile its shaders: what the last scene's compiles left
+    // resident goes first, so that the two do not add up.
+    if (loaded || --framesToCodeRelease_ <= 0) {
         framesToCodeRelease_ = kFramesBetweenCodeReleases;
         releaseShaderCompilerCode();
     }
-    const unsigned long long loads = engine.scenes().loads();
-    if (loads == loadsSeen_) return;
-    loadsSeen_ = loads;
-    engine.platform().startOnWorker([] { giveBackFreedMemory(); }, {});
+    if (loaded) engine.platform().startOnWorker([] { giveBackFreedMemory(); }, {});
 }
 
 }  // namespace cs::app

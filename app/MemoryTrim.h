@@ -19,8 +19,8 @@ void giveBackFreedMemory();
 void settleAllocator();
 
 // Calls giveBackFreedMemory once after each scene load, on the platform's worker, and lets
-// go of the software GL driver's shader compiler code every two seconds: its pages come back
-// only while it compiles (a scene's or an ad's first frames), and a frame never waits for it.
+// go of the software GL driver's shader compiler code after each load and every two seconds:
+// its pages come back only while it compiles (a scene's or an ad's first frames).
 class MemoryUpkeep {
 public:
     void afterFrame(Engine& engine);

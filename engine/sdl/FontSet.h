@@ -2,14 +2,16 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace cs::sdl {
 
-// The game's typefaces, opened per pixel size on first use: Comfortaa (bold for titles and
-// buttons, regular for body text) and DejaVu Sans for the glyphs Comfortaa lacks.
+// The game's typefaces, each opened once on first use and set to the pixel size asked for:
+// Comfortaa (bold for titles and buttons, regular for body text) and DejaVu Sans for the glyphs
+// Comfortaa lacks. A font opened per size kept its own copy of the face's tables and shaping
+// data (about 12 MB for the sizes the game's labels use). A font returned is good until the
+// next call for the same typeface at another size.
 class FontSet {
 public:
     static constexpr const char* kComfortaaBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
@@ -28,7 +30,11 @@ public:
 
 private:
     TTF_Font* open(const char* file, int pixelSize);
-    std::map<std::tuple<std::string, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::map<std::string, OpenFont> fonts_;
     std::set<std::string> failed_;
 };
 

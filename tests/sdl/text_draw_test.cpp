@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/SdlInit.h"
+#include "engine/sdl/TextRaster.h"
 
 using namespace cs;
 using namespace cs::testing;
@@ -199,6 +201,29 @@ TEST_F(TextDraw, EmptyTextDrawsNothing) {
     drawFrame();
     EXPECT_EQ(ink().count, 0);
     EXPECT_EQ(renderer().stats().textRenders, 0);
+}
+
+// One font per typeface serves every size: a label comes out the same whichever sizes were
+// rendered before it, and at its own size.
+TEST(TextRaster, ASizeRenderedAfterOthersComesOutAsBefore) {
+    ASSERT_TRUE(sdl::ensureInitialised());
+    sdl::TextRaster raster;
+    TextStyle small{"Case 10 ★", 30};
+    TextStyle big = small;
+    big.pixelSize = 60;
+    TextStyle body = small;
+    body.bold = false;
+    auto first = raster.render(small);
+    auto large = raster.render(big);
+    auto regular = raster.render(body);
+    auto again = raster.render(small);
+    ASSERT_TRUE(first && large && regular && again);
+    EXPECT_NEAR(static_cast<double>(large->height()) / first->height(), 2.0, 0.15);
+    EXPECT_GT(large->width(), first->width() * 3 / 2);
+    ASSERT_EQ(again->width(), first->width());
+    ASSERT_EQ(again->height(), first->height());
+    EXPECT_TRUE(again->pixels() == first->pixels()) << "the same pixels as the first time";
+    EXPECT_FALSE(regular->pixels() == first->pixels()) << "the regular face, not the bold one";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ public:
 
 private:
     unsigned long long loadsSeen_ = 0;
-    int framesToCodeRelease_ = kFramesBetweenCodeReleases;
+    int framesToCodeRelease_ = 1;  // the first frame has compiled the first scene's shaders
 };
 
 }  // namespace cs::app

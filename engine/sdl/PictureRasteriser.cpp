@@ -132,6 +132,8 @@ RasterOutcome PictureRasteriser::make(const RasterJob& job) {
             out.error = error;
             return false;
         }
+        const RasterPixels& px = made.pixels;
+        made.coverage = std::make_shared<const Coverage>(reinterpret_cast<const Color32*>(px.rgba.data()), px.width, px.height, px.width);
         out.rasters.push_back(std::move(made));
         return true;
     };

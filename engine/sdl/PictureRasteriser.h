@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/PictureDiskCache.h"
 
@@ -28,6 +29,9 @@ std::string jobName(const RasterJob& job);
 struct MadeRaster {
     int key = 0;  // the width asked for (0 for a PNG)
     RasterPixels pixels;
+    // Which cells of the pixels are see-through, measured where they were made (on the worker
+    // in a window), so that the frame that takes them in does not.
+    std::shared_ptr<const Coverage> coverage;
 };
 
 struct RasterOutcome {

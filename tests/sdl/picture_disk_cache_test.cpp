@@ -3,6 +3,7 @@
 // kept under its byte budget by dropping what was used longest ago.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,16 @@ TEST_F(DiskCache, ALaterRunReadsBackWhatAnEarlierOneMadeAndAChangedFileIsMadeAfr
     ASSERT_EQ(read.rasters.size(), 1u);
     EXPECT_EQ(read.rasters[0].pixels.rgba, made.rasters[0].pixels.rgba);
     EXPECT_FLOAT_EQ(read.aspect, 2);
+    // Made or read back, a raster comes with its see-through cells measured where it was
+    // made (the worker, in a window), as the frame taking it in would measure them.
+    for (const RasterOutcome* outcome : {&made, &read}) {
+        const MadeRaster& r = outcome->rasters[0];
+        ASSERT_TRUE(r.coverage);
+        Coverage measured(reinterpret_cast<const Color32*>(r.pixels.rgba.data()), r.pixels.width, r.pixels.height, r.pixels.width);
+        ASSERT_EQ(r.coverage->columns(), measured.columns());
+        ASSERT_EQ(r.coverage->rows(), measured.rows());
+        EXPECT_TRUE(std::equal(measured.cells(), measured.cells() + measured.columns() * measured.rows(), r.coverage->cells()));
+    }
 
     // The same name with other contents: keyed by the bytes, so it is made again.
     fs::path changed = folder / "art" / "halves.svg";

@@ -15,8 +15,9 @@ namespace cs {
 // or the system has no such call.
 std::size_t releaseResidentCode(std::string_view libraryPrefix);
 
-// The shader compiler of the software GL driver, as above: after the driver has started and
-// after a scene's first frames, when it has compiled what they draw.
+// The shader compiler of the software GL driver, as above: the window calls it once the
+// driver has started, the game's memory upkeep after the first frame, each load and every
+// two seconds.
 std::size_t releaseShaderCompilerCode();
 
 }  // namespace cs

@@ -98,9 +98,7 @@ void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outco
         SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        auto coverage = made.coverage ? std::move(made.coverage)
-                                      : std::make_shared<const Coverage>(reinterpret_cast<const Color32*>(px.rgba.data()), px.width, px.height, px.width);
-        p.rasters.push_back({made.key, tex, px.width, px.height, frame, std::move(coverage)});
+        p.rasters.push_back({made.key, tex, px.width, px.height, frame, std::move(made.coverage)});
         bytes_ += rasterBytes(px.width, px.height);
     }
     if (outcome.failed && !p.failed) {

@@ -152,6 +152,16 @@ TEST_F(PictureBudget, ANewScenesPicturesReplaceTheLastOnesInsteadOfPilingOnThem)
     EXPECT_EQ(pictures.rasterisations(), made) << "the new scene's own picture stayed";
 }
 
+// A shop of one canvas holding one big picture, whose raster takes the worker a while.
+Object& canvasWithAPicture(Scene& s) {
+    Object& canvas = s.create("Canvas");
+    canvas.add<Canvas>();
+    Object& pic = canvas.addChild("Pic");
+    pic.rect().sizeOffset = {600, 600};
+    pic.add<Image>().sprite = "quadrants.svg";
+    return canvas;
+}
+
 // The window: a new scene stays off the screen, and the game waits, until its pictures are made.
 TEST(SceneHold, ANewSceneIsShownOnlyWithItsPicturesAndTheGameWaitsMeanwhile) {
     sdl::SdlApp app{sdl::SdlAppOptions{.width = 360, .height = 640, .vsync = false, .hidden = true}};
@@ -160,13 +170,7 @@ TEST(SceneHold, ANewSceneIsShownOnlyWithItsPicturesAndTheGameWaitsMeanwhile) {
     c.screenSize = app.viewportSize();
     c.assetDir = testDataDir();
     Engine engine(std::move(c));
-    engine.scenes().registerScene("Shop", [](Scene& s) {
-        Object& canvas = s.create("Canvas");
-        canvas.add<Canvas>();
-        Object& o = canvas.addChild("Pic");
-        o.rect().sizeOffset = {600, 600};
-        o.add<Image>().sprite = "quadrants.svg";
-    });
+    engine.scenes().registerScene("Shop", [](Scene& s) { canvasWithAPicture(s); });
     engine.scenes().loadNow("Shop");
     int shown = 0;
     while (shown == 0) ASSERT_TRUE(app.frame(engine, [&] { ++shown; }));
@@ -198,11 +202,7 @@ TEST(SceneHold, TheFirstFrameShowsTheSceneHandedOverToStartedAndWithItsPictures)
         Engine engine(std::move(c));
         engine.scenes().registerScene("Hand", [](Scene& s) { s.create("Splash").add<HandOver>(); });
         engine.scenes().registerScene("Shop", [](Scene& s) {
-            Object& canvas = s.create("Canvas");
-            canvas.add<Canvas>();
-            Object& pic = canvas.addChild("Pic");
-            pic.rect().sizeOffset = {600, 600};
-            pic.add<Image>().sprite = "quadrants.svg";
+            Object& canvas = canvasWithAPicture(s);
             Object& overlay = canvas.addChild("Overlay");
             overlay.rect().sizeOffset = {720, 1280};
             overlay.add<Image>().color = kRed;

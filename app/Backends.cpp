@@ -52,6 +52,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     sdl::SdlAppOptions windowOptions;
     windowOptions.place = sdl::loadWindowPlace(engine.settings());
     windowOptions.pictureCacheDir = pictureCacheDir();
+    if (!engine.assetDir().empty()) windowOptions.sceneSeeds = {engine.assetDir() + "/scenes", engine.assetDir()};
     windowOptions.rendererOnFirstFrame = true;  // the shop's pictures are read while the driver loads
     sdl::SdlApp window(windowOptions);
     if (!window.ok()) {

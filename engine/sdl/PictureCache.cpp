@@ -36,9 +36,9 @@ PictureCache::~PictureCache() {
         for (auto& r : p.rasters) SDL_DestroyTexture(r.texture);
 }
 
-void PictureCache::rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk) {
+void PictureCache::rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk, ScenePictures::Seeds seeds) {
     if (worker_) return;
-    if (disk) scenePictures_ = ScenePictures(disk->folder() + "/scenes");
+    scenePictures_ = ScenePictures(disk ? disk->folder() + "/scenes" : std::string(), std::move(seeds));
     worker_ = std::make_unique<RasterWorker>(std::move(disk));
 }
 

@@ -42,8 +42,9 @@ public:
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    // From now on pictures are made on a worker thread that reads and fills `disk` (may be null).
-    void rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk);
+    // From now on pictures are made on a worker thread that reads and fills `disk` (may be null);
+    // a scene not shown before is made ahead from the game's `seeds`.
+    void rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk, ScenePictures::Seeds seeds = {});
     bool inBackground() const { return worker_ != nullptr; }
 
     RenderTexture get(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);

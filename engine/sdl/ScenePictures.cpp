@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/RasterSize.h"
+
 namespace cs::sdl {
 
 namespace fs = std::filesystem;
@@ -13,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kHeader = "scene pictures 1";
+constexpr const char* kSeedHeader = "scene pictures seed 1";
 constexpr int kMaxSide = 16384;
 
 // A file name from a scene name: plain characters as they are, anything else as its hex code.
@@ -30,11 +33,10 @@ std::string fileName(const std::string& scene) {
     return out.empty() ? "%" : out;
 }
 
-std::set<ScenePictures::Wanted> readList(const std::string& path) {
+// The lines after a list's header: "<width> <height> <fit> <path>" each, all of them or none.
+std::set<ScenePictures::Wanted> readLines(std::istream& in) {
     std::set<ScenePictures::Wanted> out;
-    std::ifstream in(path);
     std::string line;
-    if (!in || !std::getline(in, line) || line != kHeader) return out;
     while (std::getline(in, line) && out.size() < ScenePictures::kMaxPerScene) {
         std::istringstream fields(line);
         ScenePictures::Wanted w;
@@ -49,6 +51,24 @@ std::set<ScenePictures::Wanted> readList(const std::string& path) {
     }
     return out;
 }
+
+std::set<ScenePictures::Wanted> readList(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != kHeader) return {};
+    return readLines(in);
+}
+
+// A seed's path stays inside the asset folder: relative, and never stepping out of it.
+bool plainRelative(const std::string& path) {
+    fs::path p(path);
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const fs::path& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+int scaled(int side, double factor) { return pictureRasterSize(static_cast<float>(side * factor)); }
 
 }  // namespace
 
@@ -68,8 +88,41 @@ ScenePictures::List& ScenePictures::list(const std::string& scene) {
     if (!l.read) {
         l.read = true;
         if (!folder_.empty()) l.wanted = readList(filePath(scene));
+        if (l.wanted.empty()) l.wanted = seeded(scene);
     }
     return l;
+}
+
+std::string ScenePictures::seedPath(const std::string& scene) const {
+    if (seeds_.folder.empty()) return {};
+    return (fs::path(seeds_.folder) / (fileName(scene) + ".txt")).string();
+}
+
+// "scene pictures seed 1", "screen <width> <height>", then a list's lines with relative paths.
+// The viewport is always 9:16, so one factor takes the sizes to this screen.
+std::set<ScenePictures::Wanted> ScenePictures::seeded(const std::string& scene) const {
+    if (seeds_.folder.empty() || screenW_ < 1) return {};
+    std::ifstream in(seedPath(scene));
+    std::string line, word;
+    int seedW = 0, seedH = 0;
+    if (!in || !std::getline(in, line) || line != kSeedHeader || !std::getline(in, line)) return {};
+    std::istringstream screen(line);
+    if (!(screen >> word >> seedW >> seedH) || word != "screen" || seedW < 1 || seedH < 1 || seedW > kMaxSide ||
+        seedH > kMaxSide)
+        return {};
+    std::set<Wanted> out;
+    const double factor = static_cast<double>(screenW_) / seedW;
+    for (const Wanted& w : readLines(in)) {
+        if (!plainRelative(w.path)) return {};  // not ours: ignored whole
+        Wanted here = w;
+        here.path = seeds_.assetRoot + "/" + w.path;  // as the renderer puts a sprite's path together
+        if (seedW != screenW_) {
+            here.width = scaled(w.width, factor);
+            here.height = scaled(w.height, factor);
+        }
+        out.insert(std::move(here));
+    }
+    return out;
 }
 
 bool ScenePictures::note(const std::string& scene, const Wanted& wanted) {

@@ -15,8 +15,16 @@ namespace cs::sdl {
 // shown. Kept in memory and, given a folder, in a small text file per scene and screen size, so
 // that a later run prepares even a scene it has not shown yet. A list is only ever a hint: a
 // file that does not read back is ignored (and rewritten when the scene has been shown).
+//
+// A scene this player has never shown starts from the list the game ships for it ("seeds":
+// recorded at one screen size, its paths under the asset folder), scaled to the screen, so that
+// even a first run makes a scene's pictures under the overlay instead of holding its first frame.
 class ScenePictures {
 public:
+    struct Seeds {
+        std::string folder;     // <scene>.txt for each scene; empty: none
+        std::string assetRoot;  // what the seeds' paths are under
+    };
     struct Wanted {
         std::string path;
         int width = 0, height = 0;
@@ -25,7 +33,8 @@ public:
     };
 
     // folder empty: memory only.
-    explicit ScenePictures(std::string folder = {}) : folder_(std::move(folder)) {}
+    explicit ScenePictures(std::string folder = {}, Seeds seeds = {})
+        : folder_(std::move(folder)), seeds_(std::move(seeds)) {}
 
     // Pictures are drawn at the viewport's size: lists of another size are other lists.
     void setScreen(int width, int height);
@@ -37,6 +46,7 @@ public:
     void save(const std::string& scene);
 
     std::string filePath(const std::string& scene) const;
+    std::string seedPath(const std::string& scene) const;
 
     // A scene asking for more than this is not a scene but a picture viewer: the rest is not kept.
     static constexpr size_t kMaxPerScene = 512;
@@ -47,8 +57,10 @@ private:
         bool read = false, changed = false;
     };
     List& list(const std::string& scene);
+    std::set<Wanted> seeded(const std::string& scene) const;
 
     std::string folder_;
+    Seeds seeds_;
     int screenW_ = 0, screenH_ = 0;
     std::map<std::string, List> lists_;  // by scene and screen size
 };

@@ -43,7 +43,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     SDL_SetWindowMinimumSize(window_, 180, 320);
     rememberWindowedPlace();
     renderer_ = std::make_unique<SdlRenderer>(nullptr, 1, 1, SdlRenderer::Target::Window);
-    renderer_->rasteriseInBackground(o.pictureCacheDir);
+    renderer_->rasteriseInBackground(o.pictureCacheDir, o.sceneSeeds);
     updateViewport(nullptr);
     fullScreenPending_ = startFullScreen;
     if (!o.rendererOnFirstFrame && !openRenderer()) renderer_.reset();

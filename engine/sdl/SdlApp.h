@@ -27,6 +27,8 @@ struct SdlAppOptions {
     std::optional<WindowPlace> place = std::nullopt;
     // Where rasterised pictures are kept between runs (empty: not kept).
     std::string pictureCacheDir = {};
+    // The pictures each scene draws, as the game ships them, for scenes not shown here before.
+    ScenePictures::Seeds sceneSeeds = {};
     // The renderer (and the graphics driver it loads, a good part of a start) is made in the
     // first frame, after its steps, while the picture worker reads what that frame will draw;
     // the window is shown then. Until then renderer().sdl() is null.

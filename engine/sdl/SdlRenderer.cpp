@@ -96,8 +96,9 @@ SdlRenderer::Stats SdlRenderer::stats() const {
     return s;
 }
 
-void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder) {
-    pictures_.rasteriseInBackground(diskCacheFolder.empty() ? nullptr : std::make_shared<PictureDiskCache>(diskCacheFolder));
+void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder, ScenePictures::Seeds seeds) {
+    pictures_.rasteriseInBackground(diskCacheFolder.empty() ? nullptr : std::make_shared<PictureDiskCache>(diskCacheFolder),
+                                    std::move(seeds));
 }
 
 bool SdlRenderer::takeInPictures() {

@@ -64,8 +64,9 @@ public:
     Stats stats() const;
 
     // Pictures are made on a worker thread from now on, kept in `diskCacheFolder` between runs
-    // (empty: not kept). A frame then leaves out a picture that is not made yet.
-    void rasteriseInBackground(const std::string& diskCacheFolder);
+    // (empty: not kept), and scenes not shown before made ahead from `seeds`. A frame then leaves
+    // out a picture that is not made yet.
+    void rasteriseInBackground(const std::string& diskCacheFolder, ScenePictures::Seeds seeds = {});
     // Pictures the last frame left out because they were still on their way.
     int missedPictures() const { return pictures_.missed(); }
     bool picturesOnTheirWay() const { return pictures_.picturesOnTheirWay(); }

@@ -9,6 +9,7 @@
 #include "../TempPath.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/PictureDiskCache.h"
+#include "engine/render/RasterSize.h"
 #include "engine/sdl/ScenePictures.h"
 
 using namespace cs;
@@ -73,6 +74,70 @@ TEST_F(ScenePicturesFile, AFileThatDoesNotReadBackWholeIsIgnored) {
         sdl::ScenePictures again(folder);
         again.setScreen(720, 1280);
         EXPECT_EQ(again.of("Shop").size(), 1u) << c.what << ": written afresh once shown";
+    }
+}
+
+// The lists the game ships: read for a scene this player has not shown, scaled to the screen.
+class SeedLists : public TempFolder {
+protected:
+    void writeSeed(const std::string& scene, const std::string& text) {
+        fs::create_directories(folder + "/seeds");
+        std::ofstream(folder + "/seeds/" + scene + ".txt") << text;
+    }
+    sdl::ScenePictures::Seeds seeds() const { return {folder + "/seeds", "/game/assets"}; }
+    static constexpr const char* kShop =
+        "scene pictures seed 1\nscreen 720 1280\n720 1280 1 shop/bg.svg\n288 576 0 cases/case 1.svg\n";
+};
+
+TEST_F(SeedLists, ASceneNotShownStartsFromItsSeedScaledToTheScreen) {
+    writeSeed("Shop", kShop);
+    sdl::ScenePictures lists(folder + "/mine", seeds());
+    lists.setScreen(720, 1280);
+    const std::set<Wanted> asRecorded{{"/game/assets/shop/bg.svg", 720, 1280, SpriteFit::Cover},
+                                      {"/game/assets/cases/case 1.svg", 288, 576, SpriteFit::Contain}};
+    EXPECT_EQ(lists.of("Shop"), asRecorded);
+    for (int width : {360, 1000}) {  // the viewport is 9:16: its width says the scale
+        lists.setScreen(width, width * 16 / 9);
+        const float scale = static_cast<float>(width) / 720.f;
+        const std::set<Wanted> scaled{
+            {"/game/assets/shop/bg.svg", pictureRasterSize(720 * scale), pictureRasterSize(1280 * scale), SpriteFit::Cover},
+            {"/game/assets/cases/case 1.svg", pictureRasterSize(288 * scale), pictureRasterSize(576 * scale),
+             SpriteFit::Contain}};
+        EXPECT_EQ(lists.of("Shop"), scaled) << "the sizes a draw on a screen " << width << " wide asks for";
+    }
+    EXPECT_TRUE(lists.of("Spray").empty()) << "no seed, no list";
+}
+
+TEST_F(SeedLists, WhatThePlayerShowedComesBeforeTheSeed) {
+    writeSeed("Shop", kShop);
+    {
+        sdl::ScenePictures lists(folder + "/mine", seeds());
+        lists.setScreen(720, 1280);
+        EXPECT_TRUE(lists.note("Shop", {"/game/assets/shop/new.svg", 64, 64, SpriteFit::Cover}));
+        EXPECT_FALSE(lists.note("Shop", {"/game/assets/shop/bg.svg", 720, 1280, SpriteFit::Cover})) << "in the seed";
+        lists.save("Shop");
+    }
+    writeSeed("Shop", "scene pictures seed 1\nscreen 720 1280\n10 10 0 other.svg\n");
+    sdl::ScenePictures later(folder + "/mine", seeds());
+    later.setScreen(720, 1280);
+    EXPECT_EQ(later.of("Shop").size(), 3u) << "the seed it began from and what it added, from the player's list";
+    EXPECT_EQ(later.of("Shop").count({"/game/assets/other.svg", 10, 10, SpriteFit::Contain}), 0u);
+}
+
+TEST_F(SeedLists, ASeedThatDoesNotReadBackWholeIsIgnored) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a player's list header", "scene pictures 1\nscreen 720 1280\n10 10 0 a.svg\n"},
+        {"no screen", "scene pictures seed 1\n10 10 0 a.svg\n"},
+        {"a screen of nothing", "scene pictures seed 1\nscreen 0 1280\n10 10 0 a.svg\n"},
+        {"an absolute path", "scene pictures seed 1\nscreen 720 1280\n10 10 0 a.svg\n10 10 0 /etc/a.svg\n"},
+        {"a path out of the folder", "scene pictures seed 1\nscreen 720 1280\n10 10 0 ../../a.svg\n"},
+        {"a bad line", "scene pictures seed 1\nscreen 720 1280\n10 10 0 a.svg\nten 10 0 b.svg\n"},
+    };
+    for (const auto& [what, text] : cases) {
+        writeSeed("Shop", text);
+        sdl::ScenePictures lists({}, seeds());
+        lists.setScreen(720, 1280);
+        EXPECT_TRUE(lists.of("Shop").empty()) << what;
     }
 }
 
@@ -149,6 +214,20 @@ TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     EXPECT_TRUE(later.picturesOnTheirWay()) << "the scene on show at exit was kept too";
     settle(later, 2);
     EXPECT_EQ(later.rasterisations(), 0) << "read back from the disk cache, not made again";
+}
+
+TEST_F(ExpectedScene, AFirstRunMakesAheadFromTheGamesSeeds) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/Shop.txt") << "scene pictures seed 1\nscreen 720 1280\n"
+                                           "200 200 0 quadrants.svg\n300 150 0 halves.svg\n";
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr, {folder, testDataDir()});
+    pictures.nextScene("Splash", 720, 1280);
+    pictures.expect("Shop", 720, 1280, 1);
+    EXPECT_TRUE(pictures.picturesOnTheirWay());
+    settle(pictures, 1);
+    pictures.nextScene("Shop", 720, 1280);
+    EXPECT_TRUE(shopDrawsWhole(pictures, 2)) << "never shown, yet made while the overlay was up";
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Records which pictures each scene draws, at which sizes, into assets/scenes/: the lists a
+# first run uses to make a scene's pictures under the loading overlay, before the scene shows.
+# Plays every mode once in a window at the reference 720 x 1280 (under Xvfb when there is no
+# display). Run it again when scenes change a lot; a stale list only makes a few pictures too
+# many or too few, never wrong ones.
+# Usage: scripts/record-scene-pictures.sh [seconds of autoplay, default 420]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-420}"
+cmake --build --preset release --target casestudio >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    Xvfb :87 -screen 0 1080x1920x24 >/dev/null 2>&1 &
+    trap 'kill $! 2>/dev/null; rm -rf "$work"' EXIT
+    export DISPLAY=:87
+    sleep 1
+fi
+mkdir -p "$work/cache" "$work/data"
+rm -rf assets/scenes  # the run records what it draws, not what the last lists said
+XDG_CACHE_HOME="$work/cache" ./build/release/app/casestudio --autoplay --seconds "$seconds" \
+    --data-dir "$work/data" >/dev/null
+
+lists="$work/cache/CaseStudio/pictures/scenes"
+mkdir -p assets/scenes
+for list in "$lists"/*-720x1280.txt; do
+    scene="$(basename "$list" -720x1280.txt)"
+    {
+        echo "scene pictures seed 1"
+        echo "screen 720 1280"
+        # Paths under the asset folder only, made relative to it.
+        tail -n +2 "$list" | sed -n 's|^\([0-9]* [0-9]* [01]\) .*/share/casestudio/assets/|\1 |p'
+    } >"assets/scenes/$scene.txt"
+    echo "$scene: $(($(wc -l <"assets/scenes/$scene.txt") - 2)) pictures"
+done

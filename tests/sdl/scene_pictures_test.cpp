@@ -231,3 +231,23 @@ TEST_F(ExpectedScene, AFirstRunMakesAheadFromTheGamesSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lists the game ships were recorded from its own scenes: each reads back whole, and every
+// picture it names is one of the game's.
+TEST(ShippedSeeds, EachSceneListReadsBackAndNamesTheGamesPictures) {
+    const std::string assets = CS_ASSET_DIR;
+    int lists = 0;
+    for (const auto& entry : fs::directory_iterator(assets + "/scenes")) {
+        const std::string scene = entry.path().stem().string();
+        sdl::ScenePictures seeds({}, {assets + "/scenes", assets});
+        seeds.setScreen(720, 1280);
+        EXPECT_FALSE(seeds.of(scene).empty()) << scene;
+        for (const Wanted& w : seeds.of(scene)) EXPECT_TRUE(fs::is_regular_file(w.path)) << scene << ": " << w.path;
+        ++lists;
+    }
+    EXPECT_GE(lists, 1);
+}
+
+}  // namespace

@@ -308,7 +308,9 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
         std::erase_if(p.rasters, [](const Raster& r) { return !r.texture; });
     }
     if (bytes_ <= budgetBytes) return;
-    // Over budget: the least recently used go first, what this scene prepared last.
+    // Over budget: the least recently used go first, what this scene prepared last. What the frame
+    // on show drew stays, even over budget: pictures arrive while the next frame begins, and
+    // dropping one the screen shows makes it blink out until it is made again.
     struct Candidate {
         Picture* picture;
         int key;
@@ -318,7 +320,7 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
     std::vector<Candidate> candidates;
     for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters)
-            if (r.lastUsed < frame) candidates.push_back({&p, r.key, kept(p), r.lastUsed});
+            if (r.lastUsed + 1 < frame) candidates.push_back({&p, r.key, kept(p), r.lastUsed});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.kept != b.kept ? !a.kept : a.lastUsed < b.lastUsed;
     });

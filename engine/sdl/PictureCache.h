@@ -79,7 +79,8 @@ public:
 
     // Drops rasters unused for `unusedFrames` (another size of the same picture replaced them,
     // or nothing has used the picture since, unless the current scene prepared it), then, while
-    // the cache holds more than `budgetBytes`, the least recently used that this frame did not use.
+    // the cache holds more than `budgetBytes`, the least recently used that neither this frame nor
+    // the one before used.
     void evict(uint64_t frame, uint64_t unusedFrames, size_t budgetBytes);
 
     int rasterisations() const;

@@ -142,14 +142,37 @@ TEST_F(PictureBudget, ANewScenesPicturesReplaceTheLastOnesInsteadOfPilingOnThem)
     pictures.prepare(path("quadrants.svg"), 300, 300, SpriteFit::Contain, 1);  // the last scene's
     makeAll(1, peak);
     ASSERT_EQ(pictures.bytes(), card);
-    pictures.nextScene();
-    pictures.prepare(path("halves.svg"), 600, 600, SpriteFit::Contain, 2);  // 600 x 300: too big to share
-    makeAll(2, peak);
+    pictures.nextScene();  // and the overlay covered the last scene for a frame
+    pictures.prepare(path("halves.svg"), 600, 600, SpriteFit::Contain, 3);  // 600 x 300: too big to share
+    makeAll(3, peak);
     EXPECT_LE(peak, budget) << "the budget holds while the new scene's pictures come in";
     EXPECT_EQ(pictures.bytes(), size_t{600} * 300 * 4) << "the last scene's picture made room";
     int made = pictures.rasterisations();
-    EXPECT_TRUE(pictures.get(path("halves.svg"), 600, 600, SpriteFit::Contain, 3));
+    EXPECT_TRUE(pictures.get(path("halves.svg"), 600, 600, SpriteFit::Contain, 4));
     EXPECT_EQ(pictures.rasterisations(), made) << "the new scene's own picture stayed";
+}
+
+TEST_F(PictureBudget, WhatTheFrameOnShowDrewIsNeverDroppedToMakeRoom) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    const size_t card = 300 * 300 * 4;
+    auto makeAll = [&](uint64_t frame, size_t budget) {
+        while (pictures.picturesOnTheirWay()) {
+            pictures.waitForPictures(0.05);
+            pictures.collect(frame, 100, budget);
+        }
+    };
+    pictures.prepare(path("quadrants.svg"), 300, 300, SpriteFit::Contain, 1);
+    pictures.prepare(path("halves.svg"), 300, 300, SpriteFit::Contain, 1);  // 300 x 150
+    makeAll(1, SIZE_MAX);
+    ASSERT_TRUE(pictures.get(path("quadrants.svg"), 300, 300, SpriteFit::Contain, 4)) << "on show in frame 4";
+    pictures.prepare(path("frame.svg"), 300, 300, SpriteFit::Contain, 4);
+    makeAll(5, card + card / 2);  // it arrives as frame 5 begins: room for it only if both others go
+    pictures.clearMissed();
+    EXPECT_TRUE(pictures.get(path("quadrants.svg"), 300, 300, SpriteFit::Contain, 5));
+    EXPECT_EQ(pictures.missed(), 0) << "the picture on screen stayed, over budget for a while";
+    EXPECT_TRUE(pictures.get(path("halves.svg"), 300, 300, SpriteFit::Contain, 5).handle == nullptr)
+        << "what no frame showed lately made room";
 }
 
 // A shop of one canvas holding one big picture, whose raster takes the worker a while.

@@ -27,8 +27,9 @@ public:
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     bool loadPending() const { return !pending_.empty(); }
-    // Says that a load of `name` is coming soon (a loading overlay went up), so that what the
-    // scene needs can be made ahead. Changes nothing in the game.
+    // Says that a load of `name` comes next (a loading overlay went up, or the only way on from
+    // here leads there), so that what the scene needs can be made ahead. Changes nothing in the
+    // game.
     void announce(const std::string& name);
     const std::string& announced() const { return announced_; }
     uint64_t announcements() const { return announcements_; }

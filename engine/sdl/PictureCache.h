@@ -56,10 +56,10 @@ public:
     // under its name (beside the disk cache too), for expect().
     void nextScene(const std::string& name = {}, int width = 0, int height = 0);
     // A load of `scene` is coming: asks the worker for what it asked for when last shown, kept
-    // until that scene has come. The scene on show is leaving meanwhile (its loading overlay
-    // covers it): what it prepared is no longer kept, and what it has not drawn for
-    // kLeavingFrames goes, so that both scenes' pictures are not held at once. Nothing happens
-    // in the frame mode.
+    // until that scene has come. The scene on show is leaving meanwhile: what it prepared is no
+    // longer kept, and what it has not drawn for kLeavingFrames (under its loading overlay, say)
+    // goes, so that both scenes' pictures are not held at once; what it still draws stays.
+    // Nothing happens in the frame mode.
     void expect(const std::string& scene, int width, int height, uint64_t frame);
 
     // Takes in what the worker has finished; at the start of a frame. A picture goes to the

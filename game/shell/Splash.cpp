@@ -15,6 +15,8 @@ void Splash::onStart() {
         return;
     }
     PrivacyPopUp->setVisible(true);
+    // The shop comes next whatever the answer: its pictures are made while the question is read.
+    Engine::current().scenes().announce(scenes::kMainMenu);
 }
 
 void Splash::OnClickAccept() {

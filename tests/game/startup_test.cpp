@@ -17,6 +17,7 @@ TEST(Startup, FirstStartAsksForPrivacyThenLeavesForTheShopAndStartsTheAds) {
     EXPECT_TRUE(w.shown("PrivacyPopUp"));
     EXPECT_EQ(w.activeScene(), "Splash");
     EXPECT_FALSE(AdsController::Instance);
+    EXPECT_EQ(w.engine().scenes().announced(), "MainMenu") << "the shop is made ahead while the question is read";
 
     w.tap(w.object("AcceptButton"));
     w.step();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/sdl/PaddedTexture.h"
 #include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlInit.h"
 
@@ -90,14 +91,12 @@ void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outco
             continue;
         }
         const RasterPixels& px = made.pixels;
-        SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.width, px.height);
+        SDL_Texture* tex = makePaddedTexture(sdl_, px.width, px.height);
         if (!tex) {
             logError("Picture could not be sent to the GPU: " + job.path + " (" + SDL_GetError() + ")");
             continue;
         }
-        SDL_UpdateTexture(tex, nullptr, px.rgba.data(), px.width * 4);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        updatePadded(tex, {0, 0, px.width, px.height}, px.rgba.data(), px.width, px.height, px.width * 4);
         p.rasters.push_back({made.key, tex, px.width, px.height, frame, std::move(made.coverage)});
         bytes_ += rasterBytes(px.width, px.height);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/render/ShadedArea.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/PaddedTexture.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace cs::sdl {
@@ -41,7 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target
     : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), target_(target), pictures_(sdl) {
     place_ = {0, 0, width_, height_};
     if (target_ == Target::Window) return;
-    frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+    frame_ = makeFrameTexture(width_, height_);
     if (!frame_) logError(std::string("No frame texture: ") + SDL_GetError());
 }
 
@@ -56,8 +57,8 @@ SdlRenderer::OwnedDevice::~OwnedDevice() {
     if (window) SDL_DestroyWindow(window);
 }
 
-SDL_Texture* SdlRenderer::makeTexture(int w, int h, int access) {
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, access, w, h);
+SDL_Texture* SdlRenderer::makeFrameTexture(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -74,7 +75,7 @@ void SdlRenderer::resize(int width, int height) {
     if (target_ == Target::Window) return;
     SDL_SetRenderTarget(sdl_, nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = makeTexture(width_, height_, SDL_TEXTUREACCESS_TARGET);
+    frame_ = makeFrameTexture(width_, height_);
 }
 
 void SdlRenderer::placeInWindow(const SDL_Rect& viewport, Color bars) {
@@ -187,6 +188,7 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     if (tex != pendingTexture_) {
         flush();
         pendingTexture_ = tex;
+        pendingScale_ = {textureScale(texture.width), textureScale(texture.height)};
     }
     float h = static_cast<float>(height_);
     count -= count % 3;
@@ -195,7 +197,8 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
         frameShaded_ += shadedTriangleArea(vertices[i].position, vertices[i + 1].position, vertices[i + 2].position, w, h);
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
-        pending_.push_back({{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+        pending_.push_back({{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
+                            {v.uv.x * pendingScale_.x, v.uv.y * pendingScale_.y}});
     }
 }
 
@@ -221,9 +224,7 @@ void SdlRenderer::upload(RuntimeEntry& e, Texture& t, bool whole) {
     if (whole || (d.empty() && t.version() != e.version)) d = {0, 0, t.width(), t.height()};
     e.version = t.version();
     if (d.empty()) return;
-    SDL_Rect r{d.x, d.y, d.w, d.h};
-    const Color32* first = t.pixels().data() + static_cast<size_t>(d.y) * t.width() + d.x;
-    SDL_UpdateTexture(e.texture, &r, first, t.width() * 4);
+    updatePadded(e.texture, {d.x, d.y, d.w, d.h}, t.pixels().data(), t.width(), t.height(), t.width() * 4);
     if (whole) e.coverage = Coverage(t.pixels().data(), t.width(), t.height(), t.width());
     else e.coverage.update(t.pixels().data(), t.width(), d.x, d.y, d.w, d.h);
     stats_.uploadedPixels += static_cast<int64_t>(d.w) * d.h;
@@ -240,7 +241,7 @@ RenderTexture SdlRenderer::runtimeTexture(const std::shared_ptr<Texture>& textur
         }
         // Static: changed rectangles are sent with an update, and a streaming texture would
         // keep a copy of its pixels in the renderer for locking, which is never used.
-        SDL_Texture* tex = makeTexture(texture->width(), texture->height(), SDL_TEXTUREACCESS_STATIC);
+        SDL_Texture* tex = makePaddedTexture(sdl_, texture->width(), texture->height());
         if (!tex) {
             logError("Runtime texture could not be made: " + texture->debugName + " (" + SDL_GetError() + ")");
             return {};
@@ -262,9 +263,10 @@ RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
         std::unique_ptr<Texture> pic = textRaster_.render(style);
         if (!pic) return {};
         ++stats_.textRenders;
-        SDL_Texture* tex = makeTexture(pic->width(), pic->height(), SDL_TEXTUREACCESS_STATIC);
+        SDL_Texture* tex = makePaddedTexture(sdl_, pic->width(), pic->height());
         if (!tex) return {};
-        SDL_UpdateTexture(tex, nullptr, pic->pixels().data(), pic->width() * 4);
+        updatePadded(tex, {0, 0, pic->width(), pic->height()}, pic->pixels().data(), pic->width(), pic->height(),
+                     pic->width() * 4);
         Coverage coverage(pic->pixels().data(), pic->width(), pic->height(), pic->width());
         it = texts_.emplace(key, TextEntry{tex, pic->width(), pic->height(), 0, std::move(coverage)}).first;
         textBytes_ += static_cast<size_t>(pic->width()) * static_cast<size_t>(pic->height()) * 4;

@@ -121,7 +121,7 @@ private:
     void dropText(std::unordered_map<std::string, TextEntry>::iterator it);
     void trimTexts();
     void upload(RuntimeEntry& e, Texture& t, bool whole);
-    SDL_Texture* makeTexture(int w, int h, int access);
+    SDL_Texture* makeFrameTexture(int w, int h);  // what an offscreen renderer draws into
 
     // Declared first so that it goes last, after every texture made on it.
     struct OwnedDevice {
@@ -145,6 +145,7 @@ private:
     std::string fullPath_;  // of the picture asked for last
     std::vector<SDL_Vertex> pending_;
     SDL_Texture* pendingTexture_ = nullptr;
+    Vec2 pendingScale_{1, 1};  // the pictures' share of the pending texture (see PaddedTexture)
 
     PictureCache pictures_;
     TextRaster textRaster_;

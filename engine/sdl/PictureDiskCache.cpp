@@ -55,7 +55,7 @@ uint64_t PictureDiskCache::hashBytes(const void* data, size_t size) {
 }
 
 PictureDiskCache::PictureDiskCache(std::string folder, uint64_t budgetBytes)
-    : folder_(std::move(folder)), budget_(budgetBytes) {}
+    : folder_(std::move(folder)), budget_(budgetBytes), opened_(fs::file_time_type::clock::now()) {}
 
 std::string PictureDiskCache::entryPath(const Key& key) const {
     char name[64];
@@ -213,7 +213,13 @@ void PictureDiskCache::trim() {
         entries.push_back(std::move(e));
     }
     if (total <= budget_) return;
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    // Oldest first; what this run's start used after everything else.
+    // (A file's time is the file system's coarse clock: it may read a little before opened_.)
+    const auto startBegin = opened_ - std::chrono::seconds(1), startEnd = opened_ + kStartWindow;
+    auto ofStart = [&](const Entry& e) { return e.time >= startBegin && e.time <= startEnd; };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        return ofStart(a) != ofStart(b) ? ofStart(b) : a.time < b.time;
+    });
     for (const Entry& e : entries) {
         if (total <= budget_) break;
         std::error_code e2;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,7 +24,10 @@ struct RasterPixels {
 // format or key) is deleted and reported as missing, so the caller rasterises afresh. Entries are
 // written to a temporary file and renamed into place, so a crash never leaves half an entry
 // under a real name. The folder is kept under a byte budget by dropping the entries read or
-// written longest ago. Safe to use from several threads.
+// written longest ago, except that what this run read or wrote in its first kStartWindow goes
+// last: a start draws the same pictures each time, and a long session would otherwise push them
+// out (a picture kept in memory all session is never read again), making the next start
+// rasterise them. Safe to use from several threads.
 class PictureDiskCache {
 public:
     struct Key {
@@ -54,10 +59,12 @@ public:
 
     static constexpr uint64_t kDefaultBudgetBytes = uint64_t{256} << 20;  // ten cases in a window of 1044 x 1856 made more than 128 MB
     static constexpr uint32_t kFormat = 1;
+    static constexpr std::chrono::seconds kStartWindow{3};
 
 private:
     std::string folder_;
     uint64_t budget_;
+    std::filesystem::file_time_type opened_;  // when this run's start began
     mutable std::mutex mutex_;  // counts and trimming
     Counts counts_;
     uint64_t writtenSinceTrim_ = 0;

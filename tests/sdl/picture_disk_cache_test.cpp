@@ -225,6 +225,23 @@ TEST_F(DiskCache, TheFolderKeepsToItsBudgetDroppingWhatWasUsedLongestAgo) {
     EXPECT_TRUE(fs::exists(cache.entryPath({4, 32, 32})));
 }
 
+TEST_F(DiskCache, WhatThisStartUsedGoesLastThoughALongSessionCameAfter) {
+    const RasterPixels p = pixels(32, 32, 1);
+    const uint64_t entry = 48 + p.rgba.size();
+    PictureDiskCache cache(folder.string(), entry * 3);
+    ASSERT_TRUE(cache.write({1, 32, 32}, p));  // the start's picture, now
+    const auto later = fs::file_time_type::clock::now() + std::chrono::minutes(10);
+    for (uint64_t i = 2; i <= 4; ++i) {  // a session's worth after it, each used once
+        ASSERT_TRUE(cache.write({i, 32, 32}, p));
+        fs::last_write_time(cache.entryPath({i, 32, 32}), later + std::chrono::minutes(i));
+    }
+    cache.trim();
+    EXPECT_LE(cache.bytesOnDisk(), entry * 3);
+    EXPECT_TRUE(fs::exists(cache.entryPath({1, 32, 32}))) << "the next start draws it again";
+    EXPECT_FALSE(fs::exists(cache.entryPath({2, 32, 32}))) << "the oldest of the rest went";
+    EXPECT_TRUE(fs::exists(cache.entryPath({4, 32, 32})));
+}
+
 TEST_F(DiskCache, AFolderThatCannotBeMadeKeepsNothingAndPicturesStillRasterise) {
     fs::create_directories(folder);
     std::ofstream(folder / "file") << "not a folder";

@@ -57,7 +57,7 @@ public:
 
     static uint64_t hashBytes(const void* data, size_t size);
 
-    // Ten cases in a 720 x 1280 window make about 270 MB (many sizes of pictures that scale in
+    // Ten cases in a 720 x 1280 window make about 340 MB (many sizes of pictures that scale in
     // tweens); at 256 MB a long session pushed out pictures the next one loaded scenes with.
     static constexpr uint64_t kDefaultBudgetBytes = uint64_t{512} << 20;
     static constexpr uint32_t kFormat = 1;

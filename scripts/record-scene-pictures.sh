@@ -11,21 +11,34 @@ seconds="${1:-420}"
 cmake --build --preset release --target casestudio >/dev/null
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+xvfb=""
+# The run records what it draws, not what the last lists said: they are set aside meanwhile,
+# and put back if it fails.
+finish() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    if [ ! -d assets/scenes ] && [ -d "$work/previous" ]; then mv "$work/previous" assets/scenes; fi
+    rm -rf "$work"
+}
+trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
     Xvfb :87 -screen 0 1080x1920x24 >/dev/null 2>&1 &
-    trap 'kill $! 2>/dev/null; rm -rf "$work"' EXIT
+    xvfb=$!
     export DISPLAY=:87
     sleep 1
 fi
 mkdir -p "$work/cache" "$work/data"
-rm -rf assets/scenes  # the run records what it draws, not what the last lists said
+if [ -d assets/scenes ]; then mv assets/scenes "$work/previous"; fi
 XDG_CACHE_HOME="$work/cache" ./build/release/app/casestudio --autoplay --seconds "$seconds" \
     --data-dir "$work/data" >/dev/null
 
-lists="$work/cache/CaseStudio/pictures/scenes"
+shopt -s nullglob
+recorded=("$work"/cache/CaseStudio/pictures/scenes/*-720x1280.txt)
+if [ ${#recorded[@]} -eq 0 ]; then
+    echo "record-scene-pictures: no lists at 720 x 1280 (the display must be 1080 x 1920)" >&2
+    exit 1
+fi
 mkdir -p assets/scenes
-for list in "$lists"/*-720x1280.txt; do
+for list in "${recorded[@]}"; do
     scene="$(basename "$list" -720x1280.txt)"
     {
         echo "scene pictures seed 1"

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/sdl/PaddedTexture.h"
+#include "engine/sdl/PictureTrace.h"
 #include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlInit.h"
 
@@ -167,6 +168,9 @@ RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, in
             ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, true);
             scenePictures_.note(sceneName_, {fullPath, boxWidth, boxHeight, fit});  // next time, made ahead
         }
+        if (pictureTracing() && !p.failed)
+            std::fprintf(stderr, "pictures: frame %llu left out %s at %d x %d\n", static_cast<unsigned long long>(frame),
+                         fullPath.c_str(), boxWidth, boxHeight);
         ++missed_;
         return {};
     }

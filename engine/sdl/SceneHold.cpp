@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/PreparePictures.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdl/PictureTrace.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace cs::sdl {
@@ -15,15 +15,6 @@ namespace {
 
 double secondsSince(uint64_t counter) {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// CS_PICTURE_TRACE=1 prints each hold to standard error, for measuring starts and loads.
-bool tracing() {
-    static const bool on = [] {
-        const char* v = std::getenv("CS_PICTURE_TRACE");
-        return v && *v && *v != '0';
-    }();
-    return on;
 }
 
 // The GPU (a software one, here) sends new pictures on and starts on their first use only when
@@ -74,7 +65,7 @@ bool SceneHold::holdsBack(SdlRenderer& renderer) {
         return true;
     }
     active_ = false;
-    if (tracing())
+    if (pictureTracing())
         std::fprintf(stderr, "pictures: held %.1f ms over %d frames%s, %.1f ms made on the main thread so far, %.1f MB kept\n",
                      held * 1000, heldFrames_, missing ? " (gave up waiting)" : "", renderer.stats().rasterSeconds * 1000,
                      static_cast<double>(renderer.stats().pictureBytes) / (1 << 20));

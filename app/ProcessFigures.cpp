@@ -1,5 +1,6 @@
 #include "app/ProcessFigures.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -53,6 +54,12 @@ std::optional<double> startSinceBoot() {
 }  // namespace
 
 std::optional<uint64_t> peakResidentBytes() { return statusKilobytes("VmHWM"); }
+
+std::optional<uint64_t> peakResidentBytesNow() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0 || usage.ru_maxrss <= 0) return std::nullopt;
+    return static_cast<uint64_t>(usage.ru_maxrss) * 1024;  // Linux counts it in kilobytes
+}
 
 std::optional<uint64_t> residentBytes() { return statusKilobytes("VmRSS"); }
 

@@ -8,6 +8,8 @@ namespace cs::app {
 
 // The peak resident memory so far (VmHWM), in bytes; nothing where the system does not say.
 std::optional<uint64_t> peakResidentBytes();
+// The same as the above, cheap enough to ask every frame (one system call).
+std::optional<uint64_t> peakResidentBytesNow();
 // The resident memory now (VmRSS), in bytes; nothing where the system does not say.
 std::optional<uint64_t> residentBytes();
 

@@ -27,6 +27,9 @@ std::string noteText(const FrameNotes::Note& note) {
 
 std::string milliseconds(double seconds) { return format("%.3f ms", seconds * 1000.0); }
 
+RunStats::RunStats(std::string frames, bool window, PeakReader peakNow)
+    : frames_(std::move(frames)), window_(window), peakNow_(peakNow ? std::move(peakNow) : PeakReader(peakResidentBytesNow)) {}
+
 void RunStats::frameBegins(Engine& engine) {
     sceneAtStart_ = engine.scenes().activeName();
     frameAt_ = engine.time().realTime;
@@ -36,6 +39,8 @@ void RunStats::frameBegins(Engine& engine) {
 void RunStats::frameEnds(Engine& engine, double seconds) {
     stats_.record(frameAt_, seconds, engine.frameNotes().take());
     const std::string scene = window_ ? engine.scenes().activeName() : sceneAtStart_;
+    if (const std::optional<uint64_t> peak = peakNow_(); peak && *peak > peak_.bytes)
+        peak_ = {*peak, stats_.frames(), frameAt_, scene};
     if (!start_ && !scene.empty() && scene != content::kFirstScene) {
         const ProcessAge age = processAge();
         setStart(age.seconds, age.sinceProcessStart, scene);
@@ -60,6 +65,8 @@ std::string RunStats::report() const {
     }
     const std::optional<uint64_t> peak = peakResidentBytes(), now = residentBytes();
     out += "peak memory: " + (peak ? megabytes(*peak) + " (VmHWM)" : std::string("unknown"));
+    if (peak_.frame > 0)
+        out += ", reached by frame " + std::to_string(peak_.frame) + format(" at %.2f s", peak_.at) + " (" + peak_.scene + ")";
     if (now) out += ", at exit " + megabytes(*now) + " (VmRSS)";
     out += "\n";
     if (start_)

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +23,10 @@ class RunStats {
 public:
     // `frames` says what a frame's time is, for the report's first line. In a window a frame
     // shows the scene active when it ends; headless, a step runs the scene it starts with.
-    RunStats(std::string frames, bool window) : frames_(std::move(frames)), window_(window) {}
+    // `peakNow` reads the peak resident memory so far (by default the system's figure), after
+    // each frame, so that the report can say which frame took it to its height.
+    using PeakReader = std::function<std::optional<uint64_t>()>;
+    RunStats(std::string frames, bool window, PeakReader peakNow = {});
 
     // Around each frame: the scene it starts with, then its time and the engine's notes.
     void frameBegins(Engine& engine);
@@ -45,6 +50,14 @@ private:
         std::string scene;
     };
     std::optional<Start> start_;
+    PeakReader peakNow_;
+    struct Peak {
+        uint64_t bytes = 0;
+        int64_t frame = 0;
+        double at = 0;
+        std::string scene;
+    };
+    Peak peak_;
 };
 
 // "12.345 ms"

@@ -82,7 +82,7 @@ TEST(StatsOption, AShortHeadlessRunPrintsItsFiguresAtExit) {
     EXPECT_EQ(slowest, 5);
     EXPECT_TRUE(sawShopLoad) << "loading the shop is among the slowest frames of a start";
     ASSERT_LT(i + 1, lines.size());
-    EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(peak memory: \d+\.\d MB \(VmHWM\), at exit \d+\.\d MB \(VmRSS\))"))) << lines[i];
+    EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(peak memory: \d+\.\d MB \(VmHWM\), reached by frame \d+ at \d+\.\d{2} s \((Splash|MainMenu)\), at exit \d+\.\d MB \(VmRSS\))"))) << lines[i];
     EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(R"(start: \d+\.\d{3} s from process start to the first interactive frame \(MainMenu\))")))
         << lines[i + 1];
     EXPECT_EQ(i + 2, lines.size()) << "nothing after the figures";

@@ -70,9 +70,15 @@ PictureCache::Raster* PictureCache::find(Picture& p, int key) {
 }
 
 void PictureCache::destroy(Raster& r) {
+    byTexture_.erase(r.texture);
     SDL_DestroyTexture(r.texture);
     bytes_ -= rasterBytes(r.width, r.height);
     r.texture = nullptr;
+}
+
+void PictureCache::drop(Picture& p, Raster& r, uint64_t frame) {
+    if (leaving_ && p.expectedAfter != scene_ && r.lastUsed + 1 >= frame) p.coveredIn = scene_;
+    destroy(r);
 }
 
 RasterOutcome PictureCache::makeNow(const RasterJob& job) {
@@ -98,7 +104,8 @@ void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outco
             continue;
         }
         updatePadded(tex, {0, 0, px.width, px.height}, px.rgba.data(), px.width, px.height, px.width * 4);
-        p.rasters.push_back({made.key, tex, px.width, px.height, frame, std::move(made.coverage)});
+        p.rasters.push_back({made.key, tex, px.width, px.height, frame, frame, std::move(made.coverage)});
+        byTexture_[tex] = {&p, made.key};
         bytes_ += rasterBytes(px.width, px.height);
     }
     if (outcome.failed && !p.failed) {
@@ -164,6 +171,7 @@ void PictureCache::ask(Picture& p, RasterJob job, bool urgent) {
 RenderTexture PictureCache::getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight,
                                      SpriteFit fit, uint64_t frame) {
     if (p.rasters.empty()) {
+        if (p.coveredIn == scene_ && leaving_) return {};  // still under the overlay
         if (!p.failed) {
             ask(p, {fullPath, boxWidth, boxHeight, fit, p.aspect, 0}, true);
             scenePictures_.note(sceneName_, {fullPath, boxWidth, boxHeight, fit});  // next time, made ahead
@@ -292,6 +300,12 @@ void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetB
     }
 }
 
+void PictureCache::drawn(SDL_Texture* texture, uint64_t frame) {
+    auto it = byTexture_.find(texture);
+    if (it == byTexture_.end()) return;
+    if (Raster* r = find(*it->second.picture, it->second.key)) r->lastDrawn = frame;
+}
+
 bool PictureCache::framePicturesOnTheirWay() const { return worker_ && (worker_->urgentPending() || !worker_->idleOfFinished()); }
 
 void PictureCache::waitForPictures(double seconds) {
@@ -302,11 +316,11 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
     if (leaving_) unusedFrames = std::min(unusedFrames, kLeavingFrames);
     for (auto& [path, p] : pictures_) {
         uint64_t newest = 0;
-        for (auto& r : p.rasters) newest = std::max(newest, r.lastUsed);
+        for (auto& r : p.rasters) newest = std::max(newest, lastSeen(p, r));
         const bool keep = kept(p);
         for (auto& r : p.rasters) {
-            bool unused = frame > r.lastUsed + unusedFrames;
-            if (unused && (r.lastUsed < newest || !keep)) destroy(r);
+            bool unused = frame > lastSeen(p, r) + unusedFrames;
+            if (unused && (lastSeen(p, r) < newest || !keep)) drop(p, r, frame);
         }
         std::erase_if(p.rasters, [](const Raster& r) { return !r.texture; });
     }
@@ -323,13 +337,13 @@ void PictureCache::evict(uint64_t frame, uint64_t unusedFrames, size_t budgetByt
     std::vector<Candidate> candidates;
     for (auto& [path, p] : pictures_)
         for (auto& r : p.rasters)
-            if (r.lastUsed + 1 < frame) candidates.push_back({&p, r.key, kept(p), r.lastUsed});
+            if (lastSeen(p, r) + 1 < frame) candidates.push_back({&p, r.key, kept(p), lastSeen(p, r)});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.kept != b.kept ? !a.kept : a.lastUsed < b.lastUsed;
     });
     for (const Candidate& c : candidates) {
         if (bytes_ <= budgetBytes) break;
-        if (Raster* r = find(*c.picture, c.key)) destroy(*r);
+        if (Raster* r = find(*c.picture, c.key)) drop(*c.picture, *r, frame);
         std::erase_if(c.picture->rasters, [](const Raster& r) { return !r.texture; });
     }
 }

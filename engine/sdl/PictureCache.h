@@ -69,6 +69,10 @@ public:
     // `budgetBytes`, rasters no frame has used lately make room first (as in evict), so that a
     // new scene's pictures replace the last one's instead of piling on them.
     void collect(uint64_t frame, uint64_t unusedFrames = 0, size_t budgetBytes = SIZE_MAX);
+    // A frame drew `texture` (any texture: those not of a picture are ignored). While the next
+    // scene is coming, a picture of the scene on show that its frames still ask for but do not
+    // draw (the loading overlay covers it) counts as unused.
+    void drawn(SDL_Texture* texture, uint64_t frame);
     int missed() const { return missed_; }
     void clearMissed() { missed_ = 0; }
     bool picturesOnTheirWay() const { return inFlight_ > 0; }
@@ -99,7 +103,8 @@ private:
         int key = 0;  // the width asked for
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        uint64_t lastUsed = 0;
+        uint64_t lastUsed = 0;   // asked for by a frame
+        uint64_t lastDrawn = 0;  // drawn by a frame (not covered)
         std::shared_ptr<const Coverage> coverage;  // a stable address while rasters move
     };
     struct Picture {
@@ -110,6 +115,9 @@ private:
         std::set<std::string> asked;  // jobs on their way
         uint64_t preparedFor = 0;     // the scene whose prepare pass asked for it
         uint64_t expectedAfter = 0;   // asked for the scene that comes after this one
+        // Dropped while covered by the overlay of the scene that is leaving: not asked for again
+        // before the next scene, though that scene's frames still ask for it.
+        uint64_t coveredIn = 0;
     };
 
     RenderTexture getNow(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
@@ -118,6 +126,11 @@ private:
     void ask(Picture& p, RasterJob job, bool urgent);
     bool askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     bool kept(const Picture& p) const { return p.expectedAfter == scene_ || (!leaving_ && p.preparedFor == scene_); }
+    // The last frame that used the raster: asked for it, or, for a picture of the scene that is
+    // leaving, drew it.
+    uint64_t lastSeen(const Picture& p, const Raster& r) const {
+        return leaving_ && p.expectedAfter != scene_ ? r.lastDrawn : r.lastUsed;
+    }
     // Takes in what was made: textures, the aspect, a failure (logged).
     void absorb(Picture& p, const RasterJob& job, RasterOutcome& outcome, uint64_t frame);
     // Sends what the worker made of this picture, if anything waits.
@@ -128,9 +141,16 @@ private:
     // one nearest in scale among those at most `range` times smaller or larger.
     Raster* nearest(Picture& p, int key, Raster** standIn, float range = 1.f);
     void destroy(Raster& r);
+    // Drops a raster to make room or because it went unused, noting a covered one (see coveredIn).
+    void drop(Picture& p, Raster& r, uint64_t frame);
 
     SDL_Renderer* sdl_;
     std::unordered_map<std::string, Picture> pictures_;
+    struct RasterOf {
+        Picture* picture;  // nodes of pictures_ stay put
+        int key;
+    };
+    std::unordered_map<const SDL_Texture*, RasterOf> byTexture_;
     PictureRasteriser rasteriser_;  // the frame mode's
     std::unique_ptr<RasterWorker> worker_;
     std::deque<std::pair<RasterJob, RasterOutcome>> ready_;  // made on the worker, not sent yet

@@ -187,6 +187,7 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     auto* tex = static_cast<SDL_Texture*>(texture.handle);
     if (tex != pendingTexture_) {
         flush();
+        pictures_.drawn(tex, frameCount_);
         pendingTexture_ = tex;
         pendingScale_ = {textureScale(texture.width), textureScale(texture.height)};
     }

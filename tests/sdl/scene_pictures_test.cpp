@@ -190,6 +190,42 @@ TEST_F(ExpectedScene, ASceneShownBeforeIsMadeAgainWhenItsLoadIsAnnounced) {
     EXPECT_TRUE(shopDrawsWhole(pictures, 1063)) << "what it prepared and what it missed are both there";
 }
 
+TEST_F(ExpectedScene, UnderTheOverlayTheLeavingScenesCoveredPicturesMakeRoomForTheNextOnes) {
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr);
+    pictures.nextScene("Shop", 720, 1280);
+    pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+    pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
+    settle(pictures, 1);
+    pictures.nextScene("Spray", 720, 1280);
+    pictures.evict(1000, 100, size_t{1} << 30);
+    ASSERT_EQ(pictures.bytes(), 0u);
+
+    // The spray scene: its case (covered once the overlay is up) and the overlay's cover.
+    const size_t budget = (200 * 200 + 300 * 150 + 200 * 200) * 4 + 10000;  // the shop's two and the cover
+    auto frame = [&](uint64_t f) {
+        pictures.collect(f, 600, budget);
+        pictures.get(path("frame.svg"), 300, 300, SpriteFit::Contain, f);  // asked for, never drawn
+        RenderTexture cover = pictures.get(path("corner_dot.svg"), 200, 200, SpriteFit::Contain, f);
+        if (cover) pictures.drawn(static_cast<SDL_Texture*>(cover.handle), f);
+        pictures.evict(f, 600, budget);
+    };
+    uint64_t f = 1001;
+    for (; f < 1004 || pictures.picturesOnTheirWay(); ++f) {
+        pictures.waitForPictures(0.05);
+        frame(f);
+    }
+    pictures.expect("Shop", 720, 1280, f);
+    for (const uint64_t until = f + 6; f < until || pictures.picturesOnTheirWay(); ++f) {
+        pictures.waitForPictures(0.02);  // the shop's two arrive a frame or more apart
+        frame(f);
+    }
+    pictures.nextScene("Shop", 720, 1280);
+    EXPECT_TRUE(shopDrawsWhole(pictures, f)) << "the next scene's pictures stayed";
+    EXPECT_TRUE(pictures.get(path("corner_dot.svg"), 200, 200, SpriteFit::Contain, f)) << "what the overlay drew stayed";
+    EXPECT_LE(pictures.bytes(), budget) << "the covered case went to make room";
+}
+
 TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     {
         sdl::PictureCache first(renderer().sdl());

@@ -28,7 +28,7 @@ void SceneManager::announce(const std::string& name) {
 }
 
 void SceneManager::applyPendingLoad() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || (gate_ && gate_())) return;
     std::string name = std::move(pending_);
     pending_.clear();
     loadNow(name);

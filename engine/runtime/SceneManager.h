@@ -27,6 +27,10 @@ public:
     Scene& active() { return *active_; }
     Scene& persistent() { return *persistent_; }
     bool loadPending() const { return !pending_.empty(); }
+    // While `waits` says so, a load asked for stays pending and the scene on show goes on: a
+    // window lets the next scene's pictures, asked for when its load was announced, finish
+    // coming in first. Without a gate a load applies at the end of the frame that asked for it.
+    void setLoadGate(std::function<bool()> waits) { gate_ = std::move(waits); }
     // Says that a load of `name` comes next (a loading overlay went up, or the only way on from
     // here leads there), so that what the scene needs can be made ahead. Changes nothing in the
     // game.
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
     std::string pending_;
+    std::function<bool()> gate_;
     uint64_t loads_ = 0;
     std::string announced_;
     uint64_t announcements_ = 0;

@@ -234,6 +234,7 @@ void PictureCache::nextScene(const std::string& name, int width, int height) {
     scenePictures_.save(sceneName_);
     ++scene_;
     leaving_ = false;
+    awaited_.clear();
     sceneName_ = name;
     screenW_ = width;
     screenH_ = height;
@@ -244,14 +245,39 @@ void PictureCache::expect(const std::string& scene, int width, int height, uint6
     if (!worker_ || scene.empty()) return;
     leaving_ = true;
     scenePictures_.setScreen(width, height);
-    const std::set<ScenePictures::Wanted> wanted = scenePictures_.of(scene);  // a copy: the screen goes back below
+    const std::vector<ScenePictures::Wanted> wanted = aheadOf(scenePictures_.of(scene), sendBudgetBytes_);
     scenePictures_.setScreen(screenW_, screenH_);  // what the scene on show notes is of its own size
     for (const ScenePictures::Wanted& w : wanted) {
         Picture& p = pictures_[w.path];
         if (p.failed) continue;
         p.expectedAfter = scene_;
+        if (!p.rasters.empty()) continue;  // any size stands in until the one drawn is made
         askAhead(p, w.path, w.width, w.height, w.fit, frame);
+        awaited_.insert(w.path);
     }
+}
+
+std::vector<ScenePictures::Wanted> PictureCache::aheadOf(const std::set<ScenePictures::Wanted>& list, size_t budgetBytes) {
+    // One size of each picture: a scene's first frame needs only some raster of each (the size
+    // it draws follows in a few frames), and the list's other sizes are mostly ones that passed
+    // by in tweens. The largest, as a smaller one drawn large would be blurred.
+    std::map<std::string, ScenePictures::Wanted> largest;
+    for (const ScenePictures::Wanted& w : list) {
+        auto [it, added] = largest.try_emplace(w.path, w);
+        if (!added && w.width * w.height > it->second.width * it->second.height) it->second = w;
+    }
+    std::vector<ScenePictures::Wanted> chosen;
+    for (auto& [path, w] : largest) chosen.push_back(std::move(w));
+    auto area = [](const ScenePictures::Wanted& w) { return static_cast<size_t>(w.width) * static_cast<size_t>(w.height); };
+    // As many as the budget holds, smallest first: a first frame is mostly many small pictures,
+    // and the big ones (an ad, a dialogue's backdrop) come when they are shown.
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); });
+    size_t total = 0, fit = 0;
+    while (fit < chosen.size() && (total += rasterBytes(chosen[fit].width, chosen[fit].height)) <= budgetBytes) ++fit;
+    chosen.resize(fit);
+    // Asked for largest first: what arrives last is pushed out last should room run short.
+    std::reverse(chosen.begin(), chosen.end());
+    return chosen;
 }
 
 void PictureCache::sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t frame) {
@@ -298,6 +324,14 @@ void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetB
         readyBytes_ -= pixelBytes(outcome);
         sendJob(job, outcome, frame);
     }
+}
+
+bool PictureCache::expectedOnTheirWay() {
+    std::erase_if(awaited_, [this](const std::string& path) {
+        auto it = pictures_.find(path);
+        return it == pictures_.end() || it->second.asked.empty();
+    });
+    return !awaited_.empty();
 }
 
 void PictureCache::drawn(SDL_Texture* texture, uint64_t frame) {

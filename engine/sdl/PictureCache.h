@@ -55,8 +55,8 @@ public:
     // when unused. What a scene prepares, and what its frames had to wait for, is remembered
     // under its name (beside the disk cache too), for expect().
     void nextScene(const std::string& name = {}, int width = 0, int height = 0);
-    // A load of `scene` is coming: asks the worker for what it asked for when last shown, kept
-    // until that scene has come. The scene on show is leaving meanwhile: what it prepared is no
+    // A load of `scene` is coming: asks the worker for what it asked for when last shown (one
+    // size of each picture, as many as the budget holds), kept until that scene has come. The scene on show is leaving meanwhile: what it prepared is no
     // longer kept, and what it has not drawn for kLeavingFrames (under its loading overlay, say)
     // goes, so that both scenes' pictures are not held at once; what it still draws stays.
     // Nothing happens in the frame mode.
@@ -76,6 +76,8 @@ public:
     int missed() const { return missed_; }
     void clearMissed() { missed_ = 0; }
     bool picturesOnTheirWay() const { return inFlight_ > 0; }
+    // Pictures asked for the announced scene (expect) that are not on the GPU yet.
+    bool expectedOnTheirWay();
     // Pictures a frame asked for (not only prepared) still on their way, or made and not taken in.
     bool framePicturesOnTheirWay() const;
     // Waits until the worker finishes a picture or `seconds` pass (returns at once without one).
@@ -124,6 +126,8 @@ private:
     RenderTexture getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     RasterOutcome makeNow(const RasterJob& job);
     void ask(Picture& p, RasterJob job, bool urgent);
+    // What to ask for ahead of a scene, from its list: see expect.
+    static std::vector<ScenePictures::Wanted> aheadOf(const std::set<ScenePictures::Wanted>& list, size_t budgetBytes);
     bool askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     bool kept(const Picture& p) const { return p.expectedAfter == scene_ || (!leaving_ && p.preparedFor == scene_); }
     // The last frame that used the raster: asked for it, or, for a picture of the scene that is
@@ -159,6 +163,7 @@ private:
     size_t sendBudgetBytes_ = SIZE_MAX;
     ScenePictures scenePictures_;
     std::string sceneName_;
+    std::set<std::string> awaited_;  // pictures expect asked for, until they arrive
     int screenW_ = 0, screenH_ = 0;  // the viewport of the scene on show
     bool leaving_ = false;           // the next scene has been announced
     size_t bytes_ = 0;

@@ -44,6 +44,19 @@ void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
     }
 }
 
+bool SceneHold::delaysLoad(SdlRenderer& renderer) {
+    const bool wait = anyShown_ && renderer.expectedPicturesOnTheirWay() &&
+                      (delayingSince_ == 0 || secondsSince(delayingSince_) < kMaxSeconds);
+    if (!wait) {
+        if (delayingSince_ != 0 && pictureTracing())
+            std::fprintf(stderr, "pictures: the load waited %.1f ms for the pictures asked for ahead\n", secondsSince(delayingSince_) * 1000);
+        delayingSince_ = 0;
+        return false;
+    }
+    if (delayingSince_ == 0) delayingSince_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
 bool SceneHold::waitsWithoutDrawing(SdlRenderer& renderer) {
     bool toCome = renderer.takeInPictures();
     return active_ && toCome && secondsSince(since_) < kMaxSeconds;

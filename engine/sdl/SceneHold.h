@@ -13,8 +13,17 @@ class SdlRenderer;
 // been made on the worker: the window goes on showing the last frame shown (the loading overlay
 // at full) and the game's steps wait, so nothing is missed. After kMaxSeconds the frame is
 // shown with what is there.
+//
+// Before that, a load whose scene was announced waits, up to kMaxSeconds, while the pictures
+// asked for it ahead are still coming in; the scene on show goes on meanwhile, frame after
+// frame, so the player never sees the screen stop. Nothing waits before the first frame is
+// shown: a start shows its first scene as soon as it can.
 class SceneHold {
 public:
+    // Asked by the scene manager before it applies a load.
+    bool delaysLoad(SdlRenderer& renderer);
+    // A frame was shown.
+    void shown() { anyShown_ = true; }
     // After the steps: a scene loaded since the last frame has all its pictures asked for, and
     // a scene announced since has what it drew when last shown asked for ahead.
     void prepareNewScene(Engine& engine, SdlRenderer& renderer);
@@ -31,7 +40,8 @@ public:
 
 private:
     uint64_t loadsSeen_ = 0, announcementsSeen_ = 0;
-    bool newScene_ = false, active_ = false;
+    bool newScene_ = false, active_ = false, anyShown_ = false;
+    uint64_t delayingSince_ = 0;  // performance counter when a load began to wait, 0: none waits
     uint64_t since_ = 0;  // performance counter when the hold began
     int heldFrames_ = 0;
 };

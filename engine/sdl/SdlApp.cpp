@@ -237,7 +237,10 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         lastCounter_ = SDL_GetPerformanceCounter();  // the wait is not played
         accumulator_ = 0;
     } else {
+        // A load announced ahead waits while its pictures are still coming in (see SceneHold).
+        engine.scenes().setLoadGate([this] { return renderer_->sdl() && hold_.delaysLoad(*renderer_); });
         stepWhatIsDue(engine);
+        engine.scenes().setLoadGate({});
         // The first frame asks for its pictures before the renderer is made (when that waits
         // for it), so that the worker reads them while the graphics driver loads.
         if (!minimised_) hold_.prepareNewScene(engine, *renderer_);
@@ -249,6 +252,7 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     }
     if (afterFrame) afterFrame();
     renderer_->present();
+    hold_.shown();
     return true;
 }
 

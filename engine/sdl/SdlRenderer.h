@@ -78,6 +78,8 @@ public:
     void nextScene(const std::string& name = {}) { pictures_.nextScene(name, width_, height_); }
     // A load of `scene` is coming: its pictures are made meanwhile, as far as they are known.
     void expectScene(const std::string& scene) { pictures_.expect(scene, width_, height_, frameCount_); }
+    // What expectScene asked for is not all on the GPU yet.
+    bool expectedPicturesOnTheirWay() { return pictures_.expectedOnTheirWay(); }
 
     // Renderer
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }

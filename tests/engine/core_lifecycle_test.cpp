@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/TestWorld.h"
@@ -123,6 +125,24 @@ TEST_F(LifecycleTest, SceneLoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
     EXPECT_NE(w.find("Keeper"), nullptr);
     EXPECT_EQ(w.find("A"), nullptr);
     EXPECT_TRUE(w.log().contains("Scene loaded: Next"));
+}
+
+TEST_F(LifecycleTest, ALoadWaitsWhileTheGateSaysSoAndTheSceneOnShowGoesOn) {
+    w.engine().scenes().registerScene("Next", [](Scene& s) { s.create("Fresh"); });
+    bool waits = true;
+    w.engine().scenes().setLoadGate([&] { return waits; });
+    w.engine().scenes().load("Next");
+    journal.clear();
+    w.step();
+    w.step();
+    EXPECT_EQ(w.activeScene(), "Fixture") << "held at the gate";
+    EXPECT_TRUE(w.engine().scenes().loadPending());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.Update"), journal.end()) << "the scene on show still steps";
+    waits = false;
+    w.step();
+    EXPECT_EQ(w.activeScene(), "Next");
+    EXPECT_FALSE(w.engine().scenes().loadPending());
+    w.engine().scenes().setLoadGate({});
 }
 
 TEST_F(LifecycleTest, LoadingAnUnknownSceneLogsAndChangesNothing) {

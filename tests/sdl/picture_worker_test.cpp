@@ -6,8 +6,13 @@
 
 #include "engine/render/PreparePictures.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/SceneHold.h"
 #include "engine/sdl/SdlApp.h"
 
+#include "../TempPath.h"
+
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 using namespace cs;
@@ -75,6 +80,22 @@ TEST_F(WorkerPictures, ThePreparePassMakesHiddenDialoguesSoShowingThemRasterises
     EXPECT_EQ(renderer().stats().pictureRasters, made);
     EXPECT_TRUE(looksLike(atCanvas({-100, -100}), kRed)) << "its top-left quadrant shows";
     EXPECT_DOUBLE_EQ(renderer().stats().rasterSeconds, 0) << "nothing was made on this thread";
+}
+
+TEST_F(WorkerPictures, AnAnnouncedLoadWaitsForWhatWasAskedForAheadOnceAFrameHasBeenShown) {
+    const std::filesystem::path seeds = tempPath("load_gate_seeds");
+    std::filesystem::create_directories(seeds);
+    std::ofstream(seeds / "Shop.txt") << "scene pictures seed 1\nscreen 720 1280\n600 600 0 quadrants.svg\n";
+    renderer().rasteriseInBackground("", {seeds.string(), testDataDir()});
+    sdl::SceneHold hold;
+    EXPECT_FALSE(hold.delaysLoad(renderer())) << "nothing was asked for ahead";
+    renderer().expectScene("Shop");
+    EXPECT_FALSE(hold.delaysLoad(renderer())) << "nothing shown yet: a start shows its first scene at once";
+    hold.shown();
+    EXPECT_TRUE(hold.delaysLoad(renderer())) << "the shop's picture is on its way";
+    settle();
+    EXPECT_FALSE(hold.delaysLoad(renderer())) << "it has arrived";
+    std::filesystem::remove_all(seeds);
 }
 
 TEST_F(WorkerPictures, TheFrameModeRasterisesOnItsOwnThreadAndCountsTheTime) {

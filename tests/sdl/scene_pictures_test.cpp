@@ -266,6 +266,28 @@ TEST_F(ExpectedScene, AFirstRunMakesAheadFromTheGamesSeeds) {
     EXPECT_TRUE(shopDrawsWhole(pictures, 2)) << "never shown, yet made while the overlay was up";
 }
 
+TEST_F(ExpectedScene, AheadOfASceneOneSizeOfEachPictureIsMadeAsFarAsTheBudgetGoesSmallestFirst) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/Shop.txt") << "scene pictures seed 1\nscreen 720 1280\n"
+                                           "100 100 0 quadrants.svg\n200 200 0 quadrants.svg\n"  // it passed by in a tween
+                                           "150 150 0 frame.svg\n600 300 0 halves.svg\n";       // the last, big
+    sdl::PictureCache pictures(renderer().sdl());
+    pictures.rasteriseInBackground(nullptr, {folder, testDataDir()});
+    const size_t budget = (200 * 200 + 150 * 150) * 4 + 1000;
+    pictures.collect(1, 600, budget);
+    pictures.nextScene("Splash", 720, 1280);
+    pictures.expect("Shop", 720, 1280, 1);
+    settle(pictures, 1);
+    EXPECT_EQ(pictures.bytes(), budget - 1000) << "the largest size of the first picture and the second, nothing more";
+    pictures.nextScene("Shop", 720, 1280);
+    pictures.clearMissed();
+    EXPECT_TRUE(pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 2));
+    EXPECT_TRUE(pictures.get(path("quadrants.svg"), 100, 100, SpriteFit::Contain, 2)) << "the larger one stands in";
+    EXPECT_TRUE(pictures.get(path("frame.svg"), 150, 150, SpriteFit::Contain, 2));
+    EXPECT_EQ(pictures.missed(), 0);
+    EXPECT_FALSE(pictures.get(path("halves.svg"), 600, 300, SpriteFit::Contain, 2)) << "beyond the budget: made when shown";
+}
+
 }  // namespace
 
 namespace {

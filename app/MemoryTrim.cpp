@@ -42,6 +42,7 @@ void MemoryUpkeep::afterFrame(Engine& engine) {
                                (framesSinceLoad_ & (framesSinceLoad_ - 1)) == 0;  // 1, 2, 4, 8, ... frames after
     if (loaded || justAfterLoad || --framesToCodeRelease_ <= 0) {
         framesToCodeRelease_ = kFramesBetweenCodeReleases;
+        NoteTime released(engine.frameNotes(), "shader compiler code let go", 0.001);
         releaseShaderCompilerCode();
     }
     if (loaded) engine.platform().startOnWorker([] { giveBackFreedMemory(); }, {});

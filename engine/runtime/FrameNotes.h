@@ -31,13 +31,15 @@ private:
     std::vector<Note> notes_;
 };
 
-// Times a piece of a frame by the wall clock and notes it when it ends.
+// Times a piece of a frame by the wall clock and notes it when it ends, if it took at least
+// `atLeast` seconds (a piece of every frame is noted only when it stands out).
 class NoteTime {
 public:
-    NoteTime(FrameNotes& notes, std::string what)
-        : notes_(notes), what_(std::move(what)), start_(std::chrono::steady_clock::now()) {}
+    NoteTime(FrameNotes& notes, std::string what, double atLeast = 0)
+        : notes_(notes), what_(std::move(what)), atLeast_(atLeast), start_(std::chrono::steady_clock::now()) {}
     ~NoteTime() {
-        notes_.add(std::move(what_), std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count());
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (took >= atLeast_) notes_.add(std::move(what_), took);
     }
     NoteTime(const NoteTime&) = delete;
     NoteTime& operator=(const NoteTime&) = delete;
@@ -45,6 +47,7 @@ public:
 private:
     FrameNotes& notes_;
     std::string what_;
+    double atLeast_;
     std::chrono::steady_clock::time_point start_;
 };
 

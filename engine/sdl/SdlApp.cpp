@@ -228,8 +228,12 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     while (SDL_PollEvent(&e)) handleEvent(engine, e);
     if (closed_ || engine.quitRequested()) return false;
 
+    // Each part of a frame that stands out is noted, for --stats.
+    constexpr double kNotable = 0.004;
+    FrameNotes& notes = engine.frameNotes();
     if (hold_.active()) {
         // A new scene waits for its pictures: draw again once one arrives, without stepping.
+        NoteTime held(notes, "held for pictures", kNotable);
         renderer_->waitForPictures(kStep);
         if (hold_.waitsWithoutDrawing(*renderer_)) return true;
         engine.render();
@@ -239,7 +243,10 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     } else {
         // A load announced ahead waits while its pictures are still coming in (see SceneHold).
         engine.scenes().setLoadGate([this] { return renderer_->sdl() && hold_.delaysLoad(*renderer_); });
-        stepWhatIsDue(engine);
+        {
+            NoteTime stepped(notes, "stepped", kNotable);
+            stepWhatIsDue(engine);
+        }
         engine.scenes().setLoadGate({});
         // The first frame asks for its pictures before the renderer is made (when that waits
         // for it), so that the worker reads them while the graphics driver loads.
@@ -247,10 +254,14 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
         if (!sdl_ && !openRenderer()) return false;
         if (engine.quitRequested()) return false;
         if (minimised_) return true;
-        engine.render();
+        {
+            NoteTime drawn(notes, "drawn", kNotable);
+            engine.render();
+        }
         if (hold_.holdsBack(*renderer_)) return true;
     }
     if (afterFrame) afterFrame();
+    NoteTime shown(notes, "shown (the GPU finishing)", kNotable);
     renderer_->present();
     hold_.shown();
     return true;

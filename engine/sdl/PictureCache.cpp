@@ -117,6 +117,8 @@ void PictureCache::absorb(Picture& p, const RasterJob& job, RasterOutcome& outco
 RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit,
                                 uint64_t frame) {
     Picture& p = pictures_[fullPath];
+    if (firstFrame_ == 0) firstFrame_ = frame;
+    if (frame == firstFrame_ && worker_) scenePictures_.noteFirst(sceneName_, fullPath);
     if (p.failed && p.rasters.empty()) return {};
     if (!ready_.empty()) sendReady(p, fullPath, frame);
     boxWidth = std::max(1, boxWidth);
@@ -235,6 +237,7 @@ void PictureCache::nextScene(const std::string& name, int width, int height) {
     ++scene_;
     leaving_ = false;
     awaited_.clear();
+    firstFrame_ = 0;
     sceneName_ = name;
     screenW_ = width;
     screenH_ = height;
@@ -245,7 +248,8 @@ void PictureCache::expect(const std::string& scene, int width, int height, uint6
     if (!worker_ || scene.empty()) return;
     leaving_ = true;
     scenePictures_.setScreen(width, height);
-    const std::vector<ScenePictures::Wanted> wanted = aheadOf(scenePictures_.of(scene), sendBudgetBytes_);
+    const std::vector<ScenePictures::Wanted> wanted =
+        aheadOf(scenePictures_.of(scene), scenePictures_.firstOf(scene), sendBudgetBytes_);
     scenePictures_.setScreen(screenW_, screenH_);  // what the scene on show notes is of its own size
     for (const ScenePictures::Wanted& w : wanted) {
         Picture& p = pictures_[w.path];
@@ -257,7 +261,8 @@ void PictureCache::expect(const std::string& scene, int width, int height, uint6
     }
 }
 
-std::vector<ScenePictures::Wanted> PictureCache::aheadOf(const std::set<ScenePictures::Wanted>& list, size_t budgetBytes) {
+std::vector<ScenePictures::Wanted> PictureCache::aheadOf(const std::set<ScenePictures::Wanted>& list,
+                                                         const std::set<std::string>& first, size_t budgetBytes) {
     // One size of each picture: a scene's first frame needs only some raster of each (the size
     // it draws follows in a few frames), and the list's other sizes are mostly ones that passed
     // by in tweens. The largest, as a smaller one drawn large would be blurred.
@@ -269,9 +274,13 @@ std::vector<ScenePictures::Wanted> PictureCache::aheadOf(const std::set<ScenePic
     std::vector<ScenePictures::Wanted> chosen;
     for (auto& [path, w] : largest) chosen.push_back(std::move(w));
     auto area = [](const ScenePictures::Wanted& w) { return static_cast<size_t>(w.width) * static_cast<size_t>(w.height); };
-    // As many as the budget holds, smallest first: a first frame is mostly many small pictures,
-    // and the big ones (an ad, a dialogue's backdrop) come when they are shown.
-    std::stable_sort(chosen.begin(), chosen.end(), [&](const auto& a, const auto& b) { return area(a) < area(b); });
+    // As many as the budget holds: what the first frame drew, then the smallest first (what the
+    // scene shows later is mostly many small pictures; the big ones, an ad or a dialogue's
+    // backdrop, come when they are shown).
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const auto& a, const auto& b) {
+        const bool aFirst = first.count(a.path) > 0, bFirst = first.count(b.path) > 0;
+        return aFirst != bFirst ? aFirst : area(a) < area(b);
+    });
     size_t total = 0, fit = 0;
     while (fit < chosen.size() && (total += rasterBytes(chosen[fit].width, chosen[fit].height)) <= budgetBytes) ++fit;
     chosen.resize(fit);

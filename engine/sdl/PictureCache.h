@@ -56,10 +56,10 @@ public:
     // under its name (beside the disk cache too), for expect().
     void nextScene(const std::string& name = {}, int width = 0, int height = 0);
     // A load of `scene` is coming: asks the worker for what it asked for when last shown (one
-    // size of each picture, as many as the budget holds), kept until that scene has come. The scene on show is leaving meanwhile: what it prepared is no
-    // longer kept, and what it has not drawn for kLeavingFrames (under its loading overlay, say)
-    // goes, so that both scenes' pictures are not held at once; what it still draws stays.
-    // Nothing happens in the frame mode.
+    // size of each picture, as many as the budget holds), kept until that scene has come. The
+    // scene on show is leaving meanwhile: what it prepared is no longer kept, and what it has not
+    // drawn for kLeavingFrames (under its loading overlay, say) goes, so that both scenes'
+    // pictures are not held at once; what it still draws stays. Nothing happens in the frame mode.
     void expect(const std::string& scene, int width, int height, uint64_t frame);
 
     // Takes in what the worker has finished; at the start of a frame. A picture goes to the
@@ -127,7 +127,8 @@ private:
     RasterOutcome makeNow(const RasterJob& job);
     void ask(Picture& p, RasterJob job, bool urgent);
     // What to ask for ahead of a scene, from its list: see expect.
-    static std::vector<ScenePictures::Wanted> aheadOf(const std::set<ScenePictures::Wanted>& list, size_t budgetBytes);
+    static std::vector<ScenePictures::Wanted> aheadOf(const std::set<ScenePictures::Wanted>& list,
+                                                      const std::set<std::string>& first, size_t budgetBytes);
     bool askAhead(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     bool kept(const Picture& p) const { return p.expectedAfter == scene_ || (!leaving_ && p.preparedFor == scene_); }
     // The last frame that used the raster: asked for it, or, for a picture of the scene that is
@@ -163,6 +164,7 @@ private:
     size_t sendBudgetBytes_ = SIZE_MAX;
     ScenePictures scenePictures_;
     std::string sceneName_;
+    uint64_t firstFrame_ = 0;  // of the scene on show; 0 until it draws
     std::set<std::string> awaited_;  // pictures expect asked for, until they arrive
     int screenW_ = 0, screenH_ = 0;  // the viewport of the scene on show
     bool leaving_ = false;           // the next scene has been announced

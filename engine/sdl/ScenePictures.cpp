@@ -1,5 +1,6 @@
 #include "engine/sdl/ScenePictures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kHeader = "scene pictures 1";
-constexpr const char* kSeedHeader = "scene pictures seed 1";
+// Version 2 added the "first" lines; a version 1 list reads as one without them.
+constexpr const char* kHeader = "scene pictures 2";
+constexpr const char* kSeedHeader = "scene pictures seed 2";
+bool isHeader(const std::string& line) { return line == kHeader || line == "scene pictures 1"; }
+bool isSeedHeader(const std::string& line) { return line == kSeedHeader || line == "scene pictures seed 1"; }
+
+struct Lines {
+    std::set<ScenePictures::Wanted> wanted;
+    std::set<std::string> first;
+};
 constexpr int kMaxSide = 16384;
 
 // A file name from a scene name: plain characters as they are, anything else as its hex code.
@@ -33,11 +42,18 @@ std::string fileName(const std::string& scene) {
     return out.empty() ? "%" : out;
 }
 
-// The lines after a list's header: "<width> <height> <fit> <path>" each, all of them or none.
-std::set<ScenePictures::Wanted> readLines(std::istream& in) {
-    std::set<ScenePictures::Wanted> out;
+// The lines after a list's header, all of them or none: "<width> <height> <fit> <path>" for each
+// picture and size, "first <path>" for each picture the first frame drew (one of the former).
+Lines readLines(std::istream& in) {
+    Lines out;
     std::string line;
-    while (std::getline(in, line) && out.size() < ScenePictures::kMaxPerScene) {
+    const std::string firstMark = "first ";
+    while (std::getline(in, line) && out.wanted.size() < ScenePictures::kMaxPerScene) {
+        if (line.rfind(firstMark, 0) == 0) {
+            if (line.size() == firstMark.size()) return {};
+            out.first.insert(line.substr(firstMark.size()));
+            continue;
+        }
         std::istringstream fields(line);
         ScenePictures::Wanted w;
         int fit = -1;
@@ -47,15 +63,18 @@ std::set<ScenePictures::Wanted> readLines(std::istream& in) {
             (fit != 0 && fit != 1))
             return {};
         w.fit = fit == 0 ? SpriteFit::Contain : SpriteFit::Cover;
-        out.insert(std::move(w));
+        out.wanted.insert(std::move(w));
     }
+    std::erase_if(out.first, [&](const std::string& path) {
+        return std::none_of(out.wanted.begin(), out.wanted.end(), [&](const ScenePictures::Wanted& w) { return w.path == path; });
+    });
     return out;
 }
 
-std::set<ScenePictures::Wanted> readList(const std::string& path) {
+Lines readList(const std::string& path) {
     std::ifstream in(path);
     std::string line;
-    if (!in || !std::getline(in, line) || line != kHeader) return {};
+    if (!in || !std::getline(in, line) || !isHeader(line)) return {};
     return readLines(in);
 }
 
@@ -87,8 +106,14 @@ ScenePictures::List& ScenePictures::list(const std::string& scene) {
     List& l = lists_[scene + '|' + std::to_string(screenW_) + 'x' + std::to_string(screenH_)];
     if (!l.read) {
         l.read = true;
-        if (!folder_.empty()) l.wanted = readList(filePath(scene));
-        if (l.wanted.empty()) l.wanted = seeded(scene);
+        Lines read = folder_.empty() ? Lines{} : readList(filePath(scene));
+        if (read.wanted.empty()) {
+            List seed = seeded(scene);
+            read.wanted = std::move(seed.wanted);
+            read.first = std::move(seed.first);
+        }
+        l.wanted = std::move(read.wanted);
+        l.first = std::move(read.first);
     }
     return l;
 }
@@ -98,21 +123,22 @@ std::string ScenePictures::seedPath(const std::string& scene) const {
     return (fs::path(seeds_.folder) / (fileName(scene) + ".txt")).string();
 }
 
-// "scene pictures seed 1", "screen <width> <height>", then a list's lines with relative paths.
+// "scene pictures seed 2", "screen <width> <height>", then a list's lines with relative paths.
 // The viewport is always 9:16, so one factor takes the sizes to this screen.
-std::set<ScenePictures::Wanted> ScenePictures::seeded(const std::string& scene) const {
+ScenePictures::List ScenePictures::seeded(const std::string& scene) const {
     if (seeds_.folder.empty() || screenW_ < 1) return {};
     std::ifstream in(seedPath(scene));
     std::string line, word;
     int seedW = 0, seedH = 0;
-    if (!in || !std::getline(in, line) || line != kSeedHeader || !std::getline(in, line)) return {};
+    if (!in || !std::getline(in, line) || !isSeedHeader(line) || !std::getline(in, line)) return {};
     std::istringstream screen(line);
     if (!(screen >> word >> seedW >> seedH) || word != "screen" || seedW < 1 || seedH < 1 || seedW > kMaxSide ||
         seedH > kMaxSide)
         return {};
-    std::set<Wanted> out;
+    List out;
     const double factor = static_cast<double>(screenW_) / seedW;
-    for (const Wanted& w : readLines(in)) {
+    const Lines lines = readLines(in);
+    for (const Wanted& w : lines.wanted) {
         if (!plainRelative(w.path)) return {};  // not ours: ignored whole
         Wanted here = w;
         here.path = seeds_.assetRoot + "/" + w.path;  // as the renderer puts a sprite's path together
@@ -120,8 +146,9 @@ std::set<ScenePictures::Wanted> ScenePictures::seeded(const std::string& scene) 
             here.width = scaled(w.width, factor);
             here.height = scaled(w.height, factor);
         }
-        out.insert(std::move(here));
+        out.wanted.insert(std::move(here));
     }
+    for (const std::string& path : lines.first) out.first.insert(seeds_.assetRoot + "/" + path);
     return out;
 }
 
@@ -133,7 +160,17 @@ bool ScenePictures::note(const std::string& scene, const Wanted& wanted) {
     return true;
 }
 
+bool ScenePictures::noteFirst(const std::string& scene, const std::string& path) {
+    if (path.empty() || path.find('\n') != std::string::npos) return false;
+    List& l = list(scene);
+    if (l.first.size() >= kMaxPerScene || !l.first.insert(path).second) return false;
+    l.changed = true;
+    return true;
+}
+
 const std::set<ScenePictures::Wanted>& ScenePictures::of(const std::string& scene) { return list(scene).wanted; }
+
+const std::set<std::string>& ScenePictures::firstOf(const std::string& scene) { return list(scene).first; }
 
 void ScenePictures::save(const std::string& scene) {
     List& l = list(scene);
@@ -147,6 +184,7 @@ void ScenePictures::save(const std::string& scene) {
         out << kHeader << '\n';
         for (const Wanted& w : l.wanted)
             out << w.width << ' ' << w.height << ' ' << (w.fit == SpriteFit::Contain ? 0 : 1) << ' ' << w.path << '\n';
+        for (const std::string& drawnFirst : l.first) out << "first " << drawnFirst << '\n';
         if (!out.flush()) {
             fs::remove(temp, ec);
             return;

@@ -19,6 +19,9 @@ namespace cs::sdl {
 // A scene this player has never shown starts from the list the game ships for it ("seeds":
 // recorded at one screen size, its paths under the asset folder), scaled to the screen, so that
 // even a first run makes a scene's pictures under the overlay instead of holding its first frame.
+//
+// A list also says which pictures the scene's first frame drew: when not all of a scene's
+// pictures can be made ahead, those come first.
 class ScenePictures {
 public:
     struct Seeds {
@@ -40,8 +43,12 @@ public:
     void setScreen(int width, int height);
     // A scene on show asked for a picture. Returns whether it was new to the list.
     bool note(const std::string& scene, const Wanted& wanted);
+    // The scene's first frame drew the picture at `path`. Returns whether it was new to the list.
+    bool noteFirst(const std::string& scene, const std::string& path);
     // What the scene asked for when it was last shown (read from the folder on first ask).
     const std::set<Wanted>& of(const std::string& scene);
+    // The paths of what its first frame drew, among them.
+    const std::set<std::string>& firstOf(const std::string& scene);
     // Writes the scene's list if it changed since it was read or written.
     void save(const std::string& scene);
 
@@ -54,10 +61,11 @@ public:
 private:
     struct List {
         std::set<Wanted> wanted;
+        std::set<std::string> first;
         bool read = false, changed = false;
     };
     List& list(const std::string& scene);
-    std::set<Wanted> seeded(const std::string& scene) const;
+    List seeded(const std::string& scene) const;
 
     std::string folder_;
     Seeds seeds_;

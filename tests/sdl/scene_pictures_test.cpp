@@ -50,6 +50,29 @@ TEST_F(ScenePicturesFile, AListComesBackForItsSceneAndScreenSizeOnly) {
     EXPECT_TRUE(later.of("Shop").empty()) << "drawn at another size, the sizes are of no use";
 }
 
+TEST_F(ScenePicturesFile, WhatTheFirstFrameDrewComesBackMarkedAndAnOlderListReadsWithoutMarks) {
+    {
+        sdl::ScenePictures lists(folder);
+        lists.setScreen(720, 1280);
+        lists.note("Shop", {"/a/bg.svg", 720, 1280, SpriteFit::Cover});
+        lists.note("Shop", {"/a/card.svg", 300, 200, SpriteFit::Contain});
+        EXPECT_TRUE(lists.noteFirst("Shop", "/a/bg.svg"));
+        EXPECT_FALSE(lists.noteFirst("Shop", "/a/bg.svg")) << "once is enough";
+        lists.save("Shop");
+    }
+    sdl::ScenePictures later(folder);
+    later.setScreen(720, 1280);
+    EXPECT_EQ(later.of("Shop").size(), 2u);
+    EXPECT_EQ(later.firstOf("Shop"), std::set<std::string>{"/a/bg.svg"});
+
+    std::ofstream(later.filePath("Spray")) << "scene pictures 1\n10 10 0 /a/can.svg\n";
+    std::ofstream(later.filePath("Popit")) << "scene pictures 2\n10 10 0 /a/tray.svg\nfirst /a/gone.svg\n";
+    EXPECT_EQ(later.of("Spray").size(), 1u) << "the list before the marks";
+    EXPECT_TRUE(later.firstOf("Spray").empty());
+    EXPECT_EQ(later.of("Popit").size(), 1u);
+    EXPECT_TRUE(later.firstOf("Popit").empty()) << "a mark on a picture the list does not have is dropped";
+}
+
 TEST_F(ScenePicturesFile, AFileThatDoesNotReadBackWholeIsIgnored) {
     struct Case {
         const char* what;
@@ -62,6 +85,7 @@ TEST_F(ScenePicturesFile, AFileThatDoesNotReadBackWholeIsIgnored) {
         {"a huge size", "scene pictures 1\n99999 10 0 /a.svg\n"},
         {"an unknown fit", "scene pictures 1\n10 10 2 /a.svg\n"},
         {"no path", "scene pictures 1\n10 10 0\n"},
+        {"a mark without a path", "scene pictures 2\n10 10 0 /a.svg\nfirst \n"},
     };
     for (const Case& c : cases) {
         fs::create_directories(folder);
@@ -106,6 +130,14 @@ TEST_F(SeedLists, ASceneNotShownStartsFromItsSeedScaledToTheScreen) {
         EXPECT_EQ(lists.of("Shop"), scaled) << "the sizes a draw on a screen " << width << " wide asks for";
     }
     EXPECT_TRUE(lists.of("Spray").empty()) << "no seed, no list";
+}
+
+TEST_F(SeedLists, ASeedsFirstFrameMarksComeUnderTheAssetFolder) {
+    writeSeed("Shop", "scene pictures seed 2\nscreen 720 1280\n720 1280 1 shop/bg.svg\nfirst shop/bg.svg\n");
+    sdl::ScenePictures lists({}, seeds());
+    lists.setScreen(360, 640);
+    EXPECT_EQ(lists.of("Shop").size(), 1u);
+    EXPECT_EQ(lists.firstOf("Shop"), std::set<std::string>{"/game/assets/shop/bg.svg"});
 }
 
 TEST_F(SeedLists, WhatThePlayerShowedComesBeforeTheSeed) {
@@ -226,6 +258,24 @@ TEST_F(ExpectedScene, UnderTheOverlayTheLeavingScenesCoveredPicturesMakeRoomForT
     EXPECT_LE(pictures.bytes(), budget) << "the covered case went to make room";
 }
 
+TEST_F(ExpectedScene, WhatAScenesFirstFrameDrawsIsMarkedInItsList) {
+    {
+        sdl::PictureCache pictures(renderer().sdl());
+        pictures.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
+        pictures.nextScene("Shop", 720, 1280);
+        pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+        pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
+        settle(pictures, 1);
+        pictures.get(path("halves.svg"), 300, 150, SpriteFit::Contain, 5);  // the first frame
+        pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 6);
+        pictures.nextScene("Spray", 720, 1280);  // the shop's list is written
+    }
+    sdl::ScenePictures lists(folder + "/scenes");
+    lists.setScreen(720, 1280);
+    EXPECT_EQ(lists.of("Shop").size(), 2u);
+    EXPECT_EQ(lists.firstOf("Shop"), std::set<std::string>{path("halves.svg")});
+}
+
 TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     {
         sdl::PictureCache first(renderer().sdl());
@@ -266,21 +316,23 @@ TEST_F(ExpectedScene, AFirstRunMakesAheadFromTheGamesSeeds) {
     EXPECT_TRUE(shopDrawsWhole(pictures, 2)) << "never shown, yet made while the overlay was up";
 }
 
-TEST_F(ExpectedScene, AheadOfASceneOneSizeOfEachPictureIsMadeAsFarAsTheBudgetGoesSmallestFirst) {
+TEST_F(ExpectedScene, AheadOfASceneOneSizeOfEachPictureIsMadeAsFarAsTheBudgetGoesFirstFrameFirst) {
     fs::create_directories(folder);
-    std::ofstream(folder + "/Shop.txt") << "scene pictures seed 1\nscreen 720 1280\n"
+    std::ofstream(folder + "/Shop.txt") << "scene pictures seed 2\nscreen 720 1280\n"
                                            "100 100 0 quadrants.svg\n200 200 0 quadrants.svg\n"  // it passed by in a tween
-                                           "150 150 0 frame.svg\n600 300 0 halves.svg\n";       // the last, big
+                                           "150 150 0 frame.svg\n600 300 0 halves.svg\n"
+                                           "300 300 0 corner_dot.svg\nfirst corner_dot.svg\n";  // big, but the first frame drew it
     sdl::PictureCache pictures(renderer().sdl());
     pictures.rasteriseInBackground(nullptr, {folder, testDataDir()});
-    const size_t budget = (200 * 200 + 150 * 150) * 4 + 1000;
+    const size_t budget = (300 * 300 + 200 * 200 + 150 * 150) * 4 + 1000;
     pictures.collect(1, 600, budget);
     pictures.nextScene("Splash", 720, 1280);
     pictures.expect("Shop", 720, 1280, 1);
     settle(pictures, 1);
-    EXPECT_EQ(pictures.bytes(), budget - 1000) << "the largest size of the first picture and the second, nothing more";
+    EXPECT_EQ(pictures.bytes(), budget - 1000) << "what the first frame drew, then the largest size of the smallest";
     pictures.nextScene("Shop", 720, 1280);
     pictures.clearMissed();
+    EXPECT_TRUE(pictures.get(path("corner_dot.svg"), 300, 300, SpriteFit::Contain, 2));
     EXPECT_TRUE(pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 2));
     EXPECT_TRUE(pictures.get(path("quadrants.svg"), 100, 100, SpriteFit::Contain, 2)) << "the larger one stands in";
     EXPECT_TRUE(pictures.get(path("frame.svg"), 150, 150, SpriteFit::Contain, 2));

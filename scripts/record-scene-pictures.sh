@@ -41,10 +41,12 @@ mkdir -p assets/scenes
 for list in "${recorded[@]}"; do
     scene="$(basename "$list" -720x1280.txt)"
     {
-        echo "scene pictures seed 1"
+        echo "scene pictures seed 2"
         echo "screen 720 1280"
-        # Paths under the asset folder only, made relative to it.
-        tail -n +2 "$list" | sed -n 's|^\([0-9]* [0-9]* [01]\) .*/share/casestudio/assets/|\1 |p'
+        # Paths under the asset folder only, made relative to it; "first" marks what the
+        # scene's first frame drew.
+        tail -n +2 "$list" | sed -n -e 's|^\([0-9]* [0-9]* [01]\) .*/share/casestudio/assets/|\1 |p' \
+            -e 's|^first .*/share/casestudio/assets/|first |p'
     } >"assets/scenes/$scene.txt"
     echo "$scene: $(($(wc -l <"assets/scenes/$scene.txt") - 2)) pictures"
 done

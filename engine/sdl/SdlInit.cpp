@@ -17,6 +17,9 @@ bool ensureInitialised() {
             logError(std::string("SDL video could not start: ") + SDL_GetError());
             return false;
         }
+        // The game draws in 2D, in order: a depth buffer (SDL asks for one by default) would be
+        // a screen's worth of memory that nothing reads.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         if (TTF_Init() != 0) {
             logError(std::string("SDL_ttf could not start: ") + TTF_GetError());
             return false;

@@ -46,7 +46,7 @@ void SceneHold::prepareNewScene(Engine& engine, SdlRenderer& renderer) {
 
 bool SceneHold::delaysLoad(SdlRenderer& renderer) {
     const bool wait = anyShown_ && renderer.expectedPicturesOnTheirWay() &&
-                      (delayingSince_ == 0 || secondsSince(delayingSince_) < kMaxSeconds);
+                      (delayingSince_ == 0 || secondsSince(delayingSince_) < kMaxLoadWaitSeconds);
     if (!wait) {
         if (delayingSince_ != 0 && pictureTracing())
             std::fprintf(stderr, "pictures: the load waited %.1f ms for the pictures asked for ahead\n", secondsSince(delayingSince_) * 1000);

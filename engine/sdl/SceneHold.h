@@ -14,9 +14,9 @@ class SdlRenderer;
 // at full) and the game's steps wait, so nothing is missed. After kMaxSeconds the frame is
 // shown with what is there.
 //
-// Before that, a load whose scene was announced waits, up to kMaxSeconds, while the pictures
-// asked for it ahead are still coming in; the scene on show goes on meanwhile, frame after
-// frame, so the player never sees the screen stop. Nothing waits before the first frame is
+// Before that, a load whose scene was announced waits, up to kMaxLoadWaitSeconds, while the
+// pictures asked for it ahead are still coming in; the scene on show goes on meanwhile, frame
+// after frame, so the player never sees the screen stop. Nothing waits before the first frame is
 // shown: a start shows its first scene as soon as it can.
 class SceneHold {
 public:
@@ -37,6 +37,10 @@ public:
     bool active() const { return active_; }
 
     static constexpr double kMaxSeconds = 1.0;
+    // The scene on show goes on meanwhile, so a load may wait longer than a held frame: long
+    // enough for a first run's shop (a hundred pictures made from their files) when the privacy
+    // question is answered at once.
+    static constexpr double kMaxLoadWaitSeconds = 2.0;
 
 private:
     uint64_t loadsSeen_ = 0, announcementsSeen_ = 0;

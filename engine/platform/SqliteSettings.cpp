@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/runtime/Engine.h"
 
@@ -211,9 +212,16 @@ bool SqliteSettings::run(const char* sql, const Binding* values) {
     return done;
 }
 
+// A save waits for the disk; when that stands out in a frame's time (a busy disk), --stats says so.
+void SqliteSettings::timeTheSave(std::optional<NoteTime>& timed) const {
+    if (depth_ == 0 && Engine::exists()) timed.emplace(Engine::current().frameNotes(), "settings saved", 0.004);
+}
+
 // Outside a group each write is its own transaction, on disk when it returns.
 void SqliteSettings::write(const char* sql, const Binding& values) {
     if (groupLost_) return;  // the group failed already; its writes would be rolled back anyway
+    std::optional<NoteTime> timed;
+    timeTheSave(timed);
     if (run(sql, &values)) return;
     bool inGroup = depth_ > 0;
     writeFailed();
@@ -254,6 +262,8 @@ bool SqliteSettings::endGroup(bool commit) {
         sqlite3_exec(db_, "ROLLBACK TO settings_group; RELEASE settings_group", nullptr, nullptr, nullptr);
         return false;
     }
+    std::optional<NoteTime> timed;
+    timeTheSave(timed);
     if (sqlite3_exec(db_, "RELEASE settings_group", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     ++depth_;  // the failure belongs to this group and every group around it
     writeFailed();

@@ -1,9 +1,11 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/platform/Settings.h"
+#include "engine/runtime/FrameNotes.h"
 
 namespace cs {
 
@@ -47,6 +49,7 @@ private:
     bool run(const char* sql, const Binding* values);
     void write(const char* sql, const Binding& values);
     void writeFailed();
+    void timeTheSave(std::optional<NoteTime>& timed) const;
     void readFailed();
     sqlite3_stmt* prepare(const char* sql);
 

@@ -187,6 +187,13 @@ protected:
             pictures.collect(frame);
         }
     }
+    // The shop on show, its two pictures prepared and made.
+    void showShop(sdl::PictureCache& pictures) {
+        pictures.nextScene("Shop", 720, 1280);
+        pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
+        pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
+        settle(pictures, 1);
+    }
     // A frame of the shop: its two pictures, none missed.
     bool shopDrawsWhole(sdl::PictureCache& pictures, uint64_t frame) {
         pictures.clearMissed();
@@ -225,10 +232,7 @@ TEST_F(ExpectedScene, ASceneShownBeforeIsMadeAgainWhenItsLoadIsAnnounced) {
 TEST_F(ExpectedScene, UnderTheOverlayTheLeavingScenesCoveredPicturesMakeRoomForTheNextOnes) {
     sdl::PictureCache pictures(renderer().sdl());
     pictures.rasteriseInBackground(nullptr);
-    pictures.nextScene("Shop", 720, 1280);
-    pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
-    pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
-    settle(pictures, 1);
+    showShop(pictures);
     pictures.nextScene("Spray", 720, 1280);
     pictures.evict(1000, 100, size_t{1} << 30);
     ASSERT_EQ(pictures.bytes(), 0u);
@@ -262,10 +266,7 @@ TEST_F(ExpectedScene, WhatAScenesFirstFrameDrawsIsMarkedInItsList) {
     {
         sdl::PictureCache pictures(renderer().sdl());
         pictures.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
-        pictures.nextScene("Shop", 720, 1280);
-        pictures.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
-        pictures.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
-        settle(pictures, 1);
+        showShop(pictures);
         pictures.get(path("halves.svg"), 300, 150, SpriteFit::Contain, 5);  // the first frame
         pictures.get(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 6);
         pictures.nextScene("Spray", 720, 1280);  // the shop's list is written
@@ -280,10 +281,7 @@ TEST_F(ExpectedScene, ALaterRunMakesAheadASceneItHasNotShownYet) {
     {
         sdl::PictureCache first(renderer().sdl());
         first.rasteriseInBackground(std::make_shared<sdl::PictureDiskCache>(folder));
-        first.nextScene("Shop", 720, 1280);
-        first.prepare(path("quadrants.svg"), 200, 200, SpriteFit::Contain, 1);
-        first.prepare(path("halves.svg"), 300, 150, SpriteFit::Contain, 1);
-        settle(first, 1);
+        showShop(first);
         first.nextScene("Spray", 720, 1280);  // the shop's list is written as it goes
         first.prepare(path("frame.svg"), 100, 100, SpriteFit::Contain, 2);
         settle(first, 2);

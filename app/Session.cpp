@@ -13,7 +13,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/SettingsFileSlot.h"
 #include "sdk/analytics/Recorder.h"
 
 namespace cs::app {
@@ -61,7 +61,7 @@ Session::Session(const Options& options) : options_(options) {
         std::error_code made;
         std::filesystem::create_directories(dataDir, made);  // a new folder is fine; an unusable one is logged below
         if (dataDir.back() != '/') dataDir += '/';
-        cfg.settings = SettingsStore::openFile(dataDir + "settings.db");
+        cfg.settings = openSettingsWrittenBehind(dataDir + "settings.db", &settingsFile_);
     }
     if (options_.headless) {
         // Simulated time: a run of N seconds sees the device clock move by N seconds.
@@ -158,7 +158,16 @@ int Session::runWindowed() {
 
 void Session::printStats() {
     if (!stats_) return;
-    std::fputs(stats_->report().c_str(), stdout);
+    std::string report = stats_->report();
+    if (settingsFile_) {
+        settingsFile_->flush();
+        const SettingsFileSlot::Saves saves = settingsFile_->saves();
+        char line[160];
+        std::snprintf(line, sizeof line, "settings: %d saves on the writer thread, slowest %.1f ms, %.1f ms in all\n",
+                      saves.count, saves.slowestSeconds * 1000, saves.totalSeconds * 1000);
+        report += line;
+    }
+    std::fputs(report.c_str(), stdout);
     std::fflush(stdout);
 }
 

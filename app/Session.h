@@ -8,6 +8,10 @@
 #include "engine/platform/Clock.h"
 #include "engine/runtime/Engine.h"
 
+namespace cs {
+class SettingsFileSlot;
+}
+
 namespace cs::app {
 
 // One run of the game: the engine set up from the command line, the scenes registered and the
@@ -35,6 +39,7 @@ private:
     bool replaying_ = false;
     ManualClock* simulatedClock_ = nullptr;  // headless runs: the device clock moves with the frames
     std::unique_ptr<RunStats> stats_;        // with --stats
+    SettingsFileSlot* settingsFile_ = nullptr;  // the engine's settings, when kept in a file
     MemoryUpkeep upkeep_;
 };
 

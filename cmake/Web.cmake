@@ -22,7 +22,7 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH
 # The engine: everything but the desktop backends and the SQLite store; the web backend instead.
 file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*.cpp")
 list(FILTER engine_sources EXCLUDE REGEX "/engine/(sdl|web)/")
-list(FILTER engine_sources EXCLUDE REGEX "/engine/platform/(SqliteSettings|SettingsFile)\\.cpp$")
+list(FILTER engine_sources EXCLUDE REGEX "/engine/platform/(SqliteSettings|SettingsFile|SettingsFileSlot)\\.cpp$")
 file(GLOB web_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/web/*.cpp")
 add_library(cs_engine STATIC ${engine_sources} ${web_sources})
 cs_layer_root(engine engine_root)

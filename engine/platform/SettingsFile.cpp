@@ -100,12 +100,12 @@ sqlite3* openDb(const std::string& path, int flags) {
     return nullptr;
 }
 
-std::unique_ptr<SettingsStore> inMemory(sqlite3* copyOf) {
+std::unique_ptr<SqliteSettings> inMemory(sqlite3* copyOf) {
     return std::make_unique<SqliteSettings>(SqliteSettings::copyToMemory(copyOf), "");
 }
 
 // Opens an existing or new file that is expected to be sound and writable.
-std::unique_ptr<SettingsStore> openChecked(const std::string& path, std::string& problem, bool& damaged) {
+std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string& problem, bool& damaged) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         damaged = true;
@@ -138,7 +138,9 @@ std::unique_ptr<SettingsStore> openChecked(const std::string& path, std::string&
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) {
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) { return SqliteSettings::open(path); }
+
+std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path) {
     std::string problem;
     bool damaged = false;
     if (auto store = openChecked(path, problem, damaged)) return store;

@@ -1,5 +1,6 @@
 #include "engine/platform/SnapshotSettings.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -141,7 +142,8 @@ const SnapshotSettings::Value* SnapshotSettings::find(const std::string& key) co
 
 int SnapshotSettings::getInt(const std::string& key, int fallback) {
     const Value* v = find(key);
-    return v && v->type == Value::Type::Int ? static_cast<int>(v->i) : fallback;
+    if (!v || v->type != Value::Type::Int) return fallback;
+    return static_cast<int>(v->i < INT_MIN ? INT_MIN : v->i > INT_MAX ? INT_MAX : v->i);  // as wide as stored
 }
 
 float SnapshotSettings::getFloat(const std::string& key, float fallback) {

@@ -112,10 +112,15 @@ sqlite3_stmt* SqliteSettings::prepare(const char* sql) {
     return st;
 }
 
+void SqliteSettings::report(const std::string& text) const {
+    if (report_) report_(text);
+    else logSettingsError(text);
+}
+
 void SqliteSettings::readFailed() {
     if (readFailureSaid_) return;
     readFailureSaid_ = true;
-    logSettingsError("Settings: cannot read " + (where_.empty() ? std::string("the settings") : where_) + ": " +
+    report("Settings: cannot read " + (where_.empty() ? std::string("the settings") : where_) + ": " +
                      sqlite3_errmsg(db_) + "; defaults are used where values are missing");
 }
 
@@ -214,7 +219,7 @@ bool SqliteSettings::run(const char* sql, const Binding* values) {
 
 // A save waits for the disk; when that stands out in a frame's time (a busy disk), --stats says so.
 void SqliteSettings::timeTheSave(std::optional<NoteTime>& timed) const {
-    if (depth_ == 0 && Engine::exists()) timed.emplace(Engine::current().frameNotes(), "settings saved", 0.004);
+    if (depth_ == 0 && noteSlowSaves_ && Engine::exists()) timed.emplace(Engine::current().frameNotes(), "settings saved", 0.004);
 }
 
 // Outside a group each write is its own transaction, on disk when it returns.
@@ -233,10 +238,10 @@ void SqliteSettings::writeFailed() {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (depth_ > 0) groupLost_ = true;
     if (where_.empty()) {
-        logSettingsError("Settings: a write failed: " + reason);
+        report("Settings: a write failed: " + reason);
         return;
     }
-    logSettingsError("Settings: cannot write " + where_ + " (" + reason +
+    report("Settings: cannot write " + where_ + " (" + reason +
                      "); this session's changes are kept in memory only");
     sqlite3* mem = copyToMemory(db_);
     dropReadStatement();

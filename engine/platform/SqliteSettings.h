@@ -1,6 +1,8 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,15 @@ public:
     std::vector<Entry> all() override;
     std::optional<Stored> stored(const std::string& key) override;
 
+    // The settings file at path, checked as SettingsStore::openFile says.
+    static std::unique_ptr<SqliteSettings> open(const std::string& path);
+
+    // Where this store's error lines go (the engine's log by default): a store written from a
+    // thread of its own must not reach into the engine.
+    void sendErrorsTo(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    // Whether a save that stands out in a frame's time is noted for --stats (on by default).
+    void noteSlowSaves(bool note) { noteSlowSaves_ = note; }
+
     // Creates the table in a new file and marks it; false when the file takes no writes.
     static bool prepareSchema(sqlite3* db, std::string* reason = nullptr);
     // A copy of db in memory (empty if db cannot be read).
@@ -51,6 +62,7 @@ private:
     void writeFailed();
     void timeTheSave(std::optional<NoteTime>& timed) const;
     void readFailed();
+    void report(const std::string& text) const;
     sqlite3_stmt* prepare(const char* sql);
 
     void dropReadStatement();
@@ -61,6 +73,8 @@ private:
     int depth_ = 0;             // open groups
     bool groupLost_ = false;    // the open groups failed to write and were rolled back
     bool readFailureSaid_ = false;
+    bool noteSlowSaves_ = true;
+    std::function<void(const std::string&)> report_;
 };
 
 }  // namespace cs

@@ -1,8 +1,11 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 namespace cs::testing {
@@ -10,7 +13,9 @@ namespace cs::testing {
 // A SQLite file layer over the system's that, once armed, counts the steps to the disk (writes,
 // syncs, truncations, deletions) and either kills this process just before the N-th (the state
 // a player leaves when the game is killed right there) or fails every step from the N-th on (a
-// disk that stops taking writes). Meant for a child process; installed as the default layer.
+// disk that stops taking writes). It can also hold every step until released (a busy disk),
+// and tells how many steps the arming thread took itself. Meant for a child process; installed
+// as the default layer.
 class FaultyDiskVfs {
 public:
     // Installs the layer; steps are counted from `arm()` on.
@@ -28,6 +33,8 @@ public:
     // Kill before step `killAt` (1 = the first step after arming); 0 counts without killing.
     static void arm(int killAt) {
         state().steps = 0;
+        state().stepsOnArmingThread = 0;
+        state().armingThread = std::this_thread::get_id();
         state().killAt = killAt;
         state().failFrom = 0;
         state().armed = true;
@@ -42,6 +49,15 @@ public:
         return state().steps;
     }
     static int syncs() { return state().syncs; }
+    static int stepsOnArmingThread() { return state().stepsOnArmingThread; }
+
+    // Every step waits until release(), or until 5 s after hold() at most, so that a test that
+    // should not wait fails instead of hanging.
+    static void hold() {
+        state().heldSince = std::chrono::steady_clock::now();
+        state().held = true;
+    }
+    static void release() { state().held = false; }
 
 private:
     struct File {
@@ -51,7 +67,10 @@ private:
     struct State {
         sqlite3_vfs* real = nullptr;
         bool armed = false;
-        int steps = 0, syncs = 0, killAt = 0, failFrom = 0;
+        int steps = 0, syncs = 0, killAt = 0, failFrom = 0, stepsOnArmingThread = 0;
+        std::thread::id armingThread;
+        std::atomic<bool> held{false};
+        std::chrono::steady_clock::time_point heldSince;
     };
     static State& state() {
         static State s;
@@ -61,7 +80,10 @@ private:
     static bool step(bool isSync) {
         State& s = state();
         if (!s.armed) return true;
+        while (s.held && std::chrono::steady_clock::now() - s.heldSince < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ++s.steps;
+        if (std::this_thread::get_id() == s.armingThread) ++s.stepsOnArmingThread;
         if (isSync) ++s.syncs;
         if (s.killAt > 0 && s.steps == s.killAt) kill(getpid(), SIGKILL);
         return s.failFrom == 0 || s.steps < s.failFrom;

@@ -37,10 +37,11 @@ void RunStats::frameBegins(Engine& engine) {
 }
 
 void RunStats::frameEnds(Engine& engine, double seconds) {
-    stats_.record(frameAt_, seconds, engine.frameNotes().take());
+    std::vector<FrameNotes::Note> notes = engine.frameNotes().take();
     const std::string scene = window_ ? engine.scenes().activeName() : sceneAtStart_;
     if (const std::optional<uint64_t> peak = peakNow_(); peak && *peak > peak_.bytes)
-        peak_ = {*peak, stats_.frames(), frameAt_, scene};
+        peak_ = {*peak, stats_.frames() + 1, frameAt_, scene, notes};
+    stats_.record(frameAt_, seconds, std::move(notes));
     if (!start_ && !scene.empty() && scene != content::kFirstScene) {
         const ProcessAge age = processAge();
         setStart(age.seconds, age.sinceProcessStart, scene);
@@ -65,8 +66,11 @@ std::string RunStats::report() const {
     }
     const std::optional<uint64_t> peak = peakResidentBytes(), now = residentBytes();
     out += "peak memory: " + (peak ? megabytes(*peak) + " (VmHWM)" : std::string("unknown"));
-    if (peak_.frame > 0)
-        out += ", reached by frame " + std::to_string(peak_.frame) + format(" at %.2f s", peak_.at) + " (" + peak_.scene + ")";
+    if (peak_.frame > 0) {
+        out += ", reached by frame " + std::to_string(peak_.frame) + format(" at %.2f s", peak_.at) + " (" + peak_.scene;
+        for (const FrameNotes::Note& n : peak_.notes) out += "; " + noteText(n);
+        out += ")";
+    }
     if (now) out += ", at exit " + megabytes(*now) + " (VmRSS)";
     out += "\n";
     if (start_)

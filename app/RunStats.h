@@ -56,6 +56,7 @@ private:
         int64_t frame = 0;
         double at = 0;
         std::string scene;
+        std::vector<FrameNotes::Note> notes;  // what that frame did
     };
     Peak peak_;
 };

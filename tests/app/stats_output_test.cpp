@@ -63,7 +63,9 @@ std::vector<std::string> linesFrom(const std::string& text, const std::string& f
 
 TEST(StatsOption, AShortHeadlessRunPrintsItsFiguresAtExit) {
     // Past the splash into the shop: 2 s make 120 steps.
-    GameRun run = runGame({"--headless", "--autoplay", "--seed", "3", "--seconds", "2", "--stats"});
+    const fs::path data = fs::temp_directory_path() / ("cs_stats_data_" + std::to_string(getpid()));
+    GameRun run = runGame({"--headless", "--autoplay", "--seed", "3", "--seconds", "2", "--stats", "--data-dir", data.string()});
+    fs::remove_all(data);
     ASSERT_EQ(run.code, 0);
     const std::vector<std::string> lines = linesFrom(run.out, "--- stats (");
     ASSERT_GE(lines.size(), 6u) << run.out;
@@ -82,10 +84,13 @@ TEST(StatsOption, AShortHeadlessRunPrintsItsFiguresAtExit) {
     EXPECT_EQ(slowest, 5);
     EXPECT_TRUE(sawShopLoad) << "loading the shop is among the slowest frames of a start";
     ASSERT_LT(i + 1, lines.size());
-    EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(peak memory: \d+\.\d MB \(VmHWM\), reached by frame \d+ at \d+\.\d{2} s \((Splash|MainMenu)\), at exit \d+\.\d MB \(VmRSS\))"))) << lines[i];
+    EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(peak memory: \d+\.\d MB \(VmHWM\), reached by frame \d+ at \d+\.\d{2} s \((Splash|MainMenu)(; [^;]+)*\), at exit \d+\.\d MB \(VmRSS\))"))) << lines[i];
     EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(R"(start: \d+\.\d{3} s from process start to the first interactive frame \(MainMenu\))")))
         << lines[i + 1];
-    EXPECT_EQ(i + 2, lines.size()) << "nothing after the figures";
+    ASSERT_LT(i + 2, lines.size());
+    EXPECT_TRUE(std::regex_match(lines[i + 2], std::regex(R"(settings: [1-9]\d* saves on the writer thread, slowest \d+\.\d ms, \d+\.\d ms in all)")))
+        << "the privacy answer and the daily reward were saved: " << lines[i + 2];
+    EXPECT_EQ(i + 3, lines.size()) << "nothing after the figures";
 }
 
 TEST(StatsOption, WithoutItTheRunPrintsNoFigures) {

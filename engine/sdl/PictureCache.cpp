@@ -296,8 +296,10 @@ void PictureCache::sendJob(RasterJob& job, RasterOutcome& outcome, uint64_t fram
         evict(frame, sendUnusedFrames_, sendBudgetBytes_ - std::min(incoming, sendBudgetBytes_));
     Picture& p = pictures_[job.path];
     p.asked.erase(jobName(job));
+    const size_t pixels = pixelBytes(outcome);
     absorb(p, job, outcome, frame);
     outcome.rasters = {};  // its pixels are on the GPU now: let them go before the next upload
+    if (worker_) worker_->released(pixels);
 }
 
 void PictureCache::sendReady(Picture& p, const std::string& fullPath, uint64_t frame) {
@@ -318,13 +320,13 @@ void PictureCache::collect(uint64_t frame, uint64_t unusedFrames, size_t budgetB
     sendUnusedFrames_ = unusedFrames;
     sendBudgetBytes_ = budgetBytes;
     if (!worker_) return;
-    // No more is taken while as much as the worker may keep waits here: pixels are held once.
-    if (readyBytes_ < RasterWorker::kMaxWaitingBytes)
-        for (auto& finished : worker_->takeFinished()) {
-            --inFlight_;
-            readyBytes_ += pixelBytes(finished.second);
-            ready_.push_back(std::move(finished));
-        }
+    // The worker counts what waits here as held until it is sent, so what is made ahead of the
+    // frames holds at most kMaxWaitingBytes of pixels in all.
+    for (auto& finished : worker_->takeFinished()) {
+        --inFlight_;
+        readyBytes_ += pixelBytes(finished.second);
+        ready_.push_back(std::move(finished));
+    }
     // Oldest first; a frame that asks for one of the others sends it itself.
     for (size_t sent = 0; !ready_.empty() && sent < kSendAheadBytesPerFrame;) {
         auto [job, outcome] = std::move(ready_.front());

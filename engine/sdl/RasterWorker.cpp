@@ -55,10 +55,21 @@ std::vector<std::pair<RasterJob, RasterOutcome>> RasterWorker::takeFinished() {
     {
         std::lock_guard lock(mutex_);
         taken = std::exchange(done_, {});
-        waitingBytes_ = 0;
+    }
+    return taken;
+}
+
+void RasterWorker::released(size_t bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        heldBytes_ -= std::min(bytes, heldBytes_);
     }
     wake_.notify_one();  // it may have stopped for room
-    return taken;
+}
+
+size_t RasterWorker::heldBytes() const {
+    std::lock_guard lock(mutex_);
+    return heldBytes_;
 }
 
 bool RasterWorker::idle() const {
@@ -91,10 +102,11 @@ void RasterWorker::loop() {
     std::unique_lock lock(mutex_);
     bool unwritten = false;  // made pictures still to be written to the disk cache
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && waitingBytes_ < kMaxWaitingBytes) || unwritten; });
+        // An urgent job is a picture a frame waits for: it goes even when there is no room.
+        auto room = [&] { return heldBytes_ < kMaxWaitingBytes || queue_.front().urgent; };
+        wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && room()) || unwritten; });
         if (stop_) break;
-        bool room = waitingBytes_ < kMaxWaitingBytes;
-        bool urgentWaits = room && !queue_.empty() && queue_.front().urgent;
+        bool urgentWaits = !queue_.empty() && queue_.front().urgent;
         if (unwritten && !urgentWaits) {
             lock.unlock();
             unwritten = rasteriser_.writeOne();
@@ -112,7 +124,7 @@ void RasterWorker::loop() {
         busy_ = busyUrgent_ = false;
         unwritten = true;
         rasterisations_ = made;
-        for (const MadeRaster& r : outcome.rasters) waitingBytes_ += r.pixels.rgba.size();
+        for (const MadeRaster& r : outcome.rasters) heldBytes_ += r.pixels.rgba.size();
         done_.emplace_back(std::move(job), std::move(outcome));
         finished_.notify_all();
     }

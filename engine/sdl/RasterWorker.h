@@ -17,9 +17,10 @@ namespace cs::sdl {
 // the main thread goes on drawing. Jobs asked for as urgent (a picture the frame on its way
 // needs) go before those only prepared (a dialogue that may pop in later). The thread keeps its
 // own rasteriser, so nothing of it is shared but the two queues. What it makes goes to the disk
-// cache when no urgent job waits. It stops making more while kMaxWaitingBytes of pixels wait to
-// be taken: a disk cache reads a scene's pictures far faster than the main thread uploads them,
-// and the pixels and their textures would otherwise all be held at once.
+// cache when no urgent job waits. It makes no more jobs that are not urgent while
+// kMaxWaitingBytes of the pixels it made are still held, taken or not, until the taker says it
+// let them go (released): a disk cache reads a scene's pictures far faster than the main
+// thread uploads them, and the pixels and their textures would otherwise all be held at once.
 class RasterWorker {
 public:
     static constexpr size_t kMaxWaitingBytes = 4u << 20;
@@ -33,6 +34,9 @@ public:
     // Moves a job still queued (same picture, same name) to the front.
     void hurry(const RasterJob& job);
     std::vector<std::pair<RasterJob, RasterOutcome>> takeFinished();
+    // The taker let go of `bytes` of the pixels it took (uploaded or dropped them).
+    void released(size_t bytes);
+    size_t heldBytes() const;  // pixels made and not released yet
     bool idle() const;  // nothing queued, nothing being made, nothing left to take
     bool urgentPending() const;  // an urgent job queued or being made
     bool idleOfFinished() const;  // nothing made waits to be taken
@@ -51,7 +55,7 @@ private:
     };
     std::deque<Queued> queue_;
     std::vector<std::pair<RasterJob, RasterOutcome>> done_;
-    size_t waitingBytes_ = 0;  // pixels in done_
+    size_t heldBytes_ = 0;  // pixels made and not yet released by the taker
     bool busy_ = false, busyUrgent_ = false, stop_ = false;
     int rasterisations_ = 0;
     PictureRasteriser rasteriser_;  // used on the thread only

@@ -121,7 +121,7 @@ void SqliteSettings::readFailed() {
     if (readFailureSaid_) return;
     readFailureSaid_ = true;
     report("Settings: cannot read " + (where_.empty() ? std::string("the settings") : where_) + ": " +
-                     sqlite3_errmsg(db_) + "; defaults are used where values are missing");
+           sqlite3_errmsg(db_) + "; defaults are used where values are missing");
 }
 
 std::optional<SettingsStore::Stored> SqliteSettings::stored(const std::string& key) {
@@ -242,7 +242,7 @@ void SqliteSettings::writeFailed() {
         return;
     }
     report("Settings: cannot write " + where_ + " (" + reason +
-                     "); this session's changes are kept in memory only");
+           "); this session's changes are kept in memory only");
     sqlite3* mem = copyToMemory(db_);
     dropReadStatement();
     sqlite3_close(db_);

@@ -12,8 +12,10 @@
 #include "engine/platform/Settings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDiskVfs.h"
+#include "tests/support/SaveFolder.h"
 
 using namespace cs;
+using cs::testing::SaveFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,23 +59,6 @@ std::vector<fs::path> asideOf(const fs::path& save) {
         if (e.path().filename().string().rfind(save.filename().string() + ".damaged-", 0) == 0) out.push_back(e.path());
     return out;
 }
-
-struct SaveFolder : ::testing::Test {
-    fs::path dir, save;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("cs_saves_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        save = dir / "settings.db";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::all, ec);
-        fs::remove_all(dir, ec);
-    }
-};
 
 struct BadSave {
     const char* name;

@@ -7,11 +7,13 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/SettingsFileSlot.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDiskVfs.h"
+#include "tests/support/SaveFolder.h"
 
 using namespace cs;
 using cs::testing::FaultyDiskVfs;
@@ -19,17 +21,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BehindFolder : ::testing::Test {
-    fs::path dir, save;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("cs_behind_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        save = dir / "settings.db";
+// What a child run sees: the save opened as the game opens it.
+struct OnTheSave {
+    TestWorld world;  // its log takes the store's lines, until the store goes
+    SettingsFileSlot* slot = nullptr;
+    std::unique_ptr<SettingsStore> store;
+};
+
+struct BehindFolder : cs::testing::SaveFolder {
+    // Runs `change` in a child on the save, over the disk layer that the test arms.
+    cs::testing::ChildEnd runOnTheSave(const std::function<int(OnTheSave&)>& change) {
+        return cs::testing::runInChild([&] {
+            FaultyDiskVfs::install();
+            OnTheSave on;
+            on.store = openSettingsWrittenBehind(save.string(), &on.slot);
+            return change(on);
+        });
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // A new save of 125 coins and enough other keys to fill several pages.
     void writeSave() {
@@ -113,11 +121,8 @@ TEST_F(BehindFolder, WhatTheGameChangedIsInTheFileForTheNextStart) {
 // that came meanwhile are stored together once the disk is free, ending at the last state.
 TEST_F(BehindFolder, TheGameNeverWaitsForABusyDisk) {
     writeSave();
-    auto end = cs::testing::runInChild([&] {
-        FaultyDiskVfs::install();
-        TestWorld w;
-        SettingsFileSlot* slot = nullptr;
-        auto s = openSettingsWrittenBehind(save.string(), &slot);
+    auto end = runOnTheSave([&](OnTheSave& on) {
+        auto& s = on.store;
         FaultyDiskVfs::arm(0);
         FaultyDiskVfs::hold();
         for (int i = 1; i <= 50; ++i) s->setInt("totalCoinsValue", 125 + i);
@@ -128,11 +133,11 @@ TEST_F(BehindFolder, TheGameNeverWaitsForABusyDisk) {
         if (s->getInt("totalCoinsValue") != 100 || s->getInt("foorPlayerPref") != 2) return 11;
         if (FaultyDiskVfs::stepsOnArmingThread() != 0) return 12;  // the game's thread went to the disk
         FaultyDiskVfs::release();
-        slot->flush();
+        on.slot->flush();
         if (FaultyDiskVfs::stepsOnArmingThread() != 0) return 13;
         if (FaultyDiskVfs::syncs() == 0) return 14;
-        if (slot->saves().count > 3) return 15;  // each change waited its turn for the disk
-        return errorsIn(w.log()).empty() ? 0 : 16;
+        if (on.slot->saves().count > 3) return 15;  // each change waited its turn for the disk
+        return errorsIn(on.world.log()).empty() ? 0 : 16;
     });
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.code, 0);
@@ -146,18 +151,15 @@ TEST_F(BehindFolder, TheGameNeverWaitsForABusyDisk) {
 TEST_F(BehindFolder, AKillAtAnyDiskStepLeavesThePurchaseWholeOrNotAtAll) {
     auto purchase = [&](int killAt) {
         writeSave();
-        return cs::testing::runInChild([&] {
-            FaultyDiskVfs::install();
-            TestWorld w;
-            SettingsFileSlot* slot = nullptr;
-            auto s = openSettingsWrittenBehind(save.string(), &slot);
+        return runOnTheSave([&](OnTheSave& on) {
+            auto& s = on.store;
             FaultyDiskVfs::arm(killAt);
             auto tx = s->transaction();
             s->setInt("totalCoinsValue", 5);
             s->setInt("foorPlayerPref", 1);
             for (int i = 0; i < 200; ++i) s->setString("note" + std::to_string(i), std::string(40, 'b'));
             if (!tx.commit()) return 0;
-            slot->flush();
+            on.slot->flush();
             return FaultyDiskVfs::disarm();
         });
     };
@@ -183,21 +185,18 @@ TEST_F(BehindFolder, AKillAtAnyDiskStepLeavesThePurchaseWholeOrNotAtAll) {
 // the values it has, and the file keeps its last sound state.
 TEST_F(BehindFolder, ADiskThatStopsTakingWritesIsSaidOnceAndTheSessionGoesOn) {
     writeSave();
-    auto end = cs::testing::runInChild([&] {
-        FaultyDiskVfs::install();
-        TestWorld w;
-        SettingsFileSlot* slot = nullptr;
-        auto s = openSettingsWrittenBehind(save.string(), &slot);
+    auto end = runOnTheSave([&](OnTheSave& on) {
+        auto& s = on.store;
         FaultyDiskVfs::armFailing(1);
         auto purchase = s->transaction();
         s->setInt("totalCoinsValue", 5);
         s->setInt("foorPlayerPref", 1);
         if (!purchase.commit()) return 10;
-        slot->flush();
+        on.slot->flush();
         for (int i = 1; i <= 20; ++i) s->setInt("totalCoinsValue", 5 + i);
-        slot->flush();
+        on.slot->flush();
         if (s->getInt("totalCoinsValue") != 25 || s->getInt("foorPlayerPref") != 1) return 11;
-        auto lines = errorsIn(w.log());
+        auto lines = errorsIn(on.world.log());
         if (lines.size() != 1 || lines[0].find("in memory") == std::string::npos) return 12;
         return 0;
     });

@@ -12,6 +12,7 @@
 #include "game/shop/UpgradeShop.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDiskVfs.h"
+#include "tests/support/SaveFolder.h"
 
 using namespace cs;
 using cs::testing::GameWorld;
@@ -30,16 +31,7 @@ struct Saved {
     float bar = 0;
 };
 
-struct CrashRun : ::testing::Test {
-    fs::path dir, save;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("cs_crash_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-               std::to_string(getpid()));
-        save = dir / "settings.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
+struct CrashRun : cs::testing::SaveFolder {
     void writeStartingSave() {
         fs::remove_all(dir);
         fs::create_directories(dir);

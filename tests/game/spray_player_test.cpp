@@ -153,6 +153,7 @@ TEST_F(SprayPlayer, AToolPutDownHalfwayAndPickedUpAgainKeepsTheBarsProgress) {
         SCOPED_TRACE(again);
         w.press(w.screenOf(w.object("GlueBottle")));
         w.runFor(0.6);
+        EXPECT_TRUE(paintOf("GlueBottle").isSelected) << "picked up";
         EXPECT_GE(bar(), half);
         if (again == 1) {
             EXPECT_FLOAT_EQ(bar(), shown);

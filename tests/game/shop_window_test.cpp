@@ -24,7 +24,7 @@ namespace {
 struct WindowRun {
     GameWorld w;
     explicit WindowRun(const std::string& file) : w(options(file), true) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.loadFixture([](Scene& s) {

@@ -84,7 +84,7 @@ TEST_F(SoundFixture, TheNextScenesManagerTakesOverAfterALoad) {
 // not even a source that the last scene's manager had listed and that outlived it.
 TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
     TestWorld w;
-    Scene& keep = w.engine().scenes().persistent();
+    Scene& keep = w.engine().scenes().kept();
     keep.live = true;
     SoundSource& outlives = keep.create("KeptSound").add<SoundSource>();
     SoundSource* click = nullptr;

@@ -24,8 +24,10 @@ struct BackKey : ::testing::Test {
     void open(const std::string& scene) {
         Scene& keep = w.engine().scenes().kept();
         keep.live = true;
-        ads = &keep.create("AdsObject").add<AdsController>();
-        ads->isTestAds = true;
+        if (!ads) {
+            ads = &keep.create("AdsObject").add<AdsController>();
+            ads->isTestAds = true;
+        }
         w.load(scene);
         w.runFor(1.5);  // the ad service is up and its preloads are in
     }

@@ -196,6 +196,7 @@ export async function firstShopFrame(page) {
 }
 
 export const describeStart = (s) => `${Math.round(s.ms)} ms to the first interactive shop frame, ${s.requests} requests before it ` +
-  `(first pack in ${Math.round(s.marks.firstPack)} ms, code compiled ${Math.round(s.marks.compiled)} ms, first frame ${Math.round(s.marks.firstFrame)} ms)`;
+  `(first pack in ${Math.round(s.marks.firstPack)} ms, code compiled ${Math.round(s.marks.compiled)} ms, ` +
+  `game started ${Math.round(s.marks.main)} ms, first frame ${Math.round(s.marks.firstFrame)} ms)`;
 
 export const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

@@ -19,13 +19,26 @@ export function serve(root, port = 0) {
       res.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (err, data) => {
-      if (err) {
+    fs.stat(file, (err, stat) => {
+      if (err || !stat.isFile()) {
         res.writeHead(404).end();
         return;
       }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-      res.end(data);
+      // As a static host does: the browser may keep a file and asks each time whether it changed.
+      const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+      const headers = { 'Cache-Control': 'no-cache', ETag: tag, 'Last-Modified': stat.mtime.toUTCString() };
+      if (req.headers['if-none-match'] === tag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      fs.readFile(file, (readErr, data) => {
+        if (readErr) {
+          res.writeHead(404).end();
+          return;
+        }
+        res.writeHead(200, { ...headers, 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+        res.end(data);
+      });
     });
   });
   return new Promise((resolve) => {

@@ -61,7 +61,7 @@ struct WindowPicture {
 class ShopWindowDisplay : public Component {
 public:
     static constexpr const char* kKey = "ShopWindowItems";
-    static constexpr int kMaxItems = 40;  // a full window; a further drop is not kept
+    static constexpr int kMaxItems = 40;  // a full window; a further drop makes no copy
     std::shared_ptr<Prefab> placedTemplate;
     std::vector<WindowPicture> pictures;  // the only pictures a stored line may name
 

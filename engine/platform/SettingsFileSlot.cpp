@@ -62,9 +62,11 @@ bool SettingsFileSlot::write(const std::string& snapshot) {
     return true;
 }
 
-void SettingsFileSlot::keepAside(const std::string&) {
-    // Our own snapshots always read back; the file's own damage is kept aside when it opens.
+bool SettingsFileSlot::keepAside(const std::string&) {
+    // Our own snapshots always read back; the file's own damage is kept aside when it opens,
+    // and the file is written key by key, so what was not taken up stays in it.
     logSettingsError("Settings: the settings read from the file could not be taken up; they stay in the file");
+    return true;
 }
 
 void SettingsFileSlot::flush() {

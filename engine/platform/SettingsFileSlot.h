@@ -29,7 +29,7 @@ public:
 
     std::optional<std::string> read() override;
     bool write(const std::string& snapshot) override;  // hands it over and returns at once
-    void keepAside(const std::string& snapshot) override;
+    bool keepAside(const std::string& snapshot) override;
 
     // Waits until every snapshot handed over is stored (or the file refused it).
     void flush();

@@ -36,6 +36,7 @@ SettingsFileSlot::SettingsFileSlot(std::unique_ptr<SqliteSettings> file) : file_
     file_->sendErrorsTo([this](const std::string& line) {
         std::lock_guard lock(mutex_);
         errors_.push_back(line);
+        errorsWaiting_ = true;
     });
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -122,10 +123,12 @@ void SettingsFileSlot::store(const std::string& snapshot) {
 }
 
 void SettingsFileSlot::logWriterErrors() {
+    if (!errorsWaiting_.load()) return;
     std::vector<std::string> lines;
     {
         std::lock_guard lock(mutex_);
         lines.swap(errors_);
+        errorsWaiting_ = false;
     }
     for (const auto& line : lines) logSettingsError(line);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -19,7 +20,8 @@ class SqliteSettings;
 // writer stores the newest one as one SQLite transaction of the keys that changed since the
 // last one it stored, so the file always holds a state the game had; snapshots that come
 // while it waits for the disk give way to newer ones. The writer's error lines are logged on
-// the game's thread, at its next write, at a flush, or when the slot goes.
+// the game's thread: on the next frame (logWriterErrors), at its next write, at a flush, or
+// when the slot goes.
 class SettingsFileSlot final : public SettingsSlot {
 public:
     explicit SettingsFileSlot(std::unique_ptr<SqliteSettings> file);
@@ -41,10 +43,13 @@ public:
     };
     Saves saves() const;
 
+    // Logs, on the game's thread, what the writer could not do since the last call; the game
+    // calls it once a frame, so a failed write is said on the next frame.
+    void logWriterErrors();
+
 private:
     void writerLoop();
     void store(const std::string& snapshot);  // on the writer thread
-    void logWriterErrors();
 
     std::unique_ptr<SqliteSettings> file_;  // the writer's alone once it runs
     SnapshotSettings::Values written_;      // what the file holds (the writer's)
@@ -55,6 +60,7 @@ private:
     bool storing_ = false;
     bool stopping_ = false;
     std::vector<std::string> errors_;
+    std::atomic<bool> errorsWaiting_{false};  // a look each frame without the lock
     Saves saves_;
     std::thread writer_;
 };

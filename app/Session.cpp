@@ -119,8 +119,6 @@ void Session::stopIfAsked() {
 }
 
 void Session::afterFrame() {
-    // The settings writer's troubles are said on the frame after they happen.
-    if (settingsFile_) settingsFile_->logWriterErrors();
     stopIfAsked();
     upkeep_.afterFrame(*engine_);
     if (options_.recordFile.empty()) return;

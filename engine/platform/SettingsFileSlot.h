@@ -20,8 +20,7 @@ class SqliteSettings;
 // writer stores the newest one as one SQLite transaction of the keys that changed since the
 // last one it stored, so the file always holds a state the game had; snapshots that come
 // while it waits for the disk give way to newer ones. The writer's error lines are logged on
-// the game's thread: on the next frame (logWriterErrors), at its next write, at a flush, or
-// when the slot goes.
+// the game's thread: at the end of the next frame, at a flush, or when the slot goes.
 class SettingsFileSlot final : public SettingsSlot {
 public:
     explicit SettingsFileSlot(std::unique_ptr<SqliteSettings> file);
@@ -43,9 +42,10 @@ public:
     };
     Saves saves() const;
 
-    // Logs, on the game's thread, what the writer could not do since the last call; the game
-    // calls it once a frame, so a failed write is said on the next frame.
+    // Logs, on the game's thread, what the writer could not do since the last call; the
+    // engine runs it at the end of every frame, so a failed write is said on the next frame.
     void logWriterErrors();
+    void endOfFrame() override { logWriterErrors(); }
 
 private:
     void writerLoop();

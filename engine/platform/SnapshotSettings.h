@@ -17,6 +17,8 @@ public:
     virtual ~SettingsSlot() = default;
     virtual std::optional<std::string> read() = 0;
     virtual bool write(const std::string& snapshot) = 0;
+    // Once a frame (see SettingsStore::endOfFrame).
+    virtual void endOfFrame() {}
     // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away;
     // returns whether the copy is known to be stored.
     virtual bool keepAside(const std::string& snapshot) = 0;
@@ -67,6 +69,7 @@ public:
     void deleteKey(const std::string& key) override;
     std::vector<Entry> all() override;
     std::optional<Stored> stored(const std::string& key) override;
+    void endOfFrame() override { slot_->endOfFrame(); }
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;

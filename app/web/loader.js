@@ -132,6 +132,8 @@ const csLoader = (() => {
     }
   }
 
+  const homeOf = new Map();  // picture -> its pack
+
   function packsOf(scene) {
     return (index.needs[scene] || [index.firstScene]).map((n) => packs.get(n)).filter(Boolean);
   }
@@ -143,8 +145,11 @@ const csLoader = (() => {
       index = packIndex;
       onBytes = bytes || onBytes;
       const named = new Set(Object.values(index.needs).flat());
-      for (const entry of index.packs.filter((e) => !e.scale || e.scale === scale))
+      for (const entry of index.packs.filter((e) => !e.scale || e.scale === scale)) {
         packs.set(entry.name, makePack(entry, !named.has(entry.name)));
+        for (const picture of entry.pictures || []) homeOf.set(picture, packs.get(entry.name));
+      }
+      csBackend.assets.coming = (picture) => this.wantPicture(picture);
       queue = [...packs.keys()];
       csBackend.assets.packsToCome = queue.length;
       const first = [...(index.startScenes || []), index.firstScene];
@@ -159,6 +164,18 @@ const csLoader = (() => {
       const names = packsOf(scene).map((p) => p.entry.name).filter((n) => queue.includes(n));
       queue = [...names, ...queue.filter((n) => !names.includes(n))];
       pump();
+    },
+    // A picture drawn before its pack is open (a scene's list missed it): the pack is fetched
+    // next and opened. Returns whether a pack brings it.
+    wantPicture(picture) {
+      const p = homeOf.get(picture);
+      if (!p || p.open) return false;
+      p.openNow();
+      if (queue.includes(p.entry.name)) {
+        queue = [p.entry.name, ...queue.filter((n) => n !== p.entry.name)];
+        pump();
+      }
+      return true;
     },
     // Resolves once the scene's packs are open; rejects if one fails.
     whenScene(scene) {

@@ -9,6 +9,7 @@ const csBackend = (() => {
     images: new Map(),
     sounds: new Map(),
     packsToCome: 0,  // the loader's count of packs not open yet
+    coming: () => false,  // whether a pack still to open brings the picture (it is then asked for)
     baked: new Map(),  // path -> rasters made at build time: [{ bitmap, boxW, boxH, scale, id }]
     addPicture(name, image) { this.images.set(name, image); },
     addBaked(name, bitmap, boxW, boxH, scale) {
@@ -166,6 +167,7 @@ const csBackend = (() => {
 
   // ---- pictures ----
   const REFERENCE_HEIGHT = 1280;  // baked pictures at 1x are made for this screen height
+  const COMING = 'coming';  // a picture whose pack is on its way
   // A picture is rasterised at the width it is shown. While a new width is still passing by
   // (a scale tween), a raster between half and twice that width stands in; a width asked for
   // a few times is made properly.
@@ -200,7 +202,8 @@ const csBackend = (() => {
     const baked = assets.baked.get(path);
     if (baked) return bakedPicture(baked, boxW, boxH, cover);
     const img = assets.images.get(path);
-    if (!img || !img.naturalWidth || !img.naturalHeight) return null;
+    if (!img) return assets.coming(path) ? COMING : null;
+    if (!img.naturalWidth || !img.naturalHeight) return null;
     let p = pictures.get(path);
     if (!p) pictures.set(path, p = { rasters: new Map(), requests: new Map() });
     const aspect = img.naturalWidth / img.naturalHeight;
@@ -481,6 +484,6 @@ const csBackend = (() => {
     assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, decodePicture, endFrame, text,
     audioContext, unlockAudio, play, stop, setVolume, pauseAudio,
     isPlaying: (id) => voices.has(id),
-    storageRead, storageWrite, bindPointer, size,
+    storageRead, storageWrite, bindPointer, size, COMING,
   };
 })();

@@ -69,7 +69,11 @@ test(`the packs hold every picture once, in the order a player meets the scenes 
     assert.deepEqual(index.packs.map((p) => p.name), ['Splash', 'MainMenu', 'Sounds', 'Spray', 'Acrylic', 'Rest']);
     assert.equal(index.firstScene, 'Splash');
     const contents = new Map(index.packs.map((p) => [p.name, readPack(path.join(site, p.path))]));
-    for (const p of index.packs) assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
+    for (const p of index.packs) {
+      assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
+      // The page finds a picture's pack by these names when a scene draws one its list missed.
+      assert.deepEqual([...p.pictures].sort(), contents.get(p.name).filter((e) => e.kind === 'image').map((e) => e.name).sort());
+    }
 
     // Each picture once, with its own bytes.
     const seen = new Map();

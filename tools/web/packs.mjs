@@ -156,6 +156,7 @@ for (const p of packs) {
   p.path = `packs/${p.name}${p.scale ? `@${p.scale}x` : ''}.${hash}.pack`;
   p.size = bytes.length;
   p.count = entries.length;
+  p.pictures = [...new Set(entries.flatMap((e) => (e.kind === 'image' ? [e.name] : (e.pictures || []).map(([n]) => n))))];
   fs.writeFileSync(path.join(site, p.path), bytes);
 }
 
@@ -167,7 +168,7 @@ const version = crypto.createHash('sha256')
   .digest('hex').slice(0, 12);
 const index = {
   version, module: 'casestudio.js', code, firstScene: scenes[0], startScenes: scenes.slice(0, OPEN_AT_START),
-  packs: packs.map(({ name, scale, path: p, size, count }) => ({ name, ...(scale ? { scale } : {}), path: p, size, count })),
+  packs: packs.map(({ name, scale, path: p, size, count, pictures: held }) => ({ name, ...(scale ? { scale } : {}), path: p, size, count, pictures: held })),
   needs,
 };
 fs.writeFileSync(path.join(site, 'packs.json'), JSON.stringify(index, null, 1) + '\n');

@@ -76,6 +76,13 @@ else()
   set(pictures_from svg "${CS_SCENE_PICTURES}")
 endif()
 
+# The app's icons, rasterised from the game's icon by a native build's iconpng (scripts/web.sh
+# builds it first): the sizes the app manifest names, and the one iPhones take for a home
+# screen.
+set(CS_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "A native build of this tree (its tools make the page's icons)")
+set(CS_ICONPNG "${CS_NATIVE_BUILD}/tools/iconpng")
+set(web_icon_sizes 180 192 512)
+
 # The page and what it loads: its scripts as one file, and the pictures, sounds and fonts in packs.
 set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
@@ -88,9 +95,12 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_STAGE_DIR}/fonts/"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CS_SITE_DIR}/"
   COMMAND ${CMAKE_COMMAND} -E copy "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icon.svg"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/casestudio.webmanifest" "${CS_SITE_DIR}/"
+  COMMAND "${CS_ICONPNG}" "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icons" ${web_icon_sizes}
   COMMAND ${CMAKE_COMMAND} -E cat ${page_scripts} > "${CS_SITE_DIR}/page.js"
   COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
   COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" ${pictures_from}
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/worker.mjs" "${CS_SITE_DIR}" "${CMAKE_SOURCE_DIR}/app/web/sw.js"
   DEPENDS casestudio sounds
   COMMENT "Laying out the web page in ${CS_SITE_DIR}"
   VERBATIM)

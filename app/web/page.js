@@ -42,10 +42,33 @@
     loading.setAttribute('aria-valuenow', String(percent));
   }
 
+  // ---- the kept files (sw.js) ----
+  // The worker keeps every file of a build for offline play. A new build that it kept while the
+  // last start ran takes over now, before the game starts: the page loads again from it.
+  // Resolves with whether the page is loading again.
+  async function keepFiles() {
+    if (!('serviceWorker' in navigator)) return false;
+    let registration;
+    try {
+      registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+    } catch (e) {
+      console.log(`The game's files are not kept for offline play: ${e.message}`);
+      return false;
+    }
+    if (!registration.waiting || !navigator.serviceWorker.controller) return false;
+    await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      registration.waiting.postMessage('take-over');
+    });
+    window.location.reload();
+    return true;
+  }
+
   // The game's code, its glue script and the first scene's packs all at once; the game starts
   // when the code and the first pack are in, and the other packs follow while it runs (loader.js).
   async function load() {
     marks.start = performance.now();
+    const reloading = keepFiles();
     const index = await (await fetch('packs.json', { cache: 'no-cache' })).json();
     // The code compiles while it arrives and while the packs open.
     const compiled = WebAssembly.compileStreaming(fetch(index.code))
@@ -61,7 +84,7 @@
     const firstPack = csLoader.whenScene(index.firstScene).then(() => {
       marks.firstPack = performance.now();
     });
-    const ready = Promise.all([compiled, firstPack]).then(([module]) => module);
+    const ready = Promise.all([compiled, firstPack, reloading]).then(([module, , again]) => (again ? new Promise(() => {}) : module));
     // `?seed=N` fixes the game's random source, for a run that can be repeated.
     const seed = new URLSearchParams(window.location.search).get('seed');
     Module = window.Module = {

@@ -203,7 +203,7 @@ void buildMainMenu(Scene& scene) {
     Node hud = canvas(scene, "HudCanvas", 2);
     Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 92, 92, [m] { m->VisitPrivacy(); }).at(-36, 585).clicky();
     breathe(privacy);
-    if (Engine::current().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
+    if (engine().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
         // A developer's read-out of the ad pause flag, under the coin counter.
         Node flag = hud.text("AdPauseFlag", "False", 26, palette::ink).at(-222, 515).size(200, 40);
         flag->add<TestAppOpen>().Txt = &flag.txt();

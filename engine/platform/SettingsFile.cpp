@@ -127,10 +127,10 @@ std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string
     }
     std::string why;
     if (!SqliteSettings::prepareSchema(db, &why)) {
-        logSettingsError("Settings: " + path + " cannot be written (" + why +
-                         "); this session's changes are kept in memory only");
         auto store = inMemory(db);
         sqlite3_close(db);
+        store->reportError("Settings: " + path + " cannot be written (" + why +
+                           "); this session's changes are kept in memory only");
         return store;
     }
     return std::make_unique<SqliteSettings>(db, path);
@@ -145,22 +145,25 @@ std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path) {
     bool damaged = false;
     if (auto store = openChecked(path, problem, damaged)) return store;
     if (!damaged) {
-        logSettingsError("Settings: cannot use " + path + " (" + problem +
-                         "); keeping settings in memory for this session");
-        return inMemory(nullptr);
+        auto store = inMemory(nullptr);
+        store->reportError("Settings: cannot use " + path + " (" + problem + "); keeping settings in memory for this session");
+        return store;
     }
     std::string aside = setAside(path);
     if (aside.empty()) {
-        logSettingsError("Settings: " + path + " cannot be used (" + problem +
-                         ") and cannot be moved aside; keeping settings in memory for this session");
-        return inMemory(nullptr);
+        auto store = inMemory(nullptr);
+        store->reportError("Settings: " + path + " cannot be used (" + problem +
+                           ") and cannot be moved aside; keeping settings in memory for this session");
+        return store;
     }
     std::string again;
     bool stillDamaged = false;
     auto store = openChecked(path, again, stillDamaged);
-    logSettingsError("Settings: " + path + " could not be used (" + problem + "); it was kept as " + aside +
-                     (store ? " and a new settings file was started" : "; keeping settings in memory for this session"));
-    return store ? std::move(store) : inMemory(nullptr);
+    const bool fresh = store != nullptr;
+    if (!fresh) store = inMemory(nullptr);
+    store->reportError("Settings: " + path + " could not be used (" + problem + "); it was kept as " + aside +
+                       (fresh ? " and a new settings file was started" : "; keeping settings in memory for this session"));
+    return store;
 }
 
 }  // namespace cs

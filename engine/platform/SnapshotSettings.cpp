@@ -5,16 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
 namespace {
-
-void logError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
-}
 
 std::string escape(const std::string& s) {
     std::string out;
@@ -82,7 +76,7 @@ SnapshotSettings::SnapshotSettings(std::unique_ptr<SettingsSlot> slot) : slot_(s
         return;
     }
     slot_->keepAside(*text);
-    logError("Settings: the stored settings could not be read; they are kept aside and a new save is started");
+    reportError("Settings: the stored settings could not be read; they are kept aside and a new save is started");
 }
 
 std::string SnapshotSettings::encode(const Values& values) {
@@ -211,8 +205,13 @@ bool SnapshotSettings::store() {
     if (memoryOnly_) return true;
     if (slot_->write(encode(values_))) return true;
     memoryOnly_ = true;
-    logError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
+    reportError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
     return false;
+}
+
+void SnapshotSettings::reportTo(Log& log) {
+    SettingsStore::reportTo(log);
+    slot_->reportTo(log);
 }
 
 std::optional<SettingsStore::Stored> SnapshotSettings::stored(const std::string& key) {

@@ -19,6 +19,8 @@ public:
     virtual bool write(const std::string& snapshot) = 0;
     // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away.
     virtual void keepAside(const std::string& snapshot) = 0;
+    // Where the slot's own error lines go (see SettingsStore::reportTo).
+    virtual void reportTo(Log& /*log*/) {}
 };
 
 // A slot in memory: for tests and for runs without a storage.
@@ -58,6 +60,7 @@ public:
     void deleteKey(const std::string& key) override;
     std::vector<Entry> all() override;
     std::optional<Stored> stored(const std::string& key) override;
+    void reportTo(Log& log) override;
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;

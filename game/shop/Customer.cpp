@@ -10,21 +10,22 @@ void Customer::onStart() { run(Visit()); }
 
 Routine Customer::Visit() {
     startingPosition = object().position();
-    logger().info("Start Courinte");
+    engine().log().info("Start Courinte");
     co_await waitSeconds(1);
 
-    logger().info("XXXXXXXXXXXXXXXXXXXX");
+    engine().log().info("XXXXXXXXXXXXXXXXXXXX");
     Vec3 desk = customerInPos ? customerInPos->position() : startingPosition;
-    co_await tween::move(object(), desk, 3).ease(Ease::Linear).onStart([desk] {
+    Log* log = &engine().log();
+    co_await tween::move(object(), desk, 3).ease(Ease::Linear).onStart([desk, log] {
         char line[96];
         std::snprintf(line, sizeof line, "Customer walks to the desk at (%.2f, %.2f)", desk.x, desk.y);
-        logger().info(line);
+        log->info(line);
     });
 
     SoundManager::play(&SoundManager::customerArriveSound);
     if (bubbleDialogue) {
         bubbleDialogue->setVisible(true);
-        tween::sequence()
+        tween::sequence(engine())
             .then(tween::scale(*bubbleDialogue, {1.2f, 1.2f, 1}, 0.25f))
             .then(tween::scale(*bubbleDialogue, {1, 1, 1}, 0.25f));
     }

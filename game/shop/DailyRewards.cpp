@@ -9,7 +9,7 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 constexpr TimeSpan kDay = std::chrono::hours(24);
 }  // namespace
 
@@ -35,7 +35,7 @@ void DailyRewards::CheckRewards() {
     std::optional<DateTime> last = datetime::parse(text);
     if (!last) {
         // A damaged moment cannot be trusted either way; the calendar starts over at day 1.
-        logger().error("Daily reward: the stored last claim \"" + text + "\" is not a moment; starting at day 1");
+        engine().log().error("Daily reward: the stored last claim \"" + text + "\" is not a moment; starting at day 1");
         lastRewardTime = datetime::minimum();
         availableReward = 1;
         lastReward = 0;
@@ -43,7 +43,7 @@ void DailyRewards::CheckRewards() {
     }
     lastRewardTime = *last;
     double elapsed = datetime::totalHours((now + debugTime) - lastRewardTime);
-    logger().info(" Last claim was " + std::to_string(static_cast<long long>(elapsed)) + " hours ago.");
+    engine().log().info(" Last claim was " + std::to_string(static_cast<long long>(elapsed)) + " hours ago.");
     long long days = static_cast<long long>(std::fabs(elapsed) / 24);
     if (days == 0) {
         availableReward = 0;
@@ -54,11 +54,11 @@ void DailyRewards::CheckRewards() {
             return;
         }
         availableReward = lastReward + 1;
-        logger().info(" Player can claim prize " + std::to_string(availableReward));
+        engine().log().info(" Player can claim prize " + std::to_string(availableReward));
     } else {
         availableReward = 1;
         lastReward = 0;
-        logger().info(" Prize reset ");
+        engine().log().info(" Prize reset ");
     }
 }
 
@@ -69,13 +69,13 @@ void DailyRewards::ClaimPrize() {
         auto tx = store().transaction();
         onClaimPrize.raise(availableReward);
         const Reward& r = GetReward(availableReward);
-        logger().info(" Reward [" + std::to_string(r.reward) + " " + r.unit + "] Claimed!");
+        engine().log().info(" Reward [" + std::to_string(r.reward) + " " + r.unit + "] Claimed!");
         store().setInt(kLastRewardKey, availableReward);
         store().setString(kLastRewardTimeKey, datetime::format(now + debugTime));
         store().setInt(kDebugTimeKey, static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(debugTime).count()));
         tx.commit();
     } else {
-        logger().error("Error! The player is trying to claim the same reward twice.");
+        engine().log().error("Error! The player is trying to claim the same reward twice.");
     }
     CheckRewards();
 }
@@ -83,7 +83,7 @@ void DailyRewards::ClaimPrize() {
 const Reward& DailyRewards::GetReward(int day) const {
     static const Reward kNone{};
     if (day < 1 || day > static_cast<int>(rewards.size())) {
-        logger().error("Daily reward: there is no prize for day " + std::to_string(day));
+        engine().log().error("Daily reward: there is no prize for day " + std::to_string(day));
         return kNone;
     }
     return rewards[static_cast<size_t>(day - 1)];
@@ -114,8 +114,8 @@ void IntegrationDailyRewards::onDisable() {
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     if (!subscribed_) return;
     const Reward& p = subscribed_->GetReward(day);
-    logger().info(p.unit);
-    logger().info(std::to_string(p.reward));
+    engine().log().info(p.unit);
+    engine().log().info(std::to_string(p.reward));
     long long total = static_cast<long long>(store().getInt(kTotalKey, 0)) + p.reward;
     store().setInt(kTotalKey, static_cast<int>(std::min<long long>(std::max<long long>(total, INT32_MIN), INT32_MAX)));
     // Every write is committed as it is made; inside a claim it goes with the claim.

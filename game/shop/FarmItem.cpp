@@ -13,7 +13,7 @@ namespace cs {
 
 namespace {
 
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 
 void setPicture(Object& copy, const Sprite& sprite) {
     if (copy.childCount() < 2) return;
@@ -80,12 +80,12 @@ void FarmItem::onWorldRelease() {
     float d = distinctionPos ? distinctionPos->position().y : 0.f;
     if (!hasPlaced) {
         if (y > d) {
-            logger().info("case 1");
+            engine().log().info("case 1");
             if (displayIsFull(canvasObj.get())) {
-                logger().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
+                engine().log().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
                 SoundManager::call(&SoundManager::PlayWrongDragSound);
             } else if (cloneTarget && canvasObj) {
-                Object& copy = clone(cloneTarget, canvasObj.get());
+                Object& copy = clone(cloneTarget, *canvasObj);
                 copy.setPosition(object().position());
                 copy.setLocalRotation(0);
                 copy.setLocalScale({0.02f, 0.02f, 1});
@@ -95,12 +95,12 @@ void FarmItem::onWorldRelease() {
             }
             backToShelf();
         } else {
-            logger().info("case 2");
+            engine().log().info("case 2");
             backToShelf();
         }
         return;
     }
-    logger().info("case 3");
+    engine().log().info("case 3");
     if (is_stay) destroy(object());
     if (y < d) object().setPosition(scenePos);
     saveDisplayOf(object().parent());
@@ -148,10 +148,10 @@ void ShopWindowDisplay::onStart() {
         char picture[256] = {0};
         // A line that does not read as a position and a picture is skipped, not guessed at.
         if (std::sscanf(line.c_str(), "%f %f %255s", &x, &y, picture) != 3 || !std::isfinite(x) || !std::isfinite(y)) {
-            logger().error("Shop window: skipped a stored item that does not read back: \"" + line + "\"");
+            engine().log().error("Shop window: skipped a stored item that does not read back: \"" + line + "\"");
             continue;
         }
-        Object& copy = clone(placedTemplate, &object());
+        Object& copy = clone(placedTemplate, object());
         copy.setLocalPosition({x, y, copy.localPosition().z});
         setPicture(copy, std::string(picture));
         ++made;

@@ -114,6 +114,7 @@ TEST(SnapshotSettings, ADamagedSnapshotIsKeptAsideAndANewSaveStarted) {
          }) {
         Engine engine;  // the error line goes to its log
         auto [slot, store] = open(damaged);
+        store->reportTo(engine.log());
         EXPECT_FALSE(store->hasKey("Coins")) << damaged;
         ASSERT_EQ(slot->keptAside.size(), 1u) << damaged;
         EXPECT_EQ(slot->keptAside[0], damaged);
@@ -129,6 +130,7 @@ TEST(SnapshotSettings, ADamagedSnapshotIsKeptAsideAndANewSaveStarted) {
 TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOnInMemory) {
     Engine engine;
     auto [slot, store] = open();
+    store->reportTo(engine.log());
     store->setInt("Coins", 10);
     const std::string saved = *slot->text;
     slot->failWrites = true;

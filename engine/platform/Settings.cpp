@@ -40,7 +40,7 @@ std::string describe(const SettingsStore::Stored& s) {
     }
     case SettingsStore::Stored::Type::Text: break;
     }
-    return "the text \"" + s.t + "\"";
+    return "the text \"" + shownSafely(s.t) + "\"";
 }
 
 std::string describe(float v) {

@@ -66,6 +66,8 @@ TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
         w.runFor(k.openTime);
         ASSERT_TRUE(w.shown(k.panel)) << k.panel;
         w.pressBack();
+        w.step();
+        w.network().closeShowingAd();  // the game waits behind an ad the panel's close shows
         w.runFor(k.closeTime);
         EXPECT_FALSE(w.shown(k.panel)) << k.panel;
         EXPECT_FALSE(w.shown("ExitDialogue")) << k.panel << ": the key was the panel's";
@@ -87,6 +89,8 @@ TEST_F(BackKey, DoesNothingWhileTheLoadingOverlayCoversAChange) {
 TEST_F(BackKey, InTheModeSelectionGoesBackToTheShop) {
     open("ModeSelection");
     w.pressBack();
+    w.step();
+    w.network().closeShowingAd();  // the game waits behind the interstitial the way back shows
     w.runFor(2.9);
     EXPECT_EQ(w.activeScene(), "ModeSelection") << "behind the loading overlay";
     w.runFor(0.3);

@@ -59,7 +59,7 @@ TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
     const Case cases[] = {
         {"SettingsButton", "SettingsDialogue", 1.1, 1.1},
         {"FreeCoinsButton", "WatchVideoDialogue", 1.1, 1.1},
-        {"UpgradeButton", "UpgradePanel", 3.5, 3.5},  // switched behind the loading overlay
+        {"UpgradeButton", "UpgradePanel", 1.1, 1.1},
     };
     for (const Case& k : cases) {
         w.tap(w.object(k.opener));
@@ -77,12 +77,13 @@ TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
 
 TEST_F(BackKey, DoesNothingWhileTheLoadingOverlayCoversAChange) {
     open("MainMenu");
-    w.tap(w.object("UpgradeButton"));
-    w.runFor(0.5);
+    ASSERT_TRUE(w.runUntil([&] { return w.shown("TapToStart"); }, 10));
+    w.tap(w.object("TapToStart"));
+    w.runFor(1.5);
     ASSERT_TRUE(findFirst<LoadingBar>()->shown());
     w.pressBack();
     w.runFor(3.2);
-    EXPECT_TRUE(w.shown("UpgradePanel"));
+    EXPECT_EQ(w.activeScene(), "ModeSelection");
     EXPECT_FALSE(w.shown("ExitDialogue"));
 }
 

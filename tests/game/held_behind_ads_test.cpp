@@ -24,8 +24,8 @@ protected:
     MainMenu* menu = nullptr;
 
     void SetUp() override {
-        Object& ads = w.engine().scenes().persistent().create("AdsObject");
-        w.engine().scenes().persistent().live = true;
+        Object& ads = w.engine().scenes().kept().create("AdsObject");
+        w.engine().scenes().kept().live = true;
         ads.add<AdsController>().isTestAds = true;
         w.load("MainMenu");
         menu = findFirst<MainMenu>();

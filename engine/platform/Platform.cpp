@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/platform/WorkerQueue.h"
 #include "engine/runtime/Engine.h"
 
@@ -34,7 +35,7 @@ bool isOpenableAddress(const std::string& url) {
 
 bool Platform::openAddress(const std::string& url) {
     if (!isOpenableAddress(url)) {
-        Engine::current().log().error("OpenURL refused (only http and https addresses are opened): " + url);
+        Engine::current().log().error("OpenURL refused (only http and https addresses are opened): " + shownSafely(url, 80));
         return false;
     }
     openedAddresses.push_back(url);

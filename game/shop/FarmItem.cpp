@@ -9,6 +9,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphics.h"
 #include "game/presentation/SoundManager.h"
 
@@ -84,7 +85,8 @@ void FarmItem::onWorldRelease() {
     if (!hasPlaced) {
         if (y > d) {
             logger().info("case 1");
-            if (displayIsFull(canvasObj.get())) {
+            const bool full = displayIsFull(canvasObj.get());
+            if (full) {
                 logger().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
                 SoundManager::call(&SoundManager::PlayWrongDragSound);
             } else if (cloneTarget && canvasObj) {
@@ -97,6 +99,11 @@ void FarmItem::onWorldRelease() {
                 saveDisplayOf(canvasObj.get());
             }
             backToShelf();
+            // Back in its slot, the item shakes its head: the window takes no more.
+            if (full) {
+                tween::kill(object());
+                tween::shakeRotation(object(), 0.35f, 12);
+            }
         } else {
             logger().info("case 2");
             backToShelf();

@@ -12,16 +12,11 @@ namespace cs {
 void AcrylicScene::onStart() {
     StartMusic();
     PaintScene::onStart();
-    Ref<AcrylicScene> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     InitializeItems();
     IntroduceBrushTool();
     say("Pick a paint colour!");
 }
-
-void AcrylicScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 PaintTool* AcrylicScene::brushPaintTool() const {
     if (!brushTool || brushTool->childCount() == 0) return nullptr;

@@ -47,7 +47,6 @@ public:
     std::vector<Color> acrylicColorList;
 
     void onStart() override;
-    void onDestroy() override;
 
     void OnClickSelectAcrylicColor(int n);
     void OnClickGlitterColor(int n);
@@ -58,10 +57,9 @@ private:
     void IntroduceBrushTool();
     Routine BrushIntroduction();
     Routine DipSequence();  // the chosen pot grows, the brush dips into it and comes over the case
-    void ToolCompleted(PaintTool::toolType t);
+    void ToolCompleted(PaintTool::toolType t) override;
     PaintTool* brushPaintTool() const;
     void say(const char* line);
-    int doneSubscription_ = 0;
     bool dipping_ = false;  // from an acrylic colour's press to the brush over the case
 };
 

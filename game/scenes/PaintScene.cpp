@@ -12,6 +12,7 @@
 #include "game/shell/LoadingBar.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/FinishedToolListener.h"
 #include "game/tools/HandTextureController.h"
 #include "game/tools/Marker.h"
 #include "sdk/stars/StarRating.h"
@@ -26,6 +27,13 @@ void PaintScene::onStart() {
     events::caseStarted(selMode);
     logger().info("Show Interstitial Ads");
     AdsController::ShowInterstitial();
+}
+
+void PaintScene::listenForFinishedTools() {
+    Ref<PaintScene> self(this);
+    object().add<FinishedToolListener>([self](PaintTool::toolType t) {
+        if (self) self->ToolCompleted(t);
+    });
 }
 
 void PaintScene::StartMusic() {

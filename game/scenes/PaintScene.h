@@ -7,6 +7,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphics.h"
+#include "game/tools/PaintTool.h"
 
 namespace cs {
 
@@ -67,6 +68,11 @@ public:
     static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }
     // A reward from 25 to 99 coins, each as likely.
     static int32_t DrawReward();
+
+protected:
+    // From now until the scene goes, each finished painting tool is told to ToolCompleted.
+    void listenForFinishedTools();
+    virtual void ToolCompleted(PaintTool::toolType) {}
 
 private:
     Routine WinRoutine();

@@ -38,10 +38,7 @@ void PopIt::onStart() {
         salon->soapTarget = holder->paintLayer;
         salon->SetTexture(allBlackTextures[p]);
     }
-    Ref<PopIt> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     // The can is ready at once; it swells into the hand as the scene shows it.
     ResetProgress();
     if (sprayTool) {
@@ -50,8 +47,6 @@ void PopIt::onStart() {
     }
     if (dragIndicator) dragIndicator->setVisible(true);
 }
-
-void PopIt::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 void PopIt::InitializeItems() {
     // Phone numbers outside the ten phones take the first phone's case.

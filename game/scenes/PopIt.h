@@ -27,7 +27,6 @@ public:
     float popCaseScale = 0;  // the case grows to this while its bubbles are popped; 0: it stays
 
     void onStart() override;
-    void onDestroy() override;
 
     void PopCall();
     void OnClickSkipPopButton();
@@ -36,12 +35,11 @@ public:
 
 private:
     void InitializeItems();
-    void ToolCompleted(PaintTool::toolType t);
+    void ToolCompleted(PaintTool::toolType t) override;
     void endPopping();
     Object* bubbles() const;
     Object* pointer() const;
     PaintTool* sprayPaint() const;
-    int doneSubscription_ = 0;
     bool sprayDone_ = false;
     bool poppingDone_ = false;
     Vec3 caseScale_{1, 1, 1};  // the case's size before the popping

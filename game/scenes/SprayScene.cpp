@@ -12,15 +12,10 @@ namespace cs {
 void SprayScene::onStart() {
     StartMusic();
     PaintScene::onStart();
-    Ref<SprayScene> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     InitializeItems();
     IntroduceGlueTool();
 }
-
-void SprayScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 PaintTool* SprayScene::paintToolOf(const Ref<Object>& tool) const {
     if (!tool || tool->childCount() == 0) return nullptr;

@@ -3,56 +3,60 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "game/presentation/SoundManager.h"
+#include "game/scenes/FillUp.h"
+#include "game/scenes/Marble.h"
+#include "game/scenes/PopIt.h"
 #include "game/tools/HandTextureController.h"
 
 namespace cs {
 
-void CanvasDrag::onCreate() {
-    if (is_draggable) {
-        rect_transform = &object();
-        canvas_group = object().get<FadeGroup>();
-    }
-    parentObj = object().parent();
+namespace {
+
+// The layer of the first scene that chooses its case when it starts (pop-it, fill-up, marble,
+// in this order); none in the spray and acrylic scenes, whose layer is set with the entry.
+Object* layerChosenByScene() {
+    if (PopIt* p = findFirst<PopIt>()) return p->stickersLayer.get();
+    if (FillUp* f = findFirst<FillUp>()) return f->stickersLayer.get();
+    if (Marble* m = findFirst<Marble>()) return m->stickersLayer.get();
+    return nullptr;
 }
+
+bool sceneChoosesItsCase() { return findFirst<PopIt>() || findFirst<FillUp>() || findFirst<Marble>(); }
+
+}  // namespace
 
 void CanvasDrag::onStart() {
-    // The pop-it, fill-up and marble scenes choose the decoration layer themselves; those
-    // modes are not part of this build yet, so the layer set by the scene is the one used.
+    if (!sceneChoosesItsCase()) return;
+    Object* chosen = layerChosenByScene();
+    if (!chosen) {
+        logger().error(object().name + ": the scene has chosen no sticker layer; the entry keeps its own");
+        return;
+    }
+    stickersLayer = chosen;
 }
 
-void CanvasDrag::onPress(PointerEvent&) {
-    if (temp_Parent) object().setParent(temp_Parent.get(), true);
-    SoundManager::call(&SoundManager::PlayPickupSound);
-}
+void CanvasDrag::onPress(PointerEvent&) { pickUp(); }
 
 void CanvasDrag::onDrag(PointerEvent& e) {
-    if (!is_draggable) return;
-    float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
-    if (canvas_group) canvas_group->blocksPointer = false;
+    if (is_draggable) follow(e);
 }
 
-void CanvasDrag::onDragEnd(PointerEvent&) {
-    if (is_draggable && canvas_group) canvas_group->blocksPointer = true;
-}
-
-bool CanvasDrag::insideDropArea() const {
-    Vec3 p = object().position();
-    return p.x > min_x->position().x && p.x < max_x->position().x && p.y > min_y->position().y &&
-           p.y < max_y->position().y;
-}
+void CanvasDrag::onDragEnd(PointerEvent&) { stopFollowing(); }
 
 void CanvasDrag::onRelease(PointerEvent&) {
     if (!is_allowed_to_return) return;
-    if (insideDropArea()) {
+    if (insideArea()) {
         logger().info("CLONE CREATED");
         placeDecoration();
     }
-    if (parentObj) object().setParent(parentObj.get(), true);
-    object().setLocalPosition({0, 0, 0});
+    goHome();
 }
 
 void CanvasDrag::placeDecoration() {
+    if (!CloneTarget || !stickersLayer) {
+        logger().error(object().name + " has no decoration to place or no layer to place it on");
+        return;
+    }
     SoundManager::call(&SoundManager::PlayApplySound);
     Object& copy = clone(*CloneTarget, object().position(), stickersLayer.get());
     copy.setLocalRotation(0);

@@ -3,6 +3,10 @@
 #include "GameWorld.h"
 #include "content/common/Ui.h"
 #include "engine/physics/Physics.h"
+#include "game/scenes/FillUp.h"
+#include "game/scenes/Marble.h"
+#include "game/scenes/PhoneCase.h"
+#include "game/scenes/PopIt.h"
 #include "game/scenes/SprayScene.h"
 #include "game/tools/CanvasDrag.h"
 #include "game/tools/Drag.h"
@@ -283,13 +287,19 @@ struct StickerFixture : ::testing::Test {
     CanvasDrag* entry = nullptr;
     Object* layer = nullptr;
     Object* slot = nullptr;
+    Object* grid = nullptr;
+    std::function<void(content::Node root)> alsoBuild;  // more of the scene, built first
+    bool gridStartsHidden = false;  // as the add-on grids are in the game
     void SetUp() override {
         w.loadFixture([this](Scene& s) {
             content::Node root = content::canvas(s, "Canvas");
+            if (alsoBuild) alsoBuild(root);
             layer = &root.group("StickersLayer", 256, 256).object();
             content::Node carry = root.group("Carry");
-            content::Node grid = root.group("Grid", 720, 200).at(0, -400);
-            slot = &grid.group("Slot", 100, 100).object();
+            content::Node gridNode = root.group("Grid", 720, 200).at(0, -400);
+            grid = &gridNode.object();
+            if (gridStartsHidden) gridNode.active(false);
+            slot = &gridNode.group("Slot", 100, 100).object();
             content::Node e = content::Node(*slot).image("Heart", "stickers/sticker_01.svg", 90, 90);
             e->add<FadeGroup>();
             entry = &e->add<CanvasDrag>();
@@ -348,6 +358,59 @@ TEST_F(StickerFixture, WithoutReturnTheEntryStaysWhereItWasLeft) {
     EXPECT_EQ(layer->childCount(), 0);
     EXPECT_NE(entry->object().parent(), slot);
 }
+
+TEST_F(StickerFixture, AnAreaWithABoundMissingTakesNoDropAndSaysSo) {
+    entry->max_y = nullptr;
+    dropAt({0, 0});
+    EXPECT_EQ(layer->childCount(), 0);
+    EXPECT_EQ(entry->object().parent(), slot) << "the entry still goes home";
+    EXPECT_GE(w.log().count("Heart has no area to work in: a bound is missing"), 1);
+}
+
+namespace {
+
+// A scene that chooses its case when it starts, and with it the layer its decorations go on.
+struct ChosenLayerCase {
+    const char* mode;
+    std::function<void(Object& sceneObject, Object& caseHolder)> addScene;
+};
+
+const ChosenLayerCase kChosenLayerScenes[] = {
+    {"popit", [](Object& o, Object& c) { o.add<PopIt>().phoneCases[0] = &c; }},
+    {"fillup", [](Object& o, Object& c) { o.add<FillUp>().phoneCases[0] = &c; }},
+    {"marble", [](Object& o, Object& c) { o.add<Marble>().phoneCases[0] = &c; }},
+};
+
+void PrintTo(const ChosenLayerCase& c, std::ostream* os) { *os << c.mode; }
+
+// The entries were built with one layer; the scene's chosen case has another.
+struct ChosenLayer : StickerFixture, ::testing::WithParamInterface<ChosenLayerCase> {
+    Object* caseLayer = nullptr;
+    void SetUp() override {
+        alsoBuild = [this](content::Node root) {
+            content::Node holder = root.group("ChosenCase", 256, 256);
+            caseLayer = &holder.group("CaseStickers", 256, 256).object();
+            holder->add<PhoneCase>().stickerLayer = caseLayer;
+            holder.active(false);  // the scene's start shows it
+            GetParam().addScene(root.group("Mode").object(), holder.object());
+        };
+        gridStartsHidden = true;  // its entries start after the scene has chosen its case
+        StickerFixture::SetUp();
+        grid->setVisible(true);
+        w.step();
+    }
+};
+
+}  // namespace
+
+TEST_P(ChosenLayer, DecorationsGoOnTheLayerOfTheCaseTheSceneChose) {
+    dropAt({20, 30});
+    EXPECT_EQ(caseLayer->childCount(), 1) << GetParam().mode;
+    EXPECT_EQ(layer->childCount(), 0) << GetParam().mode << ": not on the layer the entry was built with";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChosenLayer, ::testing::ValuesIn(kChosenLayerScenes),
+                         [](const ::testing::TestParamInfo<ChosenLayerCase>& p) { return std::string(p.param.mode); });
 
 namespace {
 struct DecorationFixture : ::testing::Test {

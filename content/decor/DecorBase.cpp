@@ -183,6 +183,9 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
 
     Node starRow = win.group("Stars", 420, 140).at(0, 240);
     stars::StarRating& rating = starRow->add<stars::StarRating>();
+    // The reward routine restarts the reveal with the coin burst half a second in: no star may
+    // be lit before then, or it would go out and come back.
+    rating.revealInterval = 0.55f;
     for (int i = 0; i < 3; ++i) {
         float x = -130.f + 130.f * static_cast<float>(i);
         float y = i == 1 ? 14.f : 0.f;

@@ -89,7 +89,9 @@ void SprayScene::OnClickSelectSprayColor(int n) {
             if (ParticleSystem* mist = sprayPar->object().child(0).get<ParticleSystem>())
                 mist->particleColor = sprayColorlist[i];
     }
-    if (spray) spray->OnSelected();
+    // A can in the hand is armed again with the new colour; one at home only holds it until
+    // it is picked up.
+    if (spray && spray->isSelected) spray->OnSelected();
 }
 
 void SprayScene::DryerCompleted() {

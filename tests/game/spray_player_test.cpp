@@ -174,6 +174,24 @@ TEST_F(SprayPlayer, AFingerStillDownWhenTheGlueIsDonePaintsNoColour) {
     w.step();
 }
 
+TEST_F(SprayPlayer, PickingAColourWithTheCanAtHomeOnlyChangesItsColour) {
+    w.runFor(0.6);
+    paintCase("GlueBottle");
+    w.runFor(1);
+    w.tap(w.object("SprayColour3"));
+    w.step();
+    PaintTool& can = paintOf("SprayCan");
+    EXPECT_FALSE(can.isSelected);
+    EXPECT_FALSE(can.ToolTip->visibleSelf()) << "no tip ring on the mat";
+    EXPECT_FALSE(canvas().drawing()) << "nothing paints without a finger on the can";
+    EXPECT_EQ(spray->sprayTool->get<Image>()->sprite, spray->sprayBottles[3]);
+
+    // Picked up, it sprays the colour picked.
+    paintCase("SprayCan");
+    ASSERT_TRUE(can.completed());
+    EXPECT_EQ(can.targetDrawTexture, (*spray->phoneCaseColors)[3]);
+}
+
 namespace {
 
 // The add-on panel open on a sprayed and dried case.

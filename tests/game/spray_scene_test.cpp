@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "GameWorld.h"
@@ -213,6 +215,25 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     EXPECT_EQ(w.activeScene(), "Spray");
     w.runFor(3.6);
     EXPECT_EQ(w.activeScene(), "MainMenu");
+}
+
+TEST_F(SprayFixture, AStarOnceLitInTheRatingStaysLit) {
+    open(0);
+    spray->StartWinRoutine();
+    stars::StarRating& rating = *spray->starParticles->get<stars::StarRating>();
+    std::array<bool, stars::StarRating::kStars> lit{};
+    std::string wentOut;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        w.step();
+        for (size_t i = 0; i < lit.size(); ++i) {
+            const bool now = rating.stars[i]->visibleInTree();
+            if (lit[i] && !now && wentOut.empty()) wentOut = "star " + std::to_string(i) + " at frame " + std::to_string(frame);
+            lit[i] = lit[i] || now;
+        }
+    }
+    EXPECT_EQ(wentOut, "") << "a lit star went out";
+    const int shown = static_cast<int>(std::count(lit.begin(), lit.end(), true));
+    EXPECT_EQ(shown, PaintScene::starsFor(spray->earnedCoins()));
 }
 
 TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {

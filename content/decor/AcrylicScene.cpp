@@ -124,13 +124,12 @@ void buildPaints(AcrylicScene& acrylic, Node canvas) {
     }
 }
 
-// The glitter layer lies on the case under the gloss: a picture of the pieces that have landed,
-// then the pieces still landing.
-Object& buildGlitterLayer(const CaseParts& phone, const AcrylicImages& images) {
+// The glitter layer lies on the case under the ink and the gloss: a picture of the pieces that
+// have landed, then the pieces still landing.
+Object& buildGlitterLayer(CaseParts& phone, const AcrylicImages& images) {
     Node holder(*phone.phoneCase->parent());
     Node layer = holder.image("GlitterLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    phone.shine->setAsLastSibling();
-    phone.stickers->setAsLastSibling();
+    raiseInkAndGloss(phone);
     auto picture = std::make_shared<Texture>(kCanvasWidth, kCanvasHeight);
     picture->debugName = "glitter";
     Node landed = layer.group("LandedGlitter", kCanvasWidth, kCanvasHeight);

@@ -61,7 +61,7 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
     tc.offset = {0, -tipY / 128.f + 40 / 128.f, 0};
-    tc.pressArea = layout.paintLayer;  // drawing starts with a press on the case
+    tc.pressArea = layout.inkLayer;  // drawing starts with a press on the case
     Node brush = tool.group(std::string(name) + "Brush", 10, 10);
     Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, tipY).noRaycast().active(false);
     tc.notifyObjectsOnInteraction = {&brush.object()};
@@ -151,7 +151,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     HandTool marker = handTool(layout, "Marker", "tools/marker_0.svg", {56, 200}, -96);
     Marker& pen = marker.brush->add<Marker>();
     pen.ToolTip = &marker.tip.object();
-    pen.targetObject = layout.paintLayer;
+    pen.targetObject = layout.inkLayer;
     scene.marker = &marker.tool.object();
     for (int c = 0; c < 6; ++c) {
         pen.markerColors.push_back(kMarkerColors[c]);
@@ -162,11 +162,11 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
         swatch.img().color = kMarkerColors[c];
     }
 
-    // The eraser wipes paint and marker lines back to the bare case.
+    // The eraser wipes the marker's lines; the mode's own paint lies under the ink, out of reach.
     HandTool eraser = handTool(layout, "Eraser", "tools/eraser.svg", {80, 134}, -60);
     RemovePaintTool& rubber = eraser.brush->add<RemovePaintTool>();
     rubber.ToolTip = &eraser.tip.object();
-    rubber.targetObject = layout.paintLayer;
+    rubber.targetObject = layout.inkLayer;
     scene.eraser = &eraser.tool.object();
     Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
 

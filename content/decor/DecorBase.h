@@ -13,7 +13,7 @@ namespace cs::content {
 // The parts every decorating scene shares, laid out on its canvas.
 struct DecorLayout {
     Node canvas;        // the scene's main canvas
-    Object* paintLayer; // the case's paint layer, which the marker and eraser paint on
+    Object* inkLayer;   // the case's ink layer, which the marker draws on and the eraser wipes
     Object* stickersLayer;
     Object* dropMinX;
     Object* dropMaxX;

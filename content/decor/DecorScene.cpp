@@ -24,6 +24,23 @@ namespace {
 // The mat pictures (tools/artgen/decor.py): the face centred in the picture.
 constexpr float kMatWidth = 580, kMatHeight = 568;
 
+// The marker's own layer over the case: clear at first, its strokes kept to the customer's
+// case, and apart from the paint the mode's tools made, so the eraser takes only ink away.
+// It takes strokes only while the marker or eraser is in hand (its box is off till then), so
+// it never comes between the painting tools and the paint canvas.
+Node addInkLayer(Node holder, int phone) {
+    Node ink = holder.group("InkLayer", kCanvasWidth, kCanvasHeight);
+    TextureImage& shown = ink->add<TextureImage>();
+    shown.takesPointer = false;
+    paint::PaintCanvas& canvas = ink->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
+    const size_t p = phone >= 0 && phone < static_cast<int>(kPhoneModels.size()) ? static_cast<size_t>(phone) : 0;
+    canvas.SetPaintableArea(makeCaseMask(CaseSilhouette(kPhoneModels[p])));
+    SolidBox& box = ink->add<SolidBox>();
+    box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 8};  // in front of the paint's
+    box.setEnabled(false);
+    return ink;
+}
+
 CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
     mode.completePhone = &phone.object();
@@ -36,9 +53,10 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
     SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
+    Node ink = addInkLayer(phone, GameManager::Instance().selectedPhone);
     Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
     Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    layout.paintLayer = &paint.object();
+    layout.inkLayer = &ink.object();
     layout.stickersLayer = &stickers.object();
 
     // Drops count on the case, edges excluded.
@@ -47,7 +65,7 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     layout.dropMaxX = &canvas.group("DropMaxX", 4, 4).at(halfW, kCaseY).object();
     layout.dropMinY = &canvas.group("DropMinY", 4, 4).at(0, kCaseY - halfH).object();
     layout.dropMaxY = &canvas.group("DropMaxY", 4, 4).at(0, kCaseY + halfH).object();
-    return {mobile, paintImage, paint, shine, stickers};
+    return {mobile, paintImage, paint, ink, shine, stickers};
 }
 
 // Under the progress bar, clear of the home button.
@@ -90,6 +108,11 @@ Object& dressCase(CaseParts& c, int phone) {
 
 void raiseCaseTop(CaseParts& c) {
     c.phoneCase->setAsLastSibling();
+    raiseInkAndGloss(c);
+}
+
+void raiseInkAndGloss(CaseParts& c) {
+    c.ink->setAsLastSibling();
     c.shine->setAsLastSibling();
     c.stickers->setAsLastSibling();
 }

@@ -16,16 +16,20 @@ namespace cs::content {
 struct ModeRow;
 
 // The case on its holder, bottom to top: shadow, bare case, paint image, the paint canvas the
-// tools work on, gloss and the stickers layer.
+// tools work on, the marker's ink, gloss and the stickers layer.
 struct CaseParts {
-    Node mobile, paintImage, phoneCase, shine, stickers;
+    Node mobile, paintImage, phoneCase, ink, shine, stickers;
 };
 
 // Dresses the shared case holder as phone `phone`'s case (shadow, case, gloss, stickers layer)
 // and returns the holder.
 Object& dressCase(CaseParts& c, int phone);
-// Puts the marker's canvas, the gloss and the stickers back on top, above a layer a mode added.
+// Puts the paint canvas, the ink, the gloss and the stickers back on top, above a layer a mode
+// added under them (a pattern, cells).
 void raiseCaseTop(CaseParts& c);
+// Puts the ink, the gloss and the stickers back on top, above a layer a mode added over the
+// paint (bubbles, glitter): what the marker draws is always on top of the case.
+void raiseInkAndGloss(CaseParts& c);
 // Another phone's case, hidden until a customer brings that phone: its shadow and case picture;
 // the mode adds its own layers, then finishOtherCase adds the gloss and returns the stickers layer.
 Node otherCaseHolder(Node canvas, int phone);

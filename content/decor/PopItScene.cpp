@@ -120,8 +120,7 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     layers.paintLayer = &c.phoneCase.object();
     layers.stickerLayer = &c.stickers.object();
     addBubbles(Node(holder), layers, phone);
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
+    raiseInkAndGloss(c);
     layers.Pointer->setAsLastSibling();
     holder.setVisible(false);  // the scene's start shows it
     popit.phoneCases[static_cast<size_t>(phone)] = &holder;

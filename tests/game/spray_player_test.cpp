@@ -37,18 +37,19 @@ struct SprayPlayer : ::testing::Test {
     }
 
     Object& phoneCase() { return w.object("PhoneCase"); }
-    paint::PaintCanvas& canvas() { return *phoneCase().get<paint::PaintCanvas>(); }
+    paint::PaintCanvas& canvas(const char* layer = "PhoneCase") { return *w.object(layer).get<paint::PaintCanvas>(); }
     float bar() { return spray->progressBar->fillAmount; }
     PaintTool& paintOf(const char* tool) { return *w.object(tool).child(0).get<PaintTool>(); }
-    std::vector<Color32> pixels() {
-        const Texture& t = *canvas().canvas();
+    // The pixels of the paint canvas, or of the marker's ink ("InkLayer").
+    std::vector<Color32> pixels(const char* layer = "PhoneCase") {
+        const Texture& t = *canvas(layer).canvas();
         std::vector<Color32> out;
         for (int y = 0; y < t.height(); ++y)
             for (int x = 0; x < t.width(); ++x) out.push_back(t.get(x, y));
         return out;
     }
-    int changedSince(const std::vector<Color32>& before) {
-        std::vector<Color32> now = pixels();
+    int changedSince(const std::vector<Color32>& before, const char* layer = "PhoneCase") {
+        std::vector<Color32> now = pixels(layer);
         int n = 0;
         for (size_t i = 0; i < now.size(); ++i) n += !(now[i] == before[i]);
         return n;
@@ -252,37 +253,41 @@ TEST_F(AddOnPlayer, EveryButtonOfTheAddOnPanelCanBeTappedOnItsOwn) {
 
 TEST_F(AddOnPlayer, TheTickButtonPutsTheEraserAwaySoAKeyChainDragErasesNothing) {
     w.tap(w.object("AddOn2"));
+    w.tap(w.object("MarkerColour1"));
+    rub();
     w.tap(w.object("EraserButton"));
     ASSERT_TRUE(w.shown("Eraser"));
-    std::vector<Color32> before = pixels();
+    std::vector<Color32> before = pixels("InkLayer");
     rub();
-    ASSERT_GT(changedSince(before), 0) << "the eraser erases while the player rubs with it";
+    ASSERT_GT(changedSince(before, "InkLayer"), 0) << "the eraser erases the ink while the player rubs with it";
 
     tick();
     EXPECT_FALSE(w.shown("Eraser")) << "put away with the step";
-    std::vector<Color32> finished = pixels();
+    std::vector<Color32> finished = pixels("InkLayer");
+    std::vector<Color32> painted = pixels();
     place("KeyChain2", {40, 160});
-    EXPECT_EQ(changedSince(finished), 0) << "the key-chain's way over the case leaves the paint as it is";
+    EXPECT_EQ(changedSince(finished, "InkLayer"), 0) << "the key-chain's way over the case leaves the ink as it is";
+    EXPECT_EQ(changedSince(painted), 0) << "and the paint";
 }
 
 TEST_F(AddOnPlayer, AHiddenMarkerLeavesNoDotWhereThePlayerTapsNext) {
     w.tap(w.object("AddOn2"));
     w.tap(w.object("MarkerColour1"));
-    std::vector<Color32> before = pixels();
+    std::vector<Color32> before = pixels("InkLayer");
     rub(0.4f);
-    ASSERT_GT(changedSince(before), 0) << "the marker draws";
+    ASSERT_GT(changedSince(before, "InkLayer"), 0) << "the marker draws";
     // With a mouse the pointer wanders over the case on its way to the buttons.
     w.moveTo(onCase(0.5f, 0.75f));
     w.step(10);
-    std::vector<Color32> drawn = pixels();
-    EXPECT_EQ(changedSince(drawn), 0);
+    std::vector<Color32> drawn = pixels("InkLayer");
+    EXPECT_EQ(changedSince(drawn, "InkLayer"), 0);
 
     w.tap(w.object("AddOn0"));  // the sticker grid: the marker goes away
     EXPECT_FALSE(w.shown("Marker"));
     w.tap(w.object("AddOn1"));
     w.tapScreen(onCase(0.5f, 0.2f));
     w.tap(w.object("TickButton"));
-    EXPECT_EQ(changedSince(drawn), 0) << "no stray dot";
+    EXPECT_EQ(changedSince(drawn, "InkLayer"), 0) << "no stray dot";
 }
 
 TEST_F(AddOnPlayer, ASecondKeyChainLetGoInTheWinDialogueDrawsNoNewRewardAndTheCasePaysOnce) {

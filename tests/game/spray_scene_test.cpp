@@ -110,9 +110,14 @@ TEST_F(SprayFixture, PickingColoursKeepsTheLastOne) {
     EXPECT_EQ(spray->sprayPar->particleColor, spray->sprayColorlist[5]);
     EXPECT_EQ(spray->sprayPar->object().child(0).get<ParticleSystem>()->particleColor, spray->sprayColorlist[5]);
     EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
-    EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected) << "re-armed with the new target";
+    EXPECT_FALSE(paintOf(spray->sprayTool)->isSelected) << "a can at home is not armed by a pick";
     spray->OnClickSelectSprayColor(9);  // no such colour: logged, nothing changes
     EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
+    // A can in the hand sprays the new colour at once.
+    paintOf(spray->sprayTool)->OnSelected();
+    spray->OnClickSelectSprayColor(1);
+    EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected);
+    EXPECT_EQ(spray->phoneCase->get<paint::PaintCanvas>()->pattern(), (*spray->phoneCaseColors)[1]);
 }
 
 TEST_F(SprayFixture, ATickPastTheLastBoxIsIgnoredAndTheLastBoxAsksForAnAd) {
@@ -157,7 +162,7 @@ TEST_F(SprayFixture, TheMarkerPaintsInTheChosenColour) {
     Marker* pen = spray->marker->child(0).get<Marker>();
     EXPECT_EQ(pen->colorNumber, 2);
     pen->OnSelected();
-    EXPECT_EQ(spray->phoneCase->get<paint::PaintCanvas>()->paintColor(), paint::toColor32(pen->markerColors[2]));
+    EXPECT_EQ(w.object("InkLayer").get<paint::PaintCanvas>()->paintColor(), paint::toColor32(pen->markerColors[2]));
 }
 
 TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {

@@ -235,7 +235,7 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         buildPaints(acrylic, parts.canvas);
         buildGlitter(acrylic, parts, images);
         buildBrush(acrylic, parts.canvas);
-        acrylic.selectedColorDip->setAsLastSibling();  // the bristles dip behind the pot's rim
+        acrylic.selectedColorDip->moveToFront();  // the bristles dip behind the pot's rim
         buildPrompt(acrylic, parts.canvas);
     });
 }

@@ -91,7 +91,7 @@ void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& 
         hint->tools.emplace_back(tool);
     }
     hint->over = &caseHolder;
-    mode.dragIndicator->setAsLastSibling();
+    mode.dragIndicator->moveToFront();
 }
 
 }  // namespace
@@ -107,14 +107,14 @@ Object& dressCase(CaseParts& c, int phone) {
 }
 
 void raiseCaseTop(CaseParts& c) {
-    c.phoneCase->setAsLastSibling();
+    c.phoneCase->moveToFront();
     raiseInkAndGloss(c);
 }
 
 void raiseInkAndGloss(CaseParts& c) {
-    c.ink->setAsLastSibling();
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
+    c.ink->moveToFront();
+    c.shine->moveToFront();
+    c.stickers->moveToFront();
 }
 
 Node otherCaseHolder(Node canvas, int phone) {

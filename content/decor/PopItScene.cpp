@@ -121,7 +121,7 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     layers.stickerLayer = &c.stickers.object();
     addBubbles(Node(holder), layers, phone);
     raiseInkAndGloss(c);
-    layers.Pointer->setAsLastSibling();
+    layers.Pointer->moveToFront();
     holder.setVisible(false);  // the scene's start shows it
     popit.phoneCases[static_cast<size_t>(phone)] = &holder;
 
@@ -142,7 +142,7 @@ void addOtherCase(PopIt& popit, Node canvas, int phone) {
     addBubbles(holder, layers, phone);
     Node stickers = finishOtherCase(holder, phone);
     layers.stickerLayer = &stickers.object();
-    layers.Pointer->setAsLastSibling();
+    layers.Pointer->moveToFront();
     holder.active(false);
     popit.phoneCases[static_cast<size_t>(phone)] = &holder.object();
 }

@@ -20,7 +20,7 @@ void CanvasCarry::pickUp() {
 
 void CanvasCarry::follow(const PointerEvent& e) {
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
+    if (rect_transform) rect_transform->setAnchorOffset(rect_transform->anchorOffset() + e.delta / scale);
     if (canvas_group) canvas_group->blocksPointer = false;
 }
 

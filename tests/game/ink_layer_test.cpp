@@ -87,7 +87,7 @@ struct InkInEveryMode : ::testing::TestWithParam<InkMode> {
     Vec2 onCase(float u, float v) {
         Object& ink = w.object("InkLayer");
         const Rect r = ink.localRect();
-        return w.screenOfWorld(ink.transformPoint({r.x + r.w * u, r.y + r.h * (1 - v), 0}));
+        return w.screenOfWorld(ink.localToWorld({r.x + r.w * u, r.y + r.h * (1 - v), 0}));
     }
     // From a press on the case's rectangle (off its rounded body) across it and out past the
     // far edge; the tool's tip is a little above the finger.

@@ -24,6 +24,25 @@ namespace {
 // The mat pictures (tools/artgen/decor.py): the face centred in the picture.
 constexpr float kMatWidth = 580, kMatHeight = 568;
 
+// A phone number outside the ten takes the first phone's case.
+const PhoneModel& modelOf(int phone) {
+    return kPhoneModels[phone >= 0 && phone < static_cast<int>(kPhoneModels.size()) ? static_cast<size_t>(phone) : 0];
+}
+
+// Where key-chains hang: from the case's top-right corner, then its bottom-right one, the ring
+// on the rounded edge and the charm down the right side, clear of every camera. A hook's size
+// is the charm's (102 px tall on the screen).
+void addKeyChainHooks(Node stickers, const PhoneModel& m) {
+    constexpr float kCharm = 120;
+    const float r = static_cast<float>(m.cornerRadius), diagonal = 0.2929f * r;  // r (1 - cos 45)
+    const float right = static_cast<float>(bodyLeft(m) + m.width) - diagonal;
+    const float top = static_cast<float>(bodyTop(m)) + diagonal, bottom = static_cast<float>(bodyTop(m) + m.height) - diagonal;
+    const float ys[2] = {top, bottom - kCharm * 0.8f};
+    for (int i = 0; i < 2; ++i)
+        stickers.group("KeyChainHook" + std::to_string(i), kCharm, kCharm)
+            .at(right - kCanvasWidth / 2.f + diagonal, kCanvasHeight / 2.f - ys[i]);
+}
+
 // The marker's own layer over the case: clear at first, its strokes kept to the customer's
 // case, and apart from the paint the mode's tools made, so the eraser takes only ink away.
 // It takes strokes only while the marker or eraser is in hand (its box is off till then), so
@@ -33,8 +52,7 @@ Node addInkLayer(Node holder, int phone) {
     TextureImage& shown = ink->add<TextureImage>();
     shown.takesPointer = false;
     paint::PaintCanvas& canvas = ink->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
-    const size_t p = phone >= 0 && phone < static_cast<int>(kPhoneModels.size()) ? static_cast<size_t>(phone) : 0;
-    canvas.SetPaintableArea(makeCaseMask(CaseSilhouette(kPhoneModels[p])));
+    canvas.SetPaintableArea(makeCaseMask(CaseSilhouette(modelOf(phone))));
     SolidBox& box = ink->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 8};  // in front of the paint's
     box.setEnabled(false);
@@ -53,9 +71,11 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
     SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
-    Node ink = addInkLayer(phone, GameManager::Instance().selectedPhone);
+    const int customer = GameManager::Instance().selectedPhone;
+    Node ink = addInkLayer(phone, customer);
     Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
     Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    addKeyChainHooks(stickers, modelOf(customer));
     layout.inkLayer = &ink.object();
     layout.stickersLayer = &stickers.object();
 
@@ -126,7 +146,9 @@ Node otherCaseHolder(Node canvas, int phone) {
 
 Node finishOtherCase(Node holder, int phone) {
     holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    return holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    addKeyChainHooks(stickers, modelOf(phone));
+    return stickers;
 }
 
 void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,

@@ -1,5 +1,7 @@
 #include "game/tools/CanvasDrag.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "game/presentation/SoundManager.h"
@@ -22,6 +24,25 @@ Object* layerChosenByScene() {
 }
 
 bool sceneChoosesItsCase() { return findFirst<PopIt>() || findFirst<FillUp>() || findFirst<Marble>(); }
+
+// A charm hangs from a hook of the case (the layer's "KeyChainHook0", "KeyChainHook1" ...: the
+// first free one), its ring at the hook, as large as the hook says, wherever it was dropped.
+void hangFromCase(Object& charm, Object& layer) {
+    int hung = 0;
+    for (int i = 0; i < layer.childCount(); ++i) {
+        Object& other = layer.child(i);
+        if (&other == &charm || !other.visibleSelf()) continue;
+        if (HandTextureController* d = other.get<HandTextureController>(); d && d->isKeyChain) ++hung;
+    }
+    Object* hook = layer.find("KeyChainHook" + std::to_string(hung));
+    if (!hook) hook = layer.find("KeyChainHook0");
+    if (!hook) return;
+    const Vec2 size = hook->rectSize();
+    charm.setSize(size);
+    if (HandTextureController* d = charm.get<HandTextureController>()) d->maxSize = size.x * 1.25f;
+    const Vec3 at = hook->localPosition();
+    charm.setLocalPosition({at.x, at.y - size.y * 0.42f, 0});
+}
 
 }  // namespace
 
@@ -64,8 +85,9 @@ void CanvasDrag::placeDecoration() {
     if (copy.childCount() > 1)
         if (Image* picture = copy.child(1).get<Image>())
             if (Image* mine = object().get<Image>()) picture->sprite = mine->sprite;
-    if (isKeyChain)
-        if (HandTextureController* deco = copy.get<HandTextureController>()) deco->isKeyChain = true;
+    if (!isKeyChain) return;
+    if (HandTextureController* deco = copy.get<HandTextureController>()) deco->isKeyChain = true;
+    hangFromCase(copy, *stickersLayer);
 }
 
 }  // namespace cs

@@ -21,8 +21,15 @@ void HandTextureController::onStart() {
 void HandTextureController::InitializeDeco() { SelectDeco(); }
 
 void HandTextureController::SelectDeco() {
+    if (fixed_) return;
+    if (HandTextureController* last = currentDeco.get(); last && last != this) last->putDown();
     currentDeco = this;
     if (object().childCount() > 0) object().child(0).setVisible(true);
+}
+
+void HandTextureController::putDown() {
+    if (currentDeco.get() == this) currentDeco.reset();
+    if (object().childCount() > 0) object().child(0).setVisible(false);
 }
 
 float HandTextureController::measureDistance() {
@@ -41,7 +48,7 @@ void HandTextureController::StartEditing() {
 void HandTextureController::Edit() {
     distance = measureDistance();
     if (ratio <= 0) return;
-    float size = std::clamp(std::trunc(distance) * ratio, kMinSize, kMaxSize);
+    float size = std::clamp(std::trunc(distance) * ratio, kMinSize, std::max(kMinSize, maxSize));
     object().setSize({size, size});
 
     Engine& e = Engine::current();
@@ -71,12 +78,13 @@ void HandTextureController::DeleteDeco() {
 void HandTextureController::DeselectDeco() {
     SoundManager::call(&SoundManager::PlayApplySound);
     currentDeco.reset();
-    Fix();
+    putDown();
     if (isKeyChain)
         if (PaintScene* scene = findFirst<PaintScene>()) scene->StartWinRoutine();
 }
 
 void HandTextureController::Fix() {
+    fixed_ = true;
     if (currentDeco.get() == this) currentDeco.reset();
     Object& o = object();
     if (o.childCount() > 0) {

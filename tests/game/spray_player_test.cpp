@@ -6,10 +6,12 @@
 
 #include "ButtonLayout.h"
 #include "GameWorld.h"
+#include "content/cases/PhoneModels.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
 #include "game/tools/DryerDrag.h"
+#include "game/tools/HandTextureController.h"
 #include "game/tools/PaintTool.h"
 #include "game/tools/ToolController.h"
 #include "sdk/paint/PaintCanvas.h"
@@ -223,6 +225,21 @@ struct AddOnPlayer : SprayPlayer {
         if (w.network().showing()) w.network().closeShowingAd();
         w.runFor(1.1);
     }
+    // Where an object's rectangle is on the screen (it is not turned).
+    Rect onScreen(Object& o) {
+        const Rect r = o.localRect();
+        const Vec2 a = w.screenOfWorld(o.localToWorld({r.x, r.y, 0}));
+        const Vec2 b = w.screenOfWorld(o.localToWorld({r.x + r.w, r.y + r.h, 0}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    // The placed decorations whose editing frame shows.
+    std::vector<Object*> framesShown() {
+        std::vector<Object*> out;
+        Object& layer = w.object("StickersLayer");
+        for (int i = 0; i < layer.childCount(); ++i)
+            if (layer.child(i).get<HandTextureController>() && layer.child(i).child(0).visibleInTree()) out.push_back(&layer.child(i));
+        return out;
+    }
     // Rubs the case across, at a height from 0 (top) to 1, with whatever tool is out.
     void rub(float v = 0.4f) {
         w.press(onCase(0.3f, v));
@@ -290,13 +307,57 @@ TEST_F(AddOnPlayer, AHiddenMarkerLeavesNoDotWhereThePlayerTapsNext) {
     EXPECT_EQ(changedSince(drawn, "InkLayer"), 0) << "no stray dot";
 }
 
+TEST_F(AddOnPlayer, OnlyTheStickerBeingEditedShowsItsHandlesAndATapTakesOneUpAgain) {
+    Object& first = place("Sticker0", {-60, 150});
+    Object& second = place("Sticker1", {50, 0});
+    Object& third = place("Sticker2", {-40, -150});
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&third}) << "three stickers, one set of handles";
+
+    w.tap(first.child(1));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&first}) << "a tap on a placed sticker takes it up again";
+    for (const char* control : {"Handle", "Delete", "Done"}) {
+        const Rect r = onScreen(*first.findDeep(control));
+        EXPECT_GE(std::min(r.w, r.h), 88.f) << control << " is a finger wide";
+    }
+    w.tap(*first.findDeep("Done"));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{}) << "Done puts it down";
+    w.tap(second.child(1));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&second});
+}
+
+TEST_F(AddOnPlayer, AKeyChainHangsFromACornerOfTheCaseAtASizeThatReads) {
+    tick();
+    Object& charm = place("KeyChain3", {0, 0});  // dropped on the middle of the case
+    const content::PhoneModel& m = content::kPhoneModels[2];
+    Object& holder = *phoneCase().parent();
+    auto caseRect = [&](float left, float top, float width, float height) {  // case canvas pixels, y down; screen y up
+        const Vec2 a = w.screenOfWorld(holder.localToWorld({left - content::kCanvasWidth / 2.f, content::kCanvasHeight / 2.f - top, 0}));
+        const Vec2 b = w.screenOfWorld(holder.localToWorld({left + width - content::kCanvasWidth / 2.f, content::kCanvasHeight / 2.f - top - height, 0}));
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const float left = static_cast<float>(content::bodyLeft(m)), top = static_cast<float>(content::bodyTop(m));
+    const Rect body = caseRect(left, top, static_cast<float>(m.width), static_cast<float>(m.height));
+    const Rect camera = caseRect(left + static_cast<float>(m.cameraX), top + static_cast<float>(m.cameraY),
+                                 static_cast<float>(m.cameraW), static_cast<float>(m.cameraH));
+    const Rect picture = onScreen(charm.child(1));
+    EXPECT_GE(picture.h, 96.f) << "the charm reads at phone size";
+    const Vec2 ring{picture.x + picture.w / 2, picture.y + picture.h};  // screen y is up
+    EXPECT_NEAR(ring.x, body.x + body.w, 24) << "it hangs at the case's right edge";
+    EXPECT_NEAR(ring.y, body.y + body.h, 40) << "from its top corner";
+    const bool overCamera = picture.x < camera.x + camera.w && camera.x < picture.x + picture.w &&
+                            picture.y < camera.y + camera.h && camera.y < picture.y + picture.h;
+    EXPECT_FALSE(overCamera) << "not over the camera hole";
+}
+
 TEST_F(AddOnPlayer, ASecondKeyChainLetGoInTheWinDialogueDrawsNoNewRewardAndTheCasePaysOnce) {
     tick();
     Object& first = place("KeyChain0", {-60, 120});
     Object& second = place("KeyChain1", {60, -120});
-    ASSERT_TRUE(second.child(0).visibleSelf()) << "the second charm is still being edited";
+    ASSERT_TRUE(second.child(0).visibleSelf()) << "the second charm is being edited";
     auto wins = [] { return SoundManager::live()->levelCompleteSound->playCount(); };
 
+    w.tap(first.child(1));  // the first charm, taken up again
+    ASSERT_TRUE(first.child(0).visibleSelf());
     w.tap(*first.findDeep("Done"));
     ASSERT_TRUE(w.shown("WinDialogue"));
     int reward = spray->earnedCoins();

@@ -343,7 +343,8 @@ TEST_F(StickerFixture, DropsInsideTheAreaPlaceDecorationsAndTheEntryGoesHome) {
     w.runFor(0.15);
     EXPECT_EQ(HandTextureController::currentDeco.get(), layer->child(1).get<HandTextureController>())
         << "the newest decoration selects itself";
-    EXPECT_TRUE(layer->child(0).child(0).visibleSelf()) << "the first keeps its frame";
+    EXPECT_FALSE(layer->child(0).child(0).visibleSelf()) << "the first is put down: one frame at a time";
+    EXPECT_TRUE(layer->child(1).child(0).visibleSelf());
 }
 
 TEST_F(StickerFixture, DropsOutsideOrOnAnEdgePlaceNothing) {
@@ -465,13 +466,22 @@ TEST_F(DecorationFixture, AGestureFromTheCentreKeepsTheSize) {
     EXPECT_FLOAT_EQ(deco->object().rectSize().x, 80);
 }
 
-TEST_F(DecorationFixture, DeselectingFixesItForGood) {
+TEST_F(DecorationFixture, DonePutsItDownAndOnlyTheFinishedCaseFixesItForGood) {
     w.runFor(0.12);
     EXPECT_EQ(HandTextureController::currentDeco.get(), deco);
     EXPECT_TRUE(deco->object().child(0).visibleSelf());
     deco->DeselectDeco();
     EXPECT_FALSE(HandTextureController::currentDeco);
     EXPECT_FALSE(deco->object().child(0).visibleSelf());
+    EXPECT_TRUE(deco->object().child(1).get<Image>()->takesPointer) << "it can be taken up again";
+    deco->SelectDeco();
+    EXPECT_TRUE(deco->object().child(0).visibleSelf());
+
+    deco->Fix();  // the case is finished
+    EXPECT_FALSE(HandTextureController::currentDeco);
+    EXPECT_FALSE(deco->object().child(0).visibleSelf());
     EXPECT_FALSE(deco->object().child(1).get<Image>()->takesPointer);
     EXPECT_FALSE(deco->object().child(0).child(0).get<Image>()->takesPointer);
+    deco->SelectDeco();
+    EXPECT_FALSE(deco->object().child(0).visibleSelf()) << "a fixed decoration stays as it is";
 }

@@ -6,6 +6,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "content/decor/GestureHint.h"
 #include "engine/audio/SoundSource.h"
@@ -152,8 +153,9 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     AcrylicScene* a = &acrylic;
     for (int n = 0; n < static_cast<int>(kGlitterColors.size()); ++n) {
         const std::string id = std::to_string(n);
-        grid.button("GlitterColour" + id, "tools/glitter_swatch_" + id + ".svg", 88, 88, [a, n] { a->OnClickGlitterColor(n); })
-            .at(-290.f + 96.f * static_cast<float>(n), 0);
+        Node swatch = grid.button("GlitterColour" + id, "tools/glitter_swatch_" + id + ".svg", 88, 88, [a, n] { a->OnClickGlitterColor(n); })
+                          .at(-290.f + 96.f * static_cast<float>(n), 0);
+        addChoiceMark(swatch, 88);
         acrylic.glitterBottleSprites.emplace_back("tools/glitter_bottle_" + id + ".svg");
         const GlitterColor& c = kGlitterColors[static_cast<size_t>(n)];
         acrylic.glitterColors_1.push_back(c.main);

@@ -70,6 +70,11 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
 
 }  // namespace
 
+void addChoiceMark(Node button, float side, bool square) {
+    const float mark = side * 112.f / 96.f;
+    button.image("Chosen", square ? "ui/choice_frame_on.svg" : "ui/choice_ring.svg", mark, mark).noRaycast().active(false);
+}
+
 void addChecklists(PaintScene& scene, Node canvas, int mode) {
     Node bar = canvas.image("TopBar", "decor_ui/top_bar.svg", 720, 150).at(0, 565).noRaycast();
     std::span<const ModeRow> rows = modeRows();
@@ -160,6 +165,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
         Node swatch = Node(*markerGrid).button("MarkerColour" + std::to_string(c), "tools/colour_swatch.svg", 80, 80,
                                               [s, c] { s->SelectMarker(c); }).at(x, 0);
         swatch.img().color = kMarkerColors[c];
+        addChoiceMark(swatch, 80);
     }
 
     // The eraser wipes the marker's lines; the mode's own paint lies under the ink, out of reach.
@@ -168,7 +174,8 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     rubber.ToolTip = &eraser.tip.object();
     rubber.targetObject = layout.inkLayer;
     scene.eraser = &eraser.tool.object();
-    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
+    Node rubberButton = Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
+    addChoiceMark(rubberButton, 86);
 
     Node tick = panel.button("TickButton", "decor_ui/tick_button.svg", 130, 130, [s] { s->ClickOnTickButton(); }).at(290, 110);
     scene.tickButton = &tick.object();

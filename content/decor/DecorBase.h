@@ -30,6 +30,9 @@ void addProgressAndHint(PaintScene& scene, Node canvas);
 // The add-on panel: sticker, more-sticker, marker and key-chain grids with their buttons, the
 // marker and eraser tools and the tick button.
 void addAddOnPanel(PaintScene& scene, const DecorLayout& layout);
+// The mark of the chosen button in a grid of choices (PaintScene::markChoice shows it): a ring
+// round a swatch, or a frame round a square pattern; hidden until chosen.
+void addChoiceMark(Node button, float side, bool square = false);
 // The reward dialogue in the dialogue manager's layer.
 void addWinDialogue(PaintScene& scene, UiManager& dialogues);
 

@@ -162,6 +162,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     // prepares the pictures and the generated images for the customer's phone.
     mode.selPhone = GameManager::Instance().selectedPhone;
     mode.backgroundMusic = row.music;
+    mode.sceneMode = modeNumber(row);
 
     DecorLayout layout{root, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     CaseParts phone = buildCase(mode, root, layout);

@@ -8,6 +8,7 @@
 #include "content/cases/FillUpCells.h"
 #include "content/common/Palette.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
@@ -101,6 +102,7 @@ void addColourGrid(FillUp& fill, Node canvas) {
                                   [f, n] { f->SelectInjectionColor(n); })
                           .at(-294.f + 98.f * static_cast<float>(n), 0);
         swatch.img().color = kFillColors[static_cast<size_t>(n)];
+        addChoiceMark(swatch, 88);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "content/cases/MarbleLooks.h"
 #include "content/cases/MarblePatterns.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/ui/Graphics.h"
 #include "game/scenes/Marble.h"
@@ -115,7 +116,9 @@ void addPatternGrid(Marble& marble, Node canvas, int phone) {
                                   Sprite(swatchPicture(phone, static_cast<size_t>(n))),
                                   kSwatch, kSwatch, [m, n] { m->SelectMarbleColor(n); })
                           .at(x, y);
-        (void)swatch;
+        // Each pattern sits in a frame; the chosen one's frame is marked.
+        swatch.image("Frame", "ui/choice_frame.svg", kSwatch * 112.f / 96.f, kSwatch * 112.f / 96.f).noRaycast();
+        addChoiceMark(swatch, kSwatch, true);
     }
     Node skip = canvas.pill("SkipMarble", "violet", "Next", 170, 88, [m] { m->OnClickSkipMarbleButton(); }).at(258, -200);
     skip.active(false);

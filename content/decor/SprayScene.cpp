@@ -9,6 +9,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/fx/Animator.h"
@@ -122,6 +123,7 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
                                   [s, n] { s->OnClickSelectSprayColor(n); })
                           .at(x, 0);
         swatch.img().color = kSprayColors[static_cast<size_t>(n)].color;
+        addChoiceMark(swatch, 88);
         spray.sprayBottles.emplace_back("tools/spray_can_" + std::to_string(n) + ".svg");
         spray.sprayColorlist.push_back(kSprayColors[static_cast<size_t>(n)].color);
     }

@@ -119,6 +119,7 @@ void AcrylicScene::OnClickGlitterColor(int n) {
     }
     const size_t i = static_cast<size_t>(n);
     glitterTool->get<Image>()->sprite = glitterBottleSprites[i];
+    markChoice(*glitterGrid, glitterGrid->find("GlitterColour" + std::to_string(n)));
     if (!glitterTool->visibleSelf()) {
         glitterTool->setVisible(true);
         glitterTool->setLocalScale({0.6f, 0.6f, 1});

@@ -85,11 +85,13 @@ void FillUp::SelectInjectionColor(int n) {
             if (ParticleSystem* more = injectionPar->object().child(i).get<ParticleSystem>()) more->particleColor = c;
     }
     // The chosen colour stands out in the grid.
-    if (colorGrid)
+    if (colorGrid) {
         for (int i = 0; i < colorGrid->childCount(); ++i) {
-            const float s = i == n ? 1.18f : 1.f;
+            const float s = i == n ? 1.12f : 1.f;
             tween::scale(colorGrid->child(i), {s, s, 1}, 0.2f).ease(Ease::OutBack);
         }
+        markChoice(*colorGrid, n < colorGrid->childCount() ? &colorGrid->child(n) : nullptr);
+    }
     if (!injection || fillStepOver_) return;
     if (!injection->visibleSelf()) {
         popIn(*injection);

@@ -44,6 +44,7 @@ public:
     Ref<Object> thanksNoNeedBtn;
     Ref<::cs::LoadingBar> LoadingBar;  // the scene's loading overlay
     Ref<SoundSource> SoundManager::*backgroundMusic = nullptr;  // the mode's music
+    int32_t sceneMode = -1;  // the mode this scene plays (the builder's row); -1: whichever is chosen
 
     void onStart() override;
     virtual void ToolCheckMarkOnTopUI();
@@ -63,6 +64,10 @@ public:
     // A step begins: its bar empties (and its frame is up) until the player's work fills it.
     void ResetProgress();
     static constexpr float kProgressDrainSeconds = 0.12f;  // after as long a moment full
+
+    // Marks the chosen button of a grid of choices (colours, patterns): its "Chosen" child
+    // pops in, every other button's goes.
+    static void markChoice(Object& grid, const Object* chosen);
 
     int32_t earnedCoins() const { return _earnedCoins; }
     static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }

@@ -53,6 +53,8 @@ void SprayScene::IntroduceGlueTool() { introduce(*glueTool); }
 
 void SprayScene::IntroduceSprayTool() {
     sprayColorsGrid->setVisible(true);
+    // The can comes holding the first colour; the grid says so.
+    if (sprayColorsGrid->childCount() > 0) markChoice(*sprayColorsGrid, &sprayColorsGrid->child(0));
     sprayTool->setVisible(true);
     introduce(*sprayTool);
 }
@@ -81,6 +83,7 @@ void SprayScene::OnClickSelectSprayColor(int n) {
     }
     size_t i = static_cast<size_t>(n);
     sprayTool->get<Image>()->sprite = sprayBottles[i];
+    markChoice(*sprayColorsGrid, &sprayColorsGrid->child(n < sprayColorsGrid->childCount() ? n : 0));
     PaintTool* spray = paintToolOf(sprayTool);
     if (spray) spray->targetDrawTexture = (*phoneCaseColors)[i];
     if (sprayPar) {

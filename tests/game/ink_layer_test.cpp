@@ -2,69 +2,23 @@
 // of what the mode made, and the eraser takes away the ink and nothing else.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "GameWorld.h"
+#include "QuickSteps.h"
 #include "content/cases/CaseSilhouette.h"
-#include "game/scenes/AcrylicScene.h"
-#include "game/scenes/FillUp.h"
-#include "game/scenes/Marble.h"
-#include "game/scenes/PopIt.h"
-#include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
-#include "game/tools/PaintTool.h"
 #include "sdk/paint/PaintCanvas.h"
 
 using namespace cs;
 using cs::testing::GameWorld;
+using cs::testing::kQuickModes;
+using cs::testing::QuickMode;
 
 namespace {
 
-PaintTool& paintOf(Object& tool) { return *tool.child(0).get<PaintTool>(); }
-
-// Each mode with its own steps done the quickest way, so that its add-on panel is open.
-struct InkMode {
-    const char* name;
-    int mode;
-    const char* scene;
-    std::function<void(GameWorld&)> finishSteps;
-};
-
-const InkMode kInkModes[] = {
-    {"spray", 0, "Spray", [](GameWorld& w) {
-         SprayScene& s = *findFirst<SprayScene>();
-         paintOf(*s.glueTool).ToolWorkingCompleted();
-         w.runFor(0.6);
-         paintOf(*s.sprayTool).ToolWorkingCompleted();
-         w.runFor(0.6);
-         s.DryerCompleted();
-     }},
-    {"acrylic", 1, "Acrylic", [](GameWorld& w) {
-         AcrylicScene& s = *findFirst<AcrylicScene>();
-         paintOf(*s.brushTool).ToolWorkingCompleted();
-         w.runFor(0.6);
-         s.GlittersDoneBtn();
-     }},
-    {"popit", 2, "Popit", [](GameWorld& w) {
-         PopIt& s = *findFirst<PopIt>();
-         s.sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
-         w.runFor(0.8);
-         s.OnClickSkipPopButton();
-     }},
-    {"fillup", 3, "FillUp", [](GameWorld&) { findFirst<FillUp>()->OnClickSkipPopButton(); }},
-    {"marble", 4, "Marble", [](GameWorld& w) {
-         Marble& s = *findFirst<Marble>();
-         s.SelectMarbleColor(2);
-         w.step();
-         s.OnClickSkipMarbleButton();
-     }},
-};
-
-void PrintTo(const InkMode& m, std::ostream* os) { *os << m.name; }
-
-struct InkInEveryMode : ::testing::TestWithParam<InkMode> {
+struct InkInEveryMode : ::testing::TestWithParam<QuickMode> {
     GameWorld w;
     static constexpr int kPhone = 4;
 
@@ -146,5 +100,5 @@ TEST_P(InkInEveryMode, InkLiesOverTheModesLayers) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, InkInEveryMode, ::testing::ValuesIn(kInkModes),
-                         [](const ::testing::TestParamInfo<InkMode>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, InkInEveryMode, ::testing::ValuesIn(kQuickModes),
+                         [](const ::testing::TestParamInfo<QuickMode>& p) { return std::string(p.param.name); });

@@ -45,17 +45,6 @@ public:
     }
 };
 
-// A hint hand over the glitter bottle: shown while the bottle is out and nothing has been
-// poured yet.
-class PourHint : public Component {
-public:
-    Ref<Object> bottle, layer, hand;
-    void onUpdate() override {
-        const bool want = bottle && bottle->visibleInTree() && layer && layer->childCount() <= 1;
-        if (hand && want != hand->visibleSelf()) hand->setVisible(want);
-    }
-};
-
 std::shared_ptr<Prefab> glitterPieceTemplate() {
     static std::shared_ptr<Prefab> prefab = std::make_shared<Prefab>(Prefab{"GlitterPiece", [](Object& root) {
         root.rect().sizeOffset = {kGlitterPieceSize, kGlitterPieceSize};
@@ -194,32 +183,22 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     drag.min_y = &canvas.group("PourMinY", 4, 4).at(0, -420).object();
     drag.max_y = &canvas.group("PourMaxY", 4, 4).at(0, 330).object();
     acrylic.glitterTool = &bottle.object();
-
-    // The hand shows the pour as the shared hint shows a drag: on the bottle, then over the case.
-    Node hints = canvas.group("PourHints", 10, 10);
-    Node hand = hints.image("PourHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
-    hand->add<FadeGroup>().blocksPointer = false;
-    GestureHint& gesture = hand->add<GestureHint>();
-    gesture.scene = &acrylic;
-    gesture.tools = {nullptr, &bottle.object()};  // the glitter is the second step
-    gesture.over = parts.phone.mobile->parent();
-    PourHint& hint = hints->add<PourHint>();
-    hint.bottle = &bottle.object();
-    hint.layer = acrylic.GlitterLayer;
-    hint.hand = &hand.object();
 }
 
-void buildPrompt(AcrylicScene& acrylic, Node canvas) {
-    Node line = canvas.text("StepPrompt", "", 34, palette::ink).at(0, 318).size(640, 52).active(false);
-    line.txt().outlineColor = palette::white;
-    line.txt().outlineWidth = 4;
-    acrylic.prompt = &line.txt();
+// The paint and the brush, the glitter and its bottle.
+DecorLook acrylicLook() {
+    using Kind = GestureHint::Kind;
+    return {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg",
+            {{steps::kPaintPick, "Pick a paint colour!", Kind::Tap, "AcrylicColour2"},
+             {steps::kPaint, "Paint the case!", Kind::Drag, "Brush"},
+             {steps::kGlitterPick, "Pick a glitter!", Kind::Tap, "GlitterColour2"},
+             {steps::kGlitter, "Sprinkle glitter, then tap Done!", Kind::Drag, "GlitterBottle"}}};
 }
 
 }  // namespace
 
 void buildAcrylicScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg", {"Brush"}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
+    buildDecorScene<AcrylicScene>(scene, row, acrylicLook(), [](AcrylicScene& acrylic, DecorParts& parts) {
         acrylic.mobileLayer = &parts.phone.mobile.object();
         acrylic.paintLayer = &parts.phone.paintImage.object();
         acrylic.phoneCase = &parts.phone.phoneCase.object();
@@ -238,7 +217,6 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         buildGlitter(acrylic, parts, images);
         buildBrush(acrylic, parts.canvas);
         acrylic.selectedColorDip->moveToFront();  // the bristles dip behind the pot's rim
-        buildPrompt(acrylic, parts.canvas);
     });
 }
 

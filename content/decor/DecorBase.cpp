@@ -98,9 +98,10 @@ void addProgressAndHint(PaintScene& scene, Node canvas) {
     Node frame = canvas.image("ProgressFrame", "ui/progress_frame.svg", 400, 44).at(0, 452).noRaycast();
     Node fill = frame.image("Progress", "ui/progress_fill.svg", 390, 34).noRaycast().fill(FillMethod::Horizontal, 0);
     scene.progressBar = &fill.img();
-    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
+    // Out all the time; it shows itself when the step's gesture can be made.
+    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast();
     hint->add<FadeGroup>().blocksPointer = false;
-    hint->add<GestureHint>().scene = &scene;
+    hint->add<GestureHint>();
     scene.dragIndicator = &hint.object();
 }
 

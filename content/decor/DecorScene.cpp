@@ -9,12 +9,13 @@
 #include "content/common/SceneSounds.h"
 #include "content/decor/CaseHolder.h"
 #include "content/decor/GestureHint.h"
-#include "content/decor/PromptLine.h"
+#include "content/decor/StepGuide.h"
 #include "content/modes/ModeTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/HandTextureController.h"
 #include "sdk/paint/PaintCanvas.h"
 
 namespace cs::content {
@@ -31,9 +32,9 @@ const PhoneModel& modelOf(int phone) {
 
 // Where key-chains hang: from the case's top-right corner, then its bottom-right one, the ring
 // on the rounded edge and the charm down the right side, clear of every camera. A hook's size
-// is the charm's (102 px tall on the screen).
+// is the charm's (119 px tall on the screen).
 void addKeyChainHooks(Node stickers, const PhoneModel& m) {
-    constexpr float kCharm = 120;
+    constexpr float kCharm = 140;
     const float r = static_cast<float>(m.cornerRadius), diagonal = 0.2929f * r;  // r (1 - cos 45)
     const float right = static_cast<float>(bodyLeft(m) + m.width) - diagonal;
     const float top = static_cast<float>(bodyTop(m)) + diagonal, bottom = static_cast<float>(bodyTop(m) + m.height) - diagonal;
@@ -88,30 +89,44 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     return {mobile, paintImage, paint, ink, shine, stickers};
 }
 
-// Under the progress bar, clear of the home button.
-void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>& prompts) {
-    if (prompts.empty()) return;
-    Node line = canvas.text("StepPrompt", prompts.front(), 40, palette::ink).at(0, 394).size(460, 56).active(false);
-    line.txt().outlineColor = palette::white;
-    line.txt().outlineWidth = 5;
-    PromptLine& prompt = canvas->add<PromptLine>();
-    prompt.prompts.assign(prompts.begin(), prompts.end());
-    prompt.scene = &mode;
-    prompt.label = &line.txt();
+// The add-on steps that end every case, whatever the mode.
+std::vector<StepLine> addOnSteps() {
+    using Kind = GestureHint::Kind;
+    // The charm being edited: its Done finishes the case.
+    auto charmDone = []() -> Object* {
+        HandTextureController* charm = HandTextureController::currentDeco.get();
+        return charm && charm->isKeyChain ? charm->object().findDeep("Done") : nullptr;
+    };
+    return {
+        {steps::kStickers, "Add stickers, then tap the tick!", Kind::Drag, "Sticker0", false},
+        {steps::kKeyChain, "Hang a key-chain on the case!", Kind::Drag, "KeyChain0", false},
+        {steps::kFinish, "Tap the charm's tick to finish!", Kind::Tap, "", true, charmDone},
+        {steps::kDone, ""},
+    };
 }
 
-// The hint hand learns the tools it presses on and the case it drags them over, and is drawn
-// above them.
-void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& names, Object& caseHolder) {
-    GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr;
-    if (!hint) return;
-    for (const char* name : names) {
-        Object* tool = name && *name ? root->findDeep(name) : nullptr;
-        if (name && *name && !tool) logger().error(std::string("The hint hand has no tool named ") + name);
-        hint->tools.emplace_back(tool);
+// One prompt line for every step of every mode: on the wall under the shelf, above the mat,
+// clear of the bar, the tools and the home button; and the hint hand, drawn above everything.
+void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& caseHolder) {
+    Node line = root.text("StepPrompt", "", 32, palette::ink).at(0, 337).size(620, 52).active(false);
+    line.txt().outlineColor = palette::white;
+    line.txt().outlineWidth = 5;
+    StepGuide& guide = root->add<StepGuide>();
+    guide.scene = &mode;
+    guide.label = &line.txt();
+    guide.lines = look.steps;
+    for (StepLine& l : addOnSteps()) guide.lines.push_back(std::move(l));
+    for (StepLine& l : guide.lines) {
+        if (l.target || !l.targetName || !*l.targetName) continue;
+        Ref<Object> found = root->findDeep(l.targetName);
+        if (!found) logger().error(std::string("The hint hand has nothing named ") + l.targetName);
+        l.target = [found] { return found.get(); };
     }
-    hint->over = &caseHolder;
-    mode.dragIndicator->moveToFront();
+    if (GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr) {
+        hint->over = &caseHolder;
+        guide.hand = hint;
+        mode.dragIndicator->moveToFront();
+    }
 }
 
 }  // namespace
@@ -169,10 +184,9 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     DecorParts parts{root, phone, layout};
     addChecklists(mode, root, modeNumber(row));
     addProgressAndHint(mode, root);
-    addStepPrompt(mode, root, look.prompts);
     addSteps(mode, parts);
-    showDragsWith(mode, root, look.dragTools, *phone.mobile->parent());
     addAddOnPanel(mode, parts.layout);
+    addStepGuide(mode, root, look, *phone.mobile->parent());
 
     Node panels = canvas(scene, "DialogueCanvas", 5);
     UiManager& dialogues = addDialogues(panels);

@@ -128,7 +128,11 @@ void addPatternGrid(Marble& marble, Node canvas, int phone) {
 }  // namespace
 
 void buildMarbleScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<Marble>(scene, row, {"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg", {}, {"Pick a marble!", "Add some stickers!"}}, [](Marble& marble, DecorParts& parts) {
+    using Kind = GestureHint::Kind;
+    const DecorLook look{"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg",
+                         {{steps::kPattern, "Pick a marble!", Kind::Tap, "Marble1"},
+                          {steps::kPatternNext, "Another one, or tap Next!", Kind::Tap, "SkipMarble"}}};
+    buildDecorScene<Marble>(scene, row, look, [](Marble& marble, DecorParts& parts) {
         const int phone = chosenPhone(marble);
         for (int p = 0; p < Marble::kPhones; ++p) {
             if (p == phone) dressChosenCase(marble, parts, p);

@@ -164,10 +164,21 @@ void buildDryer(SprayScene& spray, Node canvas) {
     spray.dryerTool = &dryer.object();
 }
 
+
+// Glue, the colour and the spray, the dryer.
+DecorLook sprayLook() {
+    using Kind = GestureHint::Kind;
+    return {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg",
+            {{steps::kGlue, "Spread the glue!", Kind::Drag, "GlueBottle"},
+             {steps::kSprayPick, "Pick a colour!", Kind::Tap, "SprayColour2"},
+             {steps::kSpray, "Spray the colour on!", Kind::Drag, "SprayCan"},
+             {steps::kDry, "Dry it off!", Kind::Drag, "HairDryer"}}};
+}
+
 }  // namespace
 
 void buildSprayScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<SprayScene>(scene, row, {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg", {"GlueBottle", "SprayCan", "HairDryer"}, {"Spread the glue!", "Pick a colour!", "Dry it off!", "Add some stickers!"}}, [](SprayScene& spray, DecorParts& parts) {
+    buildDecorScene<SprayScene>(scene, row, sprayLook(), [](SprayScene& spray, DecorParts& parts) {
         spray.mobileLayer = &parts.phone.mobile.object();
         spray.paintLayer = &parts.phone.paintImage.object();
         spray.phoneCase = &parts.phone.phoneCase.object();

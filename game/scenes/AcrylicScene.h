@@ -40,9 +40,8 @@ public:
     std::vector<Color> glitterColors_2;  // light colour
     std::vector<Color> glitterColors_3;  // dark colour
 
-    // Presentation beyond the steps themselves: the step's prompt, the paint on the brush's
-    // bristles and the colour of each paint.
-    Ref<Text> prompt;
+    // Presentation beyond the steps themselves: the paint on the brush's bristles and the
+    // colour of each paint.
     Ref<Image> brushPaint;
     std::vector<Color> acrylicColorList;
 
@@ -59,7 +58,6 @@ private:
     Routine DipSequence();  // the chosen pot grows, the brush dips into it and comes over the case
     void ToolCompleted(PaintTool::toolType t) override;
     PaintTool* brushPaintTool() const;
-    void say(const char* line);
     bool dipping_ = false;  // from an acrylic colour's press to the brush over the case
 };
 

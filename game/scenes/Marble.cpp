@@ -14,6 +14,7 @@ void Marble::onStart() {
     StartMusic();
     PaintScene::onStart();
     InitializeItems();
+    enterStep(steps::kPattern);
     // A pattern is laid at once: no step here fills a bar, so none is shown.
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
 }
@@ -51,6 +52,7 @@ void Marble::SelectMarbleColor(int n) {
     holder->marbleLayer->sprite = marbleSprites[static_cast<size_t>(n)];
     holder->marbleLayer->setEnabled(true);
     chosen_ = n;
+    if (step() == steps::kPattern) enterStep(steps::kPatternNext);
 }
 
 void Marble::OnClickSkipMarbleButton() {
@@ -61,7 +63,7 @@ void Marble::OnClickSkipMarbleButton() {
     if (skipMarbleBtn) skipMarbleBtn->setVisible(false);
     if (marbleGrid) marbleGrid->setVisible(false);
     ToolCheckMarkOnTopUI();
-    if (allAddOns) allAddOns->setVisible(true);
+    OpenAddOns();
 }
 
 }  // namespace cs

@@ -85,6 +85,11 @@ void PaintScene::putAwayHandTools() {
     if (eraser) eraser->setVisible(false);
 }
 
+void PaintScene::OpenAddOns() {
+    if (allAddOns) allAddOns->setVisible(true);
+    enterStep(steps::kStickers);
+}
+
 void PaintScene::ClickOnTickButton() {
     SoundManager::call(&SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
@@ -95,6 +100,7 @@ void PaintScene::ClickOnTickButton() {
     putAwayHandTools();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
+    enterStep(steps::kKeyChain);
     ++icount;
     if (icount % 2 == 0) AdsController::ShowInterstitial();
 }
@@ -163,6 +169,7 @@ void PaintScene::fixDecorations() {
 }
 
 Routine PaintScene::WinRoutine() {
+    enterStep(steps::kDone);
     SoundManager::play(&SoundManager::levelCompleteSound);
     putAwayHandTools();
     fixDecorations();

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
@@ -7,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphics.h"
+#include "game/scenes/CaseSteps.h"
 #include "game/tools/PaintTool.h"
 
 namespace cs {
@@ -48,6 +50,12 @@ public:
 
     void onStart() override;
     virtual void ToolCheckMarkOnTopUI();
+    // The step the player is at (a name of steps::): what the prompt line asks and the hint
+    // hand shows. It changes the moment the step does.
+    const std::string& step() const { return step_; }
+    void enterStep(const char* name) { step_ = name; }
+    // The mode's own tools are done: the add-on panel opens and the stickers step begins.
+    void OpenAddOns();
     void StartMusic();  // the mode's background music, before the base start hook
     void SelectAddOn(int n);
     void ClickOnTickButton();
@@ -91,6 +99,7 @@ private:
     int32_t _earnedCoins = 0;
     float unlockBarAfterReward = -1;  // stored with the coins; < 0: nothing to store
     bool winStarted_ = false;
+    std::string step_;
     bool paid_ = false;
 };
 

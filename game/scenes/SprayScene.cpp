@@ -14,7 +14,14 @@ void SprayScene::onStart() {
     PaintScene::onStart();
     listenForFinishedTools();
     InitializeItems();
+    enterStep(steps::kGlue);
     IntroduceGlueTool();
+}
+
+void SprayScene::onUpdate() {
+    // Picking the can up (with the colour it holds) is the start of the spray itself.
+    if (step() != steps::kSprayPick || !sprayTool) return;
+    if (ToolController* tc = sprayTool->get<ToolController>(); tc && tc->selected) enterStep(steps::kSpray);
 }
 
 PaintTool* SprayScene::paintToolOf(const Ref<Object>& tool) const {
@@ -40,11 +47,9 @@ void SprayScene::InitializeItems() {
 void SprayScene::introduce(Object& tool) {
     ResetProgress();
     Object* t = &tool;
-    Ref<SprayScene> self(this);
-    tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
-        tween::scale(*t, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
+    tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t] {
+        tween::scale(*t, {1.2f, 1.2f, 1}, 0.25f).onComplete([t] {
             if (ToolController* tc = t->get<ToolController>()) tc->isDraggable = true;
-            if (self && self->dragIndicator) self->dragIndicator->setVisible(true);
         });
     });
 }
@@ -67,9 +72,11 @@ void SprayScene::IntroduceDryerTool() {
 void SprayScene::ToolCompleted(PaintTool::toolType t) {
     ToolCheckMarkOnTopUI();
     if (t == PaintTool::toolType::glue) {
+        enterStep(steps::kSprayPick);
         IntroduceSprayTool();
     } else if (t == PaintTool::toolType::spray) {
         sprayColorsGrid->setVisible(false);
+        enterStep(steps::kDry);
         IntroduceDryerTool();
     }
 }
@@ -95,13 +102,13 @@ void SprayScene::OnClickSelectSprayColor(int n) {
     // A can in the hand is armed again with the new colour; one at home only holds it until
     // it is picked up.
     if (spray && spray->isSelected) spray->OnSelected();
+    if (step() == steps::kSprayPick) enterStep(steps::kSpray);
 }
 
 void SprayScene::DryerCompleted() {
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
     ToolCheckMarkOnTopUI();
-    if (dragIndicator) dragIndicator->setVisible(false);
-    allAddOns->setVisible(true);
+    OpenAddOns();
 }
 
 }  // namespace cs

@@ -34,6 +34,7 @@ public:
     std::array<Textures, 10> phone_CaseColors;  // phone_1_CaseColors .. phone_10_CaseColors
 
     void onStart() override;
+    void onUpdate() override;
 
     void OnClickSelectSprayColor(int n);
     void IntroduceDryerTool();

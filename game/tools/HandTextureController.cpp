@@ -25,6 +25,9 @@ void HandTextureController::SelectDeco() {
     if (HandTextureController* last = currentDeco.get(); last && last != this) last->putDown();
     currentDeco = this;
     if (object().childCount() > 0) object().child(0).setVisible(true);
+    // A charm on the case: what is left is its Done (or Delete), which finishes the case.
+    if (isKeyChain)
+        if (PaintScene* scene = findFirst<PaintScene>(); scene && scene->step() == steps::kKeyChain) scene->enterStep(steps::kFinish);
 }
 
 void HandTextureController::putDown() {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameWorld.h"
+#include "content/decor/GestureHint.h"
 #include "content/cases/CaseTextures.h"
 #include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
@@ -76,7 +77,8 @@ TEST_F(SprayFixture, ToolsBecomeDraggableHalfASecondAfterTheirIntroduction) {
     EXPECT_FALSE(glue->isDraggable);
     w.runFor(0.2);
     EXPECT_TRUE(glue->isDraggable);
-    EXPECT_TRUE(spray->dragIndicator->visibleSelf());
+    w.step();
+    EXPECT_TRUE(spray->dragIndicator->get<content::GestureHint>()->showing()) << "the hint shows the glue's drag";
     EXPECT_NEAR(spray->glueTool->localScale().x, 1.2f, 1e-4);
 }
 
@@ -95,7 +97,7 @@ TEST_F(SprayFixture, EachFinishedStepTicksOneBoxAndBringsTheNextTool) {
     spray->DryerCompleted();
     EXPECT_EQ(ticked(), 3);
     EXPECT_FALSE(spray->progressBar->object().parent()->visibleSelf());
-    EXPECT_FALSE(spray->dragIndicator->visibleSelf());
+    EXPECT_EQ(spray->step(), steps::kStickers);
     EXPECT_TRUE(spray->allAddOns->visibleSelf());
 }
 
@@ -264,21 +266,29 @@ TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
 }
 
-// The line under the progress bar says what to do next, step by step, and goes with the case.
+// The prompt line says what to do next, step by step, the moment the step changes; the last
+// says how the case ends, and it goes with the case.
 TEST_F(SprayFixture, APromptNamesEachStepAndLeavesWhenTheCaseIsDone) {
     open(0);
     auto prompt = [&] {
+        w.step();
         Object* o = w.find("StepPrompt");
         return o && o->visibleInTree() ? o->get<Text>()->text : std::string("(none)");
     };
     EXPECT_EQ(prompt(), "Spread the glue!");
-    const char* next[] = {"Pick a colour!", "Dry it off!", "Add some stickers!", "Add some stickers!"};
-    for (const char* expected : next) {
-        spray->ToolCheckMarkOnTopUI();
-        w.step();
-        EXPECT_EQ(prompt(), expected);
-    }
+    w.runFor(0.6);
+    finish(spray->glueTool);
+    EXPECT_EQ(prompt(), "Pick a colour!");
+    w.runFor(0.6);
+    w.tap(w.object("SprayColour3"));
+    EXPECT_EQ(prompt(), "Spray the colour on!");
+    finish(spray->sprayTool);
+    EXPECT_EQ(prompt(), "Dry it off!");
+    spray->DryerCompleted();
+    EXPECT_EQ(prompt(), "Add stickers, then tap the tick!");
+    spray->ClickOnTickButton();
+    EXPECT_EQ(prompt(), "Hang a key-chain on the case!");
     spray->StartWinRoutine();
-    w.step();
+    w.runFor(0.3);
     EXPECT_EQ(prompt(), "(none)");
 }

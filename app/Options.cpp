@@ -65,6 +65,26 @@ std::string sceneList() {
     return list + ", " + scenes::kConsentSceneDefault;
 }
 
+namespace {
+// A list for the help's right column: wrapped to the terminal's 80 columns under the column.
+std::string wrapped(const std::string& list) {
+    const std::string indent(25, ' ');
+    std::string out, line = indent;
+    size_t at = 0;
+    while (at < list.size()) {
+        size_t next = list.find(' ', at);
+        std::string word = list.substr(at, next == std::string::npos ? std::string::npos : next - at + 1);
+        at = next == std::string::npos ? list.size() : next + 1;
+        if (line.size() + word.size() > 80) {
+            out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+            line = indent;
+        }
+        line += word;
+    }
+    return out + line + "\n";
+}
+}  // namespace
+
 const char* usageText() {
     static const std::string text = std::string("Usage: casestudio [options]\n"
            "  --help                 show this help and exit\n"
@@ -75,7 +95,7 @@ const char* usageText() {
            "  --seed N               seed of the game's random source, 0 to 18446744073709551615\n"
            "  --data-dir DIR         folder of the saved settings, made if missing (headless\n"
            "                         default: in memory)\n"
-           "  --scene NAME           start in this scene instead of the splash: ") + sceneList() + "\n" +
+           "  --scene NAME           start in this scene instead of the splash, one of:\n") + wrapped(sceneList()) +
            "  --record FILE          record the pointer input of this session (a file in a folder\n"
            "                         that exists)\n"
            "  --replay FILE          replay recorded pointer input (headless; see below)\n"

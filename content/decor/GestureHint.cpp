@@ -104,9 +104,9 @@ void GestureHint::onUpdate() {
     Object* parent = object().parent();
     Object* tool = readyTarget();
     if (!fade || !parent) return;
-    const float dt = Engine::current().time().delta;
+    const float dt = engine().time().delta;
     // The player is at it: the hand steps aside and waits until a moment after the release.
-    if (Engine::current().input().pointerHeld()) away_ = 0;
+    if (engine().input().pointerHeld()) away_ = 0;
     else away_ += dt;
     if (kind == Kind::Drag && !over) tool = nullptr;
     if (!tool || away_ < kBackAfter || tool != lastTarget_) {

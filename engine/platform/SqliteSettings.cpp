@@ -1,18 +1,18 @@
 #include "engine/platform/SqliteSettings.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
-void logSettingsError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
-}
+void logSettingsError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 namespace {
 
@@ -67,23 +67,37 @@ bool schemaInPlace(sqlite3* db) {
     return inPlace;
 }
 
+// Whether a change could be written: the file takes writes, and its folder takes the journal
+// that every change makes beside it.
+bool takesWrites(sqlite3* db, std::string* reason) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file) return true;  // in memory
+    const std::string path = file;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+        if (reason) *reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SqliteSettings::prepareSchema(sqlite3* db, std::string* reason) {
-    // Opening proves that the file and its folder take writes, with a transaction. On a file
-    // made by an earlier run that transaction changes no byte, so it is not synced to disk: the
-    // sync would cost every start tens of milliseconds for nothing.
-    const bool inPlace = schemaInPlace(db);
-    char sql[320];
-    std::snprintf(sql, sizeof sql,
-                  "%sBEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT "
-                  "NULL, ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT%s",
-                  inPlace ? "PRAGMA synchronous = OFF; " : "", kApplicationId,
-                  inPlace ? "; PRAGMA synchronous = FULL" : "");
     if (sqlite3_db_readonly(db, "main") == 1) {
         if (reason) *reason = "the file is read-only";
         return false;
     }
+    // A file made by an earlier run is opened without a write: a start changes no byte of it,
+    // so a power cut at start cannot tear it.
+    if (schemaInPlace(db)) return takesWrites(db, reason);
+    // A new file gets its table and its mark in one transaction, as durable as every change.
+    char sql[320];
+    std::snprintf(sql, sizeof sql,
+                  "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT",
+                  kApplicationId);
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     if (reason) *reason = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -114,7 +128,7 @@ sqlite3_stmt* SqliteSettings::prepare(const char* sql) {
 
 void SqliteSettings::report(const std::string& text) const {
     if (report_) report_(text);
-    else logSettingsError(text);
+    else reportError(text);
 }
 
 void SqliteSettings::readFailed() {
@@ -217,16 +231,9 @@ bool SqliteSettings::run(const char* sql, const Binding* values) {
     return done;
 }
 
-// A save waits for the disk; when that stands out in a frame's time (a busy disk), --stats says so.
-void SqliteSettings::timeTheSave(std::optional<NoteTime>& timed) const {
-    if (depth_ == 0 && noteSlowSaves_ && Engine::exists()) timed.emplace(Engine::current().frameNotes(), "settings saved", 0.004);
-}
-
 // Outside a group each write is its own transaction, on disk when it returns.
 void SqliteSettings::write(const char* sql, const Binding& values) {
     if (groupLost_) return;  // the group failed already; its writes would be rolled back anyway
-    std::optional<NoteTime> timed;
-    timeTheSave(timed);
     if (run(sql, &values)) return;
     bool inGroup = depth_ > 0;
     writeFailed();
@@ -267,8 +274,6 @@ bool SqliteSettings::endGroup(bool commit) {
         sqlite3_exec(db_, "ROLLBACK TO settings_group; RELEASE settings_group", nullptr, nullptr, nullptr);
         return false;
     }
-    std::optional<NoteTime> timed;
-    timeTheSave(timed);
     if (sqlite3_exec(db_, "RELEASE settings_group", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     ++depth_;  // the failure belongs to this group and every group around it
     writeFailed();

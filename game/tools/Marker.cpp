@@ -31,7 +31,7 @@ void Marker::OnSelected() {
     if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c || markerColors.empty()) {
-        logger().error("Marker: no paint layer or no colours");
+        engine().log().error("Marker: no paint layer or no colours");
         return;
     }
     takeStrokes(targetObject, true);

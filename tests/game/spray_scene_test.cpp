@@ -289,6 +289,9 @@ TEST_F(SprayFixture, APromptNamesEachStepAndLeavesWhenTheCaseIsDone) {
     EXPECT_EQ(prompt(), "Add stickers, then tap the tick!");
     spray->ClickOnTickButton();
     EXPECT_EQ(prompt(), "Hang a key-chain on the case!");
+    w.step(2);
+    if (w.network().showing()) w.network().closeShowingAd();  // the last box's interstitial
+    w.runFor(1.1);
     spray->StartWinRoutine();
     w.runFor(0.3);
     EXPECT_EQ(prompt(), "(none)");

@@ -83,6 +83,19 @@ set(CS_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "A native bui
 set(CS_ICONPNG "${CS_NATIVE_BUILD}/tools/iconpng")
 set(web_icon_sizes 180 192 512)
 
+# The loading page's font: the game's bold face cut to the glyphs that page shows (the
+# distribution's fontTools, run by the distribution's python).
+find_program(CS_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(loading_font "${CMAKE_BINARY_DIR}/loading-font.ttf")
+set(loading_glyphs "Case Studio Decorate. Delight. Repeat. Loading… The game could not be loaded. Please reload the page.")
+add_custom_command(OUTPUT "${loading_font}"
+  COMMAND ${CS_SYSTEM_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+    "--text=${loading_glyphs}" --layout-features=* --no-hinting "--output-file=${loading_font}"
+  DEPENDS /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
+  COMMENT "Cutting the loading page's font"
+  VERBATIM)
+add_custom_target(loading_font DEPENDS "${loading_font}")
+
 # The page and what it loads: its scripts as one file, and the pictures, sounds and fonts in packs.
 set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
@@ -93,7 +106,8 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory "${CS_ASSET_DIR}" "${CS_STAGE_DIR}/assets"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${CS_STAGE_DIR}/fonts"
   COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_STAGE_DIR}/fonts/"
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CS_SITE_DIR}/"
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/loading_page.mjs" "${CMAKE_SOURCE_DIR}/app/web/index.html"
+    "${loading_font}" "${CS_ASSET_DIR}/splash/splash_bg.svg" "${CS_SITE_DIR}/index.html"
   COMMAND ${CMAKE_COMMAND} -E copy "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icon.svg"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/casestudio.webmanifest" "${CS_SITE_DIR}/"
   COMMAND "${CS_ICONPNG}" "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icons" ${web_icon_sizes}
@@ -101,6 +115,6 @@ add_custom_target(site ALL
   COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
   COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" ${pictures_from}
   COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/worker.mjs" "${CS_SITE_DIR}" "${CMAKE_SOURCE_DIR}/app/web/sw.js"
-  DEPENDS casestudio sounds
+  DEPENDS casestudio sounds loading_font
   COMMENT "Laying out the web page in ${CS_SITE_DIR}"
   VERBATIM)

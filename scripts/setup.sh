@@ -12,7 +12,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core
   xvfb xauth
-  emscripten opus-tools chromium  # the web build and the browser it is tested in
+  emscripten opus-tools python3-fonttools chromium  # the web build and the browser it is tested in
 )
 
 missing=()

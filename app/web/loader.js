@@ -26,7 +26,7 @@ const csLoader = (() => {
       if (done) break;
       chunks.push(value);
       length += value.length;
-      onBytes(value.length);
+      onBytes(value.length, path);
     }
     const bytes = new Uint8Array(length);
     let at = 0;
@@ -140,7 +140,7 @@ const csLoader = (() => {
 
   return {
     // Starts fetching with the index of packs.json: of packs made for several scales, those of
-    // `scale`; `bytes` is told every chunk that arrives.
+    // `scale`; `bytes` is told every chunk that arrives (its length and the pack's path).
     start(packIndex, scale, bytes) {
       index = packIndex;
       onBytes = bytes || onBytes;
@@ -184,5 +184,6 @@ const csLoader = (() => {
     },
     sceneReady: (scene) => !!index && packsOf(scene).every((p) => p.open),
     bytesOf: (scene) => (index ? packsOf(scene).reduce((sum, p) => sum + p.entry.size, 0) : 0),
+    pathsOf: (scene) => (index ? packsOf(scene).map((p) => p.entry.path) : []),
   };
 })();

@@ -1,5 +1,5 @@
 // The page around the game: loads the first scene's packs with a progress bar, lays the
-// canvas out as a portrait 9:16 screen (letterboxed where the window has another shape), passes
+// canvas out over the whole screen with a portrait 9:16 play area in it, passes
 // the tab's visibility on, starts the game's module and offers `window.caseStudio`, through
 // which a test script finds what is on screen and taps like a player.
 'use strict';
@@ -7,6 +7,7 @@
 (() => {
   const canvas = document.getElementById('game');
   const loading = document.getElementById('loading');
+  const look = document.getElementById('look');
   const fill = document.getElementById('fill');
   const status = document.getElementById('status');
   const marks = { start: 0 };
@@ -15,25 +16,42 @@
   let running = false;  // the game has drawn its first frame
 
   // ---- layout ----
+  // The canvas fills the page. The play area in it is the largest 9:16 rectangle inside the
+  // screen's safe area (clear of notches and rounded corners), centred there; the game's
+  // backgrounds reach on to the screen's edges around it.
   const MAX_PIXEL_RATIO = 2;  // sharper than this costs more than it shows
   const REFERENCE_HEIGHT = 1280;  // the game's layout, and its pictures at 1x
+  const safeProbe = document.createElement('div');
+  safeProbe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+    'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+  document.body.appendChild(safeProbe);
+  const playArea = { x: 0, y: 0, w: 1, h: 1 };  // CSS pixels in the page
+
   function layout() {
     const W = window.innerWidth, H = window.innerHeight;
-    let w = W, h = Math.round(W * 16 / 9);
-    if (h > H) {
-      h = H;
-      w = Math.round(H * 9 / 16);
+    const inset = getComputedStyle(safeProbe);
+    const top = parseFloat(inset.paddingTop) || 0, bottom = parseFloat(inset.paddingBottom) || 0;
+    const left = parseFloat(inset.paddingLeft) || 0, right = parseFloat(inset.paddingRight) || 0;
+    const aw = Math.max(1, W - left - right), ah = Math.max(1, H - top - bottom);
+    let w = aw, h = (aw * 16) / 9;
+    if (h > ah) {
+      h = ah;
+      w = (ah * 9) / 16;
     }
-    Object.assign(canvas.style, {
-      width: `${w}px`, height: `${h}px`, left: `${Math.floor((W - w) / 2)}px`, top: `${Math.floor((H - h) / 2)}px`,
-    });
+    Object.assign(playArea, { x: left + (aw - w) / 2, y: top + (ah - h) / 2, w, h });
+    Object.assign(canvas.style, { left: '0px', top: '0px', width: `${W}px`, height: `${H}px` });
+    Object.assign(look.style, { left: `${playArea.x}px`, top: `${playArea.y}px`, width: `${w}px`, height: `${h}px` });
+    look.style.setProperty('--u', `${h / REFERENCE_HEIGHT}px`);
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
-    const pixels = { w: Math.round(w * ratio), h: Math.round(h * ratio) };
-    if (Module && Module._cs_web_resize) Module._cs_web_resize(pixels.w, pixels.h);
-    return pixels;
+    const cw = Math.round(W * ratio), ch = Math.round(H * ratio);
+    const px = Math.round(playArea.x * ratio), pw = Math.min(cw - px, Math.round(w * ratio));
+    const ph = Math.min(ch, Math.round(h * ratio)), py = Math.max(0, ch - Math.round(playArea.y * ratio) - ph);
+    if (Module && Module._cs_web_resize) Module._cs_web_resize(cw, ch, px, py, pw, ph);
+    return { w: pw, h: ph };
   }
   window.addEventListener('resize', () => layout());
   if (window.visualViewport) window.visualViewport.addEventListener('resize', () => layout());
+  layout();  // the loading page takes the play area at once
 
   // ---- loading ----
   function showProgress(done, total) {
@@ -79,8 +97,11 @@
       });
     // Pictures baked at two scales come at the one nearer the screen's pixels.
     const scale = layout().h > REFERENCE_HEIGHT ? 2 : 1;
+    // The bar shows the first scene's packs coming in.
     let received = 0;
-    csLoader.start(index, scale, (n) => showProgress((received += n), csLoader.bytesOf(index.firstScene)));
+    csLoader.start(index, scale, (n, path) => {
+      if (csLoader.pathsOf(index.firstScene).includes(path)) showProgress((received += n), csLoader.bytesOf(index.firstScene));
+    });
     const firstPack = csLoader.whenScene(index.firstScene).then(() => {
       marks.firstPack = performance.now();
     });
@@ -138,10 +159,11 @@
     Module._free(name);
     if (!found) return null;
     const v = (i) => Module.getValue(out + 4 * i, 'float');
+    // Viewport pixels (y up) to the page's CSS pixels.
     const r = canvas.getBoundingClientRect();
-    const sx = r.width / csBackend.size.w, sy = r.height / csBackend.size.h;
+    const sx = r.width / csBackend.canvasSize.w, sy = r.height / csBackend.canvasSize.h;
     return {
-      x: r.left + v(0) * sx, y: r.top + (csBackend.size.h - v(1)) * sy,
+      x: r.left + (csBackend.view.x + v(0)) * sx, y: r.top + (csBackend.canvasSize.h - csBackend.view.y - v(1)) * sy,
       shown: v(2) > 0, draggable: v(3) > 0, halfWidth: Math.abs(v(4) * sx), halfHeight: Math.abs(v(5) * sy),
     };
   }
@@ -154,6 +176,7 @@
   window.caseStudio = {
     marks,
     find,
+    playArea: () => ({ ...playArea }),
     scene: () => (running ? Module.UTF8ToString(Module._cs_page_scene()) : ''),
     paused: () => running && Module._cs_page_paused() !== 0,
     adShowing: () => running && Module._cs_page_ad_showing() !== 0,

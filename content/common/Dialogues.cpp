@@ -27,7 +27,7 @@ Node dialogueCard(Node layer, const char* name, const char* title) {
 UiManager& addDialogues(Object& canvasObject) {
     Node canvas(canvasObject);
     // The backdrop dims the whole scene; the manager's fill amount on it is kept but not drawn.
-    Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.5f), 720, 1280).active(false);
+    Node layer = canvas.solid("Dialogues", palette::ink.withAlpha(0.5f), 720, 1280).toScreenEdges().active(false);
     UiManager& ui = canvasObject.add<UiManager>();
     canvasObject.add<ToastMessage>();
     UiManager* m = &ui;

@@ -13,7 +13,7 @@ LoadingBar& addLoadingOverlay(Scene& scene, bool withLargeBanner) {
     Node overlay = root.group("LoadingOverlay");
     FadeGroup& group = overlay->add<FadeGroup>();
     // The cover takes every press while it is shown; the group switches that on and off.
-    overlay.image("Cover", "ads/loading_bg.svg", 720, 1280);
+    overlay.image("Cover", "ads/loading_bg.svg", 720, 1280).toScreenEdges();
     overlay.text("Title", "Loading...", 52, palette::ink).at(0, 420);
     overlay.text("Hint", "One moment, please!", 30, palette::ink).at(0, 360);
     Node frame = overlay.image("BarFrame", "ui/progress_frame.svg", 480, 52).at(0, -420);

@@ -80,6 +80,11 @@ const Node& Node::noRaycast() const {
     return *this;
 }
 
+const Node& Node::toScreenEdges() const {
+    img().toScreenEdges = true;
+    return *this;
+}
+
 const Node& Node::fill(FillMethod method, float amount) const {
     Image& i = img();
     i.filled = true;

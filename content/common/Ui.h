@@ -36,6 +36,9 @@ public:
     const Node& tint(Color c) const;
     const Node& active(bool on) const;
     const Node& noRaycast() const;  // its graphic lets pointer presses through
+    // A background or a dim: on a screen taller or wider than the play area it reaches on to
+    // the screen's edges (Image::toScreenEdges).
+    const Node& toScreenEdges() const;
     const Node& fill(FillMethod method, float amount) const;
     // The button clicks audibly when pressed (for buttons whose handler plays no sound itself).
     const Node& clicky() const;

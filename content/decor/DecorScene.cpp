@@ -170,7 +170,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<PaintScene&(Node canvas)>& addComponent,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps) {
     Node root = canvas(scene, "DecorCanvas");
-    root.image("Background", look.background, 720, 1280).noRaycast();
+    root.image("Background", look.background, 720, 1280).noRaycast().toScreenEdges();
     root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast();
     PaintScene& mode = addComponent(root);
     // The case and its images are chosen from the game state when the scene starts; the builder

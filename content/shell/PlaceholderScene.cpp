@@ -9,7 +9,7 @@ namespace cs::content {
 
 void buildPlaceholder(Scene& scene, const char* title) {
     Node root = canvas(scene, "Canvas");
-    root.solid("Background", palette::cream, 720, 1280).noRaycast();
+    root.solid("Background", palette::cream, 720, 1280).noRaycast().toScreenEdges();
     root.image("Card", "ui/panel_small.svg", 600, 460).at(0, 120).noRaycast();
     root.text("Title", title, 56, palette::ink).at(0, 200);
     root.text("Soon", "This corner of the shop is being set up.", 30, palette::violet).at(0, 110).size(520, 100);
@@ -23,7 +23,7 @@ void buildPlaceholder(Scene& scene, const char* title) {
 
 void buildConsent(Scene& scene) {
     Node root = canvas(scene, "Canvas");
-    root.solid("Background", palette::cream, 720, 1280).noRaycast();
+    root.solid("Background", palette::cream, 720, 1280).noRaycast().toScreenEdges();
     root.text("Title", "Ad choices", 56, palette::ink).at(0, 300);
     Node body = root.text("Body",
                           "Our ads help keep Case Studio free. The ads you see here are sample ads; "

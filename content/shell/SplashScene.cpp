@@ -29,7 +29,7 @@ public:
 
 void buildSplash(Scene& scene) {
     Node root = canvas(scene, "SplashCanvas");
-    root.image("Background", "splash/splash_bg.svg", 720, 1280).noRaycast();
+    root.image("Background", "splash/splash_bg.svg", 720, 1280).noRaycast().toScreenEdges();
     Node logo = root.image("Logo", "splash/logo.svg", 440, 330).at(0, 400).noRaycast();
     logo->add<LogoIntro>();
     Node title = root.text("GameName", "Case Studio", 84, palette::ink).at(0, 168);
@@ -41,7 +41,7 @@ void buildSplash(Scene& scene) {
 
     // The privacy pop-up: hidden until the first start needs it.
     Node popup = root.group("PrivacyPopUp").active(false);
-    popup.solid("Dim", palette::ink.withAlpha(0.3f), 720, 1280);
+    popup.solid("Dim", palette::ink.withAlpha(0.3f), 720, 1280).toScreenEdges();
     Node card = popup.image("Card", "splash/privacy_card.svg", 600, 680).at(0, -292);
     card->add<PopIn>();
     card.text("Title", "Your privacy", 48, palette::ink).at(0, 52);

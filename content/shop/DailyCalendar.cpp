@@ -104,7 +104,7 @@ ParticleSystem& calendarConfetti(Node parent) {
 
 void buildPrizePanel(Node canvas, DailyRewardsInterface& ui) {
     Node panel = canvas.group("RewardPanel").active(false);
-    panel.solid("Dim", palette::ink.withAlpha(0.35f), 720, 1280);
+    panel.solid("Dim", palette::ink.withAlpha(0.35f), 720, 1280).toScreenEdges();
     Node card = panel.image("Card", "ui/panel_small.svg", 600, 520).at(0, 0);
     card->add<PopIn>();
     card.text("Title", "Daily prize!", 44, palette::white).at(0, 204).size(460, 60).outlined();
@@ -165,6 +165,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     DailyRewardsInterface* u = &ui;
 
     Node dim = root.button("CloseWindow", "ui/dim.svg", 720, 1280, [] {});
+    dim.toScreenEdges();
     dim.img().color = palette::ink.withAlpha(0.45f);
     ui.buttonCloseWindow = &dim.btn();
     Node card = root.image("Card", "ui/panel.svg", 640, 1050).at(0, -14);

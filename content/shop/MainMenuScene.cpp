@@ -38,8 +38,8 @@ void buildRoom(Node shop, UpgradeShop& upgrades) {
     Node floors = shop.group("Floors", 720, 520).at(0, -380).noRaycast();
     for (int piece = 1; piece <= 3; ++piece) {
         float x = -240.f + 240.f * static_cast<float>(piece - 1);
-        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast().img().backdrop = true;
-        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast().img().backdrop = true;
+        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
+        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
     }
     for (int level = 0; level < shop::kLevels; ++level) {
         upgrades.floorP1.emplace_back(shop::floorPiece(level, 1));
@@ -117,7 +117,7 @@ Node coinCounter(Node parent, const char* name, float x, float y) {
 
 void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
     Node panel = panels.group("UpgradePanel").active(false);
-    panel.solid("Dim", palette::ink.withAlpha(0.25f), 720, 1280);
+    panel.solid("Dim", palette::ink.withAlpha(0.25f), 720, 1280).toScreenEdges();
     Node card = panel.image("Card", "ui/panel.svg", 600, 820).at(0, -60);
     card->add<PopIn>();
     card.text("Title", "Upgrade the Shop", 40, palette::white).at(-24, 350).size(470, 56).outlined();
@@ -176,7 +176,7 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
 
 Node buildRewardedPanel(Node panels) {
     Node panel = panels.group("RewardedVideoPanel").active(false);
-    panel.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280);
+    panel.solid("Dim", palette::ink.withAlpha(0.45f), 720, 1280).toScreenEdges();
     // Over the upgrade panel, with its close button where that panel's is: one place to close.
     Node card = panel.image("Card", "ui/panel_small.svg", 600, 460).at(0, 130);
     RewardedVideoPanel& offer = panel->add<RewardedVideoPanel>();

@@ -25,7 +25,7 @@ Vec2 cardPlace(int n, int count) {
 
 void buildModeSelection(Scene& scene) {
     Node root = canvas(scene, "SelectionCanvas");
-    root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast();
+    root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast().toScreenEdges();
     Node title = root.text("Title", "Pick a style!", 60, palette::ink).at(0, 505);
     title.txt().outlineColor = palette::white;
     title.txt().outlineWidth = 5;

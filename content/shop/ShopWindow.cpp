@@ -151,7 +151,7 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
 
 Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node panel = panels.group("ShopWindowPanel").active(false);
-    panel.image("Backdrop", "shop/wall_2_2.svg", 720, 1280).noRaycast();
+    panel.image("Backdrop", "shop/wall_2_2.svg", 720, 1280).noRaycast().toScreenEdges();
     Node body = panel.group("WindowBody");
     body->add<PopIn>();
     body.image("Window", "window/shop_window.svg", 700, 620).at(0, 170).noRaycast();

@@ -11,6 +11,7 @@
 #include "engine/render/FillGeometry.h"
 #include "engine/render/RasterSize.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/render/SoftDot.h"
 #include "engine/ui/Graphics.h"
@@ -79,6 +80,10 @@ void drawImage(DrawContext& ctx, const Image& image, float alpha) {
         tex = textureOf(ctx.renderer, image.sprite, pxW, pxH, image.keepAspect ? SpriteFit::Contain : SpriteFit::Cover);
         if (!tex) return;  // the renderer has logged why
         if (image.keepAspect) r = containedRect(r, tex);
+    }
+    if (image.toScreenEdges && ctx.camera.around.any()) {
+        std::vector<Vertex> around = screenEdgeTriangles(map, r, ctx.camera.screenSize, ctx.camera.around, tex, color);
+        ctx.list.beyondViewport(tex, around.data(), static_cast<int>(around.size()));
     }
     // A partly filled image is cut into triangles; a whole one is a picture the list can trim.
     if (image.filled && !(image.fillAmount >= 1)) {

@@ -64,6 +64,8 @@ void DrawList::begin(int width, int height) {
     items_.clear();
     vertices_.clear();
     kept_.clear();
+    beyond_.clear();
+    beyondVertices_.clear();
 }
 
 void DrawList::picture(RenderTexture texture, const ScreenMapping& map, Rect local, Color32 color) {
@@ -252,7 +254,16 @@ void DrawList::cullTriangles(const Item& item) {
     }
 }
 
+void DrawList::beyondViewport(RenderTexture texture, const Vertex* vertices, int count) {
+    count -= count % 3;
+    if (count <= 0) return;
+    beyond_.push_back({texture, beyondVertices_.size(), static_cast<size_t>(count)});
+    beyondVertices_.insert(beyondVertices_.end(), vertices, vertices + count);
+}
+
 void DrawList::send(Renderer& renderer, bool leaveOutHidden) {
+    for (const Beyond& b : beyond_)
+        renderer.drawAroundViewport(b.texture, beyondVertices_.data() + b.first, static_cast<int>(b.count));
     if (leaveOutHidden) {
         cull();
     } else {

@@ -23,6 +23,10 @@ public:
     // Any triangles (particles, partly filled images): left out one by one when hidden; they
     // never hide anything themselves.
     void triangles(RenderTexture texture, const Vertex* vertices, int count);
+    // Triangles on the screen around the viewport (where the screen is taller or wider than the
+    // viewport, a background drawn on to its edges): nothing is left out of them and they are
+    // sent first, in the order they came; nothing else is drawn there.
+    void beyondViewport(RenderTexture texture, const Vertex* vertices, int count);
     // Sends the frame; with `leaveOutHidden` false every part is drawn whole, as it came.
     void send(Renderer& renderer, bool leaveOutHidden = true);
 
@@ -55,6 +59,12 @@ private:
     void emitPicture(Renderer& renderer, const Item& item);
 
     int width_ = 0, height_ = 0;
+    struct Beyond {
+        RenderTexture texture;
+        size_t first = 0, count = 0;
+    };
+    std::vector<Beyond> beyond_;
+    std::vector<Vertex> beyondVertices_;
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;   // of triangle items, then of the rectangles being sent
     std::vector<uint8_t> kept_;

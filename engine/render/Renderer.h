@@ -62,6 +62,9 @@ public:
     virtual void endFrame() = 0;
     // `count` vertices, three per triangle. An empty texture draws the vertex colours.
     virtual void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) = 0;
+    // Triangles on the screen around the viewport (Camera::around); drawTriangles keeps to the
+    // viewport. A renderer whose screen is the viewport draws nothing there.
+    virtual void drawAroundViewport(RenderTexture /*texture*/, const Vertex* /*vertices*/, int /*count*/) {}
 
     // A picture file (path relative to the asset folder) rasterised for a box of width x height
     // pixels; cached. Empty when the file is missing or broken (an error line is logged).

@@ -42,6 +42,9 @@ public:
     // picture the player reads whole (a speech bubble), which nothing else may cover or lie under.
     bool backdrop = false;
     bool keepClear = false;
+    // A background: where the screen reaches beyond the viewport, each side of it that meets
+    // the viewport's edge goes on to the screen's edge, its outermost pixels drawn on.
+    bool toScreenEdges = false;
 };
 
 // A texture drawn over the element's rectangle (the paint canvas of the decorating scenes).

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/web/WebBridge.h"
@@ -37,9 +38,13 @@ void WebApp::start() { emscripten_set_main_loop_arg(&WebApp::loop, this, 0, 0); 
 
 void WebApp::loop(void* app) { static_cast<WebApp*>(app)->frame(); }
 
-void WebApp::resize(int width, int height) {
-    renderer_.resize(width, height);
-    engine_.camera().screenSize = renderer_.size();
+void WebApp::resize(const WebRenderer::Layout& layout) {
+    renderer_.resize(layout);
+    const WebRenderer::Layout& l = renderer_.layout();
+    Camera& camera = engine_.camera();
+    camera.screenSize = renderer_.size();
+    camera.around = {static_cast<float>(l.x), static_cast<float>(l.canvasWidth - l.x - l.width), static_cast<float>(l.y),
+                     static_cast<float>(l.canvasHeight - l.y - l.height)};
 }
 
 void WebApp::pointer(Pointer kind, float x, float y) {
@@ -96,8 +101,9 @@ void WebApp::frame() {
 // ---- the page's events ----
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void cs_web_resize(int width, int height) {
-    if (cs::web::thePage) cs::web::thePage->resize(width, height);
+// The canvas's pixels and the play area in them (x from the left, y from the bottom).
+EMSCRIPTEN_KEEPALIVE void cs_web_resize(int canvasWidth, int canvasHeight, int x, int y, int width, int height) {
+    if (cs::web::thePage) cs::web::thePage->resize({canvasWidth, canvasHeight, x, y, width, height});
 }
 
 EMSCRIPTEN_KEEPALIVE void cs_web_pointer(int kind, float x, float y) {

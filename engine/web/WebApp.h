@@ -25,7 +25,7 @@ public:
     // Starts the browser's frame loop; returns at once, the loop goes on after main.
     void start();
 
-    void resize(int width, int height);
+    void resize(const WebRenderer::Layout& layout);
     enum class Pointer { Down, Move, Up };
     void pointer(Pointer kind, float x, float y);
     void setHidden(bool hidden);

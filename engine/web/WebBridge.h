@@ -5,9 +5,11 @@
 // voices are small integers; 0 is none.
 extern "C" {
 int csGlInit();
-void csGlResize(int width, int height);
+// The canvas's pixels, and the viewport in them (y from the bottom).
+void csGlResize(int canvasWidth, int canvasHeight, int x, int y, int width, int height);
 void csGlClear(float r, float g, float b, float a);
-void csGlDraw(int texture, const void* vertices, int count);
+// around: the triangles lie on the screen around the viewport; else they keep to it.
+void csGlDraw(int texture, const void* vertices, int count, int around);
 // Writes the raster's width and height into size[0..1]. 0: no such picture; -1: its pack is on
 // its way.
 int csGlPicture(const char* path, int boxWidth, int boxHeight, int cover, int* size);

@@ -38,10 +38,17 @@ WebRenderer::~WebRenderer() {
     for (auto& [k, e] : texts_) csGlDelete(e.texture);
 }
 
-void WebRenderer::resize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    csGlResize(width_, height_);
+void WebRenderer::resize(const Layout& layout) {
+    layout_ = layout;
+    layout_.canvasWidth = std::max(1, layout.canvasWidth);
+    layout_.canvasHeight = std::max(1, layout.canvasHeight);
+    layout_.width = std::clamp(layout.width, 1, layout_.canvasWidth);
+    layout_.height = std::clamp(layout.height, 1, layout_.canvasHeight);
+    layout_.x = std::clamp(layout.x, 0, layout_.canvasWidth - layout_.width);
+    layout_.y = std::clamp(layout.y, 0, layout_.canvasHeight - layout_.height);
+    width_ = layout_.width;
+    height_ = layout_.height;
+    csGlResize(layout_.canvasWidth, layout_.canvasHeight, layout_.x, layout_.y, width_, height_);
 }
 
 void WebRenderer::beginFrame(Color clear) {
@@ -75,8 +82,15 @@ void WebRenderer::endFrame() {
 
 void WebRenderer::flush() {
     if (pending_.empty()) return;
-    csGlDraw(pendingTexture_, pending_.data(), static_cast<int>(pending_.size()));
+    csGlDraw(pendingTexture_, pending_.data(), static_cast<int>(pending_.size()), 0);
     pending_.clear();
+}
+
+void WebRenderer::drawAroundViewport(RenderTexture texture, const Vertex* vertices, int count) {
+    count -= count % 3;
+    if (count < 3) return;
+    flush();
+    csGlDraw(textureOf(texture), vertices, count, 1);
 }
 
 void WebRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, int count) {

@@ -10,9 +10,10 @@
 
 namespace cs::web {
 
-// The renderer on the page's WebGL canvas. Pictures are rasterised by the browser from the
-// preloaded SVGs, labels with canvas text; consecutive triangles with the same texture go to the
-// GPU as one draw.
+// The renderer on the page's WebGL canvas, which fills the page: the game's viewport is a
+// rectangle in it, and the screen around it is drawn only by drawAroundViewport. Pictures are
+// rasterised by the browser from the SVGs, labels with canvas text; consecutive triangles with
+// the same texture go to the GPU as one draw.
 class WebRenderer final : public Renderer {
 public:
     WebRenderer();
@@ -21,12 +22,19 @@ public:
     WebRenderer& operator=(const WebRenderer&) = delete;
 
     bool ok() const { return ok_; }
-    void resize(int width, int height);
+    // The canvas's pixels and the viewport in them (x from the left, y from the bottom).
+    struct Layout {
+        int canvasWidth = 1, canvasHeight = 1;
+        int x = 0, y = 0, width = 1, height = 1;
+    };
+    void resize(const Layout& layout);
+    const Layout& layout() const { return layout_; }
 
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     void beginFrame(Color clear) override;
     void endFrame() override;
     void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) override;
+    void drawAroundViewport(RenderTexture texture, const Vertex* vertices, int count) override;
     RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) override;
     RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) override;
     RenderTexture textTexture(const TextStyle& style) override;
@@ -53,6 +61,7 @@ private:
 
     bool ok_ = false;
     int width_ = 1, height_ = 1;
+    Layout layout_;
     uint64_t frameCount_ = 0;
     std::vector<Vertex> pending_;
     int pendingTexture_ = 0;

@@ -28,12 +28,15 @@ const csBackend = (() => {
   let gl = null;
   let canvas = null;
   let sizeUniform = null;
+  let offsetUniform = null;
   let vertexBuffer = null;
   let whiteTexture = null;
   let boundTexture = -1;
   const textures = [null];  // id 0 is "none"
   const freeIds = [];
-  const size = { w: 1, h: 1 };
+  const size = { w: 1, h: 1 };          // the game's viewport, in canvas pixels
+  const view = { x: 0, y: 0 };          // where it lies in the canvas (y from the bottom)
+  const canvasSize = { w: 1, h: 1 };    // the whole canvas: the screen around the viewport too
 
   function compile(type, source) {
     const s = gl.createShader(type);
@@ -55,9 +58,9 @@ const csBackend = (() => {
     // edges never darken.
     gl.attachShader(program, compile(gl.VERTEX_SHADER, `
       attribute vec2 aPos; attribute vec4 aColor; attribute vec2 aUv;
-      uniform vec2 uSize; varying vec4 vColor; varying vec2 vUv;
+      uniform vec2 uSize; uniform vec2 uOffset; varying vec4 vColor; varying vec2 vUv;
       void main() {
-        gl_Position = vec4(aPos / uSize * 2.0 - 1.0, 0.0, 1.0);
+        gl_Position = vec4((aPos + uOffset) / uSize * 2.0 - 1.0, 0.0, 1.0);
         vColor = vec4(aColor.rgb * aColor.a, aColor.a);
         vUv = aUv;
       }`));
@@ -71,6 +74,7 @@ const csBackend = (() => {
     if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
     gl.useProgram(program);
     sizeUniform = gl.getUniformLocation(program, 'uSize');
+    offsetUniform = gl.getUniformLocation(program, 'uOffset');
     gl.uniform1i(gl.getUniformLocation(program, 'uTex'), 0);
     vertexBuffer = gl.createBuffer();
     gl.bindBuffer(gl.ARRAY_BUFFER, vertexBuffer);
@@ -120,21 +124,32 @@ const csBackend = (() => {
     boundTexture = id;
   }
 
-  function resize(w, h) {
+  // The canvas fills the page; the game's viewport is a rectangle in it. What the game draws
+  // keeps to the viewport (a scissor), but for what it draws on the screen around it.
+  function resize(cw, ch, x, y, w, h) {
+    canvasSize.w = Math.max(1, cw);
+    canvasSize.h = Math.max(1, ch);
     size.w = Math.max(1, w);
     size.h = Math.max(1, h);
-    canvas.width = size.w;
-    canvas.height = size.h;
+    view.x = x;
+    view.y = y;
+    canvas.width = canvasSize.w;
+    canvas.height = canvasSize.h;
   }
 
   function clear(r, g, b, a) {
-    gl.viewport(0, 0, size.w, size.h);
-    gl.uniform2f(sizeUniform, size.w, size.h);
+    gl.viewport(0, 0, canvasSize.w, canvasSize.h);
+    gl.uniform2f(sizeUniform, canvasSize.w, canvasSize.h);
+    gl.uniform2f(offsetUniform, view.x, view.y);
+    gl.scissor(view.x, view.y, size.w, size.h);
+    gl.disable(gl.SCISSOR_TEST);
     gl.clearColor(r, g, b, a);
     gl.clear(gl.COLOR_BUFFER_BIT);
   }
 
-  function draw(texture, bytes, count) {
+  function draw(texture, bytes, count, around) {
+    if (around) gl.disable(gl.SCISSOR_TEST);
+    else gl.enable(gl.SCISSOR_TEST);
     bind(texture);
     gl.bufferData(gl.ARRAY_BUFFER, bytes, gl.STREAM_DRAW);
     gl.drawArrays(gl.TRIANGLES, 0, count);
@@ -161,7 +176,7 @@ const csBackend = (() => {
   // The frame so far, row 0 at the top.
   function read(into, w, h) {
     const rows = new Uint8Array(w * h * 4);
-    gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, rows);
+    gl.readPixels(view.x, view.y, w, h, gl.RGBA, gl.UNSIGNED_BYTE, rows);
     for (let y = 0; y < h; ++y) into.set(rows.subarray((h - 1 - y) * w * 4, (h - y) * w * 4), y * w * 4);
   }
 
@@ -447,12 +462,14 @@ const csBackend = (() => {
 
   // ---- the page's one pointer ----
   // Only the first finger counts; further fingers, double taps, scrolling and zooming are
-  // swallowed. Positions go to the game in viewport pixels, origin lower-left.
+  // swallowed. Positions go to the game in viewport pixels, origin lower-left (a touch on the
+  // screen around the viewport lies outside it).
   function bindPointer(element, send) {
     let active = null;
     const toViewport = (e) => {
       const r = element.getBoundingClientRect();
-      return [(e.clientX - r.left) * (size.w / r.width), size.h - (e.clientY - r.top) * (size.h / r.height)];
+      const x = (e.clientX - r.left) * (canvasSize.w / r.width), y = (e.clientY - r.top) * (canvasSize.h / r.height);
+      return [x - view.x, canvasSize.h - y - view.y];
     };
     element.addEventListener('pointerdown', (e) => {
       e.preventDefault();
@@ -484,6 +501,6 @@ const csBackend = (() => {
     assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, decodePicture, endFrame, text,
     audioContext, unlockAudio, play, stop, setVolume, pauseAudio,
     isPlaying: (id) => voices.has(id),
-    storageRead, storageWrite, bindPointer, size, COMING,
+    storageRead, storageWrite, bindPointer, size, view, canvasSize, COMING,
   };
 })();

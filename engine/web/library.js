@@ -3,10 +3,10 @@ mergeInto(LibraryManager.library, {
   csGlInit: function () {
     return csBackend.initGl(document.getElementById('game')) ? 1 : 0;
   },
-  csGlResize: function (w, h) { csBackend.resize(w, h); },
+  csGlResize: function (cw, ch, x, y, w, h) { csBackend.resize(cw, ch, x, y, w, h); },
   csGlClear: function (r, g, b, a) { csBackend.clear(r, g, b, a); },
-  csGlDraw: function (texture, vertices, count) {
-    csBackend.draw(texture, HEAPU8.subarray(vertices, vertices + count * 20), count);
+  csGlDraw: function (texture, vertices, count, around) {
+    csBackend.draw(texture, HEAPU8.subarray(vertices, vertices + count * 20), count, !!around);
   },
   csGlPicture: function (path, boxW, boxH, cover, size) {
     var r = csBackend.picture(UTF8ToString(path), boxW, boxH, !!cover);

@@ -61,6 +61,7 @@ std::function<void()> shower(Object& o, bool on) {
 // Asked before a rewarded video is cut short: the reward goes with it.
 Object& buildLeaveQuestion(Object& root, const std::weak_ptr<AdNetwork>& net) {
     Image& dim = adImage(root, "LeaveQuestion", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
+    dim.toScreenEdges = true;
     dim.takesPointer = true;
     Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
     adText(card.object(), "Question", "Close the video?", {0, 130}, {520, 70}, 44, kInk);
@@ -90,6 +91,7 @@ void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_p
 
     // The end card: the video dims behind a rounded panel.
     Image& dim = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
+    dim.toScreenEdges = true;
     dim.takesPointer = true;
     Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
     adText(card.object(), "Title", "Reward earned!", {0, 70}, {520, 90}, 52, kInk);
@@ -119,6 +121,7 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
     // Wider than any screen, and it takes pointer hits: taps stop here.
     Image& backdrop = adImage(root, "Backdrop", Sprite{}, {0, 0}, {2160, 3840}, kBackdrop);
     backdrop.takesPointer = true;
+    backdrop.toScreenEdges = true;
 
     FullScreenAdView& view = root.add<FullScreenAdView>();
     view.network = net;

@@ -1,7 +1,8 @@
 // The game as an app on a phone's home screen, in headless Chromium at two tall phone screens:
 // the app manifest is served and names what an install needs, the service worker keeps the
 // game after the first visit, a second start with no network reaches the shop and plays a case
-// to the win dialogue, and a new build
+// to the win dialogue, every screen's background reaches the screen's top and bottom rows (no
+// bars), and a new build
 // served in place of the first takes over at the next start with the coins kept.
 //
 // node --test app.test.mjs   (the site folder: CS_SITE or ../../build/web/site)
@@ -13,10 +14,14 @@ import os from 'node:os';
 import path from 'node:path';
 import { serve } from './serve.mjs';
 import { launch, open, sleep, step, freshProfile, firstShopFrame } from './player.mjs';
+import { readPng } from './png.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = process.env.CS_SITE || path.join(here, '../../build/web/site');
+const shots = process.env.CS_SCREENSHOTS || path.join(path.dirname(site), 'screenshots');
 const PHONES = [{ width: 390, height: 844 }, { width: 412, height: 915 }];
+// Where nothing of the scene is drawn: the page's own background, and the frame's clear colour.
+const NOT_THE_SCENE = [[0x3b, 0x2e, 0x5a], [0xff, 0xf6, 0xec]];
 
 // The app manifest as a browser reads it before offering an install.
 async function checkManifest(p) {
@@ -47,6 +52,23 @@ async function checkManifest(p) {
   }
 }
 
+// The share of a screenshot row's pixels that show no scene.
+function barShare(png, y) {
+  let n = 0;
+  for (let x = 0; x < png.width; ++x) {
+    const px = png.pixel(x, y);
+    if (NOT_THE_SCENE.some((c) => c.every((v, i) => Math.abs(v - px[i]) <= 2))) ++n;
+  }
+  return n / png.width;
+}
+
+async function checkNoBars(p, name) {
+  const file = path.join(shots, name);
+  await p.page.screenshot({ path: file });
+  const png = readPng(fs.readFileSync(file));
+  for (const y of [0, png.height - 1]) assert.ok(barShare(png, y) < 0.1, `row ${y} of ${name} shows the scene, not a bar`);
+}
+
 // A second build: the first with its script changed, and the worker that keeps it.
 function secondBuild(root) {
   fs.cpSync(site, root, { recursive: true });
@@ -57,8 +79,9 @@ function secondBuild(root) {
 const kept = (p) => p.page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('casestudio-')));
 
 for (const phone of PHONES)
-  test(`the game on a ${phone.width} x ${phone.height} phone: installable, offline after the first visit`, { timeout: 600_000 }, async () => {
+  test(`the game on a ${phone.width} x ${phone.height} phone: installable, offline after the first visit, no bars`, { timeout: 600_000 }, async () => {
     assert.ok(fs.existsSync(path.join(site, 'sw.js')), `no built page in ${site} (cmake --build --preset web)`);
+    fs.mkdirSync(shots, { recursive: true });
     const server = await serve(site);
     const userDataDir = freshProfile();
     const second = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-second-'));
@@ -67,10 +90,12 @@ for (const phone of PHONES)
     const url = `${server.url}?seed=1`;
     const tag = `${phone.width}x${phone.height}`;
     try {
-      // The first visit: the manifest, the worker keeping the game.
+      // The first visit: the manifest, the worker keeping the game, the splash, the calendar
+      // and the shop reaching the screen's edges.
       let p = await open(context, url, log);
       await checkManifest(p);
       await p.untilShown('AcceptButton', 60);
+      await checkNoBars(p, `app-splash-${tag}.png`);
       const state = await p.page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
       assert.ok(['activating', 'activated'].includes(state), `the worker is active after the first load (${state})`);
       await p.until('the worker to be activated', () => p.page.evaluate(async () => (await navigator.serviceWorker.ready).active.state === 'activated'), 30);
@@ -78,12 +103,14 @@ for (const phone of PHONES)
       await p.tap('AcceptButton');
       await firstShopFrame(p.page);
       const calendar = await p.untilShown('DailyRewardCanvas', 5).catch(() => null);
+      if (calendar) await checkNoBars(p, `app-calendar-${tag}.png`);
       for (const name of ['ClaimButton', 'CollectButton', 'CloseCalendar'])
         if (calendar && (await p.shown(name))) {
           await p.tap(name);
           await sleep(1000);
         }
       await p.untilShown('TapToStart', 30);
+      await checkNoBars(p, `app-shop-${tag}.png`);
       const coins = Number(await p.text('Coins/Value'));
 
       // A second start with no network: a new browser on the same profile, offline.
@@ -98,6 +125,7 @@ for (const phone of PHONES)
       await p.untilScene('ModeSelection', 30);
       await p.tap('ModeSpray');
       await p.untilScene('Spray', 30);
+      await checkNoBars(p, `app-table-${tag}.png`);
       assert.ok(await p.playSprayCase(), 'the win dialogue shows offline');
       await p.untilShown('NoThanksButton', 20);
       await sleep(1500);

@@ -79,8 +79,8 @@ export class Player {
 
   // The screen's scale: CSS pixels per reference pixel (the game is laid out at 720 x 1280).
   async scale() {
-    const r = await this.page.evaluate(() => document.getElementById('game').getBoundingClientRect().height);
-    return r / 1280;
+    const area = await this.page.evaluate(() => window.caseStudio.playArea());
+    return area.h / 1280;
   }
 
   // A full-screen ad is closed as a player would, once its close button shows. Returns

@@ -87,6 +87,12 @@ void buildShopButtons(Node ui, MainMenu& menu) {
     }
     Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
     daily->add<PrizeWaiting>().dot = &dot.object();
+    ui.button("GalleryButton", "ui/badge_gallery.svg", 112, 112, [m] { m->OnClickOpenGallery(); }).at(284, 240);
+    {
+        Text& label = ui.text("GalleryLabel", "Gallery", 28, palette::ink).at(284, 156).size(160, 40).txt();
+        label.outlineColor = palette::cream;
+        label.outlineWidth = 4;
+    }
     ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-262, 168);
     {
         // On the room: a cream outline reads over any wall.

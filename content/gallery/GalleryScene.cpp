@@ -30,7 +30,10 @@ GalleryTile makeTile(Object& grid, const KeptCase& kept) {
     Node picture(tile->addChild("Picture"));
     picture->add<TextureImage>().takesPointer = false;
     picture.at(0, 22).size(kTilePicture.x, kTilePicture.y);
-    tile.text("Stars", starLine(kept.stars), 34, palette::berry).at(0, -133).size(170, 44);
+    // Gold stars in the ink outline, as the game draws its stars.
+    Node stars = tile.text("Stars", starLine(kept.stars), 36, palette::gold).at(0, -133).size(170, 46);
+    stars.txt().outlineColor = palette::ink;
+    stars.txt().outlineWidth = 4;
     return {&tile.object(), picture->get<TextureImage>(), &waiting.object()};
 }
 
@@ -62,9 +65,11 @@ void buildLargeView(Node root, GalleryScreen& screen) {
     screen.largeBox = {400, 640};
     stage.button("CloseLarge", "ui/badge_close.svg", 100, 100, [s] { s->CloseLarge(); }).at(210, 360);
 
-    Node facts = view.image("Facts", "ui/upgrade_row.svg", 540, 170).at(0, -320).noRaycast();
+    Node facts = view.image("Facts", "gallery/facts.svg", 540, 170).at(0, -320).noRaycast();
     Node mode = facts.text("Mode", "", 38, palette::ink).at(-110, 32).size(260, 52);
-    Node stars = facts.text("LargeStars", "", 38, palette::berry).at(-110, -30).size(260, 52);
+    Node stars = facts.text("LargeStars", "", 40, palette::gold).at(-110, -30).size(260, 54);
+    stars.txt().outlineColor = palette::ink;
+    stars.txt().outlineWidth = 4;
     facts.image("Coin", "ui/coin.svg", 48, 48).at(66, 32).noRaycast();
     Node coins = facts.text("Coins", "", 38, palette::ink).at(170, 32).size(150, 52);
     coins.txt().align = TextAlign::Left;

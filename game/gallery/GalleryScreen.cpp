@@ -69,7 +69,7 @@ void popIn(Object& o, float from = 0.7f) {
 
 std::string starLine(int stars) {
     std::string line;
-    for (int i = 0; i < 3; ++i) line += i < stars ? "\u2605" : "\u2606";
+    for (int i = 0; i < std::clamp(stars, 0, 3); ++i) line += "\u2605";
     return line;
 }
 

@@ -87,7 +87,7 @@ private:
     bool leaving_ = false;
 };
 
-// "★★☆": a case's stars, out of three.
+// "★★": a case's stars, one to three.
 std::string starLine(int stars);
 
 }  // namespace cs

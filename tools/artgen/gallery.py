@@ -27,6 +27,16 @@ def tile():
     d.save("gallery/tile")
 
 
+def facts():
+    """The card of a case's facts under the large view (540 x 170): cream on a lilac edge."""
+    d = Doc(540, 170)
+    raised_body(d, 0, 0, 540, 170, 40, PAL["cream"], mix(PAL["lilac"], PAL["violet"], 0.35), "#FFFFFF",
+                depth=8, sw=6, gloss=False)
+    d.rect(40, 16, 150, 12, 6, fill="#FFFFFF", op=0.8)
+    d.circle(208, 22, 6, fill="#FFFFFF", op=0.8)
+    d.save("gallery/facts")
+
+
 def stage():
     """The large view's stage (460 x 760): a lit lilac card behind the case."""
     d = Doc(460, 760)
@@ -68,6 +78,7 @@ def poster():
 def build():
     badge("gallery", PAL["lilac"], PAL["violet"], icon_gallery)
     tile()
+    facts()
     stage()
     poster()
 

@@ -48,7 +48,7 @@ void prepareObject(Renderer& r, const Camera& camera, const Object& o) {
 }  // namespace
 
 void preparePictures(Engine& engine, Renderer& renderer) {
-    for (Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
+    for (Scene* s : {&engine.scenes().active(), &engine.scenes().kept()})
         for (const auto& root : s->roots()) prepareObject(renderer, engine.camera(), *root);
 }
 

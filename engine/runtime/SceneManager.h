@@ -25,7 +25,7 @@ public:
     void load(const std::string& name);
     const std::string& activeName() const { return active_->name; }
     Scene& active() { return *active_; }
-    Scene& persistent() { return *persistent_; }
+    Scene& kept() { return *kept_; }
     bool loadPending() const { return !pending_.empty(); }
     // While `waits` says so, a load asked for stays pending and the scene on show goes on: a
     // window lets the next scene's pictures, asked for when its load was announced, finish
@@ -48,7 +48,7 @@ public:
 private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
-    std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
+    std::unique_ptr<Scene> kept_ = std::make_unique<Scene>("Kept");
     std::string pending_;
     std::function<bool()> gate_;
     uint64_t loads_ = 0;

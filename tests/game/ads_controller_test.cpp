@@ -346,7 +346,7 @@ struct DoubleCoinsFixture : ::testing::Test {
         GameManager::Instance().selectedMode = 0;
         GameManager::Instance().selectedPhone = 0;
         if (!videoLoads) w.network().setManual(true);  // loads wait for ever
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         toast = &keep.create("Toast").add<ToastMessage>();

@@ -21,7 +21,7 @@ struct BackKey : ::testing::Test {
     AdsController* ads = nullptr;
 
     void open(const std::string& scene) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         ads = &keep.create("AdsObject").add<AdsController>();
         ads->isTestAds = true;

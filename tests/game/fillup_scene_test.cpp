@@ -32,7 +32,6 @@ struct FillUpFixture : ::testing::Test {
         fill = findFirst<FillUp>();
         ASSERT_NE(fill, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     int cellCount() { return fill->cells()->childCount(); }
     Object& cell(int i) { return fill->cells()->child(i); }
@@ -216,7 +215,7 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
     ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row";
     auto area = [&](Object& c) {  // the box's sides on screen, along the cell's own axes
         const FlatBox& box = *c.get<FlatBox>();
-        auto at = [&](float x, float y) { return w.screenOfWorld(c.transformPoint(box.center + Vec3{x, y, 0})); };
+        auto at = [&](float x, float y) { return w.screenOfWorld(c.localToWorld(box.center + Vec3{x, y, 0})); };
         return Vec2{(at(box.size.x / 2, 0) - at(-box.size.x / 2, 0)).length(), (at(0, box.size.y / 2) - at(0, -box.size.y / 2)).length()};
     };
     const float reference = w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y;  // pixels per 100 units
@@ -247,7 +246,7 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
 
     // Above a heart, off its shape but inside its area, with nothing nearer: it fills.
     holdOver(right);
-    moveNeedleTo(w.screenOfWorld(right.transformPoint({0, 45, 0})));
+    moveNeedleTo(w.screenOfWorld(right.localToWorld({0, 45, 0})));
     w.step(40);
     EXPECT_GT(fillOf(1).fillAmount, 0.25f);
     EXPECT_EQ(injection().filling(), &right);
@@ -257,12 +256,12 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
 TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     open(5);
     chooseColour(3);
-    const Vec2 rest = syringe().anchoredPosition();
+    const Vec2 rest = syringe().anchorOffset();
     holdOver(cell(0));
     w.step(10);
-    EXPECT_NE(syringe().anchoredPosition(), rest);
+    EXPECT_NE(syringe().anchorOffset(), rest);
     letGo();
-    EXPECT_EQ(syringe().anchoredPosition(), rest);
+    EXPECT_EQ(syringe().anchorOffset(), rest);
     EXPECT_EQ(syringe().localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(syringe().parent()->localScale(), (Vec3{1, 1, 1}));
 
@@ -271,17 +270,17 @@ TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     w.step(3);
     injection().is_draggable = false;
     ASSERT_TRUE(working());
-    const Vec2 held = syringe().anchoredPosition();
+    const Vec2 held = syringe().anchorOffset();
     w.moveTo(w.screenOf(syringe()) + Vec2{-60, 40});
     w.step();
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
     // The release itself, before the syringe (still on the cell) touches it again.
     PointerEvent up;
     injection().onRelease(up);
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
     EXPECT_FALSE(working());
     letGo();
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
 }
 
 TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDialogue) {

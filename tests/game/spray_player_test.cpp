@@ -27,7 +27,7 @@ struct SprayPlayer : ::testing::Test {
     void SetUp() override {
         GameManager::Instance().selectedMode = 0;
         GameManager::Instance().selectedPhone = 2;
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");
@@ -143,8 +143,8 @@ TEST_F(SprayPlayer, ToolsStayStillAndSilentUntilThePlayerPressesThem) {
     Object& glue = w.object("GlueBottle");
     ToolController& glueTool = *glue.get<ToolController>();
     EXPECT_FALSE(glueTool.selected);
-    EXPECT_NEAR(glue.anchoredPosition().x, glueTool.initialPosition.x, 1e-3) << "the bottle stays on its shelf";
-    EXPECT_NEAR(glue.anchoredPosition().y, glueTool.initialPosition.y, 1e-3);
+    EXPECT_NEAR(glue.anchorOffset().x, glueTool.initialPosition.x, 1e-3) << "the bottle stays on its shelf";
+    EXPECT_NEAR(glue.anchorOffset().y, glueTool.initialPosition.y, 1e-3);
     EXPECT_FALSE(paintOf("GlueBottle").isSelected);
 
     paintCase("GlueBottle");

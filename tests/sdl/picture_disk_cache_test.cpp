@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "../TempPath.h"
+#include "tests/TempPath.h"
 #include "DrawFixture.h"
 #include "engine/sdl/PictureDiskCache.h"
 #include "engine/sdl/PictureRasteriser.h"

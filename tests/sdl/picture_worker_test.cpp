@@ -9,7 +9,7 @@
 #include "engine/sdl/SceneHold.h"
 #include "engine/sdl/SdlApp.h"
 
-#include "../TempPath.h"
+#include "tests/TempPath.h"
 
 #include <filesystem>
 #include <fstream>

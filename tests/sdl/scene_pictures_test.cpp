@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../TempPath.h"
+#include "tests/TempPath.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/PictureDiskCache.h"
 #include "engine/render/RasterSize.h"

@@ -117,7 +117,7 @@ void buildGallery(Scene& scene) {
     grid->rect().anchorMin = {0.5f, 1};
     grid->rect().anchorMax = {0.5f, 1};
     grid->rect().pivot = {0.5f, 1};
-    grid->setAnchoredPosition({0, 0});
+    grid->setAnchorOffset({0, 0});
     GridLayout& layout = grid->add<GridLayout>();
     layout.cellSize = {kTileW, kTileH};
     layout.spacing = {kGap, kGap};

@@ -112,6 +112,7 @@ std::string shownPath(const std::string& path, const char* home) {
 
 std::string Platform::sharePicture(const std::string& fileName, const std::string& png) {
     sharedPictures.push_back(fileName);
+    lastSharedPicture = png;
     return png.empty() ? "Sorry, the picture could not be made" : "Picture saved";
 }
 

@@ -45,6 +45,7 @@ public:
     // The share button's word on this device.
     virtual std::string shareWord() const { return "Save picture"; }
     std::vector<std::string> sharedPictures;  // headless: the names handed over, in order
+    std::string lastSharedPicture;            // headless: the bytes of the last one
 
 protected:
     virtual bool launchBrowser(const std::string& url) = 0;

@@ -115,7 +115,12 @@ TEST(GalleryPlayer, ThreePaidCasesAreInTheGalleryAfterARestartNewestFirstEachAsI
     GalleryWorld w(dir, 22, screen);
     w.load("MainMenu");
     ASSERT_TRUE(w.runUntil([&] { return w.shown("GalleryButton"); }, 10));
-    w.runFor(1);
+    w.runFor(1.5);
+    // Every third visit of the shop asks for a rating first.
+    if (w.shown("LaterButton")) {
+        w.tap(w.object("LaterButton"));
+        w.runFor(1.5);
+    }
     w.tap(w.object("GalleryButton"));
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "Gallery" && !findFirst<LoadingBar>()->shown(); }, 10));
     GalleryScreen* gallery = findFirst<GalleryScreen>();

@@ -27,6 +27,7 @@ public:
     Scene& active() { return *active_; }
     Scene& kept() { return *kept_; }
     bool loadPending() const { return !pending_.empty(); }
+    const std::string& pendingName() const { return pending_; }
     // While `waits` says so, a load asked for stays pending and the scene on show goes on: a
     // window lets the next scene's pictures, asked for when its load was announced, finish
     // coming in first. Without a gate a load applies at the end of the frame that asked for it.

@@ -204,6 +204,35 @@ TEST_F(FillUpFixture, EachCellTakesTheColourChosenWhenTheSyringeReachesIt) {
     letGo();
 }
 
+// The player goes straight back to the cell they were filling after changing the colour, with no
+// other cell touched in between, and does it twice: each time the cell takes the new colour,
+// keeps its level and goes on filling; full, it is reported once.
+TEST_F(FillUpFixture, BackOnTheSameCellAfterAColourChangeItTakesTheNewColour) {
+    open(4);
+    float level = 0;
+    for (int colour : {2, 4, 1}) {
+        SCOPED_TRACE(colour);
+        chooseColour(colour);
+        holdOver(cell(3));
+        EXPECT_TRUE(sameColor(fillOf(3).color, fill->colors[static_cast<size_t>(colour)]));
+        EXPECT_GE(fillOf(3).fillAmount, level) << "the level it had";
+        w.step(25);
+        EXPECT_GT(fillOf(3).fillAmount, level) << "and it goes on filling";
+        level = fillOf(3).fillAmount;
+        letGo();
+    }
+    ASSERT_LT(level, 1.f);
+    holdOver(cell(3));
+    ASSERT_TRUE(w.runUntil([&] { return fillOf(3).fillAmount >= 1; }, 4));
+    letGo();
+    EXPECT_TRUE(sameColor(fillOf(3).color, fill->colors[1]));
+    EXPECT_EQ(fill->fillCounter, 1);
+    for (int i = 0; i < cellCount(); ++i) {
+        if (i == 3) continue;
+        EXPECT_EQ(fillOf(i).fillAmount, 0) << "cell " << i;
+    }
+}
+
 // The cells' touch areas are a finger wide and overlap their neighbours'; the needle fills the
 // cell whose shape is nearest, and only that one.
 TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {

@@ -1,0 +1,23 @@
+// The pictures each scene draws, from the lists recorded by playing the game (one file per
+// scene, <scene>.txt: two header lines, then "width height fit path" per picture).
+import fs from 'node:fs';
+import path from 'node:path';
+
+// Returns a Map from scene name to the Set of picture paths (relative to the asset folder).
+export function sceneLists(folder) {
+  const scenes = new Map();
+  for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.txt')).sort()) {
+    const lines = fs.readFileSync(path.join(folder, file), 'utf8').split('\n');
+    if (!lines[0].startsWith('scene pictures')) {
+      console.error(`packs: ${file} is not a scene's picture list; skipped`);
+      continue;
+    }
+    const pictures = new Set();
+    for (const line of lines.slice(2)) {
+      const fields = line.trim().split(/\s+/);
+      if (fields.length === 4) pictures.add(fields[3]);
+    }
+    scenes.set(path.basename(file, '.txt'), pictures);
+  }
+  return scenes;
+}

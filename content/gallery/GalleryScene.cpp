@@ -63,7 +63,8 @@ void buildLargeView(Node root, GalleryScreen& screen) {
     picture.at(0, 10).size(400, 640);
     screen.largePicture = picture->get<TextureImage>();
     screen.largeBox = {400, 640};
-    stage.button("CloseLarge", "ui/badge_close.svg", 100, 100, [s] { s->CloseLarge(); }).at(210, 360);
+    // Where the gallery's own close button is, which it covers: one close button on screen.
+    view.button("CloseLarge", "ui/badge_close.svg", 100, 100, [s] { s->CloseLarge(); }).at(290, 560);
 
     Node facts = view.image("Facts", "gallery/facts.svg", 540, 170).at(0, -320).noRaycast();
     Node mode = facts.text("Mode", "", 38, palette::ink).at(-110, 32).size(260, 52);
@@ -92,7 +93,9 @@ void buildPoster(Node root, GalleryScreen& screen) {
     poster.text("GameName", "Case Studio", 66, palette::white).at(0, 505).size(520, 90).outlined();
     Node picture(poster->addChild("PosterPicture"));
     picture->add<TextureImage>().takesPointer = false;
-    picture.at(0, -30).size(520, 800);
+    // Standing on the backdrop's stage, whatever its height.
+    picture->rect().pivot = {0.5f, 0};
+    picture.at(0, -444).size(520, 800);
     Node caption = poster.text("Caption", "", 36, palette::white).at(0, -560).size(640, 60).outlined();
     screen.poster = &poster.object();
     screen.posterPicture = picture->get<TextureImage>();

@@ -87,9 +87,9 @@ void buildShopButtons(Node ui, MainMenu& menu) {
     }
     Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
     daily->add<PrizeWaiting>().dot = &dot.object();
-    ui.button("GalleryButton", "ui/badge_gallery.svg", 112, 112, [m] { m->OnClickOpenGallery(); }).at(284, 240);
+    ui.button("GalleryButton", "ui/badge_gallery.svg", 112, 112, [m] { m->OnClickOpenGallery(); }).at(-262, 4);
     {
-        Text& label = ui.text("GalleryLabel", "Gallery", 28, palette::ink).at(284, 156).size(160, 40).txt();
+        Text& label = ui.text("GalleryLabel", "Gallery", 28, palette::ink).at(-262, -80).size(160, 40).txt();
         label.outlineColor = palette::cream;
         label.outlineWidth = 4;
     }

@@ -77,7 +77,10 @@ std::string saveNewPicture(const std::string& folder, const std::string& fileNam
     const fs::path name(fileName);
     const std::string stem = name.stem().string(), ext = name.extension().string();
     for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = folder + "/" + stem + (n == 1 ? "" : "-" + std::to_string(n)) + ext;
+        std::string candidate = folder;
+        candidate.append("/").append(stem);
+        if (n > 1) candidate.append("-").append(std::to_string(n));
+        candidate.append(ext);
         if (fs::exists(candidate, ec)) continue;
         const std::string part = candidate + ".part";
         ::unlink(part.c_str());
@@ -105,9 +108,10 @@ std::string saveNewPicture(const std::string& folder, const std::string& fileNam
 std::string shownPath(const std::string& path, const char* home) {
     if (!plainAbsolutePath(home)) return path;
     const std::string h = withoutTrailingSlash(home);
-    if (path.size() > h.size() && path.compare(0, h.size(), h) == 0 && path[h.size()] == '/')
-        return "~" + path.substr(h.size());
-    return path;
+    if (path.size() <= h.size() || path.compare(0, h.size(), h) != 0 || path[h.size()] != '/') return path;
+    std::string shown(1, '~');
+    shown.append(path, h.size(), std::string::npos);
+    return shown;
 }
 
 std::string Platform::sharePicture(const std::string& fileName, const std::string& png) {

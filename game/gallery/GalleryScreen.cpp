@@ -222,7 +222,7 @@ void GalleryScreen::Open(int index) {
     const KeptCase kept = tiles_[static_cast<size_t>(index)].kept;
     if (largeMode) largeMode->text = modeName(kept.mode);
     if (largeStars) largeStars->text = starLine(kept.stars);
-    if (largeCoins) largeCoins->text = "+" + std::to_string(kept.coins);
+    if (largeCoins) largeCoins->text = std::string(1, '+').append(std::to_string(kept.coins));
     if (largeDate) largeDate->text = galleryDate(kept.paidAt);
     if (shareLabel) shareLabel->text = running().platform().shareWord();
     large_.reset();

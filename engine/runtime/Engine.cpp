@@ -219,6 +219,7 @@ void Engine::endOfFrame() {
         }
     }
     scenes_.applyPendingLoad();
+    settings_->endOfFrame();  // what a writer behind the frames could not do is said now
 }
 
 }  // namespace cs

@@ -122,11 +122,11 @@ void DailyRewardsInterface::bindButtons() {
     bind(buttonClose, close);
     bind(buttonCloseWindow, close);
     bind(buttonAdvanceDay, [](DailyRewardsInterface& ui) {
-        ui.dailyRewards->debugTime += std::chrono::hours(24);
+        ui.dailyRewards->ShiftDebugTime(std::chrono::hours(24));
         ui.UpdateUI();
     });
     bind(buttonAdvanceHour, [](DailyRewardsInterface& ui) {
-        ui.dailyRewards->debugTime += std::chrono::hours(1);
+        ui.dailyRewards->ShiftDebugTime(std::chrono::hours(1));
         ui.UpdateUI();
     });
     bind(buttonReset, [](DailyRewardsInterface& ui) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "GameWorld.h"
 #include "engine/platform/Settings.h"
 #include "game/shell/GameManager.h"
@@ -19,6 +22,21 @@ TEST(RateUs, OpensOnEveryThirdVisitOfTheShop) {
     }
     EXPECT_EQ(opened, (std::vector<bool>{false, false, true, false, false, true}));
     EXPECT_EQ(w.settings().getInt("RateCount"), 7);
+}
+
+// The visit count stops at the top of its range instead of running over into a count that
+// reads as damaged.
+TEST(RateUs, TheVisitCountStopsAtItsTop) {
+    GameWorld w;
+    w.settings().setInt("RateCount", INT32_MAX - 1);
+    std::vector<bool> opened;
+    for (int visit = 0; visit < 3; ++visit) {
+        w.load("MainMenu");
+        w.step();
+        opened.push_back(w.shown("RateUsDialogue"));
+        EXPECT_EQ(w.settings().getInt("RateCount"), INT32_MAX) << "visit " << visit;
+    }
+    EXPECT_EQ(opened, (std::vector<bool>{true, false, false})) << "2147483646 is a third visit, 2147483647 is not";
 }
 
 TEST(RateUs, TheHomeSceneNameDoesNotCount) {

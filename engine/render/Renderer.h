@@ -10,6 +10,8 @@
 
 namespace cs {
 
+class EngineLink;
+
 class Coverage;
 
 // A picture held by the renderer. Valid until the end of the frame it was got in.
@@ -51,6 +53,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // The engine that draws through this renderer (its log, its asset folder): set by
+    // Engine::setRenderer.
+    virtual void attachTo(EngineLink* engine) { engine_ = engine; }
+
     virtual Vec2 size() const = 0;  // viewport pixels
     // Starts a frame by filling the viewport; endFrame sends what is queued and forgets
     // pictures that have not been used for a while.
@@ -85,6 +91,9 @@ public:
     // anything that is not a whole PNG).
     virtual std::string pngOf(const Texture& /*picture*/) { return {}; }
     virtual std::optional<Texture> pictureOfPng(const std::string& /*bytes*/) { return std::nullopt; }
+
+protected:
+    EngineLink* engine_ = nullptr;
 };
 
 }  // namespace cs

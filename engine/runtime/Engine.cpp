@@ -50,7 +50,10 @@ Engine::Engine(EngineConfig config)
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
     pictures_ = config.pictures ? std::move(config.pictures) : std::make_unique<MemoryShelf>();
+    settings_->reportTo(log_);
+    platform_->attachTo(*this);
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);
+    audio_->attachTo(*this);
     mixer_ = std::make_unique<SoundMixer>(*audio_);
     tweens_ = std::make_unique<TweenManager>();
     events_ = std::make_unique<EventSystem>();
@@ -76,7 +79,7 @@ Engine::~Engine() {
 void Engine::step(float dt) {
     Use use(*this);
     time_.realDelta = dt;
-    time_.delta = dt * time_.speed;
+    time_.delta = held_ ? 0.f : dt * time_.speed;
     time_.realTime += dt;
     time_.time += time_.delta;
     time_.frameCount++;
@@ -142,8 +145,20 @@ void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
     Use use(*this);
     paused_ = paused;
-    audio_->pauseAll(paused);
+    audio_->pauseAll(paused_ || held_);
     for (Component* c : activeComponents()) c->onPause(paused);
+}
+
+void Engine::setRenderer(Renderer* r) {
+    if (renderer_) renderer_->attachTo(nullptr);
+    renderer_ = r;
+    if (r) r->attachTo(this);
+}
+
+void Engine::setGameHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    audio_->pauseAll(paused_ || held_);
 }
 
 void Engine::post(std::function<void()> fn) {

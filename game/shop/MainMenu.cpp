@@ -6,6 +6,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/SceneNames.h"
+#include "game/shell/UiManager.h"
 #include "game/shop/DailyRewardsInterface.h"
 
 namespace cs {
@@ -18,17 +19,17 @@ void MainMenu::onStart() {
     SoundManager::play(&SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
-    Engine::current().delayedCall(0.3, true, [] { AdsController::RequestBanner(); }, token());
+    engine().delayedCall(0.3, true, [] { AdsController::RequestBanner(); }, token());
 }
 
 void MainMenu::SendMyCustomer() {
-    Random& rnd = Engine::current().random();
+    Random& rnd = engine().random();
     rnd_customer = rnd.range(0, static_cast<int32_t>(customers.size()));
     rnd_phone = rnd.range(0, static_cast<int32_t>(phoneSprites.size()));
     GameManager::Instance().selectedPhone = rnd_phone;
 
-    Object* parent = ui->parent();
-    Customer& c = clone(customers[static_cast<size_t>(rnd_customer)], parent);
+    const auto& customer = customers[static_cast<size_t>(rnd_customer)];
+    Customer& c = ui->parent() ? clone(customer, *ui->parent()) : clone(customer, engine().scenes().active());
     CurrentCustomer = &c;
     c.TapToStart = tapToStartBtn;
     Ref<MainMenu> self(this);
@@ -36,12 +37,19 @@ void MainMenu::SendMyCustomer() {
         if (self) self->SendMyCustomer();
     });
     c.customerInPos = customerInPos;
+    c.shopCovered = [self] { return self && self->shopCovered(); };
     if (c.phone && !phoneSprites.empty()) c.phone->sprite = phoneSprites[static_cast<size_t>(rnd_phone)];
     c.object().setVisible(true);
 }
 
+bool MainMenu::shopCovered() const {
+    if (dailyRewardCanvas && dailyRewardCanvas->visibleInTree()) return true;
+    UiManager* dialogues = findFirst<UiManager>();
+    return dialogues && dialogues->dialogues && dialogues->dialogues->visibleInTree();
+}
+
 void MainMenu::OnClickStart() {
-    logger().info("Click To Start");
+    engine().log().info("Click To Start");
     run(TakeOrder());
 }
 
@@ -54,28 +62,23 @@ Routine MainMenu::TakeOrder() {
     loadingBar->LoadScene(scenes::kModeSelection);
 }
 
+// A panel needs no loading screen: it pops in over the shop at once.
 void MainMenu::OnClickOpenUpgrade() {
+    if (!upgradeUi || upgradeUi->visibleSelf()) return;
     SoundManager::call(&SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(false);
-    Ref<MainMenu> self(this);
-    loadingBar->StartLoading([self] {
-        if (!self || !self->CurrentCustomer) return;
-        self->ClearDesk();
-        self->upgradeUi->setVisible(true);
-    }, true);
+    ClearDesk();
+    upgradeUi->setVisible(true);
 }
 
 void MainMenu::OnClickCloseUpgrade() {
+    if (!upgradeUi || !upgradeUi->visibleSelf()) return;
     SoundManager::call(&SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(true);
+    ui->setVisible(true);
+    upgradeUi->setVisible(false);
+    SendMyCustomer();
     AdsController::ShowInterstitial();
-    Ref<MainMenu> self(this);
-    loadingBar->StartLoading([self] {
-        if (!self) return;
-        self->ui->setVisible(true);
-        self->upgradeUi->setVisible(false);
-        self->SendMyCustomer();
-    }, true);
 }
 
 void MainMenu::OnClickOpenDailyReward() {
@@ -118,7 +121,7 @@ void ModeSelection::OnSelectMode(int n) {
     GameManager::Instance().selectedMode = n;
     if (n < 0 || n >= static_cast<int>(modeScenes.size())) {
         // No scene belongs to this number; starting the overlay would leave the player stuck behind it.
-        logger().error("Mode " + std::to_string(n) + " has no decorating scene");
+        engine().log().error("Mode " + std::to_string(n) + " has no decorating scene");
         return;
     }
     _sceneName = modeScenes[static_cast<size_t>(n)];

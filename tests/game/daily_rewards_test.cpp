@@ -60,7 +60,7 @@ TEST(DailyRewards, AFreshStartOffersDayOneAndAClaimStartsTheCountdown) {
     EXPECT_EQ(run.cal->availableReward, 1);
     EXPECT_TRUE(run.canvasShown()) << "it opens by itself when a prize waits";
     EXPECT_TRUE(run.claimShown());
-    EXPECT_FALSE(run.ui->buttonClose->object().visibleInTree());
+    EXPECT_TRUE(run.ui->buttonClose->object().visibleInTree()) << "it can be closed before the claim";
     EXPECT_EQ(run.status(), "You can claim your reward!");
     EXPECT_EQ(run.state(1), DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_EQ(run.state(2), DailyRewardState::UNCLAIMED_UNAVAILABLE);

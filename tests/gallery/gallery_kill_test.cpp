@@ -46,8 +46,10 @@ struct KillRun : cs::testing::SaveFolder {
             w.step(2);
             findFirst<SprayScene>()->StartWinRoutine();
             w.runFor(2);
+            w.engine().settings().flush();  // only the payment's own writes are counted
             FaultyDiskVfs::arm(killAt);
             findFirst<SprayScene>()->OnClickNoNeedDoubleButton();
+            w.engine().settings().flush();  // the writer stores the payment (or is killed on the way)
             return FaultyDiskVfs::disarm();
         });
     }

@@ -64,8 +64,13 @@ public:
     static constexpr int kMaxItems = 40;  // a full window; a further drop makes no copy
     std::shared_ptr<Prefab> placedTemplate;
     std::vector<WindowPicture> pictures;  // the only pictures a stored line may name
+    // The tops of what the things stand on (the sill, a shelf), in the display's units, and
+    // half a placed thing's height: a thing let go stands on the surface below its foot.
+    std::vector<float> surfaces;
+    float halfHeight = 0;
 
     void onStart() override;
+    void Settle(Object& copy) const;
     void Save();
     int placedCount() const;
 

@@ -22,6 +22,7 @@
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdl/Offscreen.h"
+#include "engine/ui/ScrollView.h"
 #include "game/ads/AdsController.h"
 #include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/PaintScene.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
+#include "game/shop/FarmItem.h"
 #include "game/shop/MainMenu.h"
 #include "game/shop/UpgradeShop.h"
 #include "sdk/ads/AdNetwork.h"
@@ -133,6 +135,22 @@ bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& sho
     return true;
 }
 
+// A window furnished as far as it goes: every open item on each of the window's shelves, side
+// by side (display units: the display is 680 x 600 around its middle).
+std::string fullWindow() {
+    std::string lines;
+    const char* pictures[] = {"WindowPlant", "WindowCactus", "WindowLamp", "WindowPhoneStand",
+                              "WindowBear", "WindowHeartSign", "WindowCandle", "WindowBalloons"};
+    int i = 0;
+    for (float y : {-2.4f, 2.4f})  // on the sill and on the glass shelf
+        for (float x = -5.4f; x <= 5.5f; x += 2.7f) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%.1f %.1f %s\n", x, y, pictures[i++ % 8]);
+            lines += line;
+        }
+    return lines;
+}
+
 struct Screen {
     const char* name;
     std::function<bool(ScreenWorld&)> reach;
@@ -152,6 +170,17 @@ const Screen kScreens[] = {
          for (const char* key : {UpgradeShop::floorPlayerPref, UpgradeShop::wallPlayerPref, UpgradeShop::itemsPlayerPref})
              w.settings().setInt(key, 9);
          return tapThenSee(w, "UpgradeButton", "UpgradePanel");
+     }},
+    {"shop window", [](ScreenWorld& w) { return tapThenSee(w, "ShopWindowButton", "ShopWindowPanel"); }},
+    {"shop window full, the shelf slid to its locked things", [](ScreenWorld& w) {
+         w.settings().setString(ShopWindowDisplay::kKey, fullWindow());
+         if (!tapThenSee(w, "ShopWindowButton", "ShopWindowPanel")) return false;
+         Object* shelf = w.find("Shelf");
+         if (!shelf || !shelf->get<ScrollView>()) return false;
+         // Far along, where no badge is cut by the screen's edge.
+         shelf->get<ScrollView>()->setHorizontalNormalizedPosition(0.908f);
+         w.settle(0.5);
+         return true;
      }},
     {"settings", [](ScreenWorld& w) { return tapThenSee(w, "SettingsButton", "SettingsDialogue"); }},
     {"free coins", [](ScreenWorld& w) { return tapThenSee(w, "FreeCoinsButton", "WatchVideoDialogue"); }},

@@ -247,3 +247,29 @@ TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
     w.runFor(3.1);
     EXPECT_EQ(w.activeScene(), "FillUp");
 }
+
+// Every round button of the shop front says what it does in a word right under it.
+TEST_F(ShopFront, EveryRoundButtonCarriesItsWordUnderIt) {
+    struct Row {
+        const char* button;
+        const char* label;
+        const char* word;
+    };
+    const Row rows[] = {
+        {"PrivacyButton", "PrivacyLabel", "Privacy"}, {"ExitButton", "ExitLabel", "Quit"},
+        {"FreeCoinsButton", "FreeCoinsLabel", "+100"}, {"UpgradeButton", "UpgradeLabel", "Shop"},
+        {"DailyRewardButton", "DailyLabel", "Daily"},  {"ShopWindowButton", "ShopWindowLabel", "Window"},
+        {"MoreGamesButton", "MoreGamesLabel", "Games"},
+    };
+    for (const Row& r : rows) {
+        Object& button = w.object(r.button);
+        Object* label = w.find(r.label);
+        ASSERT_TRUE(label) << r.button << " has no word";
+        EXPECT_TRUE(label->visibleInTree()) << r.label;
+        EXPECT_EQ(label->get<Text>()->text, r.word);
+        const Vec3 b = button.position(), l = label->position();
+        EXPECT_NEAR(l.x, b.x, 0.05f) << r.label << " sits under its button";
+        EXPECT_LT(l.y, b.y) << r.label;
+        EXPECT_LT(b.y - l.y, 0.7f) << r.label << " close under it (world units)";
+    }
+}

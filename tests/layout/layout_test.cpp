@@ -31,6 +31,8 @@
 #include "game/scenes/PaintScene.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
+#include "game/shop/DailyRewards.h"
+#include "game/shop/DateTime.h"
 #include "game/shop/FarmItem.h"
 #include "game/shop/MainMenu.h"
 #include "game/shop/UpgradeShop.h"
@@ -105,6 +107,17 @@ bool shopAt(ScreenWorld& w, int floor, int wall, int items) {
     }, 15);
 }
 
+// The calendar on the day it offers: the day before was claimed a little over a day ago.
+bool calendarOnDay(ScreenWorld& w, int day) {
+    if (day > 1) {
+        w.settings().setInt("LastReward", day - 1);
+        w.settings().setString("LastRewardTime", datetime::format(datetime::fromClock(w.clock().now() - std::chrono::hours(25))));
+    }
+    if (!toShop(w, true)) return false;
+    DailyRewards* calendar = DailyRewards::instance();
+    return calendar && calendar->availableReward == day;
+}
+
 // Taps a button (in the shop, or where the world is when `fromShop` is false) and waits for
 // what it opens.
 bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& shows, bool fromShop = true) {
@@ -160,7 +173,22 @@ struct Screen {
 // One line per screen.
 const Screen kScreens[] = {
     {"privacy question", [](ScreenWorld& w) { w.load("Splash"); w.settle(3); return w.shown("AcceptButton"); }},
-    {"daily calendar", [](ScreenWorld& w) { return toShop(w, true); }},
+    {"daily calendar, day 1", [](ScreenWorld& w) { return calendarOnDay(w, 1); }},
+    {"daily calendar, day 2", [](ScreenWorld& w) { return calendarOnDay(w, 2); }},
+    {"daily calendar, day 3", [](ScreenWorld& w) { return calendarOnDay(w, 3); }},
+    {"daily calendar, day 4", [](ScreenWorld& w) { return calendarOnDay(w, 4); }},
+    {"daily calendar, day 5", [](ScreenWorld& w) { return calendarOnDay(w, 5); }},
+    {"daily calendar, day 6", [](ScreenWorld& w) { return calendarOnDay(w, 6); }},
+    {"daily calendar, day 7", [](ScreenWorld& w) { return calendarOnDay(w, 7); }},
+    {"daily calendar, day 7 claimed", [](ScreenWorld& w) {
+         return calendarOnDay(w, 7) && tapThenSee(w, "ClaimButton", "RewardPanel", false);
+     }},
+    {"daily calendar, waiting for tomorrow", [](ScreenWorld& w) {
+         w.settings().setInt("LastReward", 1);
+         w.settings().setString("LastRewardTime", datetime::format(datetime::fromClock(w.clock().now())));
+         if (!toShop(w)) return false;
+         return tapThenSee(w, "DailyRewardButton", "DailyRewardCanvas", false);
+     }},
     {"upgrade panel", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel"); }},
     {"upgrade panel with coins", [](ScreenWorld& w) {
          GameManager::Instance().AddCoins(5000);

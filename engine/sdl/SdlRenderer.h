@@ -25,6 +25,8 @@ public:
 
     // Draws with `sdl` (not owned) into a viewport of width x height pixels.
     SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target = Target::Texture);
+    // The SDL parts' error lines go to the log of the engine that draws here.
+    void attachTo(EngineLink* engine) override;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

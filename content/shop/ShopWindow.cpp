@@ -72,7 +72,7 @@ public:
         if (offer) {
             Object& badge = offer->object();
             tween::kill(badge);
-            tween::sequence().then(tween::scale(badge, {1.25f, 1.25f, 1}, 0.15f)).then(tween::scale(badge, {1, 1, 1}, 0.2f));
+            tween::sequence(engine()).then(tween::scale(badge, {1.25f, 1.25f, 1}, 0.15f)).then(tween::scale(badge, {1, 1, 1}, 0.2f));
         }
         if (hint) {
             hint->text = "Watch the video to open this one!";

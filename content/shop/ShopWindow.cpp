@@ -84,6 +84,37 @@ public:
     }
 };
 
+// The furnished window in small, on the shop front's window button: what the player put in it,
+// as it stands, brought up to date whenever the window changes.
+class WindowPreview : public Component {
+public:
+    Ref<ShopWindowDisplay> display;
+    Ref<Object> glass;  // the window's pane in small, display units across its width
+    void onUpdate() override {
+        if (!display || !glass) return;
+        std::string now = engine().settings().getString(ShopWindowDisplay::kKey, "");
+        if (shown_ && now == last_) return;
+        shown_ = true;
+        last_ = std::move(now);
+        for (auto& c : glass->children()) destroy(*c);
+        const Vec2 units = display->object().rectSize();  // the display's own size, in its units
+        const Vec2 pane = glass->rectSize();
+        const float k = std::min(pane.x / units.x, pane.y / units.y);
+        for (const ShopWindowDisplay::StoredThing& t : display->stored()) {
+            Object& o = glass->addChild("PreviewThing");
+            o.rect().sizeOffset = {display->halfHeight * 2 * k, display->halfHeight * 2 * k};
+            o.setLocalPosition({t.at.x * k, t.at.y * k, 0});
+            Image& img = o.add<Image>();
+            img.sprite = Sprite(t.picture);
+            img.takesPointer = false;
+        }
+    }
+
+private:
+    std::string last_;
+    bool shown_ = false;
+};
+
 struct DisplayRefs {
     Ref<Object> display, line;
 };
@@ -178,6 +209,15 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
 }
 
 }  // namespace
+
+void addWindowPreview(Node button, Object& shopWindow) {
+    // The window picture in small over the button, its pane holding the things.
+    button.image("PreviewFrame", "window/shop_window.svg", 124, 88).noRaycast();
+    Node glass = button.group("PreviewPane", 110, 64).at(0, -6);
+    WindowPreview& preview = button->add<WindowPreview>();
+    preview.glass = &glass.object();
+    if (Object* display = shopWindow.findDeep("Display")) preview.display = display->get<ShopWindowDisplay>();
+}
 
 Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node panel = panels.group("ShopWindowPanel").active(false);

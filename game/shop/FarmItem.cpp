@@ -208,6 +208,19 @@ std::optional<StoredItem> readItem(const std::string& line, Vec2 reach) {
 
 }  // namespace
 
+std::vector<ShopWindowDisplay::StoredThing> ShopWindowDisplay::stored() const {
+    const Vec2 reach{std::max(1.f, object().rectSize().x), std::max(1.f, object().rectSize().y)};
+    std::istringstream in(store().getString(kKey, ""));
+    std::vector<StoredThing> out;
+    std::string line;
+    while (std::getline(in, line) && static_cast<int>(out.size()) < kMaxItems) {
+        std::optional<StoredItem> item = readItem(line, reach);
+        if (const WindowPicture* picture = item ? pictureNamed(item->picture) : nullptr)
+            out.push_back({{item->x, item->y}, picture->picture});
+    }
+    return out;
+}
+
 void ShopWindowDisplay::onStart() {
     if (!placedTemplate) return;
     // A stored copy stands somewhere over the display (its own size either way from the middle).

@@ -71,6 +71,14 @@ public:
 
     void onStart() override;
     void Settle(Object& copy) const;
+    // What the stored window holds, as far as it reads (no log: the display's start reports the
+    // rest): where each thing stands in the display's units and its picture. For a view of the
+    // window elsewhere (the shop front's).
+    struct StoredThing {
+        Vec2 at;
+        std::string picture;
+    };
+    std::vector<StoredThing> stored() const;
     void Save();
     int placedCount() const;
 

@@ -199,6 +199,10 @@ const Screen kScreens[] = {
              w.settings().setInt(key, 9);
          return tapThenSee(w, "UpgradeButton", "UpgradePanel");
      }},
+    {"shop with its window furnished", [](ScreenWorld& w) {
+         w.settings().setString(ShopWindowDisplay::kKey, fullWindow());
+         return shopAt(w, 9, 9, 9);
+     }},
     {"shop window", [](ScreenWorld& w) { return tapThenSee(w, "ShopWindowButton", "ShopWindowPanel"); }},
     {"shop window full, the shelf slid to its locked things", [](ScreenWorld& w) {
          w.settings().setString(ShopWindowDisplay::kKey, fullWindow());

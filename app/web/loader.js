@@ -1,7 +1,8 @@
 // Fetches the game's packs (tools/web/packs.mjs writes them and packs.json) and opens each into
 // the backend's pictures, sounds and fonts. The first scene's pack comes first; the others are
 // fetched one after another in the order a player meets their scenes, a scene asked for jumping
-// the queue. A scene may start once every pack it needs is open.
+// the queue. Until the player is in the shop only what is asked for is fetched. A scene may
+// start once every pack it needs is open.
 'use strict';
 
 const csLoader = (() => {
@@ -92,7 +93,7 @@ const csLoader = (() => {
   // as it is in. Decoding only what is wanted keeps the page's work, and what a reload leaves
   // behind for the collector, small.
   function makePack(entry, opensOnArrival) {
-    const p = { entry, open: false, opening: false };
+    const p = { entry, open: false, opening: false, asked: false };
     p.fetched = new Promise((resolve, reject) => {
       p.fetch = () => fetchBytes(entry.path).then((bytes) => read(bytes, entry.path)).then(resolve, reject);
     });
@@ -112,16 +113,12 @@ const csLoader = (() => {
     return p;
   }
 
-  // Until the first scenes' packs are open, nothing else is fetched: they have the bandwidth.
-  let startPacks = [];
-  const fetchingAhead = () => startPacks.every((p) => p.open);
+  // Only packs asked for (the first scenes', a scene on its way, a picture drawn) are fetched
+  // until the page says the player is in the shop: until then they have the bandwidth.
+  let ahead = false;
 
   function pump() {
-    while (fetching < AT_ONCE && queue.length) {
-      if (!fetchingAhead() && !startPacks.includes(packs.get(queue[0]))) {
-        Promise.all(startPacks.map((p) => p.opened)).then(pump, () => {});
-        return;
-      }
+    while (fetching < AT_ONCE && queue.length && (ahead || packs.get(queue[0]).asked)) {
       const p = packs.get(queue.shift());
       ++fetching;
       p.fetch();
@@ -152,15 +149,22 @@ const csLoader = (() => {
       csBackend.assets.coming = (picture) => this.wantPicture(picture);
       queue = [...packs.keys()];
       csBackend.assets.packsToCome = queue.length;
-      const first = [...(index.startScenes || []), index.firstScene];
-      startPacks = [...new Set(first.flatMap(packsOf))];
-      for (const scene of first.reverse()) this.want(scene);
+      for (const scene of [...(index.startScenes || []), index.firstScene].reverse()) this.want(scene);
+    },
+    // The player is in the shop: the other packs are fetched ahead, in their order.
+    fetchAhead() {
+      ahead = true;
       pump();
     },
+    // The scene reached once the start is over (the shop).
+    shopScene: () => (index && index.startScenes ? index.startScenes[index.startScenes.length - 1] : ''),
     // The packs a scene needs go to the front of the queue and open as they come.
     want(scene) {
       if (!index) return;
-      for (const p of packsOf(scene)) p.openNow();
+      for (const p of packsOf(scene)) {
+        p.asked = true;
+        p.openNow();
+      }
       const names = packsOf(scene).map((p) => p.entry.name).filter((n) => queue.includes(n));
       queue = [...names, ...queue.filter((n) => !names.includes(n))];
       pump();
@@ -170,6 +174,7 @@ const csLoader = (() => {
     wantPicture(picture) {
       const p = homeOf.get(picture);
       if (!p || p.open) return false;
+      p.asked = true;
       p.openNow();
       if (queue.includes(p.entry.name)) {
         queue = [p.entry.name, ...queue.filter((n) => n !== p.entry.name)];

@@ -14,6 +14,7 @@
   const watchers = [];
   let Module = null;
   let running = false;  // the game has drawn its first frame
+  let aheadStarted = false;  // the other packs are being fetched
 
   // ---- layout ----
   // The canvas fills the page. The play area in it is the largest 9:16 rectangle inside the
@@ -144,6 +145,10 @@
       document.addEventListener('visibilitychange', () => Module._cs_web_hidden(document.hidden ? 1 : 0));
     },
     afterFrame() {
+      if (!aheadStarted && window.caseStudio.scene() === csLoader.shopScene()) {
+        aheadStarted = true;
+        csLoader.fetchAhead();
+      }
       for (let i = watchers.length - 1; i >= 0; --i)
         if (watchers[i].test()) watchers.splice(i, 1)[0].resolve(performance.now());
     },

@@ -56,7 +56,7 @@ void buildEmptyMessage(Node root, GalleryScreen& screen) {
 void buildLargeView(Node root, GalleryScreen& screen) {
     GalleryScreen* s = &screen;
     Node view = root.group("LargeView").active(false);
-    view.button("LargeDim", "ui/dim.svg", 720, 1280, [] {}).img().color = palette::ink.withAlpha(0.5f);
+    view.button("LargeDim", "ui/dim.svg", 720, 1280, [] {}).toScreenEdges().img().color = palette::ink.withAlpha(0.5f);
     Node stage = view.image("Stage", "gallery/stage.svg", 460, 760).at(0, 170);
     Node picture(stage->addChild("LargePicture"));
     picture->add<TextureImage>().takesPointer = false;
@@ -107,7 +107,7 @@ void buildPoster(Node root, GalleryScreen& screen) {
 
 void buildGallery(Scene& scene) {
     Node root = canvas(scene, "GalleryCanvas");
-    root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast();
+    root.image("Background", "modes/selection_bg.svg", 720, 1280).noRaycast().toScreenEdges();
     GalleryScreen& screen = root->add<GalleryScreen>();
     GalleryScreen* s = &screen;
     for (const ModeRow& m : modeRows()) screen.modeNames.emplace_back(m.label);

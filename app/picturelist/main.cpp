@@ -1,0 +1,136 @@
+// Lists every picture file each scene draws and the sizes it draws them at, at the 720 x 1280
+// reference, for the build's picture bake. The list comes from the game itself: each scene is
+// built and shown on its own, then the autoplay driver plays the game through with a few seeds,
+// and every few frames the whole tree of the scene on show (hidden dialogues included) is
+// walked. What the objects kept across loads draw is listed under "Kept".
+//
+// Usage: scenepictures ASSET_DIR OUT_FILE [SECONDS_OF_PLAY]
+// The file is written only when its content changes, so that the bake after it runs only then.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "app/driver/Autoplay.h"
+#include "content/Scenes.h"
+#include "engine/headless/TestWorld.h"
+#include "engine/render/PictureUses.h"
+#include "engine/render/RasterSize.h"
+#include "engine/runtime/Engine.h"
+
+namespace {
+
+using namespace cs;
+
+// One line of the list: a picture in a scene at one box size and fit.
+using UseKey = std::tuple<std::string, std::string, int, int, int>;  // scene, path, fit, width, height
+
+class Listing {
+public:
+    void walk(Engine& engine) {
+        note(engine, engine.scenes().active(), engine.scenes().activeName());
+        note(engine, engine.scenes().persistent(), "Kept");
+    }
+    std::string text() const {
+        std::ostringstream out;
+        out << "# scene fit width height frames path: what each scene draws at 720 x 1280\n";
+        for (const auto& [key, frames] : uses_) {
+            const auto& [scene, path, fit, w, h] = key;
+            out << scene << ' ' << (fit == 0 ? "contain" : "cover") << ' ' << w << ' ' << h << ' ' << frames << ' '
+                << path << '\n';
+        }
+        return out.str();
+    }
+
+private:
+    void note(Engine& engine, const Scene& scene, const std::string& name) {
+        if (name.empty()) return;
+        forEachPictureUse(scene, engine.camera(), [&](const PictureUse& use) {
+            if (use.path.empty() || use.path[0] == '/') return;  // not one of the game's files
+            // The box as the draw pass asks the renderer for it.
+            const int w = pictureRasterSize(use.width), h = pictureRasterSize(use.height);
+            ++uses_[{name, use.path, use.fit == SpriteFit::Contain ? 0 : 1, w, h}];
+        });
+    }
+    std::map<UseKey, int> uses_;
+};
+
+TestWorld::Options worldOptions(const std::string& assets, uint64_t seed) {
+    TestWorld::Options o;
+    o.seed = seed;
+    o.screen = {720, 1280};
+    o.assetDir = assets;
+    return o;
+}
+
+// Each scene shown on its own for a few seconds, so that one the autoplay never reaches is
+// listed too.
+void showEachScene(const std::string& assets, Listing& listing) {
+    std::vector<std::string> names;
+    {
+        TestWorld probe(worldOptions(assets, 1));
+        content::registerScenes(probe.engine().scenes());
+        names = probe.engine().scenes().names();
+    }
+    for (const std::string& name : names) {
+        TestWorld world(worldOptions(assets, 1));
+        Engine::Use use(world.engine());
+        content::registerScenes(world.engine().scenes());
+        world.load(name);
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            world.step();
+            if (world.engine().scenes().activeName() != name) break;  // handed on: the play covers the rest
+            listing.walk(world.engine());
+        }
+    }
+}
+
+void play(const std::string& assets, uint64_t seed, double seconds, Listing& listing) {
+    TestWorld world(worldOptions(assets, seed));
+    Engine::Use use(world.engine());
+    content::registerScenes(world.engine().scenes());
+    app::Autoplay::attach(true);
+    world.load(content::kFirstScene);
+    const int frames = static_cast<int>(seconds * 60);
+    for (int frame = 0; frame < frames && !world.engine().quitRequested(); ++frame) {
+        world.step();
+        if (frame % 3 == 0) listing.walk(world.engine());
+    }
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: scenepictures ASSET_DIR OUT_FILE [SECONDS_OF_PLAY]\n");
+        return 2;
+    }
+    const std::string assets = argv[1], out = argv[2];
+    double seconds = argc == 4 ? std::atof(argv[3]) : 700;
+    if (!(seconds >= 0 && seconds <= 86400)) {
+        std::fprintf(stderr, "scenepictures: seconds of play must be 0 to 86400\n");
+        return 2;
+    }
+    Listing listing;
+    showEachScene(assets, listing);
+    for (uint64_t seed : {1, 2, 3}) play(assets, seed, seconds, listing);
+    const std::string text = listing.text();
+    if (readAll(out) == text) return 0;
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush()) {
+        std::fprintf(stderr, "scenepictures: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -88,6 +88,10 @@ void showEachScene(const std::string& assets, Listing& listing) {
     }
 }
 
+// The play is looked at every few frames: a size held on screen is seen many times over, one
+// passed by in a tween a few times (the bake tells them apart by that).
+constexpr int kLookEvery = 10;
+
 void play(const std::string& assets, uint64_t seed, double seconds, Listing& listing) {
     TestWorld world(worldOptions(assets, seed));
     Engine::Use use(world.engine());
@@ -97,7 +101,7 @@ void play(const std::string& assets, uint64_t seed, double seconds, Listing& lis
     const int frames = static_cast<int>(seconds * 60);
     for (int frame = 0; frame < frames && !world.engine().quitRequested(); ++frame) {
         world.step();
-        if (frame % 3 == 0) listing.walk(world.engine());
+        if (frame % kLookEvery == 0) listing.walk(world.engine());
     }
 }
 

@@ -32,7 +32,7 @@ inline constexpr const char* kKeptScene = "Kept";  // what the objects kept acro
 // each of their sets, and only one or two sets are loaded at a time).
 Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects);
 
-inline constexpr int kHeldSeen = 20;
+inline constexpr int kHeldSeen = 6;  // looks, about a second on screen
 inline constexpr float kMergeRatio = 1.6f;
 
 // The boxes baked for one picture out of (box, times seen) pairs: the largest, and below it

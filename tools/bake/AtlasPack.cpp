@@ -57,14 +57,15 @@ Packing pack(const std::vector<Size>& sizes) {
             area += static_cast<double>(sizes[i].width + 2 * kGutter) * (sizes[i].height + 2 * kGutter);
             widest = std::max({widest, sizes[i].width + 2 * kGutter, sizes[i].height + 2 * kGutter});
         }
-        int side = std::clamp(static_cast<int>(std::sqrt(area * 1.1)), widest, kMaxSide);
+        const int largest = std::max(widest, kPageSide);
+        int side = std::clamp(static_cast<int>(std::sqrt(area * 1.1)), widest, largest);
         std::vector<Placement> placed(sizes.size());
         std::vector<size_t> done;
         Size used;
         for (;;) {
             done = packPage(sizes, todo, side, placed, static_cast<int>(out.pages.size()), used);
-            if (done.size() == todo.size() || side == kMaxSide) break;
-            side = std::min(kMaxSide, side + std::max(16, side / 10));
+            if (done.size() == todo.size() || side == largest) break;
+            side = std::min(largest, side + std::max(16, side / 10));
         }
         for (size_t i : done) out.placed[i] = placed[i];
         out.pages.push_back({notPowerOfTwo(used.width), notPowerOfTwo(used.height)});

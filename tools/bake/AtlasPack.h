@@ -26,6 +26,9 @@ struct Packing {
 // power-of-two sides it meets; with none, one serves every page).
 inline constexpr int kGutter = 2;
 inline constexpr int kMaxSide = 4000;
+// Pages are at most this large unless one picture needs more: a page goes to the GPU in one
+// piece, in one frame, so pages stay a few milliseconds' worth.
+inline constexpr int kPageSide = 2040;
 
 // Packs the pictures (each at most kMaxSide - 2 * kGutter a side) into as few pages as fit,
 // each page about square and trimmed to what it holds. Empty when a picture is too large.

@@ -3,6 +3,7 @@
 // set per scene and a shared one, with a manifest per scale. See README beside this file.
 //
 // Usage: bakepictures LIST ASSET_DIR OUT_DIR
+#include <lz4hc.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -55,6 +56,28 @@ std::string readFile(const fs::path& p, bool& ok) {
 bool writeFile(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
+    return static_cast<bool>(out.flush());
+}
+
+// A page as the desktop game reads it, quicker than a PNG: "CSRGBA1" and a zero byte, then
+// width, height and the size of the block (little-endian 32-bit words), then the page's RGBA
+// rows as one LZ4 block.
+bool writeRawPage(const fs::path& file, const Pixels& page) {
+    const int rawSize = static_cast<int>(page.rgba.size());
+    std::vector<char> block(static_cast<size_t>(LZ4_compressBound(rawSize)));
+    const int packed = LZ4_compress_HC(reinterpret_cast<const char*>(page.rgba.data()), block.data(), rawSize,
+                                       static_cast<int>(block.size()), 4);
+    if (packed <= 0) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    auto word = [&](uint32_t v) {
+        const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+        out.write(b, 4);
+    };
+    out.write("CSRGBA1", 8);
+    word(static_cast<uint32_t>(page.width));
+    word(static_cast<uint32_t>(page.height));
+    word(static_cast<uint32_t>(packed));
+    out.write(block.data(), packed);
     return static_cast<bool>(out.flush());
 }
 
@@ -122,7 +145,9 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
         std::vector<Pixels> pages = compose(packing, pixels);
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string file = names[s] + "-" + std::to_string(p) + ".png";
-            if (!stbi_write_png((dir / file).c_str(), pages[p].width, pages[p].height, 4, pages[p].rgba.data(), pages[p].width * 4)) {
+            const std::string raw = names[s] + "-" + std::to_string(p) + ".rgba.lz4";
+            if (!stbi_write_png((dir / file).c_str(), pages[p].width, pages[p].height, 4, pages[p].rgba.data(), pages[p].width * 4) ||
+                !writeRawPage(dir / raw, pages[p])) {
                 std::fprintf(stderr, "bakepictures: cannot write %s\n", (dir / file).c_str());
                 failed = true;
             }
@@ -136,10 +161,13 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
     for (size_t s = 0; s < names.size(); ++s) sets[names[s]] = std::move(baked[s]);
     // Pages a scene no longer has go.
     for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().extension() != ".png") continue;
+        const std::string name = e.path().filename().string();
+        const bool raw = name.size() > 9 && name.ends_with(".rgba.lz4");
+        if (e.path().extension() != ".png" && !raw) continue;
+        const std::string png = raw ? name.substr(0, name.size() - 9) + ".png" : name;
         bool current = false;
-        for (const auto& [name, set] : sets)
-            current = current || std::find(set.pageFiles.begin(), set.pageFiles.end(), e.path().filename().string()) != set.pageFiles.end();
+        for (const auto& [setName, set] : sets)
+            current = current || std::find(set.pageFiles.begin(), set.pageFiles.end(), png) != set.pageFiles.end();
         if (!current) fs::remove(e.path());
     }
     if (!writeFile(dir / "manifest.json", manifestJson(scale, aspects, sets))) {

@@ -16,10 +16,13 @@
 
 #include "app/driver/Autoplay.h"
 #include "content/Scenes.h"
+#include "content/cases/PhoneModels.h"
+#include "content/modes/ModeTable.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/render/PictureUses.h"
 #include "engine/render/RasterSize.h"
 #include "engine/runtime/Engine.h"
+#include "game/shell/GameManager.h"
 
 namespace {
 
@@ -66,8 +69,22 @@ TestWorld::Options worldOptions(const std::string& assets, uint64_t seed) {
     return o;
 }
 
-// Each scene shown on its own for a few seconds, so that one the autoplay never reaches is
-// listed too.
+// Shows the scene on its own for a few seconds (its intro and what it shows at rest).
+void showScene(const std::string& assets, const std::string& name, int phone, Listing& listing) {
+    TestWorld world(worldOptions(assets, 1));
+    Engine::Use use(world.engine());
+    content::registerScenes(world.engine().scenes());
+    GameManager::Instance().selectedPhone = phone;
+    world.load(name);
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        world.step();
+        if (world.engine().scenes().activeName() != name) break;  // handed on: the play covers the rest
+        if (frame % 2 == 0) listing.walk(world.engine());
+    }
+}
+
+// Each scene on its own, so that one the autoplay never reaches is listed too; each mode with
+// every phone model a customer can bring, since a play meets only some of them.
 void showEachScene(const std::string& assets, Listing& listing) {
     std::vector<std::string> names;
     {
@@ -76,15 +93,9 @@ void showEachScene(const std::string& assets, Listing& listing) {
         names = probe.engine().scenes().names();
     }
     for (const std::string& name : names) {
-        TestWorld world(worldOptions(assets, 1));
-        Engine::Use use(world.engine());
-        content::registerScenes(world.engine().scenes());
-        world.load(name);
-        for (int frame = 0; frame < 5 * 60; ++frame) {
-            world.step();
-            if (world.engine().scenes().activeName() != name) break;  // handed on: the play covers the rest
-            listing.walk(world.engine());
-        }
+        const bool mode = content::modeByScene(name) != nullptr;
+        for (int phone = 0; phone < (mode ? static_cast<int>(content::kPhoneModels.size()) : 1); ++phone)
+            showScene(assets, name, phone, listing);
     }
 }
 

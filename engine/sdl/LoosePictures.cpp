@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/sdl/PaddedTexture.h"
 #include "engine/sdl/SdlInit.h"
@@ -33,15 +35,33 @@ SDL_Surface* rgba(SDL_Surface* s) {
 void LoosePictures::clear() {
     for (auto& [key, m] : made_) SDL_DestroyTexture(m.texture);
     made_.clear();
+    files_.clear();
 }
 
 RenderTexture LoosePictures::get(const std::string& fullPath, int width, int height, SpriteFit fit) {
     if (!sdl_ || failed_.count(fullPath)) return {};
     const bool svg = isSvg(fullPath);
+    std::string& bytes = files_[fullPath];
+    if (bytes.empty()) {
+        std::ifstream in(fullPath, std::ios::binary);
+        if (!in) {
+            logError("Picture not found: " + fullPath);
+            failed_.insert(fullPath);
+            return {};
+        }
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // SDL_image leaks a little on text that is no SVG at all; such a file is refused here.
+        if (svg && bytes.find("<svg") == std::string::npos) {
+            logError("Picture could not be read: " + fullPath + " (not an SVG document)");
+            failed_.insert(fullPath);
+            return {};
+        }
+    }
+    auto open = [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
     // An SVG is made at the width the box and fit want, which its shape tells.
     auto aspect = aspects_.find(fullPath);
     if (svg && aspect == aspects_.end()) {
-        SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
+        SDL_RWops* rw = open();
         SDL_Surface* own = rw ? IMG_LoadSizedSVG_RW(rw, 0, 0) : nullptr;
         if (rw) SDL_RWclose(rw);
         if (own && own->w > 0 && own->h > 0)
@@ -59,12 +79,12 @@ RenderTexture LoosePictures::get(const std::string& fullPath, int width, int hei
     auto it = made_.find(key);
     if (it == made_.end()) {
         const auto start = std::chrono::steady_clock::now();
-        SDL_RWops* rw = SDL_RWFromFile(fullPath.c_str(), "rb");
+        SDL_RWops* rw = open();
         SDL_Surface* s = !rw ? nullptr : svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
         if (rw) SDL_RWclose(rw);
         s = rgba(s);
         if (!s || s->w <= 0 || s->h <= 0) {
-            logError("Picture could not be read: " + fullPath + (rw ? std::string(" (") + IMG_GetError() + ")" : " (not found)"));
+            logError("Picture could not be read: " + fullPath + " (" + IMG_GetError() + ")");
             if (s) SDL_FreeSurface(s);
             failed_.insert(fullPath);
             return {};

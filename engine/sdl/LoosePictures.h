@@ -39,6 +39,7 @@ private:
     std::map<std::string, Made> made_;  // by path and box
     std::map<std::string, float> aspects_;  // width / height of SVGs already read
     std::set<std::string> failed_;
+    std::map<std::string, std::string> files_;  // the bytes of each file read
     int rasterisations_ = 0;
     double rasterSeconds_ = 0;
 };

@@ -2,7 +2,9 @@
 #   app -> content -> game -> sdk -> engine   (a layer includes only itself and the layers below)
 #   sdk, game and content never include SDL or SQLite: they talk to the engine;
 #   tools stand apart: they include only tools, and only the tools' own tests include them;
-#   tests and benches may include any layer.
+#   tests and benches may include any layer;
+#   no include climbs folders with "..": each names its file from its layer's root (or is a
+#   neighbour in the same folder), so the rules above see where it points.
 # Run: cmake -D ROOT=<source dir> -P CheckLayers.cmake. Lists each break and fails if any.
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +37,10 @@ foreach(file IN LISTS files)
     string(SUBSTRING "${target}" 1 -1 path)
     set(where "${file}: ${path}")
 
+    if(path MATCHES "(^|/)\\.\\.(/|$)")
+      list(APPEND breaks "${where}: climbs folders with ../ (name the file from its layer root)")
+      continue()
+    endif()
     if(kind STREQUAL "<")
       if(NOT rank EQUAL -1 AND top IN_LIST no_sdl_or_sqlite AND path MATCHES "^(SDL|sqlite3)")
         list(APPEND breaks "${where}: ${top} talks to the engine, not to SDL or SQLite")

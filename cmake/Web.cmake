@@ -1,12 +1,17 @@
 # The browser build (Emscripten; the `web` preset): the game's libraries on the web backend
 # (engine/web) and a folder that any static file server can serve, build/web/site: index.html,
-# the page's scripts, the game's module (casestudio.js and .wasm), the pictures, sounds and
-# fonts, and the manifest the page loads them by.
+# the page's script, the game's module (casestudio.js and .wasm), the packs of pictures, sounds
+# and fonts (packs/), and packs.json, by which the page loads them.
 find_program(CS_NODE node REQUIRED)
 find_program(CS_OPUSENC opusenc REQUIRED)  # the sounds as the page loads them
 set(CS_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+set(CS_STAGE_DIR "${CMAKE_BINARY_DIR}/stage")  # what goes into the packs
+# What each scene draws, listed by a native build (the lister runs the game's own code; see
+# tools/bake/README.md); scripts/web.sh makes it first.
+set(CS_SCENE_PICTURE_LIST "${CMAKE_SOURCE_DIR}/build/release/pictures/scene-pictures.txt" CACHE FILEPATH
+  "The picture lister's list of a native build")
 set(CS_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets")
-set(CS_SOUND_DIR "${CS_SITE_DIR}/sounds")
+set(CS_SOUND_DIR "${CS_STAGE_DIR}/sounds")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # clang 14 keeps coroutines under <experimental/coroutine> (engine/core/Coro.h) and warns that
 # it is deprecated; that is the toolchain speaking, not our code.
@@ -62,17 +67,21 @@ target_link_options(casestudio PRIVATE
   -sEXPORTED_RUNTIME_METHODS=allocateUTF8,UTF8ToString,getValue)
 set_property(TARGET casestudio APPEND PROPERTY LINK_DEPENDS "${web_library}")
 
-# The page and what it loads.
+# The page and what it loads: its scripts as one file, and the pictures, sounds and fonts in packs.
 set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
+set(page_scripts "${CMAKE_SOURCE_DIR}/engine/web/backend.js" "${CMAKE_SOURCE_DIR}/app/web/loader.js"
+  "${CMAKE_SOURCE_DIR}/app/web/page.js")
 add_custom_target(site ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CS_ASSET_DIR}" "${CS_SITE_DIR}/assets"
-  COMMAND ${CMAKE_COMMAND} -E make_directory "${CS_SITE_DIR}/fonts"
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_SITE_DIR}/fonts/"
-  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CMAKE_SOURCE_DIR}/app/web/page.js"
-    "${CMAKE_SOURCE_DIR}/engine/web/backend.js" "${CS_SITE_DIR}/"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${CS_STAGE_DIR}/assets"
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CS_ASSET_DIR}" "${CS_STAGE_DIR}/assets"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CS_STAGE_DIR}/fonts"
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_STAGE_DIR}/fonts/"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CS_SITE_DIR}/"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icon.svg"
+  COMMAND ${CMAKE_COMMAND} -E cat ${page_scripts} > "${CS_SITE_DIR}/page.js"
   COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
-  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/manifest.mjs" "${CS_SITE_DIR}"
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" "${CS_SCENE_PICTURE_LIST}"
   DEPENDS casestudio sounds
   COMMENT "Laying out the web page in ${CS_SITE_DIR}"
   VERBATIM)

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The packs follow what each scene draws, which a native build lists (the release tree's).
+cmake --preset release >/dev/null
+cmake --build --preset release --target pictures -j "$(nproc)"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 case "${1:-build}" in

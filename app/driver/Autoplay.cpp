@@ -22,7 +22,7 @@ Input& input() { return Engine::current().input(); }
 }  // namespace
 
 Autoplay& Autoplay::attach(bool claimDouble, const content::ModeRow* onlyMode) {
-    Scene& keep = Engine::current().scenes().persistent();
+    Scene& keep = Engine::current().scenes().kept();
     keep.live = true;
     Autoplay& a = keep.create("Autoplay").add<Autoplay>();
     a.claimDouble = claimDouble;
@@ -37,7 +37,7 @@ void Autoplay::log(const std::string& what) const { logger().info("Autoplay: " +
 Object* Autoplay::find(const std::string& name) const {
     Engine& e = Engine::current();
     if (Object* o = e.scenes().active().find(name)) return o;
-    return e.scenes().persistent().find(name);
+    return e.scenes().kept().find(name);
 }
 
 bool Autoplay::shown(const std::string& name) const {
@@ -96,7 +96,7 @@ Routine Autoplay::WatchAd() {
     for (;;) {
         auto ad = ads::AdNetwork::current().showing();
         if (!ad) co_return;
-        Object* ads = Engine::current().scenes().persistent().find("AdsCanvas");
+        Object* ads = Engine::current().scenes().kept().find("AdsCanvas");
         Object* close = nullptr;
         if (ads)
             for (const char* name : {"CloseButton", "ContinueButton"}) {

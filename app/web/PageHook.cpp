@@ -22,7 +22,7 @@ cs::Object* findPath(const std::string& path) {
     std::string part;
     std::getline(parts, part, '/');
     cs::Object* o = e.scenes().active().find(part);
-    if (!o) o = e.scenes().persistent().find(part);
+    if (!o) o = e.scenes().kept().find(part);
     while (o && std::getline(parts, part, '/')) o = o->findDeep(part);
     return o;
 }

@@ -1,4 +1,4 @@
-// The page around the game: loads every file the game needs with a progress bar, lays the
+// The page around the game: loads the first scene's packs with a progress bar, lays the
 // canvas out as a portrait 9:16 screen (letterboxed where the window has another shape), passes
 // the tab's visibility on, starts the game's module and offers `window.caseStudio`, through
 // which a test script finds what is on screen and taps like a player.
@@ -39,83 +39,20 @@
     loading.setAttribute('aria-valuenow', String(percent));
   }
 
-  async function fetchAll(files, onBytes) {
-    const results = new Map();
-    let next = 0;
-    async function worker() {
-      while (next < files.length) {
-        const file = files[next++];
-        const response = await fetch(file.path);
-        if (!response.ok) throw new Error(`${file.path}: ${response.status}`);
-        const reader = response.body.getReader();
-        const chunks = [];
-        let length = 0;
-        for (;;) {
-          const { done, value } = await reader.read();
-          if (done) break;
-          chunks.push(value);
-          length += value.length;
-          onBytes(value.length);
-        }
-        const bytes = new Uint8Array(length);
-        let at = 0;
-        for (const c of chunks) {
-          bytes.set(c, at);
-          at += c.length;
-        }
-        results.set(file.path, bytes);
-      }
-    }
-    await Promise.all(Array.from({ length: 6 }, worker));
-    return results;
-  }
-
-  async function decodeImage(bytes) {
-    const img = new Image();
-    img.src = URL.createObjectURL(new Blob([bytes], { type: 'image/svg+xml' }));
-    await img.decode();
-    return img;
-  }
-
-  // Sounds come as Ogg Opus where the browser plays it, else as WAV; a clip that will not
-  // decode is fetched again as WAV.
-  const opus = !!document.createElement('audio').canPlayType('audio/ogg; codecs=opus');
-  const chosen = (f) => (f.kind === 'sound' && opus && f.opus ? { ...f, ...f.opus } : f);
-
-  async function decodeSound(audio, f, data) {
-    try {
-      return await audio.decodeAudioData(data.buffer.slice(0));
-    } catch (e) {
-      if (!f.opus) throw e;
-      const wav = await fetch(f.path.replace(/\.opus$/, '.wav'));
-      return audio.decodeAudioData(await wav.arrayBuffer());
-    }
-  }
-
+  // The first scene's packs and the game's code, then the game; the other packs follow while
+  // it runs (loader.js).
   async function load() {
     marks.start = performance.now();
-    const manifest = await (await fetch('manifest.json', { cache: 'no-cache' })).json();
-    const files = manifest.files.map(chosen);
+    const index = await (await fetch('packs.json', { cache: 'no-cache' })).json();
+    // The code compiles while it arrives and while the packs open.
+    const compiled = WebAssembly.compileStreaming(fetch(index.code))
+      .catch(async () => WebAssembly.compile(await (await fetch(index.code)).arrayBuffer()));
     let received = 0;
-    const total = files.reduce((sum, f) => sum + f.size, 0);
-    const bytes = await fetchAll(files, (n) => showProgress((received += n), total));
-    marks.filesLoaded = performance.now();
-    status.textContent = 'Getting ready\u2026';
-    // The game's code compiles while the pictures and sounds decode.
-    const code = files.find((f) => f.kind === 'code');
-    const compiled = WebAssembly.compile(bytes.get(code.path));
-    const audio = csBackend.audioContext();
-    const jobs = files.map(async (f) => {
-      const data = bytes.get(f.path);
-      if (f.kind === 'image') csBackend.assets.images.set(f.name, await decodeImage(data));
-      else if (f.kind === 'sound' && audio) csBackend.assets.sounds.set(f.name, await decodeSound(audio, f, data));
-      else if (f.kind === 'font') {
-        const face = new FontFace(f.family, data, { weight: String(f.weight) });
-        document.fonts.add(await face.load());
-      }
-    });
-    await Promise.all(jobs);
-    marks.decoded = performance.now();
+    const total = csLoader.bytesOf(index.firstScene) || 1;
+    csLoader.start(index, (n) => showProgress((received += n), total));
+    showProgress(0, csLoader.bytesOf(index.firstScene));
+    await csLoader.whenScene(index.firstScene);
+    marks.firstPack = performance.now();
     const module = await compiled;
     marks.compiled = performance.now();
     // `?seed=N` fixes the game's random source, for a run that can be repeated.
@@ -130,13 +67,15 @@
       printErr: (text) => console.error(text),
     };
     const script = document.createElement('script');
-    script.src = manifest.module;
+    script.src = index.module;
     document.body.appendChild(script);
   }
 
   // ---- the game's calls (library.js) ----
   window.csPage = {
     layout,
+    sceneReady: (scene) => csLoader.sceneReady(scene),
+    wantScene: (scene) => csLoader.want(scene),
     ready() {
       marks.firstFrame = performance.now();
       running = true;

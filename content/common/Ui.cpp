@@ -51,7 +51,7 @@ Node Node::pill(const std::string& name, const std::string& colour, const std::s
 
 const Node& Node::at(float x, float y) const {
     o_->rect();
-    o_->setAnchoredPosition({x, y});
+    o_->setAnchorOffset({x, y});
     return *this;
 }
 

@@ -129,8 +129,8 @@ void buildPaints(AcrylicScene& acrylic, Node canvas) {
 Object& buildGlitterLayer(const CaseParts& phone, const AcrylicImages& images) {
     Node holder(*phone.phoneCase->parent());
     Node layer = holder.image("GlitterLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    phone.shine->setAsLastSibling();
-    phone.stickers->setAsLastSibling();
+    phone.shine->moveToFront();
+    phone.stickers->moveToFront();
     auto picture = std::make_shared<Texture>(kCanvasWidth, kCanvasHeight);
     picture->debugName = "glitter";
     Node landed = layer.group("LandedGlitter", kCanvasWidth, kCanvasHeight);
@@ -236,7 +236,7 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         buildPaints(acrylic, parts.canvas);
         buildGlitter(acrylic, parts, images);
         buildBrush(acrylic, parts.canvas);
-        acrylic.selectedColorDip->setAsLastSibling();  // the bristles dip behind the pot's rim
+        acrylic.selectedColorDip->moveToFront();  // the bristles dip behind the pot's rim
         buildPrompt(acrylic, parts.canvas);
     });
 }

@@ -73,7 +73,7 @@ void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& 
         hint->tools.emplace_back(tool);
     }
     hint->over = &caseHolder;
-    mode.dragIndicator->setAsLastSibling();
+    mode.dragIndicator->moveToFront();
 }
 
 }  // namespace
@@ -89,9 +89,9 @@ Object& dressCase(CaseParts& c, int phone) {
 }
 
 void raiseCaseTop(CaseParts& c) {
-    c.phoneCase->setAsLastSibling();
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
+    c.phoneCase->moveToFront();
+    c.shine->moveToFront();
+    c.stickers->moveToFront();
 }
 
 Node otherCaseHolder(Node canvas, int phone) {

@@ -50,7 +50,7 @@ GestureHint::Pose GestureHint::poseAt(float t, Vec3 grip, Vec3 centre, Vec2 half
 
 Vec3 GestureHint::fingertip() const {
     const Rect hand = object().localRect();
-    return object().transformPoint({hand.x + hand.w / 2 + kTipX * hand.w, hand.y + hand.h / 2 + kTipY * hand.h, 0});
+    return object().localToWorld({hand.x + hand.w / 2 + kTipX * hand.w, hand.y + hand.h / 2 + kTipY * hand.h, 0});
 }
 
 void GestureHint::onEnable() {
@@ -85,17 +85,17 @@ void GestureHint::onUpdate() {
     t_ += dt;
 
     const Rect body = over->localRect();
-    const Vec3 centre = over->transformPoint({body.x + body.w / 2, body.y + body.h / 2, 0});
-    const Vec3 right = over->transformPoint({body.x + body.w, body.y + body.h / 2, 0});
-    const Vec3 top = over->transformPoint({body.x + body.w / 2, body.y + body.h, 0});
+    const Vec3 centre = over->localToWorld({body.x + body.w / 2, body.y + body.h / 2, 0});
+    const Vec3 right = over->localToWorld({body.x + body.w, body.y + body.h / 2, 0});
+    const Vec3 top = over->localToWorld({body.x + body.w / 2, body.y + body.h, 0});
     const Vec2 half{std::abs(right.x - centre.x), std::abs(top.y - centre.y)};
     const Pose pose = poseAt(t_, tool->position(), centre, half);
 
     // The picture is placed so that its fingertip is at the pose's point.
     const float scale = 1 - (1 - kPressedScale) * pose.pressed;
     object().setLocalScale({scale, scale, 1});
-    const Vec3 tipLocal = parent->inverseTransformPoint(pose.tip);
-    const Vec3 tipNow = parent->inverseTransformPoint(fingertip());
+    const Vec3 tipLocal = parent->worldToLocal(pose.tip);
+    const Vec3 tipNow = parent->worldToLocal(fingertip());
     object().setLocalPosition(object().localPosition() + Vec3{tipLocal.x - tipNow.x, tipLocal.y - tipNow.y, 0});
     fade->alpha = pose.opacity;
 }

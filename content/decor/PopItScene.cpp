@@ -120,9 +120,9 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     layers.paintLayer = &c.phoneCase.object();
     layers.stickerLayer = &c.stickers.object();
     addBubbles(Node(holder), layers, phone);
-    c.shine->setAsLastSibling();
-    c.stickers->setAsLastSibling();
-    layers.Pointer->setAsLastSibling();
+    c.shine->moveToFront();
+    c.stickers->moveToFront();
+    layers.Pointer->moveToFront();
     holder.setVisible(false);  // the scene's start shows it
     popit.phoneCases[static_cast<size_t>(phone)] = &holder;
 
@@ -143,7 +143,7 @@ void addOtherCase(PopIt& popit, Node canvas, int phone) {
     addBubbles(holder, layers, phone);
     Node stickers = finishOtherCase(holder, phone);
     layers.stickerLayer = &stickers.object();
-    layers.Pointer->setAsLastSibling();
+    layers.Pointer->moveToFront();
     holder.active(false);
     popit.phoneCases[static_cast<size_t>(phone)] = &holder.object();
 }

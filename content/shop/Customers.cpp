@@ -43,7 +43,7 @@ void buildCustomer(Object& root, int n) {
     anim.driver = [look, body, happy, sad](Animator& a, float) {
         look->sprite = Sprite(a.integer("Happy") == 1 ? happy : sad);
         // A gentle bob keeps the figure alive while it waits.
-        body->setAnchoredPosition({0, 4.f * std::sin(a.stateTime() * 2.6f)});
+        body->setAnchorOffset({0, 4.f * std::sin(a.stateTime() * 2.6f)});
     };
 
     Customer& c = root.add<Customer>();

@@ -153,7 +153,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     days->rect().anchorMin = {0.5f, 1};
     days->rect().anchorMax = {0.5f, 1};
     days->rect().pivot = {0.5f, 1};
-    days->setAnchoredPosition({0, 0});
+    days->setAnchorOffset({0, 0});
     GridLayout& grid = days->add<GridLayout>();
     grid.cellSize = {kCellW, kCellH};
     grid.spacing = {kGap, kGap};

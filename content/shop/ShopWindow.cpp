@@ -104,7 +104,7 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
     row->rect().anchorMin = {0, 0.5f};
     row->rect().anchorMax = {0, 0.5f};
     row->rect().pivot = {0, 0.5f};
-    row->setAnchoredPosition({0, 0});
+    row->setAnchorOffset({0, 0});
     GridLayout& grid = row->add<GridLayout>();
     grid.cellSize = {kSlot, 170};
     grid.columnCount = static_cast<int>(std::size(kWindowItems));

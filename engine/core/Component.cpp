@@ -11,8 +11,8 @@ void Component::setEnabled(bool on) {
     if (object_) object_->noteTreeChange();
     if (!object_ || !object_->scene() || !object_->scene()->live || !object_->visibleInTree()) return;
     if (on && !enableCalled_) {
-        if (!awoken_) {
-            awoken_ = true;
+        if (!created_) {
+            created_ = true;
             onCreate();
         }
         enableCalled_ = true;

@@ -89,7 +89,7 @@ private:
     friend class Engine;
     Object* object_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
     ComponentKinds kinds_ = 0;

@@ -77,7 +77,7 @@ int Object::siblingIndex() const {
     return 0;
 }
 
-void Object::setAsLastSibling() {
+void Object::moveToFront() {
     if (!parent_) return;
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == this; });
@@ -92,12 +92,12 @@ Object& Object::addChild(const std::string& childName) { return adopt(std::make_
 
 Object& Object::adopt(std::unique_ptr<Object> child) {
     Object& c = *child;
-    bool wasLive = c.awoken_;
+    bool wasLive = c.created_;
     c.parent_ = this;
     children_.push_back(std::move(child));
     c.attachTo(scene_);
     noteTreeChange();
-    if (!wasLive && scene_ && scene_->live && c.visibleInTree()) c.runAwake();
+    if (!wasLive && scene_ && scene_->live && c.visibleInTree()) c.runCreate();
     return c;
 }
 
@@ -170,13 +170,13 @@ void Object::setVisible(bool on) {
 
 void Object::activate() {
     if (!scene_ || !scene_->live) return;
-    if (!awoken_) {
-        runAwake();
+    if (!created_) {
+        runCreate();
         return;
     }
     for (auto& c : components_) {
-        if (!c->awoken_) {
-            c->awoken_ = true;
+        if (!c->created_) {
+            c->created_ = true;
             c->onCreate();
         }
         if (c->enabled_ && !c->enableCalled_ && c->alive()) {
@@ -200,13 +200,13 @@ void Object::deactivate() {
         if (children_[i]->visibleSelf_) children_[i]->deactivate();
 }
 
-void Object::runAwake() {
-    awoken_ = true;
+void Object::runCreate() {
+    created_ = true;
     // Components added while onCreate runs are entered by enterComponent, so iterate by index.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (!c.awoken_) {
-            c.awoken_ = true;
+        if (!c.created_) {
+            c.created_ = true;
             c.onCreate();
         }
         if (c.enabled_ && !c.enableCalled_ && c.alive() && visibleInTree()) {
@@ -215,13 +215,13 @@ void Object::runAwake() {
         }
     }
     for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->visibleSelf_ && !children_[i]->awoken_) children_[i]->runAwake();
+        if (children_[i]->visibleSelf_ && !children_[i]->created_) children_[i]->runCreate();
 }
 
 void Object::enterComponent(Component& c) {
     noteTreeChange();
     if (scene_ && scene_->live && visibleInTree()) {
-        c.awoken_ = true;
+        c.created_ = true;
         c.onCreate();
         if (c.enabled_ && c.alive()) {
             c.enableCalled_ = true;
@@ -238,7 +238,7 @@ void Object::runDestroy() {
             c->enableCalled_ = false;
             c->onDisable();
         }
-        if (c->awoken_) c->onDestroy();
+        if (c->created_) c->onDestroy();
     }
     for (auto& c : components_) c->markDead();
     markDead();
@@ -296,9 +296,9 @@ Vec2 Object::worldScale() const {
     return s;
 }
 
-Vec3 Object::transformPoint(Vec3 local) const { return worldMatrix(this).WorldTransform::apply(local); }
+Vec3 Object::localToWorld(Vec3 local) const { return worldMatrix(this).WorldTransform::apply(local); }
 
-Vec3 Object::inverseTransformPoint(Vec3 world) const { return worldMatrix(this).applyInverse(world); }
+Vec3 Object::worldToLocal(Vec3 world) const { return worldMatrix(this).applyInverse(world); }
 
 WorldTransform Object::worldTransform() const { return worldMatrix(this); }
 
@@ -329,9 +329,9 @@ Vec2 anchorReference(const Object& o) {
 }
 }  // namespace
 
-Vec2 Object::anchoredPosition() const { return localPos_.xy() - anchorReference(*this); }
+Vec2 Object::anchorOffset() const { return localPos_.xy() - anchorReference(*this); }
 
-void Object::setAnchoredPosition(Vec2 p) {
+void Object::setAnchorOffset(Vec2 p) {
     Vec2 ref = anchorReference(*this);
     localPos_.x = p.x + ref.x;
     localPos_.y = p.y + ref.y;

@@ -50,7 +50,7 @@ public:
     Object* find(const std::string& childName) const;   // direct child by name
     Object* findDeep(const std::string& descendantName);  // this or any descendant by name
     int siblingIndex() const;
-    void setAsLastSibling();
+    void moveToFront();
 
     // Adds a new child (built in place) and returns it.
     Object& addChild(const std::string& childName);
@@ -71,7 +71,7 @@ public:
     template <class T>
     T* get() const;
     template <class T>
-    T* getInChildren() const;  // this or any descendant, depth first
+    T* getDeep() const;  // this or any descendant, depth first
     template <class T>
     std::vector<T*> getAll() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -94,8 +94,8 @@ public:
     void setRotation(float worldDeg);
     Vec2 worldScale() const;
     // Point conversions between this object's local space and the world.
-    Vec3 transformPoint(Vec3 local) const;
-    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 localToWorld(Vec3 local) const;
+    Vec3 worldToLocal(Vec3 world) const;
     WorldTransform worldTransform() const;
 
     // ---- rectangle (canvas elements) ----
@@ -104,21 +104,20 @@ public:
     const RectData& rect() const { return rect_; }
     Vec2 rectSize() const;                 // width and height in local units
     Rect localRect() const;                // the rectangle around the pivot, local units
-    Vec2 anchoredPosition() const;
-    void setAnchoredPosition(Vec2 p);
-    Vec3 anchoredPosition3D() const { Vec2 a = anchoredPosition(); return {a.x, a.y, localPos_.z}; }
-    void setAnchoredPosition3D(Vec3 p) { setAnchoredPosition(p.xy()); localPos_.z = p.z; }
+    Vec2 anchorOffset() const;
+    void setAnchorOffset(Vec2 p);
+    Vec3 anchorOffset3D() const { Vec2 a = anchorOffset(); return {a.x, a.y, localPos_.z}; }
+    void setAnchorOffset3D(Vec3 p) { setAnchorOffset(p.xy()); localPos_.z = p.z; }
     void setSize(Vec2 size);               // sets sizeOffset so the rectangle has this size
 
     // ---- scene ----
     Scene* scene() const { return scene_; }
-    bool keepAcrossLoads = false;
     std::shared_ptr<Prefab> prefab;  // the template this object was built from, if any
     int drawOrder = 0;            // canvases and world sprites: draw order
 
     // Engine internals.
     void attachTo(Scene* scene);
-    void runAwake();   // created: onCreate and onEnable for active components, recursively
+    void runCreate();   // created: onCreate and onEnable for active components, recursively
     void runDestroy(); // onDestroy for all, recursively, then marks everything dead
     void collectActive(std::vector<Component*>& out);
     // Tells the scene that what its trees hold changed (see Scene::noteChange).
@@ -135,7 +134,7 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool visibleSelf_ = true;
-    bool awoken_ = false;
+    bool created_ = false;
 
     Vec3 localPos_{};
     float localRot_ = 0;
@@ -179,10 +178,10 @@ T* Object::get() const {
 }
 
 template <class T>
-T* Object::getInChildren() const {
+T* Object::getDeep() const {
     if (T* t = get<T>()) return t;
     for (auto& ch : children_)
-        if (T* t = ch->getInChildren<T>()) return t;
+        if (T* t = ch->getDeep<T>()) return t;
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ Object& Scene::adoptRoot(std::unique_ptr<Object> root) {
     roots_.push_back(std::move(root));
     r.attachTo(this);
     noteChange();
-    if (live && r.visibleSelf()) r.runAwake();
+    if (live && r.visibleSelf()) r.runCreate();
     return r;
 }
 

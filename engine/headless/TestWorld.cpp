@@ -47,7 +47,7 @@ void TestWorld::loadFixture(std::function<void(Scene&)> build, const std::string
 
 Object* TestWorld::find(const std::string& objectName) {
     if (Object* o = engine_->scenes().active().find(objectName)) return o;
-    return engine_->scenes().persistent().find(objectName);
+    return engine_->scenes().kept().find(objectName);
 }
 
 void TestWorld::step(int frames) {

@@ -40,7 +40,7 @@ void collect(const Object& o, std::vector<DrawItem>& out) {
 
 DrawList::Counts drawScene(Engine& engine, Renderer& renderer, bool leaveOutHidden) {
     std::vector<DrawItem> items;
-    for (Scene* s : {&engine.scenes().active(), &engine.scenes().persistent()})
+    for (Scene* s : {&engine.scenes().active(), &engine.scenes().kept()})
         for (const auto& root : s->roots()) collect(*root, items);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
 

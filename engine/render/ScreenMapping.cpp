@@ -6,7 +6,7 @@
 namespace cs {
 
 ScreenMapping ScreenMapping::of(const Object& object, const Camera& camera) {
-    auto screen = [&](float x, float y) { return camera.worldToScreen(object.transformPoint({x, y, 0})).xy(); };
+    auto screen = [&](float x, float y) { return camera.worldToScreen(object.localToWorld({x, y, 0})).xy(); };
     Vec2 o = screen(0, 0);
     return {o, screen(1, 0) - o, screen(0, 1) - o};
 }

@@ -104,7 +104,7 @@ void Engine::startAndUpdate() {
     // for the next frame. Only components with an update of their own are called for it. While
     // the trees stay as they were when the lists were taken, every component on them is still
     // live; once something changed, each is looked at before it is called.
-    auto stamp = [this] { return LiveComponents::stampOf(scenes_.active(), scenes_.persistent()); };
+    auto stamp = [this] { return LiveComponents::stampOf(scenes_.active(), scenes_.kept()); };
     const LiveComponents::Stamp taken = stamp();
     auto stillLive = [&](Component* c) { return stamp() == taken || (c->alive() && c->isLive()); };
     std::vector<Component*> updating = std::move(updateList_);
@@ -201,7 +201,7 @@ void Engine::endOfFrame() {
                 comp.enableCalled_ = false;
                 comp.onDisable();
             }
-            if (comp.awoken_) comp.onDestroy();
+            if (comp.created_) comp.onDestroy();
             comp.markDead();
             comp.object().noteTreeChange();
         }

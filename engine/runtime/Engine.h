@@ -45,7 +45,7 @@ struct EngineConfig {
 //   2. input: the queued pointer events, then user-interface and world pointer events and
 //      the back key, in the order they came
 //   3. fixed-step physics and trigger contacts
-//   4. Start of components that have not started, then Update of every active component
+//   4. onStart of components that have not started, then onUpdate of every active component
 //   5. routines
 //   6. delayed calls and tweens
 //   7. end of frame: destroys, then a pending scene load
@@ -122,10 +122,10 @@ public:
     std::vector<Component*> activeComponents();
     // The same list, kept from one call to the next while the trees do not change (see
     // LiveComponents). Valid until the trees change: copy it before calling game code.
-    const std::vector<Component*>& liveComponents() { return live_.all(scenes_.active(), scenes_.persistent()); }
+    const std::vector<Component*>& liveComponents() { return live_.all(scenes_.active(), scenes_.kept()); }
     // The live components of one kind (the colliders, the canvases), in the same order.
     const std::vector<Component*>& liveComponents(ComponentKind kind) {
-        return live_.ofKind(scenes_.active(), scenes_.persistent(), kind);
+        return live_.ofKind(scenes_.active(), scenes_.kept(), kind);
     }
     const LiveComponents& liveRegistry() const { return live_; }
 

@@ -50,27 +50,25 @@ void SceneManager::loadNow(const std::string& name) {
     // onCreate for the whole scene once it is built, so that references set by the builder are in place.
     for (size_t i = 0; i < active_->roots().size(); ++i) {
         Object& root = *active_->roots()[i];
-        if (root.visibleSelf()) root.runAwake();
+        if (root.visibleSelf()) root.runCreate();
     }
 }
 
 void SceneManager::markKeptAcrossScenes(Object& root) {
-    if (root.scene() == persistent_.get() || !root.scene()) return;
-    persistent_->live = true;
+    if (root.scene() == kept_.get() || !root.scene()) return;
+    kept_->live = true;
     auto owned = root.scene()->releaseRoot(root);
     if (!owned) return;
-    Object& r = *owned;
-    persistent_->adoptRoot(std::move(owned));
-    r.keepAcrossLoads = true;
+    kept_->adoptRoot(std::move(owned));
 }
 
 void SceneManager::destroyAll() {
-    for (Scene* s : {active_.get(), persistent_.get()}) {
+    for (Scene* s : {active_.get(), kept_.get()}) {
         if (!s) continue;
         for (auto& root : s->roots()) root->runDestroy();
     }
     active_ = std::make_unique<Scene>("");
-    persistent_ = std::make_unique<Scene>("Kept");
+    kept_ = std::make_unique<Scene>("Kept");
 }
 
 void keepAcrossScenes(Object& object) {

@@ -25,8 +25,9 @@ public:
     void load(const std::string& name);
     const std::string& activeName() const { return active_->name; }
     Scene& active() { return *active_; }
-    Scene& persistent() { return *persistent_; }
+    Scene& kept() { return *kept_; }
     bool loadPending() const { return !pending_.empty(); }
+    const std::string& pendingName() const { return pending_; }
     // While `waits` says so, a load asked for stays pending and the scene on show goes on: a
     // window lets the next scene's pictures, asked for when its load was announced, finish
     // coming in first. Without a gate a load applies at the end of the frame that asked for it.
@@ -48,7 +49,7 @@ public:
 private:
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
-    std::unique_ptr<Scene> persistent_ = std::make_unique<Scene>("Kept");
+    std::unique_ptr<Scene> kept_ = std::make_unique<Scene>("Kept");
     std::string pending_;
     std::function<bool()> gate_;
     uint64_t loads_ = 0;

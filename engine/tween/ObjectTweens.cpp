@@ -86,7 +86,7 @@ Tween& localMove(Object& o, Vec3 localTo, float duration) {
     return property(o, &Object::localPosition, &Object::setLocalPosition, localTo, duration);
 }
 Tween& anchorMove(Object& o, Vec2 anchoredTo, float duration) {
-    return property(o, &Object::anchoredPosition, &Object::setAnchoredPosition, anchoredTo, duration);
+    return property(o, &Object::anchorOffset, &Object::setAnchorOffset, anchoredTo, duration);
 }
 Tween& scale(Object& o, Vec3 to, float duration) {
     return property(o, &Object::localScale, &Object::setLocalScale, to, duration);

@@ -34,7 +34,7 @@ bool routeBackKey(Engine& engine) {
     std::vector<Object*> canvases = canvasesInDrawOrder(engine);
     for (size_t i = canvases.size(); i-- > 0;) collect(*canvases[i], handlers);
     // Then what lies outside the canvases: the roots that hold no canvas of their own.
-    for (Scene* s : {&engine.scenes().persistent(), &engine.scenes().active()})
+    for (Scene* s : {&engine.scenes().kept(), &engine.scenes().active()})
         for (size_t i = s->roots().size(); i-- > 0;) {
             Object& root = *s->roots()[i];
             std::vector<Ref<Component>> mine;

@@ -17,7 +17,7 @@ bool ScrollView::extents(int axis, float& contentMin, float& contentSize, float&
     float lo = 0, hi = 0;
     bool first = true;
     for (Vec2 corner : {Vec2{cr.x, cr.y}, Vec2{cr.x + cr.w, cr.y}, Vec2{cr.x, cr.y + cr.h}, Vec2{cr.x + cr.w, cr.y + cr.h}}) {
-        Vec3 inView = v.inverseTransformPoint(c->transformPoint({corner, 0}));
+        Vec3 inView = v.worldToLocal(c->localToWorld({corner, 0}));
         float k = axis == 0 ? inView.x : inView.y;
         lo = first ? k : std::min(lo, k);
         hi = first ? k : std::max(hi, k);
@@ -53,7 +53,7 @@ void ScrollView::shiftContent(int axis, float viewUnits) {
     if (!c || viewUnits == 0) return;
     Object& v = view();
     Vec3 step = axis == 0 ? Vec3{viewUnits, 0, 0} : Vec3{0, viewUnits, 0};
-    Vec3 worldStep = v.transformPoint(step) - v.transformPoint({0, 0, 0});
+    Vec3 worldStep = v.localToWorld(step) - v.localToWorld({0, 0, 0});
     c->setPosition(c->position() + worldStep);
 }
 
@@ -76,7 +76,7 @@ void ScrollView::onDrag(PointerEvent& e) {
     Object& v = view();
     Vec3 from = cam.screenToWorld({e.position.x - e.delta.x, e.position.y - e.delta.y, 0});
     Vec3 to = cam.screenToWorld({e.position.x, e.position.y, 0});
-    Vec3 d = v.inverseTransformPoint(to) - v.inverseTransformPoint(from);
+    Vec3 d = v.worldToLocal(to) - v.worldToLocal(from);
     if (horizontal) scrollBy(0, d.x);
     if (vertical) scrollBy(1, d.y);
 }

@@ -31,7 +31,7 @@ Object* hitIn(Object& o, Vec3 world) {
     const auto& kids = o.children();
     for (size_t i = kids.size(); i-- > 0;)
         if (Object* h = hitIn(*kids[i], world)) return h;
-    if (takesRaycasts(o) && o.localRect().contains(o.inverseTransformPoint(world).xy())) return &o;
+    if (takesRaycasts(o) && o.localRect().contains(o.worldToLocal(world).xy())) return &o;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/web/WebBridge.h"
 
 namespace cs::web {
@@ -18,9 +19,16 @@ WebApp::WebApp(Engine& engine) : engine_(engine) {
     thePage = this;
     engine_.setRenderer(&renderer_);
     if (renderer_.ok()) csPageLayout();
+    engine_.scenes().setLoadGate([this] {
+        const std::string& next = engine_.scenes().pendingName();
+        if (csPageSceneReady(next.c_str())) return false;
+        csPageWantScene(next.c_str());
+        return true;
+    });
 }
 
 WebApp::~WebApp() {
+    engine_.scenes().setLoadGate({});
     if (thePage == this) thePage = nullptr;
     if (engine_.renderer() == &renderer_) engine_.setRenderer(nullptr);
 }
@@ -56,6 +64,11 @@ void WebApp::setHidden(bool hidden) {
 }
 
 void WebApp::frame() {
+    SceneManager& scenes = engine_.scenes();
+    if (scenes.announcements() != announcementsSeen_) {
+        announcementsSeen_ = scenes.announcements();
+        csPageWantScene(scenes.announced().c_str());
+    }
     double now = emscripten_get_now() / 1000.0;
     double elapsed = last_ < 0 ? kStep : now - last_;
     last_ = now;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/web/WebRenderer.h"
 
 namespace cs {
@@ -8,8 +10,10 @@ class Engine;
 namespace cs::web {
 
 // The page's frame loop: one pass per animation frame of the browser, fixed 60 Hz steps, one
-// render, then the page's own per-frame work. The page tells it the canvas size, the pointer and whether the tab is hidden (which
-// pauses the engine as a minimised window does on the desktop). One app per page.
+// render, then the page's own per-frame work. The page tells it the canvas size, the pointer and
+// whether the tab is hidden (which pauses the engine as a minimised window does on the desktop).
+// A scene load waits, the scene on show going on, until the packs the new scene draws from are
+// open; an announced load has its packs fetched next. One app per page.
 class WebApp {
 public:
     explicit WebApp(Engine& engine);
@@ -39,6 +43,7 @@ private:
     double accumulator_ = 0;
     bool pointerDown_ = false;
     bool ready_ = false;
+    uint64_t announcementsSeen_ = 0;
 };
 
 }  // namespace cs::web

@@ -33,4 +33,6 @@ int csOnline();
 void csPageFrame();  // after every drawn frame: the page's watchers
 void csPageReady();  // the first frame is drawn
 void csPageLayout(); // the page sizes the canvas now and reports it (cs_web_resize)
+int csPageSceneReady(const char* scene);  // every pack the scene draws from is open
+void csPageWantScene(const char* scene);  // its packs are fetched next
 }

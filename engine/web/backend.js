@@ -1,11 +1,20 @@
 // The browser side of the engine's web backend: drawing with WebGL, pictures rasterised by the
-// browser from the preloaded SVGs, labels set with canvas text in the game's fonts, sound with
-// Web Audio, the save slot in local storage and the page's one pointer. The game's module calls
-// it through library.js; the page's loader fills `assets` before the module starts.
+// browser from the SVGs, labels set with canvas text in the game's fonts, sound with Web Audio,
+// the save slot in local storage and the page's one pointer. The game's module calls it through
+// library.js; the page's loader adds pictures and sounds to `assets` as their packs open.
 'use strict';
 
 const csBackend = (() => {
-  const assets = { images: new Map(), sounds: new Map() };
+  const assets = {
+    images: new Map(),
+    sounds: new Map(),
+    packsToCome: 0,  // the loader's count of packs not open yet
+    addPicture(name, image) { this.images.set(name, image); },
+    addSound(name, buffer) {
+      this.sounds.set(name, buffer);
+      startWaitingLoops(name);
+    },
+  };
 
   // ---- drawing ----
   const STRIDE = 20;  // a vertex: position (2 floats), colour (4 bytes), texture coordinate (2 floats)
@@ -198,6 +207,21 @@ const csBackend = (() => {
     return r;
   }
 
+  // A picture file's bytes as something drawImage takes. An SVG is parsed into an image (the
+  // browser rasterises it when it is drawn); the image is decoded before it is used, so that
+  // the first frame that shows it does not wait.
+  async function decodePicture(bytes, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    try {
+      const img = new Image();
+      img.src = url;
+      await img.decode();
+      return img;
+    } finally {
+      URL.revokeObjectURL(url);
+    }
+  }
+
   function endFrame(n) {
     frame = n;
     if (n % 60 !== 0) return;
@@ -303,15 +327,41 @@ const csBackend = (() => {
     if (!audioPaused && ctx.state !== 'running') ctx.resume();
   }
 
+  // A loop asked for before its pack is open (the shop's music at the start) starts when its
+  // clip arrives; a short clip asked for then is let go unheard.
+  const waitingLoops = new Map();  // voice -> { clip, volume }
+
+  function startWaitingLoops(clip) {
+    for (const [id, w] of waitingLoops)
+      if (w.clip === clip) {
+        waitingLoops.delete(id);
+        voices.delete(id);
+        start(id, clip, w.volume, true);
+      }
+  }
+
   function play(clip, volume, loop) {
     const ctx = audioContext();
-    const buffer = assets.sounds.get(clip);
-    if (!ctx || !buffer) return 0;
+    if (!ctx) return 0;
     const id = nextVoice++;
+    if (!assets.sounds.has(clip)) {
+      if (!assets.packsToCome) return 0;  // no pack brings it: not found
+      if (!loop) return id;  // a voice that has already ended
+      waitingLoops.set(id, { clip, volume });
+      voices.set(id, { waiting: true });
+      return id;
+    }
+    start(id, clip, volume, loop);
+    return id;
+  }
+
+  function start(id, clip, volume, loop) {
+    const ctx = audioContext();
+    const buffer = assets.sounds.get(clip);
     if (ctx.state !== 'running' && !loop) {
       const timer = setTimeout(() => voices.delete(id), buffer.duration * 1000);
       voices.set(id, { timer });
-      return id;
+      return;
     }
     const source = ctx.createBufferSource();
     const gain = ctx.createGain();
@@ -322,13 +372,13 @@ const csBackend = (() => {
     source.onended = () => voices.delete(id);
     source.start();
     voices.set(id, { source, gain });
-    return id;
   }
 
   function stop(id) {
     const v = voices.get(id);
     if (!v) return;
     voices.delete(id);
+    waitingLoops.delete(id);
     if (v.timer) clearTimeout(v.timer);
     if (v.source) {
       v.source.onended = null;
@@ -340,6 +390,7 @@ const csBackend = (() => {
   function setVolume(id, volume) {
     const v = voices.get(id);
     if (v && v.gain) v.gain.gain.value = volume;
+    if (waitingLoops.has(id)) waitingLoops.get(id).volume = volume;
   }
 
   function pauseAudio(paused) {
@@ -403,7 +454,7 @@ const csBackend = (() => {
   }
 
   return {
-    assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, endFrame, text,
+    assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, decodePicture, endFrame, text,
     audioContext, unlockAudio, play, stop, setVolume, pauseAudio,
     isPlaying: (id) => voices.has(id),
     storageRead, storageWrite, bindPointer, size,

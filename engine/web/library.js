@@ -56,4 +56,8 @@ mergeInto(LibraryManager.library, {
   csPageFrame: function () { if (window.csPage) window.csPage.afterFrame(); },
   csPageReady: function () { if (window.csPage) window.csPage.ready(); },
   csPageLayout: function () { if (window.csPage) window.csPage.layout(); },
+  csPageSceneReady: function (scene) {
+    return !window.csPage || window.csPage.sceneReady(UTF8ToString(scene)) ? 1 : 0;
+  },
+  csPageWantScene: function (scene) { if (window.csPage) window.csPage.wantScene(UTF8ToString(scene)); },
 });

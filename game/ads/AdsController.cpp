@@ -15,6 +15,7 @@ namespace cs {
 
 PerEngine<Ref<AdsController>> AdsController::Instance;
 PerEngine<bool> AdsController::isPausedDueToAd;
+PerEngine<uint64_t> AdsController::pauseHolds_;
 
 AdsController::AdsController()
     : appOpenAd(*this, kAppOpenFormat, [this] { return unitFor(kAppOpenFormat); }),
@@ -123,9 +124,18 @@ void AdsController::onPause(bool paused) {
 
 void AdsController::CallDelay() { releasePauseAfterASecond(*this); }
 
+void AdsController::holdPause() {
+    isPausedDueToAd = true;
+    ++pauseHolds_.value();
+}
+
 void AdsController::releasePauseAfterASecond(const Lifetime& owner) {
-    // Each release waits its own second; an earlier one may clear the flag first.
-    Engine::current().delayedCall(1.0, false, [] { isPausedDueToAd = false; }, owner.token());
+    // Each release waits its own second. One that an ad opened after (an interstitial right
+    // after a rewarded video) leaves the flag to that ad's own release.
+    const uint64_t holds = pauseHolds_;
+    Engine::current().delayedCall(1.0, false, [holds] {
+        if (pauseHolds_.value() == holds) isPausedDueToAd = false;
+    }, owner.token());
 }
 
 void AdsController::ReleaseAppOpen() { CallDelay(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,10 +84,17 @@ public:
     // else the configured unit.
     std::string unitFor(const AdFormat& format) const;
     static ads::AdUnitRequest CreateAdRequest() { return {}; }
-    // Clears the pause flag one second of game time from now, unless owner is gone by then.
+    // Raises the pause flag: a full-screen ad has opened.
+    static void holdPause();
+    // Clears the pause flag one second of game time from now, unless owner is gone by then or
+    // another full-screen ad has opened meanwhile (that one's own close releases it).
     static void releasePauseAfterASecond(const Lifetime& owner);
 
 private:
+    // Counts the openings that raised the pause flag, so that a release knows whether a later ad
+    // holds it now.
+    static PerEngine<uint64_t> pauseHolds_;
+
     void HandleInitCompleteAction(const ads::StartReport& report);
     void PrintStatus(const std::string& message);
     void CallDelay();

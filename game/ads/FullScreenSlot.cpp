@@ -65,7 +65,7 @@ void FullScreenSlot::forget() {
 }
 
 void FullScreenSlot::react(unsigned reactions) {
-    if (reactions & kHoldPause) AdsController::isPausedDueToAd = true;
+    if (reactions & kHoldPause) AdsController::holdPause();
     if (reactions & kResetBackOff) retryAttempt = 0;
     if (reactions & kReload) load();
     if (reactions & kReleasePause) AdsController::releasePauseAfterASecond(keeper_);

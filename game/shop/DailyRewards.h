@@ -40,7 +40,7 @@ public:
             _instance = found;
             return found;
         }
-        Object& holder = Engine::current().scenes().persistent().create("DailyRewards");
+        Object& holder = Engine::current().scenes().kept().create("DailyRewards");
         holder.setVisible(false);
         T& made = holder.add<T>();
         _instance = &made;

@@ -172,6 +172,14 @@ void DailyRewardsInterface::onUpdate() {
     countdown();
 }
 
+// Back in the foreground the calendar has read the device clock again; what it offers now is
+// shown at once, also when the clock was set back (the countdown only notices time running out).
+void DailyRewardsInterface::onPause(bool paused) {
+    if (paused || !dailyRewards) return;
+    dailyRewards->RefreshTime();
+    UpdateUI();
+}
+
 void DailyRewardsInterface::countdown() {
     if (readyToClaim) return;
     TimeSpan left = dailyRewards->GetTimeDifference();

@@ -61,6 +61,7 @@ public:
     void onDisable() override;
     void onStart() override;
     void onUpdate() override;
+    void onPause(bool paused) override;
 
     void UpdateUI();
     void SnapToReward();

@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
+#include "game/presentation/SoundManager.h"
 
 namespace cs {
 
@@ -17,6 +18,12 @@ SettingsStore& store() { return Engine::current().settings(); }
 void setPicture(Object& copy, const Sprite& sprite) {
     if (copy.childCount() < 2) return;
     if (Image* img = copy.child(1).get<Image>()) img->sprite = sprite;
+}
+
+// A full window takes no further copy: what the player sees is what is kept.
+bool displayIsFull(Object* canvas) {
+    ShopWindowDisplay* display = canvas ? canvas->get<ShopWindowDisplay>() : nullptr;
+    return display && display->placedCount() >= ShopWindowDisplay::kMaxItems;
 }
 
 void saveDisplayOf(Object* canvas) {
@@ -74,7 +81,10 @@ void FarmItem::onWorldRelease() {
     if (!hasPlaced) {
         if (y > d) {
             logger().info("case 1");
-            if (cloneTarget && canvasObj) {
+            if (displayIsFull(canvasObj.get())) {
+                logger().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
+                SoundManager::call(&SoundManager::PlayWrongDragSound);
+            } else if (cloneTarget && canvasObj) {
                 Object& copy = clone(cloneTarget, canvasObj.get());
                 copy.setPosition(object().position());
                 copy.setLocalRotation(0);

@@ -52,7 +52,7 @@ private:
 class ShopWindowDisplay : public Component {
 public:
     static constexpr const char* kKey = "ShopWindowItems";
-    static constexpr int kMaxItems = 40;  // a full window; a further drop is not kept
+    static constexpr int kMaxItems = 40;  // a full window; a further drop makes no copy
     std::shared_ptr<Prefab> placedTemplate;
 
     void onStart() override;

@@ -28,7 +28,7 @@ void CanvasDrag::onPress(PointerEvent&) {
 void CanvasDrag::onDrag(PointerEvent& e) {
     if (!is_draggable) return;
     float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
+    if (rect_transform) rect_transform->setAnchorOffset(rect_transform->anchorOffset() + e.delta / scale);
     if (canvas_group) canvas_group->blocksPointer = false;
 }
 

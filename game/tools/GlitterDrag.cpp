@@ -34,7 +34,7 @@ void GlitterDrag::onPress(PointerEvent&) {
 void GlitterDrag::onDrag(PointerEvent& e) {
     if (!is_draggable) return;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchoredPosition(rect_transform->anchoredPosition() + e.delta / scale);
+    if (rect_transform) rect_transform->setAnchorOffset(rect_transform->anchorOffset() + e.delta / scale);
     if (canvas_group) canvas_group->blocksPointer = false;
     if (tool_sound && !tool_sound->isPlaying()) tool_sound->play();
 }

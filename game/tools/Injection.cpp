@@ -20,7 +20,7 @@ Image* Injection::fillOf(Object& cell) {
 
 void Injection::onPress(PointerEvent&) {
     if (!is_draggable) return;
-    if (startRectTransform) startRectTransform->setAnchoredPosition(rectTransform->anchoredPosition());
+    if (startRectTransform) startRectTransform->setAnchorOffset(rectTransform->anchorOffset());
     SoundManager::call(&SoundManager::PlayPickupSound);
     // Lifted a little while held; the release sets it down again.
     tween::scale(object(), {1.08f, 1.08f, 1}, 0.12f).ease(Ease::OutBack);
@@ -29,7 +29,7 @@ void Injection::onPress(PointerEvent&) {
 void Injection::onDrag(PointerEvent& e) {
     if (!is_draggable) return;
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
-    rectTransform->setAnchoredPosition(rectTransform->anchoredPosition() + e.delta / (scale > 0 ? scale : 1.f));
+    rectTransform->setAnchorOffset(rectTransform->anchorOffset() + e.delta / (scale > 0 ? scale : 1.f));
 }
 
 void Injection::onRelease(PointerEvent&) {
@@ -38,7 +38,7 @@ void Injection::onRelease(PointerEvent&) {
         tween::scale(object(), {1, 1, 1}, 0);
         object().setLocalScale({1, 1, 1});
         object().setLocalRotation(0);  // upright again after the filling wobble
-        if (startRectTransform) rectTransform->setAnchoredPosition(startRectTransform->anchoredPosition());
+        if (startRectTransform) rectTransform->setAnchorOffset(startRectTransform->anchorOffset());
         if (Object* holder = object().parent()) holder->setLocalScale({1, 1, 1});
     }
     pause();
@@ -51,7 +51,7 @@ void Injection::pause() {
 
 Vec3 Injection::needle() const {
     const FlatBox* box = object().get<FlatBox>();
-    return box ? object().transformPoint(box->center) : object().position();
+    return box ? object().localToWorld(box->center) : object().position();
 }
 
 namespace {
@@ -59,7 +59,7 @@ namespace {
 // How far a world point is from the shape a cell draws (its own rectangle), in world units.
 float distanceToShape(const Object& cell, Vec3 world) {
     const Rect r = cell.localRect();
-    const Vec2 p = cell.inverseTransformPoint(world).xy();
+    const Vec2 p = cell.worldToLocal(world).xy();
     const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.w)}), dy = std::max({r.y - p.y, 0.f, p.y - (r.y + r.h)});
     return std::hypot(dx, dy) * cell.worldScale().x;
 }

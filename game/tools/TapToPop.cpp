@@ -25,7 +25,7 @@ tapToPop* tapToPop::nearestAt(const Object& bubble, Vec3 world) {
     float bestDistance = 0;
     auto consider = [&](const Object& o) {
         const tapToPop* pop = nullptr;
-        if (!stillUp(o, pop) || !o.localRect().contains(o.inverseTransformPoint(world).xy())) return;
+        if (!stillUp(o, pop) || !o.localRect().contains(o.worldToLocal(world).xy())) return;
         const Vec3 d = o.position() - world;
         const float distance = d.x * d.x + d.y * d.y;
         if (!best || distance < bestDistance) best = const_cast<tapToPop*>(pop), bestDistance = distance;

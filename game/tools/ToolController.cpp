@@ -13,12 +13,12 @@ void ToolController::onCreate() {
     handle("OnLockOnPosition", [this] { OnLockOnPosition(); });
 }
 
-void ToolController::onStart() { initialPosition = object().anchoredPosition3D(); }
+void ToolController::onStart() { initialPosition = object().anchorOffset3D(); }
 
 namespace {
 bool under(const Object& o, Vec3 world) {
     if (!o.visibleInTree()) return false;
-    Vec3 local = o.inverseTransformPoint(world);
+    Vec3 local = o.worldToLocal(world);
     return o.localRect().contains({local.x, local.y});
 }
 }  // namespace
@@ -58,8 +58,8 @@ void ToolController::select() {
 void ToolController::letGo() {
     selected = false;
     if (!isDragStayInteractReturn || (displaced && isDraggable)) {
-        Vec3 here = object().anchoredPosition3D();
-        if ((here - initialPosition).sqrMagnitude() >= 1e-10f) object().setAnchoredPosition3D(initialPosition);
+        Vec3 here = object().anchorOffset3D();
+        if ((here - initialPosition).sqrMagnitude() >= 1e-10f) object().setAnchorOffset3D(initialPosition);
         displaced = false;
     } else {
         displaced = true;

@@ -15,10 +15,9 @@ void AdCanvasHost::onDestroy() {
 }
 
 Object& createAdCanvas(Engine& engine, const std::shared_ptr<AdNetwork>& network) {
-    Scene& persistent = engine.scenes().persistent();
-    persistent.live = true;  // as when the game marks its first object to survive loads
-    Object& canvas = persistent.create("AdsCanvas");
-    canvas.keepAcrossLoads = true;
+    Scene& kept = engine.scenes().kept();
+    kept.live = true;  // as when the game marks its first object to survive loads
+    Object& canvas = kept.create("AdsCanvas");
     canvas.drawOrder = kAdCanvasDrawOrder;
     canvas.add<Canvas>();
     canvas.add<AdCanvasHost>(network);

@@ -90,7 +90,7 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
     std::weak_ptr<AdNetwork> net = network.weak_from_this();
     Object& root = canvas.addChild(std::string("FullScreenAd_") + toString(kind));
     root.rect().sizeOffset = {720, 1280};
-    root.setAsLastSibling();
+    root.moveToFront();
     // Wider than any screen, and it takes pointer hits: taps stop here.
     Image& backdrop = adImage(root, "Backdrop", Sprite{}, {0, 0}, {2160, 3840}, kBackdrop);
     backdrop.takesPointer = true;
@@ -116,7 +116,7 @@ void FullScreenAdView::onUpdate() {
     if (!net) return;
     // Banners that appear while the ad is up must not be drawn over it.
     if (Object* parent = object().parent(); parent && object().siblingIndex() != parent->childCount() - 1)
-        object().setAsLastSibling();
+        object().moveToFront();
     auto state = net->showing();
     if (!state || state->kind != kind) return;
     clock_ += net->engine().time().realDelta;

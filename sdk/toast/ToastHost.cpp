@@ -23,12 +23,11 @@ Tween& fadeTo(FadeGroup& g, float alpha) {
 double holdSeconds(Duration d) { return d == Duration::Long ? kLongSeconds : kShortSeconds; }
 
 ToastHost& host() {
-    Scene& kept = Engine::current().scenes().persistent();
+    Scene& kept = Engine::current().scenes().kept();
     if (Object* existing = kept.find("ToastCanvas"))
         if (ToastHost* h = existing->get<ToastHost>()) return *h;
     kept.live = true;  // as when the game marks its first object to survive loads
     Object& canvas = kept.create("ToastCanvas");
-    canvas.keepAcrossLoads = true;
     canvas.drawOrder = kToastSortingOrder;
     canvas.add<Canvas>();
     ToastHost& h = canvas.add<ToastHost>();
@@ -98,7 +97,7 @@ Routine ToastHost::Present() {
 void show(const std::string& text, Duration duration) { host().enqueue(text, duration); }
 
 std::string showing() {
-    Scene& kept = Engine::current().scenes().persistent();
+    Scene& kept = Engine::current().scenes().kept();
     Object* canvas = kept.find("ToastCanvas");
     ToastHost* h = canvas ? canvas->get<ToastHost>() : nullptr;
     return h ? h->showing() : std::string();

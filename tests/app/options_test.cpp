@@ -17,11 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The arguments as a real main gets them: argv[argc] is a null pointer.
 std::optional<Options> parse(std::vector<std::string> args, std::string& error) {
     args.insert(args.begin(), "casestudio");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+    argv.push_back(nullptr);
+    return parseOptions(static_cast<int>(argv.size() - 1), argv.data(), error);
 }
 
 struct Ended {
@@ -89,6 +91,12 @@ TEST(Options, NumbersAreTakenOnlyWhenTheyMeanSomething) {
         {{"--ads-fill", "1.5"}, "--ads-fill needs a share from 0 to 1, not '1.5'"},
         {{"--ads-show-fail", "nan"}, "not 'nan'"},
         {{"--ads-latency", "2"}, ""},
+        {{"--ads-latency", "3600"}, ""},
+        {{"--ads-latency", "3601"}, "--ads-latency needs a number of seconds from 0 to 3600, not '3601'"},
+        {{"--ads-latency"}, "--ads-latency needs a number of seconds"},
+        {{"--seed"}, "--seed needs a whole number"},
+        {{"--autoplay-mode"}, "--autoplay-mode needs a mode name"},
+        {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--ads-latency", "inf"}, "--ads-latency needs a number of seconds from 0 to 3600, not 'inf'"},
     };
     for (const Case& c : cases) {

@@ -14,13 +14,13 @@ namespace {
 class Recorder : public Component {
 public:
     explicit Recorder(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
-    void onCreate() override { note("Awake"); }
-    void onEnable() override { note("OnEnable"); }
-    void onStart() override { note("Start"); }
-    void onUpdate() override { note("Update"); }
-    void onDisable() override { note("OnDisable"); }
-    void onDestroy() override { note("OnDestroy"); }
-    void onPause(bool p) override { note(p ? "Pause" : "Resume"); }
+    void onCreate() override { note("onCreate"); }
+    void onEnable() override { note("onEnable"); }
+    void onStart() override { note("onStart"); }
+    void onUpdate() override { note("onUpdate"); }
+    void onDisable() override { note("onDisable"); }
+    void onDestroy() override { note("onDestroy"); }
+    void onPause(bool p) override { note(p ? "onPause" : "onResume"); }
 
 private:
     void note(const std::string& hook) { journal_->push_back(id_ + "." + hook); }
@@ -47,13 +47,13 @@ struct LifecycleTest : ::testing::Test {
 }  // namespace
 
 TEST_F(LifecycleTest, HooksRunInEngineOrder) {
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onCreate", "a.onEnable", "b.onCreate", "b.onEnable"}));
     journal.clear();
     w.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onStart", "b.onStart", "a.onUpdate", "b.onUpdate"}));
     journal.clear();
     w.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onUpdate", "b.onUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
@@ -62,24 +62,24 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtree) {
     a->setVisible(false);
     EXPECT_FALSE(b->visibleInTree());
     EXPECT_TRUE(b->visibleSelf());
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onDisable", "b.onDisable"}));
     journal.clear();
     w.step();
     EXPECT_TRUE(journal.empty()) << "no Update on inactive objects";
     a->setVisible(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "b.OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onEnable", "b.onEnable"}));
 }
 
-TEST_F(LifecycleTest, ObjectAwakesOnlyWhenFirstActive) {
+TEST_F(LifecycleTest, ObjectIsCreatedOnlyWhenFirstVisible) {
     Object& c = a->addChild("C");
     c.setVisible(false);
     c.add<Recorder>(&journal, "c");
     journal.clear();
     w.step();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.onCreate"), 0);
     c.setVisible(true);
-    EXPECT_EQ(journal.back(), "c.OnEnable");
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.Awake"), 1);
+    EXPECT_EQ(journal.back(), "c.onEnable");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "c.onCreate"), 1);
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -91,8 +91,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     w.step();
     EXPECT_FALSE(refB);
     // The frame still ran Update, then the destroy: disable and destroy hooks, children first.
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "b.OnDisable", "b.OnDestroy",
-                                                 "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onUpdate", "b.onUpdate", "b.onDisable", "b.onDestroy",
+                                                 "a.onDisable", "a.onDestroy"}));
     EXPECT_EQ(w.engine().scenes().active().roots().size(), 0u);
 }
 
@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, PauseAndResumeReachActiveComponents) {
     w.engine().setPaused(true);
     w.engine().setPaused(true);  // no second notice
     w.engine().setPaused(false);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.onPause", "b.onPause", "a.onResume", "b.onResume"}));
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesAtTheEndOfTheFrameAndKeepsSurvivors) {
@@ -137,7 +137,7 @@ TEST_F(LifecycleTest, ALoadWaitsWhileTheGateSaysSoAndTheSceneOnShowGoesOn) {
     w.step();
     EXPECT_EQ(w.activeScene(), "Fixture") << "held at the gate";
     EXPECT_TRUE(w.engine().scenes().loadPending());
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.Update"), journal.end()) << "the scene on show still steps";
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "a.onUpdate"), journal.end()) << "the scene on show still steps";
     waits = false;
     w.step();
     EXPECT_EQ(w.activeScene(), "Next");

@@ -17,7 +17,7 @@ namespace {
 // The list a walk over the trees finds right now, for holding the kept list against.
 std::vector<Component*> walked(Engine& e) {
     std::vector<Component*> out;
-    for (Scene* s : {&e.scenes().active(), &e.scenes().persistent()})
+    for (Scene* s : {&e.scenes().active(), &e.scenes().kept()})
         for (auto& root : s->roots()) root->collectActive(out);
     return out;
 }
@@ -88,7 +88,7 @@ const RegistryCase kRegistryCases[] = {
     {"moved under another parent", [](ColliderScene& t) { t.a2->setParent(t.b); }, {"A", "A1", "B", "A2"}},
     {"moved under a hidden parent", [](ColliderScene& t) { t.a2->setParent(t.b1); }, {"A", "A1", "B"}},
     {"moved to the root", [](ColliderScene& t) { t.a1->setParent(nullptr); }, {"A", "A2", "B", "A1"}},
-    {"raised above its siblings", [](ColliderScene& t) { t.a1->setAsLastSibling(); }, {"A", "A2", "A1", "B"}},
+    {"raised above its siblings", [](ColliderScene& t) { t.a1->moveToFront(); }, {"A", "A2", "A1", "B"}},
     {"added to an active object", [](ColliderScene& t) { t.b->addChild("B2").add<SolidBox>(); }, {"A", "A1", "A2", "B", "B2"}},
     {"added to a hidden object", [](ColliderScene& t) { t.b1->add<FlatBox>(); }, {"A", "A1", "A2", "B"}},
     {"a new root", [](ColliderScene& t) { t.w.e.scenes().active().create("E").add<FlatBox>(); }, {"A", "A1", "A2", "B", "E"}},
@@ -209,7 +209,7 @@ TEST(TriggerOrder, PairsFollowTheTreeAfterItChanges) {
     for (Object* o : {x, y, z}) o->get<SolidBox>()->setEnabled(false);
     step();
     journal.clear();
-    x->setAsLastSibling();  // now Y, Z, X
+    x->moveToFront();  // now Y, Z, X
     for (Object* o : {z, x, y}) o->get<SolidBox>()->setEnabled(true);
     step();
     EXPECT_THAT(journal, ElementsAre("Y.enter:Z", "Z.enter:Y", "Y.enter:X", "X.enter:Y", "Z.enter:X", "X.enter:Z"));
@@ -235,10 +235,10 @@ TEST(HitOrder, TheTopmostElementFollowsSiblingOrderAndScenes) {
         return o ? o->name : std::string("nothing");
     };
     EXPECT_EQ(hit({0, 0}), "Over");
-    under->setAsLastSibling();
+    under->moveToFront();
     EXPECT_EQ(hit({0, 0}), "Under");
     over->setVisible(false);
-    under->setAsLastSibling();
+    under->moveToFront();
     EXPECT_EQ(hit({0, 0}), "Under");
 
     lateCanvas->get<Canvas>()->setEnabled(true);
@@ -261,9 +261,9 @@ class Actor : public Component {
 public:
     Actor(std::vector<std::string>* journal, std::string id) : journal_(journal), id_(std::move(id)) {}
     std::function<void()> onFirstUpdate;
-    void onStart() override { journal_->push_back(id_ + ".Start"); }
+    void onStart() override { journal_->push_back(id_ + ".onStart"); }
     void onUpdate() override {
-        journal_->push_back(id_ + ".Update");
+        journal_->push_back(id_ + ".onUpdate");
         if (auto act = std::exchange(onFirstUpdate, nullptr)) act();
     }
 
@@ -282,31 +282,31 @@ struct MidFrameCase {
 const MidFrameCase kMidFrameCases[] = {
     {"a component added starts and updates from the next frame",
      [](std::vector<Object*>& o, std::vector<std::string>* j) { o[1]->add<Actor>(j, "new"); },
-     {"first.Update", "second.Update", "third.Update"},
-     {"new.Start", "first.Update", "second.Update", "new.Update", "third.Update"}},
+     {"first.onUpdate", "second.onUpdate", "third.onUpdate"},
+     {"new.onStart", "first.onUpdate", "second.onUpdate", "new.onUpdate", "third.onUpdate"}},
     {"a later component switched off is skipped at once",
      [](std::vector<Object*>& o, std::vector<std::string>*) { o[1]->get<Actor>()->setEnabled(false); },
-     {"first.Update", "third.Update"},
-     {"first.Update", "third.Update"}},
+     {"first.onUpdate", "third.onUpdate"},
+     {"first.onUpdate", "third.onUpdate"}},
     {"switched off and on again before its turn, it still updates",
      [](std::vector<Object*>& o, std::vector<std::string>*) {
          o[1]->get<Actor>()->setEnabled(false);
          o[1]->get<Actor>()->setEnabled(true);
      },
-     {"first.Update", "second.Update", "third.Update"},
-     {"first.Update", "second.Update", "third.Update"}},
+     {"first.onUpdate", "second.onUpdate", "third.onUpdate"},
+     {"first.onUpdate", "second.onUpdate", "third.onUpdate"}},
     {"a later object hidden is skipped at once",
      [](std::vector<Object*>& o, std::vector<std::string>*) { o[2]->setVisible(false); },
-     {"first.Update", "second.Update"},
-     {"first.Update", "second.Update"}},
+     {"first.onUpdate", "second.onUpdate"},
+     {"first.onUpdate", "second.onUpdate"}},
     {"a destroyed component still updates in its last frame",
      [](std::vector<Object*>& o, std::vector<std::string>*) { destroy(*o[1]->get<Actor>()); },
-     {"first.Update", "second.Update", "third.Update"},
-     {"first.Update", "third.Update"}},
+     {"first.onUpdate", "second.onUpdate", "third.onUpdate"},
+     {"first.onUpdate", "third.onUpdate"}},
     {"a component switched on late starts in the next frame",
      [](std::vector<Object*>& o, std::vector<std::string>*) { o[2]->components()[1]->setEnabled(true); },
-     {"first.Update", "second.Update", "third.Update"},
-     {"late.Start", "first.Update", "second.Update", "third.Update", "late.Update"}},
+     {"first.onUpdate", "second.onUpdate", "third.onUpdate"},
+     {"late.onStart", "first.onUpdate", "second.onUpdate", "third.onUpdate", "late.onUpdate"}},
 };
 
 TEST(MidFrame, ComponentsAddedOrRemovedDuringAFrame) {

@@ -221,7 +221,7 @@ TEST_F(ParticlesTest, EmissionStopsAtMaxParticles) {
     EXPECT_EQ(count(*parent), 40);
 }
 
-TEST_F(ParticlesTest, PlayOnAwakeStartsWithTheScene) {
+TEST_F(ParticlesTest, PlayOnCreateStartsWithTheScene) {
     TestWorld other;
     ParticleSystem* ps = nullptr;
     other.loadFixture([&ps](Scene& s) {

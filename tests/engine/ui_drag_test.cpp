@@ -19,7 +19,7 @@ public:
     Canvas* canvas = nullptr;
     void onDrag(PointerEvent& e) override {
         Object& o = object();
-        o.setAnchoredPosition(o.anchoredPosition() + e.delta / canvas->scaleFactor());
+        o.setAnchorOffset(o.anchorOffset() + e.delta / canvas->scaleFactor());
     }
 };
 

@@ -28,8 +28,8 @@ struct GridWorld : ::testing::Test {
     // A cell's upper-left corner and size in the grid's units.
     Rect placed(Object& cell) {
         Rect r = cell.localRect();
-        Vec2 lo = grid->inverseTransformPoint(cell.transformPoint({r.x, r.y, 0})).xy();
-        Vec2 hi = grid->inverseTransformPoint(cell.transformPoint({r.x + r.w, r.y + r.h, 0})).xy();
+        Vec2 lo = grid->worldToLocal(cell.localToWorld({r.x, r.y, 0})).xy();
+        Vec2 hi = grid->worldToLocal(cell.localToWorld({r.x + r.w, r.y + r.h, 0})).xy();
         return {lo.x, hi.y, hi.x - lo.x, hi.y - lo.y};  // x, y: upper-left corner
     }
     // Where the cell in `row`, `col` should have its upper-left corner, by the layout rule.

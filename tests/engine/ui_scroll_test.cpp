@@ -34,7 +34,7 @@ struct ScrollWorld {
     // The content's lower-left corner in the viewport's units.
     Vec2 contentLowerLeft() {
         Rect r = content->localRect();
-        return view->inverseTransformPoint(content->transformPoint({r.x, r.y, 0})).xy();
+        return view->worldToLocal(content->localToWorld({r.x, r.y, 0})).xy();
     }
     void drag(Vec2 byPixels) {
         Vec2 at = w.pixelsOf({0, 0});

@@ -44,8 +44,8 @@ struct ButtonLayout {
     // The button's rectangle in screen pixels, without the outer tenth on each side.
     Rect inner(Object& b) {
         Rect local = b.localRect();
-        Vec2 a = w.screenOfWorld(b.transformPoint({local.x + local.w * 0.1f, local.y + local.h * 0.1f, 0}));
-        Vec2 c = w.screenOfWorld(b.transformPoint({local.x + local.w * 0.9f, local.y + local.h * 0.9f, 0}));
+        Vec2 a = w.screenOfWorld(b.localToWorld({local.x + local.w * 0.1f, local.y + local.h * 0.1f, 0}));
+        Vec2 c = w.screenOfWorld(b.localToWorld({local.x + local.w * 0.9f, local.y + local.h * 0.9f, 0}));
         return {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
     }
 

@@ -21,7 +21,7 @@ struct AcrylicFixture : ::testing::Test {
     void open(int phone) {
         GameManager::Instance().selectedMode = 1;
         GameManager::Instance().selectedPhone = phone;
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Acrylic");
@@ -29,7 +29,6 @@ struct AcrylicFixture : ::testing::Test {
         acrylic = findFirst<AcrylicScene>();
         ASSERT_NE(acrylic, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     PaintTool* brushPaint() { return acrylic->brushTool->child(0).get<PaintTool>(); }
     ToolController* brushControl() { return acrylic->brushTool->get<ToolController>(); }

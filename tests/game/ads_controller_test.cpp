@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameWorld.h"
 #include "game/ads/AdFormat.h"
 #include "game/ads/RewardedVideoAdCaller.h"
@@ -203,6 +205,45 @@ TEST_F(AdsFixture, ThePauseFlagHoldsUntilASecondAfterAnInterstitialCloses) {
     EXPECT_FALSE(AdsController::isPausedDueToAd);
 }
 
+// An interstitial right after another kind of ad has shown: each one opens, holds the pause flag
+// for as long as it is on screen and until a second after its own close, and is loaded again.
+TEST_F(AdsFixture, AnInterstitialRightAfterAnotherKindOfAdHoldsThePauseForItself) {
+    struct Case {
+        const char* first;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"rewarded video", [this] { ads->ShowRewardedAd([] {}); }},
+        {"app-open ad", [this] { ads->ShowAppOpenAd(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        w.runFor(2);  // every slot loaded again, the flag down
+        ASSERT_FALSE(AdsController::isPausedDueToAd);
+        c.show();
+        w.step(2);
+        ASSERT_TRUE(w.network().showing());
+        w.network().watchToEnd();
+        w.network().closeShowingAd();
+        w.step(2);
+        int requests = w.network().requestCount(AdKind::Interstitial);
+
+        w.runFor(0.5);
+        ads->ShowInterstitialAd();
+        w.step(2);
+        ASSERT_TRUE(showing(AdKind::Interstitial));
+        w.runFor(1);  // past the second after the first ad's close
+        EXPECT_TRUE(AdsController::isPausedDueToAd) << "the interstitial is still on screen";
+        w.network().closeShowingAd();
+        w.step(2);
+        EXPECT_EQ(w.network().requestCount(AdKind::Interstitial), requests + 1) << "loaded again";
+        w.runFor(0.9);
+        EXPECT_TRUE(AdsController::isPausedDueToAd);
+        w.runFor(0.2);
+        EXPECT_FALSE(AdsController::isPausedDueToAd);
+    }
+}
+
 namespace {
 
 // The lines written since the log was last cleared; "*" in an expected line stands for any text.
@@ -346,7 +387,7 @@ struct DoubleCoinsFixture : ::testing::Test {
         GameManager::Instance().selectedMode = 0;
         GameManager::Instance().selectedPhone = 0;
         if (!videoLoads) w.network().setManual(true);  // loads wait for ever
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         toast = &keep.create("Toast").add<ToastMessage>();

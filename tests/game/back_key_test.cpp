@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
@@ -21,10 +22,12 @@ struct BackKey : ::testing::Test {
     AdsController* ads = nullptr;
 
     void open(const std::string& scene) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
-        ads = &keep.create("AdsObject").add<AdsController>();
-        ads->isTestAds = true;
+        if (!ads) {
+            ads = &keep.create("AdsObject").add<AdsController>();
+            ads->isTestAds = true;
+        }
         w.load(scene);
         w.runFor(1.5);  // the ad service is up and its preloads are in
     }
@@ -111,17 +114,39 @@ TEST_F(BackKey, InADecoratingSceneAsksBeforeLeavingTheCase) {
     EXPECT_EQ(w.activeScene(), "1_MainMenu") << "as the home button goes";
 }
 
+// The reward dialogue is answered with its own buttons only. It comes up as the case is finished,
+// also over a question the player left open (the leave-case one, asked just before): the key
+// closes neither, and the case is still paid.
 TEST_F(BackKey, TheRewardDialogueWaitsForItsOwnButtons) {
-    GameManager::Instance().selectedMode = 0;
-    open("Spray");
-    UiManager* ui = findFirst<UiManager>();
-    ui->dialogues->setVisible(true);  // as the finished case shows it
-    ui->winDialogue->setVisible(true);
-    w.pressBack();
-    w.runFor(1.1);
-    EXPECT_TRUE(w.shown("WinDialogue"));
-    EXPECT_FALSE(w.shown("LeaveCaseDialogue"));
-    EXPECT_EQ(w.activeScene(), "Spray");
+    struct Case {
+        const char* before;
+        bool askedToLeave;
+    };
+    const Case cases[] = {{"nothing open", false}, {"the leave-case question open", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        GameManager::Instance().selectedMode = 0;
+        open("Spray");
+        if (c.askedToLeave) {
+            w.pressBack();
+            w.runFor(1.1);
+            ASSERT_TRUE(w.shown("LeaveCaseDialogue"));
+        }
+        findFirst<PaintScene>()->OpenWinDialogue();  // as letting go of the last key-chain does
+        w.runFor(1.6);
+        ASSERT_TRUE(w.shown("WinDialogue"));
+        for (int press = 0; press < 2; ++press) {
+            w.pressBack();
+            w.runFor(1.1);
+            EXPECT_TRUE(w.shown("WinDialogue")) << "press " << press;
+            EXPECT_EQ(w.shown("LeaveCaseDialogue"), c.askedToLeave) << "press " << press;
+        }
+        EXPECT_EQ(w.activeScene(), "Spray");
+        int balance = GameManager::Instance().GetCoinsValue();
+        w.tap(w.object("NoThanksButton"));
+        w.step(2);
+        EXPECT_GT(GameManager::Instance().GetCoinsValue(), balance) << "the reward is still there to take";
+    }
 }
 
 TEST_F(BackKey, AnInterstitialTakesTheKeyAndClosesOnlyOnceItsCountdownIsOver) {

@@ -127,6 +127,44 @@ TEST(DailyRewards, TheLastDayIsFollowedByDayOneAgain) {
     EXPECT_EQ(run.w.settings().getInt("MY_REWARD_KEY"), run.coins());
 }
 
+// A device clock set back counts like the same time forward: a day back offers the next day, two
+// days back start the week again, and within a day nothing is offered.
+TEST(DailyRewards, AClockSetBackCountsLikeTheSameTimeForward) {
+    using std::chrono::minutes;
+    struct Case {
+        minutes back;
+        int offered;       // 0: nothing yet
+        const char* line;  // written when something is offered
+    };
+    const Case cases[] = {
+        {hours(5), 0, nullptr},
+        {hours(24) - minutes(1), 0, nullptr},
+        {hours(24) + minutes(1), 2, " Player can claim prize 2"},
+        {hours(30), 2, " Player can claim prize 2"},
+        {hours(48) - minutes(1), 2, " Player can claim prize 2"},
+        {hours(48) + minutes(1), 1, " Prize reset "},
+        {hours(24 * 365), 1, " Prize reset "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.back.count());
+        CalendarRun run;
+        run.claim();
+        run.w.engine().setPaused(true);
+        run.w.clock().advance(-c.back);
+        run.w.engine().setPaused(false);
+        run.w.step(2);
+        EXPECT_EQ(run.cal->availableReward, c.offered);
+        EXPECT_EQ(run.claimShown(), c.offered > 0);
+        if (c.line) {
+            EXPECT_TRUE(run.w.log().contains(c.line));
+        }
+        if (c.offered > 0) {
+            run.claim();
+            EXPECT_EQ(run.w.settings().getInt("LastReward"), c.offered) << "and it can be claimed";
+        }
+    }
+}
+
 TEST(DailyRewards, ASecondClaimInOnePeriodPaysNothingAndStoresNothing) {
     CalendarRun run;
     run.claim();
@@ -153,6 +191,8 @@ TEST(DailyRewards, TheStoredMomentReadsBackExactly) {
         {base + Ticks{1234567}, 60, "2026-01-05T11:00:00.1234567+01:00"},
         {base + Ticks{9999999}, -330, "2026-01-05T04:30:00.9999999-05:30"},
         {datetime::fromClock(system_clock::time_point{seconds{951782400}}), 0, "2000-02-29T00:00:00.0000000+00:00"},
+        // Every fourth century year is a leap year; the others are not (below).
+        {DateTime{Ticks{13574563200LL * 10000000}}, 0, "2400-02-29T00:00:00.0000000+00:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(datetime::format(c.t, c.offset), c.text);
@@ -161,7 +201,8 @@ TEST(DailyRewards, TheStoredMomentReadsBackExactly) {
         EXPECT_EQ(*datetime::parse(datetime::format(c.t)), c.t) << "in the device's own zone";
     }
     for (const char* bad : {"", "yesterday", "2026-01-05T10:00:00+00:00", "2026-02-30T10:00:00.0000000+00:00",
-                            "2026-01-05T24:00:00.0000000+00:00", "2026-01-05T10:00:00.0000000Z", "2026-01-05T10:00:00.00000x0+00:00"})
+                            "2026-01-05T24:00:00.0000000+00:00",
+                            "2100-02-29T10:00:00.0000000+00:00", "1900-02-29T10:00:00.0000000+00:00", "2026-01-05T10:00:00.0000000Z", "2026-01-05T10:00:00.00000x0+00:00"})
         EXPECT_FALSE(datetime::parse(bad)) << bad;
 
     // The claim stores the calendar's own moment, and a restart reads that very moment back.

@@ -23,7 +23,7 @@ struct ShopStart {
     GameWorld w;
     explicit ShopStart(const std::string& file, hours later = hours(0)) : w(options(file), true) {
         w.clock().advance(later);
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("MainMenu");

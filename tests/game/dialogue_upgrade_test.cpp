@@ -203,8 +203,8 @@ TEST_F(Upgrades, AShortPriceListStopsEarlyAndKeepsShowingItsLastPrice) {
 }
 
 TEST_F(Upgrades, TheRewardedPanelPays200AndCloses) {
-    w.engine().scenes().persistent().live = true;
-    w.engine().scenes().persistent().create("AdsObject").add<AdsController>().isTestAds = true;
+    w.engine().scenes().kept().live = true;
+    w.engine().scenes().kept().create("AdsObject").add<AdsController>().isTestAds = true;
     w.runFor(1.5);
     shop->BuyItemsUpgrade();
     ASSERT_TRUE(w.shown("RewardedVideoPanel"));
@@ -218,8 +218,8 @@ TEST_F(Upgrades, TheRewardedPanelPays200AndCloses) {
 }
 
 TEST_F(Upgrades, VideoCoinsOnAFullPurseStopAtTheTopInsteadOfTurningNegative) {
-    w.engine().scenes().persistent().live = true;
-    w.engine().scenes().persistent().create("AdsObject").add<AdsController>().isTestAds = true;
+    w.engine().scenes().kept().live = true;
+    w.engine().scenes().kept().create("AdsObject").add<AdsController>().isTestAds = true;
     w.runFor(1.5);
     w.settings().setInt("totalCoinsValue", INT32_MAX - 50);
     shop->RewardedPanel->setVisible(true);

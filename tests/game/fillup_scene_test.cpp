@@ -32,7 +32,6 @@ struct FillUpFixture : ::testing::Test {
         fill = findFirst<FillUp>();
         ASSERT_NE(fill, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     int cellCount() { return fill->cells()->childCount(); }
     Object& cell(int i) { return fill->cells()->child(i); }
@@ -205,6 +204,35 @@ TEST_F(FillUpFixture, EachCellTakesTheColourChosenWhenTheSyringeReachesIt) {
     letGo();
 }
 
+// The player goes straight back to the cell they were filling after changing the colour, with no
+// other cell touched in between, and does it twice: each time the cell takes the new colour,
+// keeps its level and goes on filling; full, it is reported once.
+TEST_F(FillUpFixture, BackOnTheSameCellAfterAColourChangeItTakesTheNewColour) {
+    open(4);
+    float level = 0;
+    for (int colour : {2, 4, 1}) {
+        SCOPED_TRACE(colour);
+        chooseColour(colour);
+        holdOver(cell(3));
+        EXPECT_TRUE(sameColor(fillOf(3).color, fill->colors[static_cast<size_t>(colour)]));
+        EXPECT_GE(fillOf(3).fillAmount, level) << "the level it had";
+        w.step(25);
+        EXPECT_GT(fillOf(3).fillAmount, level) << "and it goes on filling";
+        level = fillOf(3).fillAmount;
+        letGo();
+    }
+    ASSERT_LT(level, 1.f);
+    holdOver(cell(3));
+    ASSERT_TRUE(w.runUntil([&] { return fillOf(3).fillAmount >= 1; }, 4));
+    letGo();
+    EXPECT_TRUE(sameColor(fillOf(3).color, fill->colors[1]));
+    EXPECT_EQ(fill->fillCounter, 1);
+    for (int i = 0; i < cellCount(); ++i) {
+        if (i == 3) continue;
+        EXPECT_EQ(fillOf(i).fillAmount, 0) << "cell " << i;
+    }
+}
+
 // The cells' touch areas are a finger wide and overlap their neighbours'; the needle fills the
 // cell whose shape is nearest, and only that one.
 TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
@@ -216,7 +244,7 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
     ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row";
     auto area = [&](Object& c) {  // the box's sides on screen, along the cell's own axes
         const FlatBox& box = *c.get<FlatBox>();
-        auto at = [&](float x, float y) { return w.screenOfWorld(c.transformPoint(box.center + Vec3{x, y, 0})); };
+        auto at = [&](float x, float y) { return w.screenOfWorld(c.localToWorld(box.center + Vec3{x, y, 0})); };
         return Vec2{(at(box.size.x / 2, 0) - at(-box.size.x / 2, 0)).length(), (at(0, box.size.y / 2) - at(0, -box.size.y / 2)).length()};
     };
     const float reference = w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y;  // pixels per 100 units
@@ -247,7 +275,7 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
 
     // Above a heart, off its shape but inside its area, with nothing nearer: it fills.
     holdOver(right);
-    moveNeedleTo(w.screenOfWorld(right.transformPoint({0, 45, 0})));
+    moveNeedleTo(w.screenOfWorld(right.localToWorld({0, 45, 0})));
     w.step(40);
     EXPECT_GT(fillOf(1).fillAmount, 0.25f);
     EXPECT_EQ(injection().filling(), &right);
@@ -257,12 +285,12 @@ TEST_F(FillUpFixture, TheNeedleFillsTheNearestCellWhereTouchAreasMeet) {
 TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     open(5);
     chooseColour(3);
-    const Vec2 rest = syringe().anchoredPosition();
+    const Vec2 rest = syringe().anchorOffset();
     holdOver(cell(0));
     w.step(10);
-    EXPECT_NE(syringe().anchoredPosition(), rest);
+    EXPECT_NE(syringe().anchorOffset(), rest);
     letGo();
-    EXPECT_EQ(syringe().anchoredPosition(), rest);
+    EXPECT_EQ(syringe().anchorOffset(), rest);
     EXPECT_EQ(syringe().localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(syringe().parent()->localScale(), (Vec3{1, 1, 1}));
 
@@ -271,17 +299,17 @@ TEST_F(FillUpFixture, ReleaseSnapsTheSyringeBackToWhereItWasPickedUp) {
     w.step(3);
     injection().is_draggable = false;
     ASSERT_TRUE(working());
-    const Vec2 held = syringe().anchoredPosition();
+    const Vec2 held = syringe().anchorOffset();
     w.moveTo(w.screenOf(syringe()) + Vec2{-60, 40});
     w.step();
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
     // The release itself, before the syringe (still on the cell) touches it again.
     PointerEvent up;
     injection().onRelease(up);
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
     EXPECT_FALSE(working());
     letGo();
-    EXPECT_EQ(syringe().anchoredPosition(), held);
+    EXPECT_EQ(syringe().anchorOffset(), held);
 }
 
 TEST_F(FillUpFixture, TheLastCellEndsTheStepAndTheCaseKeepsItsColoursInTheWinDialogue) {

@@ -37,7 +37,6 @@ struct GlitterFixture : ::testing::Test {
         bottle = acrylic->glitterTool->get<GlitterDrag>();
         layer = acrylic->GlitterLayer.get();
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     int pieces() const { return layer->childCount() - 1; }  // the first child shows what has landed
     Color pieceColour(int i) const { return layer->child(i + 1).get<Image>()->color; }

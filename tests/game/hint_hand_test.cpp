@@ -63,13 +63,12 @@ const DragStep kSteps[] = {
     {"syringe", 3, "FillUp", [](GameWorld& w) { w.runFor(0.3); w.tap(w.object("FillColour2")); w.runFor(0.5); }, "Syringe", "DragHint"},
 };
 
-bool inside(const Object& o, Vec3 world) { return o.localRect().contains(o.inverseTransformPoint(world).xy()); }
+bool inside(const Object& o, Vec3 world) { return o.localRect().contains(o.worldToLocal(world).xy()); }
 
 }  // namespace
 
 class HintHand : public ::testing::TestWithParam<DragStep> {
 protected:
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
     GameWorld w;
 };
 
@@ -77,7 +76,7 @@ TEST_P(HintHand, PressesOnTheToolAndDragsOverTheCaseUntilThePlayerTakesOver) {
     const DragStep& s = GetParam();
     GameManager::Instance().selectedMode = s.mode;
     GameManager::Instance().selectedPhone = 4;
-    Scene& keep = w.engine().scenes().persistent();
+    Scene& keep = w.engine().scenes().kept();
     keep.live = true;
     keep.create("AdsObject").add<AdsController>().isTestAds = true;
     w.load(s.scene);
@@ -103,7 +102,7 @@ TEST_P(HintHand, PressesOnTheToolAndDragsOverTheCaseUntilThePlayerTakesOver) {
         const Vec3 tip = hint.fingertip();
         if (pressed && inside(tool, tip)) pressedOnTool = true;
         if (pressed && pressedOnTool && inside(holder, tip)) {
-            const Vec2 p = holder.inverseTransformPoint(tip).xy();
+            const Vec2 p = holder.worldToLocal(tip).xy();
             left = std::min(left, p.x), right = std::max(right, p.x), low = std::min(low, p.y), high = std::max(high, p.y);
         }
         if (pressedOnTool && fade.alpha < 0.05f) lifted = true;

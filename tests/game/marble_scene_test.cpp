@@ -28,7 +28,6 @@ struct MarbleFixture : ::testing::Test {
         marble = findFirst<Marble>();
         ASSERT_NE(marble, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     Image& pattern() { return *marble->completePhone->get<PhoneCase>()->marbleLayer; }
     int ticked() const { return marble->toolsCounter; }

@@ -28,7 +28,6 @@ struct PopItFixture : ::testing::Test {
         popit = findFirst<PopIt>();
         ASSERT_NE(popit, nullptr);
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
 
     PhoneCase& holder() { return *popit->completePhone->get<PhoneCase>(); }
     Object& bubbles() { return *holder().popParent; }
@@ -118,8 +117,8 @@ TEST_F(PopItFixture, APressPopsTheNearestBubbleWhoseAreaHoldsIt) {
     ASSERT_NEAR(a.y, b.y, 0.5f) << "neighbours in a row, the first at the left edge";
     const float step = b.x - a.x;
     const Rect local = bubble(0).localRect();
-    const float side = w.screenOfWorld(bubble(0).transformPoint({local.x + local.w, 0, 0})).x -
-                       w.screenOfWorld(bubble(0).transformPoint({local.x, 0, 0})).x;
+    const float side = w.screenOfWorld(bubble(0).localToWorld({local.x + local.w, 0, 0})).x -
+                       w.screenOfWorld(bubble(0).localToWorld({local.x, 0, 0})).x;
     const float finger = 0.88f * (w.screenOfCanvas({0, 100}).y - w.screenOfCanvas({0, 0}).y);
     EXPECT_GE(side, finger - 0.5f) << "a finger wide at the size the bubbles are popped at";
     ASSERT_GT(side / 2, step * 0.6f) << "the areas of neighbours overlap";

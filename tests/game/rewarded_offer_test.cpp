@@ -28,7 +28,7 @@ struct ShopRun {
     Ref<RewardedVideoAdCaller> offer;
 
     explicit ShopRun(const std::string& settingsFile) : w(options(settingsFile)) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.loadFixture([this](Scene& s) {
@@ -102,7 +102,7 @@ namespace {
 struct ShopWithAds {
     GameWorld w;
     explicit ShopWithAds(const std::string& offer) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load(offer == "double coins" ? "Spray" : "MainMenu");
@@ -177,7 +177,7 @@ struct ShelfRun {
 
     explicit ShelfRun(const std::string& settingsFile, bool alsoFreeCoins = false)
         : w(ShopRun::options(settingsFile)) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.loadFixture([this, alsoFreeCoins](Scene& s) {
@@ -238,7 +238,7 @@ TEST_F(UnlockOffer, AnOfferThatIsAlsoMarkedFreeCoinsOnlyUnlocks) {
 TEST(FreeCoinsOffer, AWatchedVideoPaysAHundredCoinsAndClosesTheDialogue) {
     GameWorld w;
     w.settings().setInt("AcceptPrivacy", 1);
-    Scene& keep = w.engine().scenes().persistent();
+    Scene& keep = w.engine().scenes().kept();
     keep.live = true;
     keep.create("AdsObject").add<AdsController>().isTestAds = true;
     w.load("MainMenu");

@@ -25,8 +25,8 @@ struct ShopFront : ::testing::Test {
     double start = 0;
 
     void SetUp() override {
-        Object& ads = w.engine().scenes().persistent().create("AdsObject");
-        w.engine().scenes().persistent().live = true;
+        Object& ads = w.engine().scenes().kept().create("AdsObject");
+        w.engine().scenes().kept().live = true;
         ads.add<AdsController>().isTestAds = true;
         w.load("MainMenu");
         menu = findFirst<MainMenu>();
@@ -202,8 +202,8 @@ TEST_F(ShopFront, EveryButtonOnTheShopFrontCanBeTappedOnItsOwn) {
 
 TEST_F(ShopFront, TheBannerIsAskedForInRealTimeEvenWhileTheGameIsStopped) {
     GameWorld g;
-    g.engine().scenes().persistent().live = true;
-    g.engine().scenes().persistent().create("AdsObject").add<AdsController>();
+    g.engine().scenes().kept().live = true;
+    g.engine().scenes().kept().create("AdsObject").add<AdsController>();
     g.time().speed = 0;
     g.load("MainMenu");
     g.runFor(0.25);

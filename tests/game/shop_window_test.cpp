@@ -2,9 +2,11 @@
 // locked ones opened by a video, and everything where it was after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "GameWorld.h"
+#include "engine/headless/TestWorld.h"
 #include "content/common/Ui.h"
 #include "content/shop/ShopWindow.h"
 #include "engine/platform/Settings.h"
@@ -22,7 +24,7 @@ namespace {
 struct WindowRun {
     GameWorld w;
     explicit WindowRun(const std::string& file) : w(options(file), true) {
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.loadFixture([](Scene& s) {
@@ -200,4 +202,81 @@ TEST_F(ShopWindow, ADamagedStoredLineIsSkippedAndTheRestComeBack) {
     WindowRun restarted(file);
     ASSERT_EQ(restarted.placed().size(), 1u);
     EXPECT_EQ(WindowRun::picture(*restarted.placed()[0]), "window/item_lamp.svg");
+}
+
+// A locked item reads its own unlock when it starts, on its own: no offer beside it, no frame
+// later. The name is the key; only a stored 1 opens it.
+TEST(ShopWindowItem, ReadsItsOwnStoredUnlockWhenItStarts) {
+    struct Case {
+        const char* stored;  // nullptr: nothing stored under the name
+        bool byDefault;
+        bool open;
+    };
+    const Case cases[] = {
+        {nullptr, false, false}, {"0", false, false}, {"1", false, true}, {"2", false, false}, {nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? c.stored : "nothing") + (c.byDefault ? ", open by default" : ""));
+        TestWorld w;
+        if (c.stored) w.settings().setInt("WindowStarSign", std::stoi(c.stored));
+        FarmItem* item = nullptr;
+        Object* lock = nullptr;
+        w.loadFixture([&](Scene& s) {
+            Object& o = s.create("WindowStarSign");
+            lock = &o.addChild("Lock");
+            item = &o.add<FarmItem>();
+            item->lockIcon = lock;
+            item->ByDefaultUnlock = c.byDefault;
+        });
+        w.step();
+        EXPECT_EQ(item->is_locked, !c.open);
+        EXPECT_EQ(item->is_draggable, c.open);
+        EXPECT_EQ(lock->visibleSelf(), !c.open);
+    }
+}
+
+TEST_F(ShopWindow, TheWindowHoldsFortyItemsAndAFurtherDropMakesNoCopy) {
+    const int full = ShopWindowDisplay::kMaxItems;
+    auto storedLines = [](WindowRun& run) {
+        std::string s = run.w.settings().getString(ShopWindowDisplay::kKey);
+        return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+    };
+    {
+        WindowRun run(file);
+        FarmItem& plant = run.item("WindowPlant");
+        Vec3 home = plant.object().position();
+        for (int i = 0; i < full; ++i) {
+            plant.onWorldPress();
+            plant.object().setPosition({home.x + static_cast<float>(i % 8) * 0.2f - 0.7f, run.lineY() + 0.5f + static_cast<float>(i / 8) * 0.4f, home.z});
+            plant.onWorldRelease();
+        }
+        run.w.step(2);
+        ASSERT_EQ(static_cast<int>(run.placed().size()), full);
+        EXPECT_EQ(storedLines(run), full);
+
+        // The player drags one more off the shelf: it goes back to its slot and nothing is added.
+        run.dragTo(plant.object(), {home.x, run.lineY() + 2, home.z});
+        EXPECT_EQ(static_cast<int>(run.placed().size()), full);
+        EXPECT_EQ(storedLines(run), full);
+        EXPECT_NEAR(plant.object().position().y, home.y, 1e-4);
+
+        // One thrown away makes room for one more.
+        run.w.runFor(0.5);
+        run.dragTo(*run.placed().back(), run.w.object("wasteBin").position());
+        ASSERT_EQ(static_cast<int>(run.placed().size()), full - 1);
+        run.dragTo(plant.object(), {home.x, run.lineY() + 2, home.z});
+        EXPECT_EQ(static_cast<int>(run.placed().size()), full);
+        EXPECT_EQ(storedLines(run), full);
+    }
+    {
+        WindowRun restarted(file);
+        EXPECT_EQ(static_cast<int>(restarted.placed().size()), full) << "all forty come back";
+        // A save that holds more lines than a window can (written by hand, or by an older game)
+        // fills the window and no more.
+        std::string many;
+        for (int i = 0; i < full + 5; ++i) many += std::to_string(i % 8 - 4) + ".0 1.0 window/item_lamp.svg\n";
+        restarted.w.settings().setString(ShopWindowDisplay::kKey, many);
+    }
+    WindowRun again(file);
+    EXPECT_EQ(static_cast<int>(again.placed().size()), full);
 }

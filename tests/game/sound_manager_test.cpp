@@ -79,20 +79,42 @@ TEST_F(SoundFixture, TheNextScenesManagerTakesOverAfterALoad) {
     EXPECT_EQ(SoundManager::instance.get(), next);
 }
 
+// An empty entry, an empty list or an unset source is a hole in a scene's sound set: the request
+// that lands on it plays nothing, and nothing else in its place. Without a manager nothing plays,
+// not even a source that the last scene's manager had listed and that outlived it.
 TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
     TestWorld w;
-    w.loadFixture([](Scene& s) {
-        auto& sm = s.create("Sounds").add<SoundManager>();
-        sm.list_click_sounds.emplace_back();  // an empty entry
+    Scene& keep = w.engine().scenes().kept();
+    keep.live = true;
+    SoundSource& outlives = keep.create("KeptSound").add<SoundSource>();
+    SoundSource* click = nullptr;
+    w.loadFixture([&](Scene& s) {
+        Object& o = s.create("Sounds");
+        auto& sm = o.add<SoundManager>();
+        click = &o.addChild("click").add<SoundSource>();
+        sm.list_click_sounds = {Ref<SoundSource>{}, Ref<SoundSource>{click}};  // the first entry is empty
+        sm.list_particle_sounds = {Ref<SoundSource>{&outlives}};
+        sm.customerMadSound = &outlives;
     });
-    SoundManager::call(&SoundManager::PlayClickSound);
+    constexpr int kRequests = 60;
+    for (int i = 0; i < kRequests; ++i) SoundManager::call(&SoundManager::PlayClickSound);
+    EXPECT_GT(click->playCount(), 0) << "the entry that is there plays when it is picked";
+    EXPECT_LT(click->playCount(), kRequests) << "a pick of the empty entry plays nothing in its place";
+    const int clicks = click->playCount();
     SoundManager::call(&SoundManager::PlayApplySound);  // an empty list
     SoundManager::play(&SoundManager::bgMainMenu);      // an unset source
+    EXPECT_EQ(click->playCount(), clicks);
+    EXPECT_EQ(outlives.playCount(), 0);
+
     w.engine().scenes().registerScene("Silent", [](Scene&) {});
     w.engine().scenes().load("Silent");
     w.step();
-    EXPECT_EQ(SoundManager::live(), nullptr);
-    SoundManager::call(&SoundManager::PlayClickSound);
+    ASSERT_EQ(SoundManager::live(), nullptr);
+    outlives.play();
+    SoundManager::call(&SoundManager::PlayParticleSound);
+    SoundManager::call(&SoundManager::PlayAppreciationSound);
+    SoundManager::play(&SoundManager::customerMadSound);
+    EXPECT_EQ(outlives.playCount(), 1) << "no request reaches the last scene's sources";
     SoundManager::stop(&SoundManager::customerMadSound);
-    SUCCEED();
+    EXPECT_TRUE(outlives.isPlaying());
 }

@@ -27,7 +27,7 @@ struct SprayPlayer : ::testing::Test {
     void SetUp() override {
         GameManager::Instance().selectedMode = 0;
         GameManager::Instance().selectedPhone = 2;
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");
@@ -64,14 +64,15 @@ struct SprayPlayer : ::testing::Test {
         return w.screenOfWorld({centre.x - halfW + 2 * halfW * u, centre.y + halfH - 2 * halfH * v, 0});
     }
     // Paints the case in rows with a finger held down from a press on the case until the tool
-    // has done its work; returns at that frame, with the finger still down when `keepHolding`.
-    void paintCase(const char* tool, bool keepHolding = false) {
+    // has done its work (or the rows reach `downTo`, 0 the top of the case to 1 its foot);
+    // returns at that frame, with the finger still down when `keepHolding`.
+    void paintCase(const char* tool, bool keepHolding = false, float downTo = 1) {
         PaintTool& paint = paintOf(tool);
         const Vec2 belowTip{0, -40};
         w.press(onCase(0.02f, 0.02f) + belowTip);
         w.step();
         bool right = true;
-        for (float v = 0.03f; v < 1 && !paint.completed(); v += 0.04f) {
+        for (float v = 0.03f; v < downTo && !paint.completed(); v += 0.04f) {
             for (int i = 0; i <= 12 && !paint.completed(); ++i) {
                 float u = right ? static_cast<float>(i) / 12.f : 1 - static_cast<float>(i) / 12.f;
                 w.moveTo(onCase(u, v) + belowTip);
@@ -84,13 +85,13 @@ struct SprayPlayer : ::testing::Test {
             w.step();
         }
     }
-    // Holds the dryer over the case until it is dry.
-    void dryCase() {
+    // Holds the dryer over the case until it is dry, or for at most `frames` frames.
+    void dryCase(int frames = 200) {
         Object& dryer = w.object("HairDryer");
         w.press(w.screenOf(dryer));
         w.step();
         Vec2 middle = w.screenOf(phoneCase());
-        for (int f = 0; f < 200 && dryer.get<DryerDrag>()->is_draggable; ++f) {
+        for (int f = 0; f < frames && dryer.get<DryerDrag>()->is_draggable; ++f) {
             w.moveTo(middle + Vec2{static_cast<float>(f % 20) - 10, 0});
             w.step();
         }
@@ -136,6 +137,62 @@ TEST_F(SprayPlayer, EachStepsBarStartsEmptyAndIsFullWhenTheStepIsDone) {
     EXPECT_TRUE(spray->allAddOns->visibleSelf());
 }
 
+// The player puts a tool down halfway through its step and picks it up again, twice: the bar
+// keeps what was done, and the step ends when the rest is done, not later.
+TEST_F(SprayPlayer, AToolPutDownHalfwayAndPickedUpAgainKeepsTheBarsProgress) {
+    w.runFor(0.6);
+    paintCase("GlueBottle", false, 0.45f);
+    w.runFor(0.6);
+    const float half = bar();
+    ASSERT_GT(half, 0.2f);
+    ASSERT_LT(half, 0.9f);
+    // Picked up and held off the case past a comparison: nothing is lost (the rows painted since
+    // the last comparison come in now), and the second time nothing changes.
+    float shown = -1;
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        w.press(w.screenOf(w.object("GlueBottle")));
+        w.runFor(0.6);
+        EXPECT_TRUE(paintOf("GlueBottle").isSelected) << "picked up";
+        EXPECT_GE(bar(), half);
+        if (again == 1) {
+            EXPECT_FLOAT_EQ(bar(), shown);
+        }
+        shown = bar();
+        w.release(w.screenOf(w.object("GlueBottle")));
+        w.runFor(0.6);
+        EXPECT_FLOAT_EQ(bar(), shown);
+    }
+    EXPECT_LT(shown, 1.f);
+    paintCase("GlueBottle");
+    ASSERT_TRUE(paintOf("GlueBottle").completed());
+    EXPECT_FLOAT_EQ(bar(), 1);
+
+    w.runFor(0.6);
+    paintCase("SprayCan");
+    ASSERT_TRUE(paintOf("SprayCan").completed());
+    w.runFor(0.6);
+    dryCase(50);
+    const float dried = bar();
+    ASSERT_GT(dried, 0.3f);
+    ASSERT_LT(dried, 0.7f);
+    Object& dryer = w.object("HairDryer");
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        w.runFor(0.6);  // it jumps back to where it was picked up
+        w.press(w.screenOf(dryer));
+        w.step(5);
+        EXPECT_TRUE(dryer.get<DryerDrag>()->toolSound->isPlaying()) << "picked up: it hums";
+        EXPECT_FLOAT_EQ(bar(), dried) << "held beside the case it dries nothing";
+        w.release(w.screenOf(dryer));
+        w.step();
+    }
+    w.runFor(0.6);
+    dryCase(60);
+    EXPECT_FLOAT_EQ(bar(), 1) << "about fifty more frames of the hundred";
+    EXPECT_TRUE(spray->allAddOns->visibleSelf());
+}
+
 TEST_F(SprayPlayer, ToolsStayStillAndSilentUntilThePlayerPressesThem) {
     // The last tap of the scene before (an ad's close button, top right) is where the pointer rests.
     w.tapCanvas({300, 560});
@@ -143,8 +200,8 @@ TEST_F(SprayPlayer, ToolsStayStillAndSilentUntilThePlayerPressesThem) {
     Object& glue = w.object("GlueBottle");
     ToolController& glueTool = *glue.get<ToolController>();
     EXPECT_FALSE(glueTool.selected);
-    EXPECT_NEAR(glue.anchoredPosition().x, glueTool.initialPosition.x, 1e-3) << "the bottle stays on its shelf";
-    EXPECT_NEAR(glue.anchoredPosition().y, glueTool.initialPosition.y, 1e-3);
+    EXPECT_NEAR(glue.anchorOffset().x, glueTool.initialPosition.x, 1e-3) << "the bottle stays on its shelf";
+    EXPECT_NEAR(glue.anchorOffset().y, glueTool.initialPosition.y, 1e-3);
     EXPECT_FALSE(paintOf("GlueBottle").isSelected);
 
     paintCase("GlueBottle");

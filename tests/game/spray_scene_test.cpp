@@ -27,7 +27,7 @@ struct SprayFixture : ::testing::Test {
     void open(int phone) {
         GameManager::Instance().selectedMode = 0;
         GameManager::Instance().selectedPhone = phone;
-        Scene& keep = w.engine().scenes().persistent();
+        Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");

@@ -24,7 +24,7 @@ struct ToolFixture : ::testing::Test {
             canvas.add<Canvas>();
             Object& bottle = canvas.addChild("Glue");
             bottle.rect().sizeOffset = {120, 200};
-            bottle.setAnchoredPosition({200, -300});
+            bottle.setAnchorOffset({200, -300});
             tool = &bottle.add<ToolController>();
             sound = &bottle.addChild("Squeeze").add<SoundSource>();
             tool->toolSound = sound;
@@ -40,7 +40,7 @@ struct ToolFixture : ::testing::Test {
             tool->pressArea = &area;
             Object& button = canvas.addChild("Button");
             button.rect().sizeOffset = {64, 64};
-            button.setAnchoredPosition({-96, 96});
+            button.setAnchorOffset({-96, 96});
             button.add<Image>();
             button.add<Button>();
         });
@@ -67,7 +67,7 @@ TEST_F(ToolFixture, NothingHappensBeforeThePlayerPressesTheTool) {
     EXPECT_FALSE(tool->selected);
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(sound->isPlaying());
-    EXPECT_NEAR(tool->object().anchoredPosition().x, 200, 1e-3) << "it stays at its place";
+    EXPECT_NEAR(tool->object().anchorOffset().x, 200, 1e-3) << "it stays at its place";
     EXPECT_FALSE(w.engine().input().multiTouch);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ToolFixture, AReleaseAnywherePutsTheToolBackSilencedAndItStaysThere) {
         w.step();
         releaseAt(at(-1, y));
         EXPECT_FALSE(tool->selected) << y;
-        EXPECT_NEAR(tool->object().anchoredPosition().x, home.x, 1e-3) << y;
+        EXPECT_NEAR(tool->object().anchorOffset().x, home.x, 1e-3) << y;
         EXPECT_EQ(heard, (std::vector<std::string>{"selected", "deselected"})) << y;
         EXPECT_FALSE(sound->isPlaying()) << y;
         w.step(10);
@@ -156,7 +156,7 @@ TEST_F(ToolFixture, PuttingASelectedToolAwayLetsGoOfIt) {
     tool->object().setVisible(false);
     EXPECT_FALSE(tool->selected);
     EXPECT_FALSE(sound->isPlaying());
-    EXPECT_NEAR(tool->object().anchoredPosition().x, 200, 1e-3) << "back at its place for next time";
+    EXPECT_NEAR(tool->object().anchorOffset().x, 200, 1e-3) << "back at its place for next time";
     releaseAt(at(0, 0));
     tool->object().setVisible(true);
     w.step(5);
@@ -177,7 +177,7 @@ TEST_F(ToolFixture, StayAndReturnLeavesTheToolOnceThenBringsItBack) {
     w.step();
     releaseAt(at(1.5f, 1));
     EXPECT_FALSE(tool->displaced);
-    EXPECT_NEAR(tool->object().anchoredPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(tool->object().anchorOffset().x, home.x, 1e-3);
 }
 
 TEST_F(ToolFixture, LockOnPositionStopsFollowingWithoutMessages) {

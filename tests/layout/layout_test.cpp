@@ -215,7 +215,7 @@ void eachObject(ScreenWorld& w, const std::function<void(Object&)>& visit) {
 
 // The on-screen width and height of a box in an object's local space (rotation included).
 Vec2 sidesOnScreen(ScreenWorld& w, const Object& o, Vec2 centre, Vec2 size) {
-    auto at = [&](float x, float y) { return w.screenOfWorld(o.transformPoint({centre.x + x, centre.y + y, 0})); };
+    auto at = [&](float x, float y) { return w.screenOfWorld(o.localToWorld({centre.x + x, centre.y + y, 0})); };
     return {(at(size.x / 2, 0) - at(-size.x / 2, 0)).length(), (at(0, size.y / 2) - at(0, -size.y / 2)).length()};
 }
 

@@ -66,6 +66,24 @@ TEST_F(FrequencyCap, OtherFormatsShowAtAnyTime) {
     }
 }
 
+// The minute runs from the last interstitial: the other formats shown between do not start it again.
+TEST_F(FrequencyCap, OnlyAnInterstitialStartsTheMinuteAgain) {
+    EXPECT_EQ(showInterstitial(61), "opened");
+    for (AdKind kind : kFullScreenKinds) {
+        if (kind == AdKind::Interstitial) continue;
+        auto ad = loaded(kind);
+        ASSERT_TRUE(ad);
+        showAny(*ad);
+        frames(1);
+        ASSERT_TRUE(net.showing()) << toString(kind);
+        net.watchToEnd();
+        net.closeShowingAd();
+        frames(2);
+    }
+    ASSERT_GT(now(), 62) << "the other formats showed less than a minute before the next one";
+    EXPECT_EQ(showInterstitial(121.5), "opened") << "a minute after the last interstitial";
+}
+
 TEST_F(FrequencyCap, TheSettingSetsTheIntervalAndZeroTurnsTheCapOff) {
     struct Case {
         double stored;

@@ -14,7 +14,7 @@ TEST(AdNetworkLifetime, EachEngineHasItsOwnNetworkAndCanvas) {
         AdNetwork& second = AdNetwork::current();
         EXPECT_NE(&second, &first);
         EXPECT_FALSE(second.config().manual);
-        EXPECT_EQ(second.canvas()->scene(), &inner.scenes().persistent());
+        EXPECT_EQ(second.canvas()->scene(), &inner.scenes().kept());
     }
     EXPECT_EQ(&AdNetwork::current(), &first);
     EXPECT_TRUE(first.config().manual);

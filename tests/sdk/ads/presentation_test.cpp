@@ -60,7 +60,7 @@ TEST_F(AdsOnScreen, TheAdsCanvasSurvivesSceneLoadsAndIsDrawnAboveTheGame) {
     cs::Object* canvas = net.canvas();
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(canvas->get<cs::Canvas>());
-    EXPECT_EQ(canvas->scene(), &w.engine().scenes().persistent());
+    EXPECT_EQ(canvas->scene(), &w.engine().scenes().kept());
     EXPECT_EQ(cs::canvasesInDrawOrder(w.engine()).back(), canvas);
 
     w.loadFixture([](cs::Scene& s) { s.create("Other").add<cs::Canvas>(); }, "Other");

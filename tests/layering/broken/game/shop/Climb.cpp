@@ -1,0 +1,2 @@
+#include "engine/core/Log.h"
+#include "../../content/Scenes.h"

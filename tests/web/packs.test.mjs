@@ -1,0 +1,120 @@
+// The web build's packs (tools/web/packs.mjs) on a small staging folder: every picture travels
+// in exactly one pack, the first scene's pack brings the fonts, a scene's packs hold all that it
+// draws, the packs come in the order a player meets the scenes, and each pack reads back as the
+// page reads it.
+//
+// node --test packs.test.mjs
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const tool = path.join(here, '../../tools/web/packs.mjs');
+
+const LISTS = {
+  Splash: ['splash/bg.svg', 'ui/button.svg'],
+  MainMenu: ['shop/desk.svg', 'ui/button.svg', 'ui/coin.svg'],
+  Spray: ['tools/can.svg', 'ui/coin.svg', 'shared/table.svg'],
+  Acrylic: ['tools/brush.svg', 'shared/table.svg', 'missing/gone.svg'],
+};
+const UNLISTED = ['shop/upgrade.svg'];
+
+function stage(root) {
+  const write = (rel, data) => {
+    fs.mkdirSync(path.dirname(path.join(root, rel)), { recursive: true });
+    fs.writeFileSync(path.join(root, rel), data);
+  };
+  const pictures = new Set([...Object.values(LISTS).flat(), ...UNLISTED].filter((p) => !p.startsWith('missing/')));
+  for (const p of pictures) write(`stage/assets/${p}`, `<svg xmlns="http://www.w3.org/2000/svg"><!-- ${p} --></svg>`);
+  write('stage/fonts/Comfortaa-Bold.ttf', 'bold font');
+  write('stage/fonts/Comfortaa-Regular.ttf', 'regular font');
+  write('stage/sounds/click.wav', 'RIFF click');
+  write('stage/sounds/click.opus', 'OggS click');
+  write('stage/sounds/music.wav', 'RIFF music');  // not encoded: travels as WAV
+  for (const [scene, list] of Object.entries(LISTS))
+    write(`lists/${scene}.txt`, `scene pictures seed 2\nscreen 720 1280\n${list.map((p) => `100 100 1 ${p}`).join('\n')}\n`);
+  write('site/casestudio.wasm', 'code');
+  write('site/casestudio.js', 'glue');
+  write('site/index.html', '<!doctype html>');
+  write('site/page.js', '');
+  return pictures;
+}
+
+// The page's reading of a pack (app/web/loader.js), over a file.
+function readPack(file) {
+  const bytes = fs.readFileSync(file);
+  assert.equal(bytes.subarray(0, 4).toString('ascii'), 'CSPK', `${file} starts as a pack`);
+  const length = bytes.readUInt32LE(4);
+  const { entries } = JSON.parse(bytes.subarray(8, 8 + length).toString('utf8'));
+  return entries.map((e) => ({ ...e, data: bytes.subarray(8 + length + e.offset, 8 + length + e.offset + e.size).toString() }));
+}
+
+test('the packs hold every picture once, in the order a player meets the scenes', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-packs-'));
+  try {
+    const pictures = stage(root);
+    const site = path.join(root, 'site');
+    execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, path.join(root, 'lists')], { stdio: 'pipe' });
+    const index = JSON.parse(fs.readFileSync(path.join(site, 'packs.json'), 'utf8'));
+
+    assert.deepEqual(index.packs.map((p) => p.name), ['Splash', 'MainMenu', 'Sounds', 'Spray', 'Acrylic', 'Rest']);
+    assert.equal(index.firstScene, 'Splash');
+    const contents = new Map(index.packs.map((p) => [p.name, readPack(path.join(site, p.path))]));
+    for (const p of index.packs) assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
+
+    // Each picture once, with its own bytes.
+    const seen = new Map();
+    for (const [pack, entries] of contents)
+      for (const e of entries.filter((x) => x.kind === 'image')) {
+        assert.ok(!seen.has(e.name), `${e.name} is in ${seen.get(e.name)} and ${pack}`);
+        seen.set(e.name, pack);
+        assert.ok(e.data.includes(e.name), `${e.name} carries its own bytes`);
+      }
+    assert.deepEqual([...seen.keys()].sort(), [...pictures].sort());
+    assert.equal(seen.get('shop/upgrade.svg'), 'Rest', 'a picture no scene lists still travels');
+    assert.equal(seen.get('shared/table.svg'), 'Spray', 'a shared picture goes with the first scene that draws it');
+
+    // The fonts come with the first scene; the sounds as Opus where encoded, with the WAV beside.
+    assert.deepEqual(contents.get('Splash').filter((e) => e.kind === 'font').map((e) => [e.family, e.weight]).sort(),
+      [['Comfortaa', 400], ['Comfortaa', 700]]);
+    const sounds = Object.fromEntries(contents.get('Sounds').map((e) => [e.name, e]));
+    assert.deepEqual([sounds.click.type, sounds.click.data, sounds.click.wav], ['audio/ogg', 'OggS click', 'sounds/click.wav']);
+    assert.ok(fs.existsSync(path.join(site, 'sounds/click.wav')));
+    assert.deepEqual([sounds.music.type, sounds.music.wav], ['audio/wav', undefined]);
+
+    // A scene's packs hold everything it draws.
+    for (const [scene, list] of Object.entries(LISTS)) {
+      const needed = new Set(index.needs[scene]);
+      for (const p of list.filter((x) => seen.has(x)))
+        assert.ok(needed.has(seen.get(p)), `${scene} draws ${p} from ${seen.get(p)}, which it waits for`);
+      assert.ok(needed.has('Splash'), `${scene} waits for the fonts`);
+    }
+  } finally {
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+});
+
+test('a new build of the same files makes the same packs; a changed picture changes its pack only', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-packs-'));
+  try {
+    stage(root);
+    const site = path.join(root, 'site');
+    const run = () => {
+      execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, path.join(root, 'lists')], { stdio: 'pipe' });
+      return JSON.parse(fs.readFileSync(path.join(site, 'packs.json'), 'utf8'));
+    };
+    const a = run();
+    assert.deepEqual(run(), a);
+    fs.writeFileSync(path.join(root, 'stage/assets/tools/can.svg'), '<svg xmlns="http://www.w3.org/2000/svg"/>');
+    const b = run();
+    const changed = a.packs.filter((p, i) => p.path !== b.packs[i].path).map((p) => p.name);
+    assert.deepEqual(changed, ['Spray']);
+    assert.notEqual(a.version, b.version, 'the build\'s version follows its packs');
+    assert.deepEqual(fs.readdirSync(path.join(site, 'packs')).length, b.packs.length, 'no old packs left on the site');
+  } finally {
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+});

@@ -2,7 +2,9 @@
 // reference, for the build's picture bake. The list comes from the game itself: each scene is
 // built and shown on its own, then the autoplay driver plays the game through with a few seeds,
 // and every few frames the whole tree of the scene on show (hidden dialogues included) is
-// walked. What the objects kept across loads draw is listed under "Kept".
+// walked. What the objects kept across loads draw is listed under "Kept". What a scene's first
+// frames after its load draw (drawn, not only in its tree) is marked: the game reads those
+// pictures before the scene's first frame and the rest just after it.
 //
 // Usage: scenepictures ASSET_DIR OUT_FILE [SECONDS_OF_PLAY]
 // The file is written only when its content changes, so that the bake after it runs only then.
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -19,6 +22,7 @@
 #include "content/cases/PhoneModels.h"
 #include "content/modes/ModeTable.h"
 #include "engine/headless/TestWorld.h"
+#include "engine/render/DrawPass.h"
 #include "engine/render/PictureUses.h"
 #include "engine/render/RasterSize.h"
 #include "engine/runtime/Engine.h"
@@ -31,19 +35,47 @@ using namespace cs;
 // One line of the list: a picture in a scene at one box size and fit.
 using UseKey = std::tuple<std::string, std::string, int, int, int>;  // scene, path, fit, width, height
 
+// A renderer that draws nothing and notes the picture files a frame asks for.
+class NotingRenderer final : public Renderer {
+public:
+    std::set<std::string> asked;
+    Vec2 size() const override { return {720, 1280}; }
+    void beginFrame(Color) override {}
+    void endFrame() override {}
+    void drawTriangles(RenderTexture, const Vertex*, int) override {}
+    RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit) override {
+        asked.insert(path);
+        return {this, width, height, nullptr};
+    }
+    RenderTexture runtimeTexture(const std::shared_ptr<Texture>&) override { return {}; }
+    RenderTexture textTexture(const TextStyle&) override { return {}; }
+    Texture readPixels() override { return Texture(1, 1); }
+    bool savePng(const std::string&) override { return false; }
+};
+
 class Listing {
 public:
     void walk(Engine& engine) {
         note(engine, engine.scenes().active(), engine.scenes().activeName());
-        note(engine, engine.scenes().persistent(), "Kept");
+        note(engine, engine.scenes().kept(), "Kept");
+    }
+    // Draws the frame as the window would and marks what it asked for as drawn by the scene's
+    // first frames.
+    void drawFirst(Engine& engine) {
+        NotingRenderer r;
+        drawScene(engine, r);
+        first_[engine.scenes().activeName()].insert(r.asked.begin(), r.asked.end());
+        first_["Kept"].insert(r.asked.begin(), r.asked.end());
     }
     std::string text() const {
         std::ostringstream out;
-        out << "# scene fit width height frames path: what each scene draws at 720 x 1280\n";
+        out << "# scene fit width height seen first path: what each scene draws at 720 x 1280\n";
         for (const auto& [key, frames] : uses_) {
             const auto& [scene, path, fit, w, h] = key;
+            auto first = first_.find(scene);
+            const bool drawnFirst = first != first_.end() && first->second.count(path) > 0;
             out << scene << ' ' << (fit == 0 ? "contain" : "cover") << ' ' << w << ' ' << h << ' ' << frames << ' '
-                << path << '\n';
+                << (drawnFirst ? 1 : 0) << ' ' << path << '\n';
         }
         return out.str();
     }
@@ -59,6 +91,7 @@ private:
         });
     }
     std::map<UseKey, int> uses_;
+    std::map<std::string, std::set<std::string>> first_;  // by scene: what its first frames drew
 };
 
 TestWorld::Options worldOptions(const std::string& assets, uint64_t seed) {
@@ -68,6 +101,9 @@ TestWorld::Options worldOptions(const std::string& assets, uint64_t seed) {
     o.assetDir = assets;
     return o;
 }
+
+// The frames after a load that count as the scene's first.
+constexpr int kFirstFrames = 20;
 
 // Shows the scene on its own for a few seconds (its intro and what it shows at rest).
 void showScene(const std::string& assets, const std::string& name, int phone, Listing& listing) {
@@ -79,6 +115,7 @@ void showScene(const std::string& assets, const std::string& name, int phone, Li
     for (int frame = 0; frame < 5 * 60; ++frame) {
         world.step();
         if (world.engine().scenes().activeName() != name) break;  // handed on: the play covers the rest
+        if (frame < kFirstFrames) listing.drawFirst(world.engine());
         if (frame % 2 == 0) listing.walk(world.engine());
     }
 }
@@ -110,8 +147,15 @@ void play(const std::string& assets, uint64_t seed, double seconds, Listing& lis
     app::Autoplay::attach(true);
     world.load(content::kFirstScene);
     const int frames = static_cast<int>(seconds * 60);
+    uint64_t loads = 0;
+    int sinceLoad = 0;
     for (int frame = 0; frame < frames && !world.engine().quitRequested(); ++frame) {
         world.step();
+        if (world.engine().scenes().loads() != loads) {
+            loads = world.engine().scenes().loads();
+            sinceLoad = 0;
+        }
+        if (sinceLoad++ < kFirstFrames) listing.drawFirst(world.engine());
         if (frame % kLookEvery == 0) listing.walk(world.engine());
     }
 }

@@ -39,6 +39,12 @@ bool readSet(const json& js, AtlasManifest::Set& set, std::string& error) {
             return false;
         }
         page.file = p["file"].get<std::string>();
+        const json first = p.value("first", json(true));
+        if (!first.is_boolean()) {
+            error = "a page whose first is not true or false";
+            return false;
+        }
+        page.first = first.get<bool>();
         set.pages.push_back(std::move(page));
     }
     for (const json& e : js["pictures"]) {

@@ -17,6 +17,7 @@ struct AtlasManifest {
     struct Page {
         std::string file;  // in the manifest's folder
         int width = 0, height = 0;
+        bool first = true;  // holds what the scene's first frames draw
     };
     struct Set {
         std::vector<Page> pages;

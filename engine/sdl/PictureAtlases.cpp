@@ -87,6 +87,7 @@ void PictureAtlases::dropAll() {
                 bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
             }
     loaded_.clear();
+    toRead_.clear();
     ++generation_;
     std::lock_guard<std::mutex> lock(mutex_);
     read_.clear();
@@ -140,14 +141,33 @@ void PictureAtlases::want(const std::string& set) {
     LoadedSet& s = loaded_[set];
     s.pages.resize(pages);
     s.pending = pages;
-    for (size_t p = 0; p < pages; ++p) {
-        worker_.push([this, set, p, generation = generation_] {
+    for (size_t p = 0; p < pages; ++p) toRead_.emplace_back(set, p);
+    pump();
+}
+
+void PictureAtlases::pump() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (reading_ || !read_.empty()) return;
+    }
+    while (!toRead_.empty()) {
+        auto [set, p] = toRead_.front();
+        toRead_.erase(toRead_.begin());
+        auto it = loaded_.find(set);
+        if (it == loaded_.end() || it->second.pages[p].texture || it->second.pages[p].failed) continue;  // dropped, or read here meanwhile
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            reading_ = true;
+        }
+        worker_.push([this, set = set, p = p, generation = generation_] {
             const auto start = std::chrono::steady_clock::now();
             ReadPage page = read(set, p, generation);
             std::lock_guard<std::mutex> lock(mutex_);
             workerSeconds_ += secondsSince(start);
             read_.push_back(std::move(page));
+            reading_ = false;
         });
+        return;
     }
 }
 
@@ -162,7 +182,7 @@ void PictureAtlases::send(ReadPage& page) {
     if (page.generation != generation_ || it == loaded_.end()) return;  // dropped meanwhile
     LoadedSet& set = it->second;
     Page& slot = set.pages[page.page];
-    if (slot.texture || set.pending == 0 || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
+    if (slot.texture || slot.failed || set.pending == 0 || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
     --set.pending;
     for (auto& [path, cover] : page.coverage) {
         auto& all = set.coverage[path];
@@ -170,7 +190,10 @@ void PictureAtlases::send(ReadPage& page) {
         for (size_t i = 0; i < cover.size(); ++i)
             if (cover[i]) all[i] = std::move(cover[i]);
     }
-    if (page.failed) return;
+    if (page.failed) {
+        slot.failed = true;
+        return;
+    }
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
     if (!t) {
         logError(std::string("Baked pictures could not be sent to the GPU: ") + SDL_GetError());
@@ -193,7 +216,17 @@ bool PictureAtlases::takeIn() {
         read_.erase(read_.begin());
     }
     send(page);
+    pump();
     return true;
+}
+
+void PictureAtlases::readHere(const std::string& set, size_t page) {
+    auto it = loaded_.find(set);
+    if (it == loaded_.end() || it->second.pages[page].texture || it->second.pages[page].failed) return;
+    const auto start = std::chrono::steady_clock::now();
+    ReadPage p = read(set, page, generation_);
+    send(p);
+    hereSeconds_ += secondsSince(start);
 }
 
 void PictureAtlases::loadNow(const std::string& set) {
@@ -207,13 +240,10 @@ void PictureAtlases::loadNow(const std::string& set) {
         taken.swap(read_);
     }
     for (ReadPage& p : taken) send(p);
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t p = 0; p < it->second.pages.size() && it->second.pending > 0; ++p) {
-        if (it->second.pages[p].texture) continue;
-        ReadPage page = read(set, p, generation_);
-        send(page);
-    }
-    hereSeconds_ += secondsSince(start);
+    const auto& pages = manifest_->sets.at(set).pages;
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (pages[p].first && !it->second.pages[p].texture) readHere(set, p);
+    pump();
 }
 
 void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
@@ -236,7 +266,7 @@ double PictureAtlases::readSeconds() const {
     return workerSeconds_ + hereSeconds_;
 }
 
-RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit) const {
+RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit) {
     if (!manifest_) return {};
     // The raster box wanted: the box itself for a stretched picture, the largest box of the
     // picture's aspect inside it for one that keeps its aspect.
@@ -255,9 +285,15 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
     const Page* bestPage = nullptr;
     const Coverage* bestCover = nullptr;
     bool bestCovers = false;
-    for (const auto& [name, set] : loaded_) {
+    for (int pass = 0; pass < 2 && !best; ++pass) {
+    for (auto& [name, set] : loaded_) {
         auto pics = manifest_->sets.at(name).pictures.find(path);
         if (pics == manifest_->sets.at(name).pictures.end()) continue;
+        if (pass == 1) {
+            // Drawn before its page came: that page now (a frame of the scene's first ones
+            // drew what the bake saw only later).
+            readHere(name, static_cast<size_t>(pics->second.front().page));
+        }
         auto cover = set.coverage.find(path);
         for (size_t i = 0; i < pics->second.size(); ++i) {
             const AtlasManifest::Picture& p = pics->second[i];
@@ -273,6 +309,8 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
             bestCovers = covers;
             bestCover = cover != set.coverage.end() && i < cover->second.size() ? cover->second[i].get() : nullptr;
         }
+        if (best) break;
+    }
     }
     if (!best) return {};
     RenderTexture t;

@@ -23,8 +23,9 @@ inline constexpr const char* kSharedPictures = "shared";
 
 // The pictures baked when the game was built (tools/bake), a set of atlas pages per scene and
 // a shared set, at 1x or 2x of the 720 x 1280 reference. A set's pages are read on a thread of
-// their own (want) and sent to the GPU a page per frame (takeIn), or at once (loadNow); a set no
-// longer needed goes with keepOnly.
+// their own (want), one page at a time so that little waits in memory, and sent to the GPU a
+// page per frame (takeIn); loadNow makes the pages of what a scene's first frames draw ready at
+// once and leaves the rest to come after. A set no longer needed goes with keepOnly.
 class PictureAtlases {
 public:
     // `root` holds 1x/ and 2x/, each with its manifest.json; empty or unreadable: no pictures
@@ -44,7 +45,8 @@ public:
     void want(const std::string& set);
     // Loaded, or nothing to load.
     bool ready(const std::string& set) const;
-    // Makes the set loaded now: waits for what is on its way and reads the rest on this thread.
+    // Makes the set's first pages (what its scene's first frames draw) ready now, reading here
+    // what the worker has not; its other pages follow on the worker.
     void loadNow(const std::string& set);
     // Sends at most one page read on the worker to the GPU; whether one was sent.
     bool takeIn();
@@ -53,8 +55,9 @@ public:
 
     // The baked picture for a box of width x height viewport pixels, drawn to keep its aspect
     // (Contain) or stretched over the box: the smallest raster at least that large, else the
-    // largest. Empty when no loaded set has the picture.
-    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit) const;
+    // largest. A picture whose page is still to come is read at once. Empty when no wanted set
+    // has the picture.
+    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
 
     size_t bytes() const { return bytes_; }   // of the pages on the GPU
     int pagesSent() const { return pagesSent_; }
@@ -74,6 +77,7 @@ private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool failed = false;  // its file did not read (said once)
     };
     struct LoadedSet {
         std::vector<Page> pages;
@@ -82,6 +86,10 @@ private:
     };
 
     bool readManifest(int scale);
+    // Hands the worker the next page to read when it has none (one at a time).
+    void pump();
+    // Reads one page of a wanted set on this thread and sends it.
+    void readHere(const std::string& set, size_t page);
     ReadPage read(const std::string& set, size_t page, uint64_t generation) const;
     void send(ReadPage& page);
     void dropAll();
@@ -95,6 +103,8 @@ private:
 
     mutable std::mutex mutex_;  // guards what the worker hands over
     std::vector<ReadPage> read_;
+    bool reading_ = false;  // the worker has a page (guarded by mutex_)
+    std::vector<std::pair<std::string, size_t>> toRead_;  // pages wanted, in order
     double workerSeconds_ = 0;
     double hereSeconds_ = 0;
     WorkerQueue worker_;  // last: it stops before what it uses goes

@@ -21,7 +21,8 @@ std::string manifestJson(int scale, const std::map<std::string, float>& aspects,
             s["pages"].push_back({{"file", set.pageFiles[i]},
                                   {"raw", set.pageFiles[i].substr(0, set.pageFiles[i].size() - 4) + ".rgba.lz4"},
                                   {"width", set.pageSizes[i].width},
-                                  {"height", set.pageSizes[i].height}});
+                                  {"height", set.pageSizes[i].height},
+                                  {"first", static_cast<bool>(set.pageFirst[i])}});
         s["pictures"] = nlohmann::ordered_json::array();
         for (const Entry& e : set.entries)
             s["pictures"].push_back({e.path, e.page, e.x, e.y, e.width, e.height, e.boxWidth, e.boxHeight});

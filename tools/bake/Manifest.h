@@ -17,6 +17,7 @@ struct Entry {
 struct BakedSet {
     std::vector<std::string> pageFiles;
     std::vector<Size> pageSizes;
+    std::vector<bool> pageFirst;  // holds what the scene's first frames draw
     std::vector<Entry> entries;
 };
 

@@ -42,18 +42,25 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) 
         }
         std::map<std::string, std::map<Box, int>> seenByScene;
         std::map<Box, int> seenAll;
-        bool kept = false;
+        std::set<std::string> drawnFirstIn;
+        bool kept = false, keptFirst = false;
         for (auto it = first; it != last; ++it) {
             const Use& u = it->second;
             const Box b = rasterBox(aspect->second, u);
             seenByScene[u.scene][b] += u.seen;
             seenAll[b] += u.seen;
             kept = kept || u.scene == kKeptScene;
+            keptFirst = keptFirst || (u.scene == kKeptScene && u.first);
+            if (u.first) drawnFirstIn.insert(u.scene);
         }
         if (kept) {
             plan.sets[kSharedSet][path] = pickBoxes(seenAll);
+            if (keptFirst) plan.first[kSharedSet].insert(path);
         } else {
-            for (const auto& [scene, seen] : seenByScene) plan.sets[scene][path] = pickBoxes(seen);
+            for (const auto& [scene, seen] : seenByScene) {
+                plan.sets[scene][path] = pickBoxes(seen);
+                if (drawnFirstIn.count(scene)) plan.first[scene].insert(path);
+            }
         }
         first = last;
     }

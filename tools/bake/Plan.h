@@ -21,6 +21,9 @@ Box rasterBox(float aspect, const Use& use);
 // Which rasters go into which set: per set, each picture with the boxes it is baked for.
 struct Plan {
     std::map<std::string, std::map<std::string, std::set<Box>>> sets;  // set -> path -> boxes
+    // set -> the pictures its scene's first frames drew: they go on pages of their own, read
+    // before the scene's first frame; the others' pages come after it.
+    std::map<std::string, std::set<std::string>> first;
 };
 
 inline constexpr const char* kSharedSet = "shared";

@@ -13,9 +13,10 @@ struct Use {
     Fit fit = Fit::Contain;
     int width = 0, height = 0;
     int seen = 0;
+    bool first = false;  // the scene's first frames after its load drew the picture
 };
 
-// The lines of a list written by the game's picture lister ("scene fit width height seen path",
+// The lines of a list written by the game's picture lister ("scene fit width height seen first path",
 // '#' starts a comment). A line that does not read is reported and skipped.
 struct UseList {
     std::multimap<std::string, Use> byPath;

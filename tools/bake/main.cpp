@@ -121,28 +121,41 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
     std::vector<BakedSet> baked(names.size());
     std::atomic<bool> failed{false};
     inParallel(names.size(), [&](size_t s) {
-        std::vector<Size> sizes;
-        std::vector<const Pixels*> pixels;
         BakedSet& out = baked[s];
-        for (const auto& [path, boxes] : plan.sets.at(names[s]))
-            for (Box b : boxes) {
-                const Raster& r = rasters[index.at({path, Box{b.width * scale, b.height * scale}})];
-                sizes.push_back({r.pixels.width, r.pixels.height});
-                pixels.push_back(&r.pixels);
-                out.entries.push_back({path, 0, 0, 0, r.pixels.width, r.pixels.height, r.box.width, r.box.height});
+        const auto firstOfSet = plan.first.find(names[s]);
+        std::vector<Pixels> pages;
+        // The pictures the scene's first frames draw on the first pages, then the rest.
+        for (const bool firstGroup : {true, false}) {
+            std::vector<Size> sizes;
+            std::vector<const Pixels*> pixels;
+            const size_t from = out.entries.size();
+            for (const auto& [path, boxes] : plan.sets.at(names[s])) {
+                const bool drawnFirst = firstOfSet != plan.first.end() && firstOfSet->second.count(path) > 0;
+                if (drawnFirst != firstGroup) continue;
+                for (Box b : boxes) {
+                    const Raster& r = rasters[index.at({path, Box{b.width * scale, b.height * scale}})];
+                    sizes.push_back({r.pixels.width, r.pixels.height});
+                    pixels.push_back(&r.pixels);
+                    out.entries.push_back({path, 0, 0, 0, r.pixels.width, r.pixels.height, r.box.width, r.box.height});
+                }
             }
-        Packing packing = pack(sizes);
-        if (packing.pages.empty() && !sizes.empty()) {
-            std::fprintf(stderr, "bakepictures: a picture of %s is larger than a page\n", names[s].c_str());
-            failed = true;
-            return;
+            if (sizes.empty()) continue;
+            Packing packing = pack(sizes);
+            if (packing.pages.empty()) {
+                std::fprintf(stderr, "bakepictures: a picture of %s is larger than a page\n", names[s].c_str());
+                failed = true;
+                return;
+            }
+            const int firstPage = static_cast<int>(pages.size());
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                out.entries[from + i].page = firstPage + packing.placed[i].page;
+                out.entries[from + i].x = packing.placed[i].x;
+                out.entries[from + i].y = packing.placed[i].y;
+            }
+            for (size_t p = 0; p < packing.pages.size(); ++p) out.pageFirst.push_back(firstGroup);
+            for (Pixels& page : compose(packing, pixels)) pages.push_back(std::move(page));
+            for (const Size& size : packing.pages) out.pageSizes.push_back(size);
         }
-        for (size_t i = 0; i < out.entries.size(); ++i) {
-            out.entries[i].page = packing.placed[i].page;
-            out.entries[i].x = packing.placed[i].x;
-            out.entries[i].y = packing.placed[i].y;
-        }
-        std::vector<Pixels> pages = compose(packing, pixels);
         for (size_t p = 0; p < pages.size(); ++p) {
             const std::string file = names[s] + "-" + std::to_string(p) + ".png";
             const std::string raw = names[s] + "-" + std::to_string(p) + ".rgba.lz4";
@@ -152,7 +165,6 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
                 failed = true;
             }
             out.pageFiles.push_back(file);
-            out.pageSizes.push_back(packing.pages[p]);
         }
     });
     if (failed) return false;

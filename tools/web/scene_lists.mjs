@@ -1,5 +1,5 @@
 // The pictures each scene draws: the list the native build's picture lister writes
-// (build/<preset>/pictures/scene-pictures.txt, "scene fit width height seen path" a line; see
+// (build/<preset>/pictures/scene-pictures.txt, "scene fit width height seen first path" a line; see
 // tools/bake/README.md), or a folder of one file per scene, <scene>.txt: two header lines, then
 // "width height fit path" per picture.
 import fs from 'node:fs';
@@ -11,7 +11,7 @@ export function sceneLists(folder) {
   if (fs.statSync(folder).isFile()) {
     for (const line of fs.readFileSync(folder, 'utf8').split('\n')) {
       if (line.startsWith('#') || !line.trim()) continue;
-      const m = /^(\S+) (contain|cover) \d+ \d+ \d+ (.+)$/.exec(line);
+      const m = /^(\S+) (contain|cover) \d+ \d+ \d+ [01] (.+)$/.exec(line);
       if (!m) {
         console.error(`packs: a line of ${folder} does not read: ${line}`);
         continue;

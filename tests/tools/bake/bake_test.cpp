@@ -18,11 +18,12 @@ TEST(BakeUseList, ReadsLinesAndCountsTheBadOnes) {
     std::string first;
     UseList list = readUseList(
         "# comment\n"
-        "MainMenu cover 640 104 12 ads/ad banner.svg\n"
-        "MainMenu stretch 10 10 1 a.svg\n"     // unknown fit
-        "Spray contain 0 10 1 b.svg\n"         // no width
-        "Spray contain 10 10 1 ../secret.svg\n"  // outside the asset folder
-        "Spray contain 10 10 1 /etc/x.svg\n",
+        "MainMenu cover 640 104 12 1 ads/ad banner.svg\n"
+        "MainMenu stretch 10 10 1 0 a.svg\n"     // unknown fit
+        "Spray contain 0 10 1 0 b.svg\n"         // no width
+        "Spray contain 10 10 1 2 c.svg\n"        // first is 0 or 1
+        "Spray contain 10 10 1 0 ../secret.svg\n"  // outside the asset folder
+        "Spray contain 10 10 1 0 /etc/x.svg\n",
         first);
     ASSERT_EQ(list.byPath.size(), 1u);
     const Use& u = list.byPath.begin()->second;
@@ -30,14 +31,15 @@ TEST(BakeUseList, ReadsLinesAndCountsTheBadOnes) {
     EXPECT_EQ(u.fit, Fit::Cover);
     EXPECT_EQ(u.width, 640);
     EXPECT_EQ(u.seen, 12);
-    EXPECT_EQ(list.badLines, 4);
+    EXPECT_TRUE(u.first);
+    EXPECT_EQ(list.badLines, 5);
     EXPECT_NE(first.find("line 3"), std::string::npos);
 }
 
 TEST(BakePlan, BoxesFollowTheFit) {
     // A picture twice as tall as wide, kept in its aspect inside a wide box; stretched over it.
-    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Contain, 300, 200, 1}), (Box{100, 200}));
-    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Cover, 300, 200, 1}), (Box{300, 200}));
+    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Contain, 300, 200, 1, false}), (Box{100, 200}));
+    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Cover, 300, 200, 1, false}), (Box{300, 200}));
 }
 
 TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
@@ -56,13 +58,13 @@ TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
     for (const Case& c : cases) EXPECT_EQ(pickBoxes(c.seen), c.baked) << c.what;
 }
 
-TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachScene) {
+TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
     std::string first;
     UseList list = readUseList(
-        "Kept cover 720 1280 50 ui/dim.svg\n"
-        "Spray cover 720 1280 50 ui/dim.svg\n"
-        "Spray contain 200 200 50 cases/case.svg\n"
-        "Popit contain 200 200 50 cases/case.svg\n",
+        "Kept cover 720 1280 50 0 ui/dim.svg\n"
+        "Spray cover 720 1280 50 1 ui/dim.svg\n"
+        "Spray contain 200 200 50 1 cases/case.svg\n"
+        "Popit contain 200 200 50 0 cases/case.svg\n",
         first);
     Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}});
     ASSERT_EQ(plan.sets.size(), 3u);
@@ -70,6 +72,9 @@ TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachScene) {
     EXPECT_EQ(plan.sets["Spray"].count("ui/dim.svg"), 0u);
     EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
     EXPECT_EQ(plan.sets["Popit"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
+    EXPECT_EQ(plan.first["Spray"], (std::set<std::string>{"cases/case.svg"}));
+    EXPECT_EQ(plan.first.count("Popit"), 0u);
+    EXPECT_EQ(plan.first.count(kSharedSet), 0u) << "the kept objects did not draw it first";
 }
 
 TEST(BakePack, PicturesDoNotOverlapAndPagesAvoidPowerOfTwoSides) {

@@ -99,7 +99,8 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
     if (!saved) saved = window.renderer().savePng(screenshot);
     engine.setRenderer(nullptr);
     sdl::saveWindowPlace(engine.settings(), window.place());
-    return saved ? 0 : 1;
+    if (!saved) std::fprintf(stderr, "casestudio: --screenshot: cannot write %s\n", screenshot.c_str());
+    return saved ? 0 : 2;
 }
 
 bool saveOffscreenScreenshot(Engine& engine, const std::string& path) {
@@ -115,7 +116,7 @@ bool saveOffscreenScreenshot(Engine& engine, const std::string& path) {
     engine.render();
     bool ok = renderer->savePng(path);
     engine.setRenderer(nullptr);
-    if (!ok) std::fprintf(stderr, "casestudio: cannot write %s\n", path.c_str());
+    if (!ok) std::fprintf(stderr, "casestudio: --screenshot: cannot write %s\n", path.c_str());
     return ok;
 }
 

@@ -28,13 +28,17 @@ struct Options {
 };
 
 inline constexpr double kMaxSeconds = 86400;    // a simulated day
-inline constexpr double kMaxAdLatency = 3600;
+inline constexpr double kMaxAdLatency = 600;     // what the ad network takes
 
 // Parses the command line; on a bad argument returns nothing and fills `error`. Whole numbers
-// are digits only; times and shares are finite and within their bounds.
+// are digits only; times and shares are plain decimals within their bounds; names and paths
+// are not empty. Whether --scene names a scene is known once the scenes are registered
+// (Session::checkScene).
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 // The files the run will write: each must be a file name in a folder that exists.
 bool checkOutputPaths(const Options& options, std::string& error);
 const char* usageText();
+// The scenes --scene and a recorded input file may name, for the help.
+std::string sceneList();
 
 }  // namespace cs::app

@@ -3,11 +3,15 @@
 #include <chrono>
 #include <filesystem>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Log.h"
 
 #include "app/driver/Autoplay.h"
 #include "content/modes/ModeTable.h"
 #include "app/Backends.h"
 #include "app/DataDirs.h"
+#include "app/StopSignals.h"
 #include "app/WindowSide.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
@@ -34,6 +38,7 @@ uint64_t clockSeed() {
 }  // namespace
 
 Session::Session(const Options& options) : options_(options) {
+    catchStopSignals();
     if (!options_.replayFile.empty()) {
         std::string error;
         if (InputTape::load(options_.replayFile, tape_, error)) {
@@ -41,7 +46,7 @@ Session::Session(const Options& options) : options_(options) {
             if (!options_.seedGiven) options_.seed = tape_.seed;
             if (options_.scene.empty()) options_.scene = tape_.scene;
         } else {
-            std::fprintf(stderr, "casestudio: %s\n", error.c_str());
+            std::fprintf(stderr, "casestudio: --replay: %s\n", error.c_str());
         }
     }
     uint64_t seed = options_.seedGiven || replaying_ ? options_.seed : clockSeed();
@@ -107,28 +112,40 @@ void Session::beforeFrame() {
     }
 }
 
+void Session::stopIfAsked() {
+    if (!stopSignal() || engine_->quitRequested()) return;
+    engine_->log().info("Stopping: signal " + std::to_string(stopSignal()) + " asked the game to stop");
+    engine_->requestQuit();
+}
+
 void Session::afterFrame() {
+    stopIfAsked();
     upkeep_.afterFrame(*engine_);
     if (options_.recordFile.empty()) return;
     const auto& events = engine_->input().frameEvents();
     if (!events.empty()) tape_.frames[engine_->time().frameCount] = events;
 }
 
-std::string startScene(const Options& o, SceneManager& scenes) {
-    if (o.scene.empty()) return content::kFirstScene;
-    if (scenes.has(o.scene)) return o.scene;
-    std::fprintf(stderr, "casestudio: unknown scene '%s', starting at the splash\n", o.scene.c_str());
-    return content::kFirstScene;
+std::string startScene(const Options& o) { return o.scene.empty() ? content::kFirstScene : o.scene; }
+
+bool Session::checkScene(std::string& error) const {
+    if (options_.scene.empty() || engine_->scenes().has(options_.scene)) return true;
+    error = (replaying_ && options_.scene == tape_.scene ? options_.replayFile + ": the recorded scene '"
+                                                         : std::string("--scene: '")) +
+            shownSafely(options_.scene) + "' is not a scene of the game (" + sceneList() + ")";
+    return false;
 }
 
 int Session::runHeadless() {
     if (!options_.replayFile.empty() && !replaying_) return 2;  // the tape could not be read (said above)
-    std::string first = startScene(options_, engine_->scenes());
+    std::string first = startScene(options_);
     tape_.scene = first;
     engine_->scenes().loadNow(first);
     double seconds = options_.seconds >= 0 ? options_.seconds : 10.0;
     int64_t frames = static_cast<int64_t>(seconds * 60 + 0.5);
     for (int64_t i = 0; i < frames && !engine_->quitRequested(); ++i) {
+        stopIfAsked();  // a signal between two runs of the loop
+        if (engine_->quitRequested()) break;
         beforeFrame();
         if (simulatedClock_) simulatedClock_->set(simulatedClock_->now() + std::chrono::microseconds(int64_t{1000000} / 60));
         if (stats_) stats_->frameBegins(*engine_);
@@ -139,12 +156,12 @@ int Session::runHeadless() {
     }
     printStats();
     if (!saveRecording()) return 2;
-    if (!options_.screenshot.empty() && !writeScreenshot()) return 1;
+    if (!options_.screenshot.empty() && !writeScreenshot()) return 2;
     return 0;
 }
 
 int Session::runWindowed() {
-    std::string first = startScene(options_, engine_->scenes());
+    std::string first = startScene(options_);
     tape_.scene = first;
     engine_->scenes().loadNow(first);
     const WindowSide* side = windowSide();
@@ -172,8 +189,9 @@ void Session::printStats() {
 }
 
 bool Session::saveRecording() {
-    if (options_.recordFile.empty() || tape_.save(options_.recordFile)) return true;
-    std::fprintf(stderr, "casestudio: cannot write %s\n", options_.recordFile.c_str());
+    std::string why;
+    if (options_.recordFile.empty() || tape_.save(options_.recordFile, why)) return true;
+    std::fprintf(stderr, "casestudio: --record: cannot write %s: %s\n", options_.recordFile.c_str(), why.c_str());
     return false;
 }
 

@@ -25,11 +25,15 @@ public:
     int runHeadless();
     int runWindowed();
     int dumpSettings();
+    // Whether the scene to start in (--scene, or the recorded input's) is one of the game's;
+    // false with the reason.
+    bool checkScene(std::string& error) const;
 
 private:
     void beforeFrame();  // replayed input and the autoplay driver
     void afterFrame();   // recording
     bool writeScreenshot();
+    void stopIfAsked();    // a stop signal ends the run after this frame
     bool saveRecording();  // false, with a line, when the recording cannot be written
     void printStats();     // with --stats, at exit
 

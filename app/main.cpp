@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     cs::app::Session session(*options);
+    if (!session.checkScene(error)) {
+        std::fprintf(stderr, "casestudio: %s\n", error.c_str());
+        return 2;
+    }
     if (options->dumpSettings) return session.dumpSettings();
     return options->headless ? session.runHeadless() : session.runWindowed();
 }

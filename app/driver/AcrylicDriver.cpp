@@ -18,24 +18,25 @@ Vec2 fingerBelowTip() { return {0, -40 * pixelsPerCanvasUnit()}; }
 Routine pickPaint(Autoplay& a) {
     int colour = Engine::current().effectsRandom().range(0, 6);
     a.log("picks acrylic colour " + std::to_string(colour));
-    if (Object* swatch = a.find("AcrylicColour" + std::to_string(colour))) co_await a.Tap(*swatch);
+    co_await a.Tap("AcrylicColour" + std::to_string(colour));
     a.note("acrylic colour");
     co_await waitRealtime(2.8);  // the brush dips into the pot and comes over the case
 }
 
-Routine paintCase(Autoplay& a, Object& phoneCase) {
+Routine paintCase(Autoplay& a, Ref<Object> phoneCase) {
     a.log("paints the case with the brush");
-    co_await a.PaintCase(phoneCase, *a.find("Brush"), fingerBelowTip());
+    co_await a.PaintCase(phoneCase, a.find("Brush"), fingerBelowTip());
 }
 
 // Holds the bottle and sweeps its spout over the case from the top down, then lets go.
-Routine pour(Autoplay& a, Object& phoneCase, double seconds) {
+Routine pour(Autoplay& a, Ref<Object> phoneCase, double seconds) {
     Input& input = Engine::current().input();
-    Object& bottle = *a.find("GlitterBottle");
+    Object* bottle = a.find("GlitterBottle");
+    if (!bottle || !phoneCase) co_return;
     const Object* spout = a.find("Spout");
-    const Vec2 spoutBelow = spout ? a.screenOf(bottle) - a.screenOf(*spout) : Vec2{};
-    const Vec2 from = a.screenOf(bottle);
-    const Vec2 centre = a.screenOf(phoneCase) + spoutBelow;
+    const Vec2 spoutBelow = spout ? a.screenOf(*bottle) - a.screenOf(*spout) : Vec2{};
+    const Vec2 from = a.screenOf(*bottle);
+    const Vec2 centre = a.screenOf(*phoneCase) + spoutBelow;
     const float k = pixelsPerCanvasUnit();
     input.pointerDown(from);
     co_await nextFrame();
@@ -54,17 +55,17 @@ Routine pour(Autoplay& a, Object& phoneCase, double seconds) {
     co_await waitRealtime(0.6);
 }
 
-Routine sprinkleGlitter(Autoplay& a, Object& phoneCase) {
+Routine sprinkleGlitter(Autoplay& a, Ref<Object> phoneCase) {
     Random& r = Engine::current().effectsRandom();
     const int first = r.range(0, 5), second = (first + 1 + r.range(0, 4)) % 5;
     for (int colour : {first, second}) {
         a.log("pours glitter colour " + std::to_string(colour));
-        co_await a.Tap(*a.find("GlitterColour" + std::to_string(colour)));
+        co_await a.Tap("GlitterColour" + std::to_string(colour));
         co_await waitRealtime(0.5);
         co_await pour(a, phoneCase, 4);
     }
     a.log("closes the glitter");
-    co_await a.Tap(*a.find("GlitterDone"));
+    co_await a.Tap("GlitterDone");
     co_await waitRealtime(0.8);
 }
 
@@ -72,7 +73,8 @@ Routine sprinkleGlitter(Autoplay& a, Object& phoneCase) {
 
 // A paint, the brush over the case until it is painted, then glitter in two colours.
 Routine playAcrylic(Autoplay& a) {
-    Object& phoneCase = *a.find("PhoneCase");
+    Ref<Object> phoneCase = a.find("PhoneCase");
+    if (!phoneCase) return Routine();
     if (!a.noted("acrylic colour") && a.shown("AcrylicColours")) return pickPaint(a);
     if (a.noted("acrylic colour") && a.toolReady("Brush")) return paintCase(a, phoneCase);
     if (a.shown("GlitterColours") && a.shown("GlitterDone")) return sprinkleGlitter(a, phoneCase);

@@ -18,6 +18,17 @@ namespace cs::app {
 namespace {
 constexpr double kThink = 0.35;  // a player's pause between two actions
 
+// Questions the back key asks, and the answer that keeps the game going.
+struct Answer {
+    const char* dialogue;
+    const char* button;
+    const char* said;
+};
+constexpr Answer kAnswers[] = {
+    {"LeaveCaseDialogue", "LeaveNo", "stays with the case"},
+    {"ExitDialogue", "ExitNo", "stays in the game"},
+};
+
 Input& input() { return Engine::current().input(); }
 }  // namespace
 
@@ -64,6 +75,15 @@ Routine Autoplay::TapAt(Vec2 screen) {
 
 Routine Autoplay::Tap(Object& target) { co_await TapAt(screenOf(target)); }
 
+Routine Autoplay::Tap(const std::string& name) {
+    if (!shown(name)) co_return;
+    co_await TapAt(screenOf(*find(name)));
+}
+
+void Autoplay::liftFinger() {
+    if (input().pointerHeld()) input().pointerUp(input().pointerPosition());
+}
+
 Routine Autoplay::Drag(Vec2 from, Vec2 to, double seconds) {
     input().pointerDown(from);
     co_await nextFrame();
@@ -77,16 +97,38 @@ Routine Autoplay::Drag(Vec2 from, Vec2 to, double seconds) {
     co_await waitRealtime(kThink);
 }
 
+// Each pass looks at the screen and takes one step; a step that outlives its scene is dropped
+// (its objects are gone) and the next pass starts over in the scene on show.
 Routine Autoplay::Play() {
     log("started");
     for (;;) {
         co_await nextFrame();
-        if (ads::AdNetwork::current().showing()) {
-            co_await WatchAd();
-            continue;
+        const uint64_t loads = Engine::current().scenes().loads();
+        if (loads != seenLoads_) {
+            seenLoads_ = loads;
+            if (stepping_) {
+                stopRoutine(step_);
+                stepping_ = false;
+                liftFinger();
+            }
+            if (paid_) {  // the reward was taken and the game went on: the case is done
+                paid_ = false;
+                ++casesFinished;
+                visitedUpgrades_ = false;  // new coins: look at the upgrades again
+            }
+            stickerPlaced_ = keyChainPlaced_ = false;
+            notes_.clear();
         }
-        co_await HandleScene();
+        if (stepping_) continue;
+        stepping_ = true;
+        step_ = run(Step());
     }
+}
+
+Routine Autoplay::Step() {
+    if (ads::AdNetwork::current().showing()) co_await WatchAd();
+    else co_await HandleScene();
+    stepping_ = false;
 }
 
 // Interstitials are closed once their close button shows; rewarded videos are watched to the
@@ -120,8 +162,14 @@ Routine Autoplay::HandleScene() {
         co_await waitRealtime(0.5);
         co_return;
     }
+    for (const Answer& a : kAnswers)
+        if (shown(a.dialogue) && shown(a.button)) {
+            log(a.said);
+            co_await Tap(a.button);
+            co_return;
+        }
     if (scene == "Splash") {
-        if (shown("AcceptButton")) co_await Tap(*find("AcceptButton"));
+        co_await Tap("AcceptButton");
     } else if (scene == "MainMenu" || scene == "1_MainMenu") {
         co_await ShopFront();
     } else if (scene == "ModeSelection") {
@@ -129,7 +177,7 @@ Routine Autoplay::HandleScene() {
     } else if (const content::ModeRow* mode = content::modeByScene(scene); mode && driverFor(*mode)) {
         co_await Decorate(*mode);
     } else if (shown("BackButton")) {
-        co_await Tap(*find("BackButton"));
+        co_await Tap("BackButton");
         co_await waitRealtime(3.5);
     }
 }
@@ -145,45 +193,46 @@ Routine Autoplay::ShopFront() {
         co_return;
     }
     if (shown("RateUsDialogue") && shown("LaterButton")) {
-        co_await Tap(*find("LaterButton"));
+        co_await Tap("LaterButton");
         co_await waitRealtime(1.2);
         co_return;
     }
     if (!visitedUpgrades_ && shown("UpgradeButton")) {
         visitedUpgrades_ = true;
         log("opens the upgrade panel");
-        co_await Tap(*find("UpgradeButton"));
+        co_await Tap("UpgradeButton");
         co_await waitRealtime(3.6);
         // Buy what the coins allow, cheapest row first; a short balance offers a video.
         for (const char* buy : {"BuyItems", "BuyFloor", "BuyWall"}) {
             for (int tries = 0; tries < 9 && shown(buy); ++tries) {
                 int before = GameManager::Instance().GetCoinsValue();
-                co_await Tap(*find(buy));
+                co_await Tap(buy);
                 if (shown("RewardedVideoPanel")) {
-                    co_await Tap(*find("CloseRewarded"));
+                    co_await Tap("CloseRewarded");
                     break;
                 }
                 if (GameManager::Instance().GetCoinsValue() == before) break;  // at the last level
                 log(std::string("bought an upgrade: ") + buy);
             }
         }
-        co_await Tap(*find("CloseUpgrade"));
+        co_await Tap("CloseUpgrade");
         co_await waitRealtime(3.6);
         co_return;
     }
     if (shown("TapToStart")) {
         log("takes the order");
-        co_await Tap(*find("TapToStart"));
+        co_await Tap("TapToStart");
         co_await waitRealtime(4.5);
     }
 }
 
 // Sweeps the finger over the case in rows so the tool's tip covers it, until the tool is done.
-Routine Autoplay::PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset) {
+Routine Autoplay::PaintCase(Ref<Object> phoneCase, Ref<Object> painting, Vec2 fingerOffset) {
+    if (!phoneCase || !painting) co_return;
     Camera& cam = Engine::current().camera();
-    Vec3 centre = phoneCase.position();
-    Vec2 half = phoneCase.worldScale();
-    Vec2 size = phoneCase.rectSize();
+    Vec3 centre = phoneCase->position();
+    Vec2 half = phoneCase->worldScale();
+    Vec2 size = phoneCase->rectSize();
     float halfW = size.x * half.x / 2, halfH = size.y * half.y / 2;  // world units
     Vec2 topLeft = cam.worldToScreen({centre.x - halfW, centre.y + halfH, 0}).xy();
     Vec2 bottomRight = cam.worldToScreen({centre.x + halfW, centre.y - halfH, 0}).xy();
@@ -191,7 +240,6 @@ Routine Autoplay::PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset) 
     bool right = true;
     input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
     co_await nextFrame();
-    Ref<Object> painting(&tool);
     for (float y = topLeft.y - 10; y > bottomRight.y && painting && painting->visibleInTree(); y -= rowStep) {
         float from = right ? topLeft.x + 6 : bottomRight.x - 6, to = right ? bottomRight.x - 6 : topLeft.x + 6;
         for (int i = 0; i <= 12; ++i) {
@@ -205,9 +253,10 @@ Routine Autoplay::PaintCase(Object& phoneCase, Object& tool, Vec2 fingerOffset) 
     co_await waitRealtime(0.8);
 }
 
-Routine Autoplay::PlaceDecoration(Object& entry, Object& phoneCase, Vec2 canvasOffset) {
-    Vec2 target = screenOf(phoneCase) + canvasOffset * Engine::current().camera().pixelsPerUnit() / 128.f;
-    co_await Drag(screenOf(entry), target, 0.5);
+Routine Autoplay::PlaceDecoration(Ref<Object> entry, Ref<Object> phoneCase, Vec2 canvasOffset) {
+    if (!entry || !phoneCase) co_return;
+    Vec2 target = screenOf(*phoneCase) + canvasOffset * Engine::current().camera().pixelsPerUnit() / 128.f;
+    co_await Drag(screenOf(*entry), target, 0.5);
     co_await waitRealtime(0.4);
     // The new decoration is the last one on the case; fix it with its Done badge.
     Object* layer = find("StickersLayer");
@@ -232,40 +281,41 @@ Routine Autoplay::PickMode() {
     std::string card = content::modeCardName(*pick);
     if (!shown(card)) co_return;
     log(std::string("picks the ") + pick->id + " mode");
-    co_await Tap(*find(card));
+    co_await Tap(card);
     co_await waitRealtime(3.5);
 }
 
 // The mode's own steps first; then the add-on panel, the key-chain and the reward, which every
 // mode shares.
 Routine Autoplay::Decorate(const content::ModeRow& mode) {
-    Object* phoneCase = find("PhoneCase");
+    Ref<Object> phoneCase = find("PhoneCase");
     if (!phoneCase) co_return;
     Routine own = driverFor(mode)(*this);
     if (!own.await_ready()) {
         co_await own;
     } else if (shown("AddOns") && shown("TickButton")) {
-        co_await AddOns(*phoneCase);
+        co_await AddOns(phoneCase);
     } else if (shown("KeyChainGrid") && !keyChainPlaced_) {
         log("hangs a key-chain");
-        if (Object* charm = find("KeyChain3")) co_await PlaceDecoration(*charm, *phoneCase, {40, 180});
+        co_await PlaceDecoration(find("KeyChain3"), phoneCase, {40, 180});
         keyChainPlaced_ = true;
     } else if (shown("WinDialogue")) {
         co_await FinishCase(mode.scene);
     }
 }
 
-Routine Autoplay::AddOns(Object& phoneCase) {
+Routine Autoplay::AddOns(Ref<Object> phoneCase) {
     if (!stickerPlaced_) {
         log("places a sticker");
-        co_await Tap(*find("AddOn0"));
-        if (Object* sticker = find("Sticker2")) co_await PlaceDecoration(*sticker, phoneCase, {-50, 90});
-        co_await Tap(*find("AddOn1"));
-        if (Object* sticker = find("Sticker4")) co_await PlaceDecoration(*sticker, phoneCase, {60, -110});
+        co_await Tap("AddOn0");
+        co_await PlaceDecoration(find("Sticker2"), phoneCase, {-50, 90});
+        co_await Tap("AddOn1");
+        co_await PlaceDecoration(find("Sticker4"), phoneCase, {60, -110});
         // A little doodle with the marker.
-        co_await Tap(*find("AddOn2"));
-        if (Object* colour = find("MarkerColour1")) co_await Tap(*colour);
-        Vec2 c = screenOf(phoneCase);
+        co_await Tap("AddOn2");
+        co_await Tap("MarkerColour1");
+        if (!phoneCase) co_return;
+        Vec2 c = screenOf(*phoneCase);
         input().pointerDown(c + Vec2{-60, -40});
         co_await nextFrame();
         for (int i = 0; i <= 40; ++i) {
@@ -278,7 +328,7 @@ Routine Autoplay::AddOns(Object& phoneCase) {
         stickerPlaced_ = true;
     }
     log("finishes the add-ons");
-    co_await Tap(*find("TickButton"));
+    co_await Tap("TickButton");
 }
 
 // Doubles the coins with a video (or declines) and waits for the way back to the shop.
@@ -286,29 +336,26 @@ Routine Autoplay::FinishCase(std::string scene) {
     if (claimDouble && shown("ClaimDoubleButton")) {
         co_await waitRealtime(1.0);
         log("claims double coins");
-        co_await Tap(*find("ClaimDoubleButton"));
+        co_await Tap("ClaimDoubleButton");
         co_await waitRealtime(1.0);
         // No video to watch: the decline button is the way out.
+        LoadingBar* overlay = findFirst<LoadingBar>();
         if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == scene &&
-            shown("NoThanksButton") && !findFirst<LoadingBar>()->shown())
-            co_await Tap(*find("NoThanksButton"));
+            shown("NoThanksButton") && !(overlay && overlay->shown()))
+            co_await Tap("NoThanksButton");
     } else if (shown("NoThanksButton")) {
         log("declines the video");
-        co_await Tap(*find("NoThanksButton"));
+        co_await Tap("NoThanksButton");
     } else {
         co_return;
     }
-    // Paid: the loading overlay leads back to the shop (a video may still be on screen).
-    for (int i = 0; i < 40 && Engine::current().scenes().activeName() == scene; ++i) {
+    // Paid: the loading overlay leads back to the shop (a video may still be on screen); the
+    // case counts as finished when the scene changes.
+    paid_ = true;
+    for (int i = 0; i < 40; ++i) {
         if (ads::AdNetwork::current().showing()) co_await WatchAd();
         co_await waitRealtime(0.25);
     }
-    if (Engine::current().scenes().activeName() != scene) {
-        ++casesFinished;
-        visitedUpgrades_ = false;  // new coins: look at the upgrades again
-    }
-    stickerPlaced_ = keyChainPlaced_ = false;
-    notes_.clear();
 }
 
 }  // namespace cs::app

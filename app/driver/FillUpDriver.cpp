@@ -35,7 +35,9 @@ Routine pickColour(Autoplay& a) {
         const int colour = (first + k) % 7;
         Object* swatch = a.find("FillColour" + std::to_string(colour));
         if (!swatch) continue;
-        if (liquid && a.shown("Syringe") && sameColour(swatch->get<Image>()->color, liquid->get<Image>()->color)) continue;
+        const Image* paint = swatch->get<Image>();
+        const Image* inSyringe = liquid ? liquid->get<Image>() : nullptr;
+        if (paint && inSyringe && a.shown("Syringe") && sameColour(paint->color, inSyringe->color)) continue;
         co_await a.Tap(*swatch);
         a.log("picks fill colour " + std::to_string(colour));
         break;
@@ -45,20 +47,22 @@ Routine pickColour(Autoplay& a) {
 
 // Picks the syringe up by its barrel, brings the needle onto the cell, holds it there until the
 // cell is full and lets go; every other cell gets a fresh colour first.
-Routine fillCell(Autoplay& a, Object& cell) {
-    if (cell.siblingIndex() % 2 == 0 && cell.siblingIndex() > 0) co_await pickColour(a);
-    a.log("fills " + cell.name);
+Routine fillCell(Autoplay& a, Ref<Object> cell) {
+    if (cell && cell->siblingIndex() % 2 == 0 && cell->siblingIndex() > 0) co_await pickColour(a);
+    Ref<Object> syringe = a.find("Syringe");
+    Object* needle = syringe ? syringe->find("Needle") : nullptr;
+    if (!cell || !needle) co_return;
+    a.log("fills " + cell->name);
     Input& input = Engine::current().input();
-    Object& syringe = *a.find("Syringe");
-    const Vec2 grip = a.screenOf(syringe);
-    const Vec2 to = grip + (a.screenOf(cell) - a.screenOf(*syringe.find("Needle")));
+    const Vec2 grip = a.screenOf(*syringe);
+    const Vec2 to = grip + (a.screenOf(*cell) - a.screenOf(*needle));
     input.pointerDown(grip);
     co_await nextFrame();
     for (int i = 1; i <= 24; ++i) {
         input.pointerMove(grip + (to - grip) * (static_cast<float>(i) / 24.f));
         co_await nextFrame();
     }
-    for (int f = 0; f < 300 && fillOf(cell) < 1; ++f) co_await nextFrame();
+    for (int f = 0; f < 300 && cell && fillOf(*cell) < 1; ++f) co_await nextFrame();
     input.pointerUp(to);
     co_await waitRealtime(0.3);
 }
@@ -70,7 +74,7 @@ Routine playFillUp(Autoplay& a) {
     if (!a.shown("FillColours")) return Routine();
     if (!a.noted("fill colour")) return pickColour(a);
     if (!a.shown("Syringe")) return Routine();
-    if (Object* cell = nextEmptyCell(a)) return fillCell(a, *cell);
+    if (Object* cell = nextEmptyCell(a)) return fillCell(a, cell);
     return Routine();
 }
 

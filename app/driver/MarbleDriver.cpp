@@ -10,7 +10,7 @@ namespace cs::app {
 namespace {
 
 Routine tryPattern(Autoplay& a, int pattern) {
-    if (Object* swatch = a.find("Marble" + std::to_string(pattern))) co_await a.Tap(*swatch);
+    co_await a.Tap("Marble" + std::to_string(pattern));
     a.log("picks marble " + std::to_string(pattern));
     co_await waitRealtime(0.8);
 }
@@ -25,7 +25,7 @@ Routine choosePattern(Autoplay& a) {
 
 Routine skipToAddOns(Autoplay& a) {
     a.log("goes on to the add-ons");
-    co_await a.Tap(*a.find("SkipMarble"));
+    co_await a.Tap("SkipMarble");
     co_await waitRealtime(0.8);
 }
 

@@ -23,15 +23,15 @@ Object* shownBubbles(Autoplay& a) {
 Routine sprayCase(Autoplay& a) {
     a.log("sprays the pop-it");
     co_await waitRealtime(0.8);  // a look at the case first
-    co_await a.PaintCase(*a.find("PhoneCase"), *a.find("SprayCan"), fingerBelowNozzle());
+    co_await a.PaintCase(a.find("PhoneCase"), a.find("SprayCan"), fingerBelowNozzle());
 }
 
 // Pops bubbles in reading order, a player's pace apart, until the skip button offers the way on.
-Routine popBubbles(Autoplay& a, Object& bubbles) {
+Routine popBubbles(Autoplay& a, Ref<Object> bubbles) {
     a.log("pops the bubbles");
     co_await waitRealtime(0.7);  // the case comes closer first
-    for (int i = 0; i < bubbles.childCount() && !a.shown("SkipPop"); ++i) {
-        Object& bubble = bubbles.child(i);
+    for (int i = 0; bubbles && i < bubbles->childCount() && !a.shown("SkipPop"); ++i) {
+        Object& bubble = bubbles->child(i);
         tapToPop* pop = bubble.get<tapToPop>();
         if (!pop || pop->popped()) continue;
         co_await a.Tap(bubble);
@@ -42,7 +42,7 @@ Routine popBubbles(Autoplay& a, Object& bubbles) {
 Routine skipRest(Autoplay& a) {
     a.log("skips the last bubbles");
     co_await waitRealtime(0.5);
-    co_await a.Tap(*a.find("SkipPop"));
+    co_await a.Tap("SkipPop");
     co_await waitRealtime(0.8);
 }
 
@@ -54,7 +54,7 @@ Routine playPopIt(Autoplay& a) {
     Object* bubbles = shownBubbles(a);
     if (!bubbles || a.shown("AddOns")) return Routine();
     if (a.shown("SkipPop")) return skipRest(a);
-    if (!a.noted("bubbles popped")) return popBubbles(a, *bubbles);
+    if (!a.noted("bubbles popped")) return popBubbles(a, bubbles);
     return Routine();
 }
 

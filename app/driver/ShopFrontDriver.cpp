@@ -12,22 +12,22 @@ namespace cs::app {
 Routine playDailyCalendar(Autoplay& a) {
     if (a.shown("ClaimButton")) {
         a.log("claims the daily prize");
-        co_await a.Tap(*a.find("ClaimButton"));
+        co_await a.Tap("ClaimButton");
         co_await waitRealtime(1.0);
     }
     if (a.shown("CollectButton")) {
-        co_await a.Tap(*a.find("CollectButton"));
+        co_await a.Tap("CollectButton");
         co_await waitRealtime(0.5);
     }
-    if (a.shown("CloseCalendar")) co_await a.Tap(*a.find("CloseCalendar"));
+    co_await a.Tap("CloseCalendar");
 }
 
 Routine furnishShopWindow(Autoplay& a) {
     a.log("furnishes the shop window");
-    co_await a.Tap(*a.find("ShopWindowButton"));
+    co_await a.Tap("ShopWindowButton");
     co_await waitRealtime(0.6);
     // One of the open items that stand on screen, a different one each case.
-    std::vector<Object*> open;
+    std::vector<Ref<Object>> open;
     Camera& cam = Engine::current().camera();
     for (const content::WindowItem& w : content::kWindowItems) {
         Object* o = a.find(w.name);
@@ -36,15 +36,15 @@ Routine furnishShopWindow(Autoplay& a) {
         if (s.x > 60 && s.x < cam.screenSize.x - 60) open.push_back(o);
     }
     Object* display = a.find("Display");
-    if (!open.empty() && display) {
-        Object& item = *open[static_cast<size_t>(a.casesFinished) % open.size()];
+    Ref<Object> item = open.empty() ? nullptr : open[static_cast<size_t>(a.casesFinished) % open.size()];
+    if (item && display) {
         float x = -2.f + 1.3f * static_cast<float>(a.casesFinished % 4);
         float y = -1.2f + 0.8f * static_cast<float>(a.casesFinished % 3);
         Vec3 spot = display->position() + Vec3{x, y, 0};
-        co_await a.Drag(a.screenOf(item), cam.worldToScreen(spot).xy(), 0.6);
+        co_await a.Drag(a.screenOf(*item), cam.worldToScreen(spot).xy(), 0.6);
         co_await waitRealtime(0.8);
     }
-    if (a.shown("CloseShopWindow")) co_await a.Tap(*a.find("CloseShopWindow"));
+    co_await a.Tap("CloseShopWindow");
     co_await waitRealtime(0.5);
 }
 

@@ -30,9 +30,10 @@ void buildCustomer(Object& root, int n) {
     Node phone = r.image("Phone", "phones/phone_0.svg", 80, 160).at(70, -150).noRaycast();
     phone->setLocalRotation(-8);
 
-    Node bubble = r.image("Bubble", "ui/speech_bubble.svg", 260, 230).at(170, 250).noRaycast().scale(0.3f).active(false);
+    Node bubble = r.image("Bubble", "ui/speech_bubble.svg", 234, 207).at(140, 450).noRaycast().scale(0.3f).active(false);
+    bubble.img().keepClear = true;  // the order is read from it: nothing may cover it
     bubble->add<My_RotationShaker>();  // wobbles from the first time it shows
-    Node wanted = bubble.image("WantedPhone", "phones/phone_0.svg", 64, 128).at(6, 14).noRaycast();
+    Node wanted = bubble.image("WantedPhone", "phones/phone_0.svg", 58, 115).at(5, 13).noRaycast();
     wanted->add<MirrorSprite>().source = &phone.img();
 
     Animator& anim = root.add<Animator>();

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/BackKey.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -78,19 +79,45 @@ std::shared_ptr<Prefab> dayCellTemplate() {
     }});
 }
 
+// The claim's confetti: thrown up from below the prize, in front of the calendar.
+ParticleSystem& calendarConfetti(Node parent) {
+    Object& o = parent->addChild("Confetti");
+    o.setLocalPosition({0, -200, 0});
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = "ui/confetti_piece.svg";
+    p.bursts = {{0, 80}};
+    p.duration = 0.2f;
+    p.lifetimeMin = 1.6f;
+    p.lifetimeMax = 2.6f;
+    p.speedMin = 4;
+    p.speedMax = 8;
+    p.angle = 90;
+    p.spread = 70;
+    p.gravity = 6;
+    p.sizeMin = 0.12f;
+    p.sizeMax = 0.2f;
+    p.spinMax = 540;
+    p.shapeSize = {2.4f, 0.2f};
+    p.palette = {palette::pink, palette::violet, palette::mint, palette::sky, palette::gold, palette::coral};
+    return p;
+}
+
 void buildPrizePanel(Node canvas, DailyRewardsInterface& ui) {
     Node panel = canvas.group("RewardPanel").active(false);
     panel.solid("Dim", palette::ink.withAlpha(0.35f), 720, 1280);
-    Node card = panel.image("Card", "ui/panel_small.svg", 600, 480).at(0, 0);
+    Node card = panel.image("Card", "ui/panel_small.svg", 600, 520).at(0, 0);
     card->add<PopIn>();
-    card.text("Title", "Daily prize!", 44, palette::white).at(0, 186).size(460, 60).outlined();
-    Node picture = card.image("PrizePicture", "daily/prize_coins_1.svg", 170, 170).at(0, 40).noRaycast();
+    card.text("Title", "Daily prize!", 44, palette::white).at(0, 204).size(460, 60).outlined();
+    Node picture = card.image("PrizePicture", "daily/prize_coins_1.svg", 160, 160).at(0, 66).noRaycast();
     ui.imageReward = &picture.img();
-    Node text = card.text("PrizeText", "You got 25 coins!", 38, palette::ink).at(0, -84).size(520, 60);
+    Node text = card.text("PrizeText", "You got 25 coins!", 38, palette::ink).at(0, -52).size(520, 60);
     ui.textReward = &text.txt();
-    Node collect = card.pill("CollectButton", "mint", "Collect", 280, 104, [] {}).at(0, -176).clicky();
+    // Inside the card, clear of its lower edge.
+    Node collect = card.pill("CollectButton", "mint", "Collect", 280, 100, [] {}).at(0, -150).clicky();
     ui.buttonCloseReward = &collect.btn();
     ui.panelReward = &panel.object();
+    // Drawn after the card: the celebration is in front of what it celebrates.
+    ui.confetti = &calendarConfetti(panel);
 }
 
 void buildDebugPanel(Node canvas, DailyRewardsInterface& ui) {
@@ -161,6 +188,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     grid.columnCount = 3;
     grid.alignment = {0.5f, 1};
     grid.fitHeight = true;
+    grid.centreLastRow = true;  // the week's last day, the chest, in the middle of its row
     scroll.content = &days.object();
     // The whole window takes drags, between the cells too.
     Image& catcher = view->add<Image>();
@@ -187,9 +215,15 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     buildDebugPanel(root, ui);
     root->add<BackKeyCallback>().answer = [u] {
         if (!u->canvas || !u->canvas->visibleInTree()) return false;
-        u->canvas->setVisible(false);
+        if (u->panelReward && u->panelReward->visibleSelf()) u->CollectPrize();
+        else u->canvas->setVisible(false);
         return true;
     };
+    // The coins of a claim fly over everything to the shop's balance, the calendar closed or not.
+    Node flight = canvas(scene, "CoinFlightCanvas", 7);
+    flight->setParent(&holder, false);
+    ui.coinFlight = &flight.object();
+    ui.coinPicture = Sprite("ui/coin.svg");
     return root.object();
 }
 

@@ -1,5 +1,7 @@
 #include "content/shop/MainMenuScene.h"
 
+#include <algorithm>
+
 #include "content/common/Dialogues.h"
 #include "content/common/LoadingOverlay.h"
 #include "content/common/Palette.h"
@@ -36,8 +38,8 @@ void buildRoom(Node shop, UpgradeShop& upgrades) {
     Node floors = shop.group("Floors", 720, 520).at(0, -380).noRaycast();
     for (int piece = 1; piece <= 3; ++piece) {
         float x = -240.f + 240.f * static_cast<float>(piece - 1);
-        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast();
-        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast();
+        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast().img().backdrop = true;
+        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast().img().backdrop = true;
     }
     for (int level = 0; level < shop::kLevels; ++level) {
         upgrades.floorP1.emplace_back(shop::floorPiece(level, 1));
@@ -73,27 +75,37 @@ public:
     }
 };
 
-// The daily calendar under the shop button, the shop window on the wall below the more-games button.
-void buildShopButtons(Node ui, MainMenu& menu) {
-    MainMenu* m = &menu;
-    Node daily = ui.button("DailyRewardButton", "ui/badge_gift.svg", 112, 112, [m] { m->OnClickOpenDailyReward(); })
-                     .at(284, 410);
-    daily->add<My_Popup>().time = 0.7f;
-    {
-        // On the room: a cream outline reads over any wall.
-        Text& label = ui.text("DailyLabel", "Daily", 28, palette::ink).at(284, 326).size(140, 40).txt();
-        label.outlineColor = palette::cream;
-        label.outlineWidth = 4;
+// A label under a button on the shop's bars: ink on the bar's cream.
+void buttonLabel(Node parent, const std::string& name, const std::string& text, float x, float y, float w) {
+    parent.text(name, text, 28, palette::ink).at(x, y).size(w, 40);
+}
+
+// The shop's side column: one row per button, top to bottom, each a badge with its label under
+// it, on a rail of their own that no furniture enters. A new button is a new row.
+struct ColumnRow {
+    const char* button;
+    const char* picture;
+    const char* labelName;
+    const char* label;
+    std::function<void()> onClick;
+};
+constexpr float kColumnX = -282, kColumnTop = 408, kColumnStep = 150;
+constexpr int kColumnRows = 4;  // room on the rail for one more row than today's
+
+Node buildColumn(Node ui, const std::vector<ColumnRow>& rows) {
+    // The rail: a cream board down the left wall, from under the top bar.
+    const float railTop = 482, railBottom = kColumnTop - kColumnStep * (kColumnRows - 1) - 78;
+    Node rail = ui.image("ButtonRail", "daily/day_cell.svg", 150, railTop - railBottom)
+                    .at(kColumnX, (railTop + railBottom) / 2)
+                    .noRaycast();
+    rail.img().backdrop = true;
+    float y = kColumnTop;
+    for (const ColumnRow& r : rows) {
+        ui.button(r.button, r.picture, 100, 100, r.onClick).at(kColumnX, y);
+        buttonLabel(ui, r.labelName, r.label, kColumnX, y - 72, 140);
+        y -= kColumnStep;
     }
-    Node dot = daily.image("PrizeDot", "ui/dot.svg", 40, 40).at(40, 40).noRaycast().tint(palette::berry);
-    daily->add<PrizeWaiting>().dot = &dot.object();
-    ui.button("ShopWindowButton", "ui/badge_star.svg", 112, 112, [m] { m->OnClickOpenShopWindow(); }).at(-262, 168);
-    {
-        // On the room: a cream outline reads over any wall.
-        Text& label = ui.text("ShopWindowLabel", "Window", 28, palette::ink).at(-262, 86).size(160, 40).txt();
-        label.outlineColor = palette::cream;
-        label.outlineWidth = 4;
-    }
+    return rail;
 }
 
 Node coinCounter(Node parent, const char* name, float x, float y) {
@@ -107,36 +119,49 @@ void buildUpgradePanel(Node panels, UpgradeShop& upgrades, MainMenu& menu) {
     Node panel = panels.group("UpgradePanel").active(false);
     panel.solid("Dim", palette::ink.withAlpha(0.25f), 720, 1280);
     Node card = panel.image("Card", "ui/panel.svg", 600, 820).at(0, -60);
-    card.text("Title", "Upgrade the Shop", 46, palette::white).at(-30, 350).size(440, 60).outlined();
+    card->add<PopIn>();
+    card.text("Title", "Upgrade the Shop", 40, palette::white).at(-24, 350).size(470, 56).outlined();
     struct Row {
         const char* name;
         const char* label;
-        const char* icon;
         Ref<Text>* price;
+        Ref<Button>* buyButton;
+        Ref<Image>* preview;
         void (UpgradeShop::*buy)();
     };
     Row rows[3] = {
-        {"Floor", "New floor", "shop/thumb_floor.svg", &upgrades.floorPriceTxt, &UpgradeShop::BuyFloorUpgrade},
-        {"Wall", "New walls", "shop/thumb_wall.svg", &upgrades.wallPriceTxt, &UpgradeShop::BuyWallUpgrade},
-        {"Items", "Furniture", "shop/furniture_1.svg", &upgrades.itemPriceTxt, &UpgradeShop::BuyItemsUpgrade},
+        {"Floor", "New floor", &upgrades.floorPriceTxt, &upgrades.floorBuyBtn, &upgrades.floorPreview, &UpgradeShop::BuyFloorUpgrade},
+        {"Wall", "New walls", &upgrades.wallPriceTxt, &upgrades.wallBuyBtn, &upgrades.wallPreview, &UpgradeShop::BuyWallUpgrade},
+        {"Items", "Furniture", &upgrades.itemPriceTxt, &upgrades.itemBuyBtn, &upgrades.itemPreview, &UpgradeShop::BuyItemsUpgrade},
     };
     UpgradeShop* shop = &upgrades;
     for (int i = 0; i < 3; ++i) {
         const Row& r = rows[i];
         float y = 170.f - 190.f * static_cast<float>(i);
         Node row = card.image(std::string(r.name) + "Row", "ui/upgrade_row.svg", 540, 170).at(0, y).noRaycast();
-        // The thumbnail sits in the row's well under a white mount that rounds its corners.
-        Node icon = row.image("Icon", r.icon, 104, 104).at(-186, 4).noRaycast();
-        icon.img().keepAspect = true;
+        // The thumbnail shows what the next level brings, in the row's well under a white mount
+        // that rounds its corners.
+        Node icon = row.image("Icon", "shop/thumb_floor.svg", 104, 104).at(-186, 4).noRaycast();
+        icon.img().keepAspect = i == 2;
+        *r.preview = &icon.img();
         row.image("Mount", "ui/thumb_mount.svg", 124, 124).at(-186, 4).noRaycast();
         Node title = row.text("Name", r.label, 34, palette::ink).at(-12, 30).size(190, 50);
         title.txt().align = TextAlign::Left;
         row.image("Coin", "ui/coin.svg", 44, 44).at(-92, -26).noRaycast();
-        Node price = row.text("Price", "0", 32, palette::ink).at(14, -26).size(146, 50);
+        // Wide enough for "MAX REACHED" on one line where the Buy button was.
+        Node price = row.text("Price", "0", 32, palette::ink).at(64, -26).size(246, 50);
         price.txt().align = TextAlign::Left;
+        price.txt().wrap = false;
         *r.price = &price.txt();
         auto buy = r.buy;
-        row.pill(std::string("Buy") + r.name, "mint", "Buy", 170, 96, [shop, buy] { (shop->*buy)(); }).at(170, -4);
+        Node button = row.pill(std::string("Buy") + r.name, "mint", "Buy", 170, 96, [shop, buy] { (shop->*buy)(); }).at(170, -4);
+        *r.buyButton = &button.btn();
+    }
+    for (int level = 0; level < shop::kLevels; ++level) {
+        upgrades.floorThumbs.emplace_back(shop::floorPiece(level, 2));
+        upgrades.wallThumbs.emplace_back(shop::wallPiece(level, 2));
+        // Level n shows the first n pieces of furniture: the next level adds piece n + 1.
+        upgrades.itemThumbs.emplace_back(shop::kFurniture[std::clamp(level - 1, 0, 8)].picture);
     }
     // What the player has to spend, under the prices.
     upgrades.panelCoinsValueTxt = &coinCounter(card, "Balance", 0, -350).txt();
@@ -180,20 +205,26 @@ void buildMainMenu(Scene& scene) {
     upgrades.floorPrices = shop::kFloorPrices;
     upgrades.wallPrices = shop::kWallPrices;
     upgrades.itemPrices = shop::kItemPrices;
-    shopCanvas.image("Desk", "shop/desk.svg", 720, 330).at(0, -475).noRaycast();
+    // The counter is the room too: the order button and the settings stand on it.
+    shopCanvas.image("Desk", "shop/desk.svg", 720, 330).at(0, -475).noRaycast().img().backdrop = true;
     Node deskSpot = shopCanvas.group("CustomerInPos", 10, 10).at(kDeskSpotX, kDeskSpotY);
 
     MainMenu& menu = shopCanvas->add<MainMenu>();
     MainMenu* m = &menu;
     Node ui = shopCanvas.group("UI");
-    Node coins = coinCounter(ui, "Coins", -222, 580);
+    // The top bar: the balance and the round buttons, each with its word, on a cream strip that
+    // the room's furniture stays behind.
+    Node bar = ui.solid("TopBar", palette::cream, 720, 150).at(0, 565).noRaycast();
+    bar.img().backdrop = true;
+    ui.solid("TopBarShadow", palette::ink.withAlpha(0.2f), 720, 8).at(0, 486).noRaycast();
+    Node coins = coinCounter(ui, "Coins", -222, 572);
     upgrades.mainUiCoinsValueTxt = &coins.txt();
-    Node upgrade = ui.button("UpgradeButton", "ui/badge_upgrade.svg", 116, 116, [m] { m->OnClickOpenUpgrade(); }).at(284, 580);
+    Node upgrade = ui.button("UpgradeButton", "ui/badge_upgrade.svg", 100, 100, [m] { m->OnClickOpenUpgrade(); }).at(290, 586);
     breathe(upgrade);
-    // Labels on the room read over any wall and furniture: a cream outline.
-    Node shopLabel = ui.text("UpgradeLabel", "Shop", 28, palette::ink).at(284, 494).size(140, 40);
-    shopLabel.txt().outlineColor = palette::cream;
-    shopLabel.txt().outlineWidth = 4;
+    buttonLabel(ui, "UpgradeLabel", "Shop", 290, 512, 120);
+    // A dot on the shop button while an upgrade is within the balance.
+    Node affordable = upgrade.image("UpgradeDot", "ui/dot.svg", 36, 36).at(38, 38).noRaycast().tint(palette::berry);
+    upgrades.affordableMark = &affordable.object();
     Node tap = ui.pill("TapToStart", "pink", "Take the order!", 420, 128, [m] { m->OnClickStart(); }).at(0, -452);
     // The thing to press pulses while the customer waits.
     tap->add<My_Popup>().time = 0.6f;
@@ -201,8 +232,10 @@ void buildMainMenu(Scene& scene) {
 
     // The privacy button stays while the upgrade panel is open; the shop's interface does not.
     Node hud = canvas(scene, "HudCanvas", 2);
-    Node privacy = hud.button("PrivacyButton", "ui/badge_privacy.svg", 92, 92, [m] { m->VisitPrivacy(); }).at(-36, 585).clicky();
+    Node privacyGroup = hud.group("Privacy");
+    Node privacy = privacyGroup.button("PrivacyButton", "ui/badge_privacy.svg", 88, 88, [m] { m->VisitPrivacy(); }).at(-46, 590).clicky();
     breathe(privacy);
+    buttonLabel(privacyGroup, "PrivacyLabel", "Privacy", -46, 516, 110);
     if (Engine::current().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
         // A developer's read-out of the ad pause flag, under the coin counter.
         Node flag = hud.text("AdPauseFlag", "False", 26, palette::ink).at(-222, 515).size(200, 40);
@@ -216,10 +249,12 @@ void buildMainMenu(Scene& scene) {
     UiManager* d = &dialogues;
     Object* video = dialogues.watchVideoDialogue.get();
     Object* exitDialogue = dialogues.exit_dialogue.get();
-    breathe(ui.button("FreeCoinsButton", "ui/badge_video.svg", 92, 92, [d, video] { d->OpenDialogue(video); }).at(172, 585).clicky());
-    breathe(ui.button("ExitButton", "ui/badge_exit.svg", 92, 92, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
-                .at(68, 585)
+    breathe(ui.button("ExitButton", "ui/badge_exit.svg", 88, 88, [d, exitDialogue] { d->OpenDialogue(exitDialogue); })
+                .at(64, 590)
                 .clicky());
+    buttonLabel(ui, "ExitLabel", "Quit", 64, 516, 100);
+    breathe(ui.button("FreeCoinsButton", "ui/badge_video.svg", 88, 88, [d, video] { d->OpenDialogue(video); }).at(174, 590).clicky());
+    buttonLabel(ui, "FreeCoinsLabel", "+100", 174, 516, 100);
     Object& settings = addSettingsDialogue(dialogues);
     Object* settingsDialogue = &settings;
     ui.button("SettingsButton", "ui/badge_settings.svg", 96, 96, [d, settingsDialogue] { d->OpenDialogue(settingsDialogue); })
@@ -229,19 +264,23 @@ void buildMainMenu(Scene& scene) {
         d->OpenDialogue(exitDialogue);
         return true;
     };
-    // The publisher's other games, on the free wall below the coins.
-    ui.button("MoreGamesButton", "ui/badge_more_games.svg", 96, 96, [d] { d->ClickMoreGames(); }).at(-262, 330);
-    Node moreLabel = ui.text("MoreGamesLabel", "More games", 28, palette::ink).at(-262, 260).size(190, 40);
-    moreLabel.txt().outlineColor = palette::cream;
-    moreLabel.txt().outlineWidth = 4;
+
+    buildColumn(ui, {
+        {"DailyRewardButton", "ui/badge_gift.svg", "DailyLabel", "Daily", [m] { m->OnClickOpenDailyReward(); }},
+        {"ShopWindowButton", "ui/badge_star.svg", "ShopWindowLabel", "Window", [m] { m->OnClickOpenShopWindow(); }},
+        {"MoreGamesButton", "ui/badge_more_games.svg", "MoreGamesLabel", "Games", [d] { d->ClickMoreGames(); }},
+    });
+    Object* daily = ui->findDeep("DailyRewardButton");
+    daily->add<My_Popup>().time = 0.7f;
+    Node dot = Node(*daily).image("PrizeDot", "ui/dot.svg", 36, 36).at(38, 38).noRaycast().tint(palette::berry);
+    daily->add<PrizeWaiting>().dot = &dot.object();
 
     for (int p = 0; p < shop::kPhones; ++p) menu.phoneSprites.emplace_back(shop::phonePicture(p));
     menu.customers = customerTemplates();
     menu.tapToStartBtn = &tap.object();
     menu.ui = &ui.object();
     menu.customerInPos = &deskSpot.object();
-    menu.PrivacyBtn = &privacy.object();
-    buildShopButtons(ui, menu);
+    menu.PrivacyBtn = &privacyGroup.object();  // with its label
     menu.shopWindowUi = &addShopWindow(panels, [m] { m->OnClickCloseShopWindow(); });
     menu.dailyRewardCanvas = &addDailyRewards(scene, weekOfPrizes());
     menu.loadingBar = &addLoadingOverlay(scene);

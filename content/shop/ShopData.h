@@ -24,21 +24,23 @@ inline std::string floorPiece(int level, int piece) {
 inline std::string phonePicture(int phone) { return "phones/phone_" + std::to_string(phone) + ".svg"; }
 
 // Furniture in the order the items level reveals it: picture, size, and its centre on the
-// 720 x 1280 screen in canvas units (origin at the centre, y up).
+// 720 x 1280 screen in canvas units (origin at the centre, y up). Each piece keeps out of the
+// button rail on the left wall (x below -205), the top bar (y above 490) and the customer's speech
+// bubble over the head at the desk (x 20 to 260, y 220 to 440 as it wobbles).
 struct Furniture {
     const char* picture;
     float w, h, x, y;
 };
 inline const Furniture kFurniture[9] = {
-    {"shop/furniture_1.svg", 180, 300, -260, -110},  // potted plant
-    {"shop/furniture_2.svg", 260, 220, -216, 200},   // shelf of cases
-    {"shop/furniture_3.svg", 160, 280, 240, 500},    // hanging lamp
-    {"shop/furniture_4.svg", 200, 240, 240, 220},    // heart poster
+    {"shop/furniture_1.svg", 150, 250, -125, -170},  // potted plant
+    {"shop/furniture_2.svg", 190, 160, -105, 140},   // shelf of cases
+    {"shop/furniture_3.svg", 96, 166, 314, 466},     // hanging lamp, from under the top bar
+    {"shop/furniture_4.svg", 130, 156, 230, 110},    // heart poster
     {"shop/furniture_5.svg", 420, 120, 20, -230},    // round rug
-    {"shop/furniture_6.svg", 150, 150, -245, 455},   // wall clock
+    {"shop/furniture_6.svg", 90, 90, 310, 250},      // wall clock
     {"shop/furniture_7.svg", 300, 200, 0, -150},     // sofa
-    {"shop/furniture_8.svg", 200, 320, 250, -80},    // display stand
-    {"shop/furniture_9.svg", 260, 200, 0, 430},      // neon heart
+    {"shop/furniture_8.svg", 140, 224, 290, -160},   // display stand
+    {"shop/furniture_9.svg", 200, 160, -100, 372},   // neon heart
 };
 
 }  // namespace cs::content::shop

@@ -165,7 +165,9 @@ Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node line = body.group("DisplayLine", 10, 10).at(0, kLineY);
     DisplayRefs refs{&display.object(), &line.object()};
     auto placed = placedTemplate(refs);
-    display->add<ShopWindowDisplay>().placedTemplate = placed;
+    ShopWindowDisplay& shown = display->add<ShopWindowDisplay>();
+    shown.placedTemplate = placed;
+    for (const WindowItem& w : kWindowItems) shown.pictures.push_back({w.name, w.picture});
 
     Node hint = body.text("Hint", "Drag things up into your window!", 30, palette::ink).at(-50, -206).size(520, 48);
     hint.txt().bold = false;

@@ -55,3 +55,17 @@ std::string formatLogLine(const LogLine& line) {
 }
 
 }  // namespace cs
+
+namespace cs {
+
+std::string shownSafely(const std::string& text, size_t most) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < most; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    if (text.size() > most) out += "... (" + std::to_string(text.size()) + " characters)";
+    return out;
+}
+
+}  // namespace cs

@@ -47,4 +47,9 @@ private:
 // "12.350 I Click To Start"
 std::string formatLogLine(const LogLine& line);
 
+// A text read from outside (a save, a file), fit to be quoted in a log line: printable ASCII
+// kept, anything else (control characters, escape sequences, other bytes) shown as '?', and a
+// long text cut after `most` characters with its full length said.
+std::string shownSafely(const std::string& text, size_t most = 40);
+
 }  // namespace cs

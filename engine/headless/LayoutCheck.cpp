@@ -176,6 +176,7 @@ std::vector<std::string> LayoutCheck::run() {
         if (e.button && e.button->isInteractable()) buttons.push_back(&e);
         if (e.image && e.alpha >= 0.5f && (e.image->sprite || e.image->color.a > 0)) pictures.push_back(&e);
     }
+    const Vec2 size = renderer_.size();
     auto name = [](const Element& e) {
         return e.text ? quoted(e.text->text) + " (" + objectPath(*e.object) + ")" : objectPath(*e.object);
     };
@@ -213,6 +214,60 @@ std::vector<std::string> LayoutCheck::run() {
             if (isAncestor(b.object, o.object) || isAncestor(o.object, b.object) || b.object == o.object) continue;
             if (surfaceUnder(b, o) || surfaceUnder(o, b)) continue;
             if (overlaps(b.box, o.box, slack)) faults.push_back("buttons overlap: " + name(b) + " and " + name(o));
+        }
+    }
+
+    // Covered: a label or a button placed on the screen itself (not on a panel or a picture of
+    // its own), or a picture read whole (a speech bubble), shares its place with a picture that
+    // is neither its own backing or one of its own parts, nor the screen's background (marked
+    // so, or one that fills the screen: a dim). Furniture under a button, a bubble over the
+    // customer and a bar over an ad's button are all this. What sits on a panel is laid out
+    // with it.
+    auto onAPicture = [&](const Element& e) {
+        for (const Element* pic : pictures)
+            if (pic->object != e.object && isAncestor(pic->object, e.object)) return true;
+        return false;
+    };
+    auto fillsScreen = [&](Rect r) {
+        return r.x <= slack && r.y <= slack && r.x + r.w >= size.x - slack && r.y + r.h >= size.y - slack;
+    };
+    // The part of a picture that is drawn: a vertically filled figure shows only its top.
+    auto drawn = [](const Element& p) {
+        Rect r = p.box;
+        const Image& i = *p.image;
+        if (!i.filled || i.fillMethod == FillMethod::Radial360) return r;
+        float f = std::clamp(i.fillAmount, 0.f, 1.f);
+        if (i.fillMethod == FillMethod::Vertical) {
+            float h = r.h * f;
+            if (i.fillOrigin == 1) r.y += r.h - h;  // kept from the top (screen y grows upward)
+            r.h = h;
+        } else {
+            float w = r.w * f;
+            if (i.fillOrigin == 1) r.x += r.w - w;
+            r.w = w;
+        }
+        return r;
+    };
+    std::vector<const Element*> kept;
+    for (const Element* t : texts)
+        if (!onAPicture(*t)) kept.push_back(t);
+    for (const Element* b : buttons)
+        if (!fillsScreen(b->box) && !onAPicture(*b)) kept.push_back(b);
+    for (const Element* p : pictures)
+        if (p->image->keepClear) kept.push_back(p);
+    if (!rules_.pictureCover) kept.clear();
+    for (const Element* e : kept) {
+        for (const Element* p : pictures) {
+            const Object* o = p->object;
+            if (o == e->object || isAncestor(o, e->object) || isAncestor(e->object, o)) continue;
+            if (p->image->backdrop || fillsScreen(p->box)) continue;
+            // Hidden there by a later background or by the element's own backing.
+            bool behindBacking = false;
+            for (const Element* b : pictures)
+                if (b->order > p->order && (b->image->backdrop || isAncestor(b->object, e->object)) && inside(e->box, b->box, 0))
+                    behindBacking = true;
+            if (!behindBacking && overlaps(e->box, drawn(*p), slack))
+                faults.push_back("covered: " + name(*e) + " shares its place with " + objectPath(*o));
         }
     }
 

@@ -14,7 +14,8 @@ class Renderer;
 // canvas (their rectangles on screen, in draw order) and the pixels of a frame drawn with the
 // real renderer. It reports texts that touch other texts or buttons, texts that leave the
 // picture or button they sit in, buttons that overlap, tap targets smaller than a finger and
-// labels that do not stand out from what is behind them.
+// labels that do not stand out from what is behind them, and labels, buttons and speech bubbles
+// that share their place with a picture that is neither their backing nor the background.
 //
 // Elements fully under a later picture that takes the pointer (a dialogue's dim, a panel) are
 // out of play and skipped, as are elements off screen or faded below half opacity.
@@ -25,6 +26,7 @@ public:
         float minContrast = 4.5f;   // WCAG contrast ratio of a label against what is behind it
         float minOutline = 2;       // reference pixels of outline that count as the label's own background
         float slack = 2;            // reference pixels two rectangles may share before it counts
+        bool pictureCover = true;   // labels, buttons and bubbles clear of pictures not their own
     };
     // A label and the contrast measured for it.
     struct Label {

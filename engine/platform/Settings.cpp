@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs {
@@ -27,7 +28,7 @@ std::string describe(const SettingsStore::Stored& s) {
     }
     case SettingsStore::Stored::Type::Text: break;
     }
-    return "the text \"" + s.t + "\"";
+    return "the text \"" + shownSafely(s.t) + "\"";
 }
 
 std::string describe(float v) {

@@ -54,6 +54,10 @@ public:
     };
     virtual std::optional<Stored> stored(const std::string& key) = 0;
 
+    // Run by the engine at the end of every frame: a store that writes behind the frames
+    // reports there what its writer could not do.
+    virtual void endOfFrame() {}
+
     // A store in the SQLite database file at path (created when missing). The file is checked
     // when it is opened: a damaged or foreign file is renamed aside (kept, with the time in its
     // name) and a fresh one started; a file that cannot be written is read into memory and the

@@ -1,6 +1,8 @@
 // Opening the settings file: the checks that keep a damaged, foreign or unwritable file from
 // swallowing a session's progress.
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -90,6 +92,83 @@ std::string setAside(const std::string& path) {
     return target;
 }
 
+// ---- a journal beside the save ----
+// SQLite rolls a journal it finds beside a database back into it when it opens it: a journal
+// from another database (copied along, left over from another file of that name) would
+// replace the player's pages with that database's. Before opening, a journal is looked at:
+// the journal of an interrupted change of this save holds this save's own first page, as it
+// was before the change.
+
+uint32_t bigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+std::string readUpTo(const std::string& path, size_t n) {
+    std::string out(n, '\0');
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "";
+    out.resize(std::fread(out.data(), 1, n, f));
+    std::fclose(f);
+    return out;
+}
+
+// A database header's page size (1 stands for 65536), or 0 when it is not one.
+uint32_t pageSizeOf(const unsigned char* header) {
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return 0;
+    const uint32_t size = bigEndian(header + 16, 2);
+    return size == 1 ? 65536 : size;
+}
+
+// Whether the journal at `journal` may be rolled into the database at `path`.
+bool journalBelongs(const std::string& path, const std::string& journal) {
+    const std::string db = readUpTo(path, 100);
+    if (db.size() < 100) return true;  // no header to compare with: the file's own checks decide
+    const auto* dbHeader = reinterpret_cast<const unsigned char*>(db.data());
+    const uint32_t pageSize = pageSizeOf(dbHeader);
+    if (pageSize == 0) return true;
+    static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::FILE* f = std::fopen(journal.c_str(), "rb");
+    if (!f) return true;
+    unsigned char head[28];
+    bool belongs = true;
+    if (std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, kMagic, 8) == 0) {
+        // A journal SQLite would play: its pages must be this database's, its first page too.
+        const uint32_t sector = bigEndian(head + 20, 4), journalPage = bigEndian(head + 24, 4);
+        belongs = false;
+        std::vector<unsigned char> record(journalPage + 8);
+        if (journalPage == pageSize && sector >= 512 && sector <= 65536 && std::fseek(f, sector, SEEK_SET) == 0) {
+            while (std::fread(record.data(), 1, record.size(), f) == record.size()) {
+                if (bigEndian(record.data(), 4) != 1) continue;
+                const unsigned char* first = record.data() + 4;
+                const uint32_t before = bigEndian(first + 24, 4), now = bigEndian(dbHeader + 24, 4);
+                belongs = pageSizeOf(first) == pageSize && std::memcmp(first + 68, dbHeader + 68, 4) == 0 &&
+                          (now == before || now == before + 1);
+                break;
+            }
+        }
+    }
+    std::fclose(f);
+    return belongs;
+}
+
+// Sets aside a journal that is not the save's own, named as the save's damaged files are;
+// false when there is one that cannot be moved (the save must then not be opened).
+bool setAsideForeignJournal(const std::string& path) {
+    const std::string journal = path + "-journal";
+    std::error_code ec;
+    if (!fs::is_regular_file(journal, ec) || journalBelongs(path, journal)) return true;
+    std::string base = path + ".damaged-" + utcStamp();
+    std::string target = base + "-journal";
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n) + "-journal";
+    fs::rename(journal, target, ec);
+    if (ec) return false;
+    logSettingsError("Settings: the journal beside " + path + " belongs to another database; it was kept as " + target +
+                     " and not rolled into the save");
+    return true;
+}
+
 sqlite3* openDb(const std::string& path, int flags) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
@@ -110,6 +189,10 @@ std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string
     if (fs::is_directory(path, ec)) {
         damaged = true;
         problem = "it is a folder";
+        return nullptr;
+    }
+    if (!setAsideForeignJournal(path)) {
+        problem = "a journal of another database lies beside it and cannot be moved";
         return nullptr;
     }
     sqlite3* db = openDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

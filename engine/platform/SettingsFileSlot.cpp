@@ -36,6 +36,7 @@ SettingsFileSlot::SettingsFileSlot(std::unique_ptr<SqliteSettings> file) : file_
     file_->sendErrorsTo([this](const std::string& line) {
         std::lock_guard lock(mutex_);
         errors_.push_back(line);
+        errorsWaiting_ = true;
     });
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -62,9 +63,11 @@ bool SettingsFileSlot::write(const std::string& snapshot) {
     return true;
 }
 
-void SettingsFileSlot::keepAside(const std::string&) {
-    // Our own snapshots always read back; the file's own damage is kept aside when it opens.
+bool SettingsFileSlot::keepAside(const std::string&) {
+    // Our own snapshots always read back; the file's own damage is kept aside when it opens,
+    // and the file is written key by key, so what was not taken up stays in it.
     logSettingsError("Settings: the settings read from the file could not be taken up; they stay in the file");
+    return true;
 }
 
 void SettingsFileSlot::flush() {
@@ -120,10 +123,12 @@ void SettingsFileSlot::store(const std::string& snapshot) {
 }
 
 void SettingsFileSlot::logWriterErrors() {
+    if (!errorsWaiting_.load()) return;
     std::vector<std::string> lines;
     {
         std::lock_guard lock(mutex_);
         lines.swap(errors_);
+        errorsWaiting_ = false;
     }
     for (const auto& line : lines) logSettingsError(line);
 }

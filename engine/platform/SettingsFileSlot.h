@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -19,7 +20,7 @@ class SqliteSettings;
 // writer stores the newest one as one SQLite transaction of the keys that changed since the
 // last one it stored, so the file always holds a state the game had; snapshots that come
 // while it waits for the disk give way to newer ones. The writer's error lines are logged on
-// the game's thread, at its next write, at a flush, or when the slot goes.
+// the game's thread: at the end of the next frame, at a flush, or when the slot goes.
 class SettingsFileSlot final : public SettingsSlot {
 public:
     explicit SettingsFileSlot(std::unique_ptr<SqliteSettings> file);
@@ -29,7 +30,7 @@ public:
 
     std::optional<std::string> read() override;
     bool write(const std::string& snapshot) override;  // hands it over and returns at once
-    void keepAside(const std::string& snapshot) override;
+    bool keepAside(const std::string& snapshot) override;
 
     // Waits until every snapshot handed over is stored (or the file refused it).
     void flush();
@@ -41,10 +42,14 @@ public:
     };
     Saves saves() const;
 
+    // Logs, on the game's thread, what the writer could not do since the last call; the
+    // engine runs it at the end of every frame, so a failed write is said on the next frame.
+    void logWriterErrors();
+    void endOfFrame() override { logWriterErrors(); }
+
 private:
     void writerLoop();
     void store(const std::string& snapshot);  // on the writer thread
-    void logWriterErrors();
 
     std::unique_ptr<SqliteSettings> file_;  // the writer's alone once it runs
     SnapshotSettings::Values written_;      // what the file holds (the writer's)
@@ -55,6 +60,7 @@ private:
     bool storing_ = false;
     bool stopping_ = false;
     std::vector<std::string> errors_;
+    std::atomic<bool> errorsWaiting_{false};  // a look each frame without the lock
     Saves saves_;
     std::thread writer_;
 };

@@ -70,69 +70,160 @@ std::optional<double> parseReal(const std::string& s) {
     return v;
 }
 
-constexpr const char* kHeader = "casestudio-settings 1";
+// Version 2 carries its own checks: each line ends with the check of its text, and an end line
+// gives the number of lines and the check of everything before it, so a snapshot cut short
+// (a number cut inside, a line lost) or changed is told from a whole one. Version 1, written by
+// earlier builds, has neither and is read line by line.
+constexpr const char* kHeaderV1 = "casestudio-settings 1";
+constexpr const char* kHeader = "casestudio-settings 2";
+constexpr const char* kEnd = "end";
+
+// FNV-1a, 32 bits: enough to tell damage from chance, not meant to stop a forger.
+uint32_t checkOf(const char* p, size_t n, uint32_t h = 2166136261u) {
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+std::string hex(uint32_t v) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", v);
+    return buf;
+}
+
+std::string withCheck(const std::string& line) { return line + "\t" + hex(checkOf(line.data(), line.size())); }
+
+// The line's text without its check, when the check is there and matches.
+std::optional<std::string> checkedLine(const std::string& line) {
+    size_t tab = line.rfind('\t');
+    if (tab == std::string::npos || line.size() - tab - 1 != 8) return std::nullopt;
+    std::string text = line.substr(0, tab);
+    if (line.compare(tab + 1, 8, hex(checkOf(text.data(), text.size()))) != 0) return std::nullopt;
+    return text;
+}
+
+// "<type>\t<key>\t<value>" into a key and its value.
+bool readEntry(const std::string& line, std::string& keyOut, SnapshotSettings::Value& v) {
+    size_t a = line.find('\t');
+    size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos) return false;
+    std::string type = line.substr(0, a);
+    std::optional<std::string> key = unescape(line.substr(a + 1, b - a - 1));
+    std::string raw = line.substr(b + 1);
+    if (!key) return false;
+    if (type == "int") {
+        auto i = parseInt(raw);
+        if (!i) return false;
+        v.type = SnapshotSettings::Value::Type::Int;
+        v.i = *i;
+    } else if (type == "float") {
+        auto r = parseReal(raw);
+        if (!r) return false;
+        v.type = SnapshotSettings::Value::Type::Float;
+        v.r = *r;
+    } else if (type == "string") {
+        auto t = unescape(raw);
+        if (!t) return false;
+        v.type = SnapshotSettings::Value::Type::Text;
+        v.t = std::move(*t);
+    } else {
+        return false;
+    }
+    keyOut = std::move(*key);
+    return true;
+}
 
 }  // namespace
 
 SnapshotSettings::SnapshotSettings(std::unique_ptr<SettingsSlot> slot) : slot_(std::move(slot)) {
     std::optional<std::string> text = slot_->read();
     if (!text) return;
-    if (auto values = decode(*text)) {
-        values_ = std::move(*values);
+    Reading r = read(*text);
+    values_ = std::move(r.values);
+    if (r.damage.empty()) return;
+    // What could not be read is kept aside before anything is written over it; where that is
+    // not possible, the slot is left as it is and the session goes on in memory.
+    const std::string counted = std::to_string(values_.size()) + " value" + (values_.size() == 1 ? "" : "s") + " read";
+    if (slot_->keepAside(*text)) {
+        logError("Settings: the stored settings were damaged (" + r.damage + "); a copy of them is kept aside and the " +
+                 counted + " from them are used");
+        store();  // the repaired save, as the desktop repairs its keys
         return;
     }
-    slot_->keepAside(*text);
-    logError("Settings: the stored settings could not be read; they are kept aside and a new save is started");
+    memoryOnly_ = true;
+    logError("Settings: the stored settings were damaged (" + r.damage +
+             ") and no copy of them could be kept aside; they are left as they are, the " + counted +
+             " from them are used and this session's changes are kept in memory only");
 }
 
 std::string SnapshotSettings::encode(const Values& values) {
     std::string out = std::string(kHeader) + "\n";
     for (const auto& [key, v] : values) {
+        std::string line;
         switch (v.type) {
-        case Value::Type::Int: out += "int\t" + escape(key) + "\t" + std::to_string(v.i); break;
-        case Value::Type::Float: out += "float\t" + escape(key) + "\t" + realText(v.r); break;
-        case Value::Type::Text: out += "string\t" + escape(key) + "\t" + escape(v.t); break;
+        case Value::Type::Int: line = "int\t" + escape(key) + "\t" + std::to_string(v.i); break;
+        case Value::Type::Float: line = "float\t" + escape(key) + "\t" + realText(v.r); break;
+        case Value::Type::Text: line = "string\t" + escape(key) + "\t" + escape(v.t); break;
         }
-        out += "\n";
+        out += withCheck(line) + "\n";
     }
-    return out;
+    return out + kEnd + "\t" + std::to_string(values.size()) + "\t" + hex(checkOf(out.data(), out.size())) + "\n";
+}
+
+SnapshotSettings::Reading SnapshotSettings::read(const std::string& text) {
+    Reading r;
+    size_t firstEnd = text.find('\n');
+    const std::string header = text.substr(0, firstEnd);
+    const bool checked = header == kHeader;
+    if (!checked && header != kHeaderV1) {
+        r.damage = "not a settings snapshot";
+        return r;
+    }
+    int bad = 0, lines = 0;
+    bool ended = false, afterEnd = false, endSound = false;
+    size_t at = firstEnd == std::string::npos ? text.size() : firstEnd + 1;
+    while (at < text.size()) {
+        size_t next = text.find('\n', at);
+        const bool whole = next != std::string::npos;  // a last line without its break was cut
+        std::string line = text.substr(at, whole ? next - at : std::string::npos);
+        const size_t lineStart = at;
+        at = whole ? next + 1 : text.size();
+        if (ended) {
+            afterEnd = true;
+            continue;
+        }
+        if (checked && line.rfind(std::string(kEnd) + "\t", 0) == 0) {
+            ended = true;
+            const std::string sums = std::to_string(lines) + "\t" + hex(checkOf(text.data(), lineStart));
+            endSound = whole && line == std::string(kEnd) + "\t" + sums;
+            continue;
+        }
+        ++lines;
+        std::optional<std::string> entry = checked ? checkedLine(line) : std::optional<std::string>(line);
+        std::string key;
+        Value v;
+        if (!whole || !entry || !readEntry(*entry, key, v) || r.values.count(key)) {
+            ++bad;
+            continue;
+        }
+        r.values.emplace(std::move(key), std::move(v));
+    }
+    std::string damage;
+    auto say = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    if (checked && !ended) say("cut short");
+    else if (checked && !endSound) say("changed");
+    if (afterEnd) say("text after its end");
+    if (bad > 0) say(std::to_string(bad) + " line" + (bad == 1 ? "" : "s") + " unreadable");
+    r.damage = damage;
+    return r;
 }
 
 std::optional<SnapshotSettings::Values> SnapshotSettings::decode(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
-    Values values;
-    while (std::getline(in, line)) {
-        size_t a = line.find('\t');
-        size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-        if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos) return std::nullopt;
-        std::string type = line.substr(0, a);
-        std::optional<std::string> key = unescape(line.substr(a + 1, b - a - 1));
-        std::string raw = line.substr(b + 1);
-        if (!key || values.count(*key)) return std::nullopt;
-        Value v;
-        if (type == "int") {
-            auto i = parseInt(raw);
-            if (!i) return std::nullopt;
-            v.type = Value::Type::Int;
-            v.i = *i;
-        } else if (type == "float") {
-            auto r = parseReal(raw);
-            if (!r) return std::nullopt;
-            v.type = Value::Type::Float;
-            v.r = *r;
-        } else if (type == "string") {
-            auto t = unescape(raw);
-            if (!t) return std::nullopt;
-            v.type = Value::Type::Text;
-            v.t = std::move(*t);
-        } else {
-            return std::nullopt;
-        }
-        values.emplace(std::move(*key), std::move(v));
-    }
-    return values;
+    Reading r = read(text);
+    if (!r.damage.empty()) return std::nullopt;
+    return std::move(r.values);
 }
 
 const SnapshotSettings::Value* SnapshotSettings::find(const std::string& key) const {

@@ -17,8 +17,11 @@ public:
     virtual ~SettingsSlot() = default;
     virtual std::optional<std::string> read() = 0;
     virtual bool write(const std::string& snapshot) = 0;
-    // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away.
-    virtual void keepAside(const std::string& snapshot) = 0;
+    // Once a frame (see SettingsStore::endOfFrame).
+    virtual void endOfFrame() {}
+    // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away;
+    // returns whether the copy is known to be stored.
+    virtual bool keepAside(const std::string& snapshot) = 0;
 };
 
 // A slot in memory: for tests and for runs without a storage.
@@ -31,11 +34,16 @@ public:
         ++writes;
         return true;
     }
-    void keepAside(const std::string& snapshot) override { keptAside.push_back(snapshot); }
+    bool keepAside(const std::string& snapshot) override {
+        if (failKeepAside) return false;
+        keptAside.push_back(snapshot);
+        return true;
+    }
 
     std::optional<std::string> text;
     std::vector<std::string> keptAside;
     bool failWrites = false;
+    bool failKeepAside = false;  // a storage with no room for the copy
     int writes = 0;
 };
 
@@ -44,6 +52,9 @@ public:
 // slot holds the state before the change or after it, never a part of it. When the slot refuses
 // a write, one error line says so and the session goes on in memory: a single write is kept
 // there, a transaction is dropped whole, and nothing more is written to the slot.
+// A damaged snapshot (cut short, changed, a line unreadable) is read key by key: the sound
+// lines are used, the others are dropped, and the whole text is kept aside before the slot is
+// written again; if it cannot be kept aside, the slot is never written in this session.
 class SnapshotSettings final : public SettingsStore {
 public:
     explicit SnapshotSettings(std::unique_ptr<SettingsSlot> slot);
@@ -58,6 +69,7 @@ public:
     void deleteKey(const std::string& key) override;
     std::vector<Entry> all() override;
     std::optional<Stored> stored(const std::string& key) override;
+    void endOfFrame() override { slot_->endOfFrame(); }
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;
@@ -68,10 +80,16 @@ public:
     };
     using Values = std::map<std::string, Value>;
 
-    // The snapshot's text: one line per key, "<type> <key> <value>" with tab separators and
-    // tabs, line breaks and backslashes escaped. decode returns nothing for a damaged text.
+    // The snapshot's text: a header, one line per key, "<type> <key> <value> <check>" with tab
+    // separators and tabs, line breaks and backslashes escaped, and an end line with the number
+    // of lines and the check of all before it. decode returns nothing for a damaged text.
     static std::string encode(const Values& values);
     static std::optional<Values> decode(const std::string& text);
+    struct Reading {
+        Values values;       // every line that reads soundly
+        std::string damage;  // what was wrong, for the log; empty when the text is whole
+    };
+    static Reading read(const std::string& text);
 
 protected:
     void beginGroup() override;

@@ -1,6 +1,10 @@
 #include "engine/platform/SqliteSettings.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -67,23 +71,37 @@ bool schemaInPlace(sqlite3* db) {
     return inPlace;
 }
 
+// Whether a change could be written: the file takes writes, and its folder takes the journal
+// that every change makes beside it.
+bool takesWrites(sqlite3* db, std::string* reason) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file) return true;  // in memory
+    const std::string path = file;
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (access(path.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) {
+        if (reason) *reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SqliteSettings::prepareSchema(sqlite3* db, std::string* reason) {
-    // Opening proves that the file and its folder take writes, with a transaction. On a file
-    // made by an earlier run that transaction changes no byte, so it is not synced to disk: the
-    // sync would cost every start tens of milliseconds for nothing.
-    const bool inPlace = schemaInPlace(db);
-    char sql[320];
-    std::snprintf(sql, sizeof sql,
-                  "%sBEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT "
-                  "NULL, ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT%s",
-                  inPlace ? "PRAGMA synchronous = OFF; " : "", kApplicationId,
-                  inPlace ? "; PRAGMA synchronous = FULL" : "");
     if (sqlite3_db_readonly(db, "main") == 1) {
         if (reason) *reason = "the file is read-only";
         return false;
     }
+    // A file made by an earlier run is opened without a write: a start changes no byte of it,
+    // so a power cut at start cannot tear it.
+    if (schemaInPlace(db)) return takesWrites(db, reason);
+    // A new file gets its table and its mark in one transaction, as durable as every change.
+    char sql[320];
+    std::snprintf(sql, sizeof sql,
+                  "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, type TEXT NOT "
+                  "NULL, ivalue INTEGER, rvalue REAL, tvalue TEXT); PRAGMA application_id = %d; COMMIT",
+                  kApplicationId);
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     if (reason) *reason = sqlite3_errmsg(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -74,7 +74,7 @@ Engine::~Engine() {
 void Engine::step(float dt) {
     Use use(*this);
     time_.realDelta = dt;
-    time_.delta = dt * time_.speed;
+    time_.delta = held_ ? 0.f : dt * time_.speed;
     time_.realTime += dt;
     time_.time += time_.delta;
     time_.frameCount++;
@@ -140,8 +140,14 @@ void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
     Use use(*this);
     paused_ = paused;
-    audio_->pauseAll(paused);
+    audio_->pauseAll(paused_ || held_);
     for (Component* c : activeComponents()) c->onPause(paused);
+}
+
+void Engine::setGameHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    audio_->pauseAll(paused_ || held_);
 }
 
 void Engine::post(std::function<void()> fn) {
@@ -217,6 +223,7 @@ void Engine::endOfFrame() {
         }
     }
     scenes_.applyPendingLoad();
+    settings_->endOfFrame();  // what a writer behind the frames could not do is said now
 }
 
 }  // namespace cs

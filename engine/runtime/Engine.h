@@ -81,6 +81,11 @@ public:
     // sound stops and goes on with it.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+    // Holds the game while something outside it has the screen (a full-screen ad): scaled
+    // time stands still and the sound waits; frames, real time and real-time work go on.
+    // No component is told: the app itself is still in front.
+    void setGameHeld(bool held);
+    bool gameHeld() const { return held_; }
 
     // Thread-safe: runs fn on the main thread at the start of the next frame.
     void post(std::function<void()> fn);
@@ -176,6 +181,7 @@ private:
     bool allStarted_ = false;            // and every component of it started
     double fixedAccumulator_ = 0;
     bool paused_ = false;
+    bool held_ = false;
     bool quitRequested_ = false;
     Engine* older_ = nullptr;  // the engines still alive, newest last
     Engine* newer_ = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlInit.h"
@@ -25,7 +27,11 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     }
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     bool startFullScreen = false;
-    if (o.place && placeIsOnScreen(*o.place)) {
+    if (o.place && !placeIsOnScreen(*o.place))
+        logError("Window: the remembered place (" + std::to_string(o.place->width) + " x " + std::to_string(o.place->height) +
+                 " at " + std::to_string(o.place->x) + ", " + std::to_string(o.place->y) +
+                 ") is not on a display or does not fit one; the window opens in the middle instead");
+    else if (o.place) {
         x = o.place->x;
         y = o.place->y;
         w = o.place->width;
@@ -39,7 +45,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
         logError(std::string("Window could not be opened: ") + SDL_GetError());
         return;
     }
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     rememberWindowedPlace();
     renderer_ = std::make_unique<SdlRenderer>(nullptr, 1, 1, SdlRenderer::Target::Window, o.pictureRoot);
     updateViewport(nullptr);
@@ -66,15 +72,19 @@ bool SdlApp::openRenderer() {
 }
 
 bool SdlApp::placeIsOnScreen(const WindowPlace& place) {
-    if (place.width < 180 || place.height < 320) return false;
+    if (place.width < kMinWidth || place.height < kMinHeight || place.width > kMaxSide || place.height > kMaxSide) return false;
+    if (std::abs(place.x) > kFarthest || std::abs(place.y) > kFarthest) return false;
     // A good part of the window, its title bar included, must lie on one display: a display
     // that was unplugged since must not leave the window out of reach.
     constexpr int kGrip = 100;
     SDL_Rect top{place.x, place.y, place.width, std::min(place.height, kGrip)};
     for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
-        SDL_Rect bounds, overlap;
-        if (SDL_GetDisplayUsableBounds(d, &bounds) != 0 && SDL_GetDisplayBounds(d, &bounds) != 0) continue;
-        if (SDL_IntersectRect(&top, &bounds, &overlap) && overlap.w >= std::min(kGrip, place.width) && overlap.h >= std::min(kGrip, place.height) / 2)
+        SDL_Rect bounds, whole, overlap;
+        if (SDL_GetDisplayBounds(d, &whole) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) != 0) bounds = whole;
+        // ... and the window must fit that display: a larger one cannot be shown or reached whole.
+        if (SDL_IntersectRect(&top, &bounds, &overlap) && overlap.w >= std::min(kGrip, place.width) &&
+            overlap.h >= std::min(kGrip, place.height) / 2 && place.width <= whole.w && place.height <= whole.h)
             return true;
     }
     return false;

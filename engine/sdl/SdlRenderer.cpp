@@ -1,5 +1,9 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -304,9 +308,27 @@ bool SdlRenderer::savePng(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(frame.pixels().data()), frame.width(),
                                                         frame.height(), 32, frame.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    // Our own file, so that a write the disk refuses (a full disk shows only at the flush or
+    // the close) is not taken for a saved picture.
+    std::string why;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f != nullptr;
+    if (!f) why = std::strerror(errno);
+    if (ok) {
+        SDL_RWops* out = SDL_RWFromFP(f, SDL_FALSE);
+        ok = out && IMG_SavePNG_RW(s, out, 1) == 0;
+        if (!ok) why = IMG_GetError();
+        if (std::fflush(f) != 0 || std::ferror(f)) {
+            if (ok) why = std::strerror(errno);
+            ok = false;
+        }
+        if (std::fclose(f) != 0 && ok) {
+            why = std::strerror(errno);
+            ok = false;
+        }
+    }
     SDL_FreeSurface(s);
-    if (!ok) logError("Screenshot could not be saved: " + path + " (" + IMG_GetError() + ")");
+    if (!ok) logError("Screenshot could not be saved: " + path + " (" + why + ")");
     return ok;
 }
 

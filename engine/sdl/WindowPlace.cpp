@@ -14,13 +14,14 @@ constexpr const char* kFullScreen = "window.fullScreen";
 
 std::optional<WindowPlace> loadWindowPlace(SettingsStore& s) {
     if (!s.hasKey(kWidth) || !s.hasKey(kHeight)) return std::nullopt;
+    // Each value within what a window can be at all; whether a display shows it is the
+    // window's own check when it opens.
     WindowPlace p;
-    p.x = s.getInt(kX);
-    p.y = s.getInt(kY);
-    p.width = s.getInt(kWidth);
-    p.height = s.getInt(kHeight);
-    p.fullScreen = s.getInt(kFullScreen) != 0;
-    if (p.width <= 0 || p.height <= 0) return std::nullopt;
+    p.x = s.getIntWithin(kX, 0, -kFarthest, kFarthest);
+    p.y = s.getIntWithin(kY, 0, -kFarthest, kFarthest);
+    p.width = s.getIntWithin(kWidth, kMinWidth, kMinWidth, kMaxSide);
+    p.height = s.getIntWithin(kHeight, kMinHeight, kMinHeight, kMaxSide);
+    p.fullScreen = s.getFlag(kFullScreen);
     return p;
 }
 

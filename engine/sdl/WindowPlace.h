@@ -14,9 +14,13 @@ struct WindowPlace {
     bool fullScreen = false;
 };
 
+// What a window can be: SDL makes none wider or taller than kMaxSide; the game's own least size;
+// and no place farther than kFarthest from the desktop's origin.
+inline constexpr int kMinWidth = 180, kMinHeight = 320, kMaxSide = 16384, kFarthest = 1 << 20;
+
 // The window's place from one run to the next, in the settings store under "window.x",
 // "window.y", "window.width", "window.height" and "window.fullScreen". Nothing until a place
-// was saved.
+// was saved; a stored value beyond what a window can be is repaired with a line.
 std::optional<WindowPlace> loadWindowPlace(SettingsStore& settings);
 void saveWindowPlace(SettingsStore& settings, const WindowPlace& place);
 

@@ -38,6 +38,10 @@ public:
     int fillOrigin = 0;   // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     float fillAmount = 1;
+    // For the layout check: the screen's background (buttons and labels may sit on it), or a
+    // picture the player reads whole (a speech bubble), which nothing else may cover or lie under.
+    bool backdrop = false;
+    bool keepClear = false;
 };
 
 // A texture drawn over the element's rectangle (the paint canvas of the decorating scenes).

@@ -18,6 +18,7 @@ GridLayout::Signature GridLayout::signature() const {
     s.columns = columnCount;
     s.fitW = fitWidth;
     s.fitH = fitHeight;
+    s.centre = centreLastRow;
     return s;
 }
 
@@ -25,7 +26,8 @@ bool GridLayout::same(const Signature& a, const Signature& b) {
     return a.children == b.children && a.cellSize == b.cellSize && a.spacing == b.spacing &&
            a.alignment == b.alignment && a.size == b.size && a.padding.left == b.padding.left &&
            a.padding.right == b.padding.right && a.padding.top == b.padding.top &&
-           a.padding.bottom == b.padding.bottom && a.columns == b.columns && a.fitW == b.fitW && a.fitH == b.fitH;
+           a.padding.bottom == b.padding.bottom && a.columns == b.columns && a.fitW == b.fitW && a.fitH == b.fitH &&
+           a.centre == b.centre;
 }
 
 void GridLayout::onUpdate() {
@@ -60,10 +62,13 @@ void GridLayout::layout() {
     for (int i = 0; i < n; ++i) {
         Object& child = *items[static_cast<size_t>(i)];
         int row = i / cols, col = i % cols;
+        float shift = 0;
+        if (centreLastRow && row == rows - 1 && rows > 1 && n % cols != 0)
+            shift = static_cast<float>(cols - n % cols) * (cellSize.x + spacing.x) / 2;
         RectData& rd = child.rect();
         rd.anchorMin = rd.anchorMax = {0, 1};
         rd.sizeOffset = cellSize;
-        float cx = left + col * (cellSize.x + spacing.x) + rd.pivot.x * cellSize.x;
+        float cx = left + shift + col * (cellSize.x + spacing.x) + rd.pivot.x * cellSize.x;
         float cy = top - row * (cellSize.y + spacing.y) - (1 - rd.pivot.y) * cellSize.y;
         Vec3 lp = child.localPosition();
         child.setLocalPosition({cx, cy, lp.z});

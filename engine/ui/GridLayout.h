@@ -29,6 +29,8 @@ public:
     // view's content needs.
     bool fitHeight = false;
     bool fitWidth = false;
+    // A last row with fewer cells than the others sits in the middle of the block.
+    bool centreLastRow = false;
 
     void layout();              // lays out now
     void setDirty() { dirty_ = true; }
@@ -43,7 +45,7 @@ private:
         Vec2 cellSize, spacing, alignment, size;
         Padding padding;
         int columns;
-        bool fitW, fitH;
+        bool fitW, fitH, centre;
     };
     Signature signature() const;
     static bool same(const Signature& a, const Signature& b);

@@ -20,14 +20,16 @@ std::optional<std::string> LocalStorageSlot::read() { return readKey(key_); }
 
 bool LocalStorageSlot::write(const std::string& snapshot) { return csStorageWrite(key_.c_str(), snapshot.c_str()) != 0; }
 
-void LocalStorageSlot::keepAside(const std::string& snapshot) {
+bool LocalStorageSlot::keepAside(const std::string& snapshot) {
     for (int n = 1; n < 100; ++n) {
         std::string aside = key_ + ".damaged." + std::to_string(n);
-        if (!readKey(aside)) {
-            csStorageWrite(aside.c_str(), snapshot.c_str());
-            return;
+        if (std::optional<std::string> there = readKey(aside)) {
+            if (*there == snapshot) return true;  // kept on an earlier start
+            continue;
         }
+        return csStorageWrite(aside.c_str(), snapshot.c_str()) != 0 && readKey(aside) == snapshot;
     }
+    return false;  // every place for a copy is taken
 }
 
 }  // namespace cs::web

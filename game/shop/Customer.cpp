@@ -1,5 +1,8 @@
 #include "game/shop/Customer.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/presentation/SoundManager.h"
@@ -8,18 +11,36 @@ namespace cs {
 
 void Customer::onStart() { run(Visit()); }
 
+Routine Customer::waitShop(double seconds) {
+    for (double left = seconds; left > 1e-6;) {
+        co_await nextFrame();
+        if (!covered()) left -= engine().time().delta;
+    }
+}
+
+Routine Customer::walkTo(Vec3 to, double seconds) {
+    const Vec3 from = object().position();
+    for (double walked = 0; walked + 1e-6 < seconds;) {
+        co_await nextFrame();
+        if (covered()) continue;
+        walked = std::min(seconds, walked + engine().time().delta);
+        const float t = static_cast<float>(walked / seconds);
+        object().setPosition(from + (to - from) * t);
+    }
+    object().setPosition(to);
+}
+
 Routine Customer::Visit() {
     startingPosition = object().position();
     logger().info("Start Courinte");
-    co_await waitSeconds(1);
+    co_await waitShop(1);
 
     logger().info("XXXXXXXXXXXXXXXXXXXX");
     Vec3 desk = customerInPos ? customerInPos->position() : startingPosition;
-    co_await tween::move(object(), desk, 3).ease(Ease::Linear).onStart([desk] {
-        char line[96];
-        std::snprintf(line, sizeof line, "Customer walks to the desk at (%.2f, %.2f)", desk.x, desk.y);
-        logger().info(line);
-    });
+    char line[96];
+    std::snprintf(line, sizeof line, "Customer walks to the desk at (%.2f, %.2f)", desk.x, desk.y);
+    logger().info(line);
+    co_await walkTo(desk, 3);
 
     SoundManager::play(&SoundManager::customerArriveSound);
     if (bubbleDialogue) {
@@ -30,16 +51,18 @@ Routine Customer::Visit() {
     }
     // The order can be taken as soon as the customer stands at the desk.
     if (TapToStart) TapToStart->setVisible(true);
-    co_await waitSeconds(4);
+    co_await waitShop(4);
 
     if (hasEntertained) co_return;
     SoundManager::play(&SoundManager::customerMadSound);
     if (CustomerAnim) CustomerAnim->setInteger("Happy", 0);
-    co_await waitSeconds(3);
+    co_await waitShop(3);
 
     if (hasEntertained) co_return;
     if (TapToStart) TapToStart->setVisible(false);
-    co_await tween::moveX(object(), object().position().x - 10, 1).ease(Ease::Linear);
+    Vec3 away = object().position();
+    away.x -= 10;
+    co_await walkTo(away, 1);
 
     for (auto& next : CallBack)
         if (next) next();

@@ -21,12 +21,18 @@ public:
     Ref<Object> TapToStart;
     bool hasEntertained = false;
     std::vector<std::function<void()>> CallBack;
+    // True while a screen covers the shop (the calendar, a dialogue): the visit's clock waits.
+    std::function<bool()> shopCovered;
 
     void onStart() override;
     void ResetCustomer();
 
 private:
     Routine Visit();
+    // Seconds of the shop's clock, and a walk timed by it: neither goes on while it is covered.
+    Routine waitShop(double seconds);
+    Routine walkTo(Vec3 to, double seconds);
+    bool covered() const { return shopCovered && shopCovered(); }
 };
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace cs {
@@ -15,7 +16,7 @@ constexpr TimeSpan kDay = std::chrono::hours(24);
 
 void DailyRewards::onStart() {
     InitializeDate();
-    debugTime = std::chrono::hours(store().getInt(kDebugTimeKey, 0));
+    debugTime = std::chrono::hours(store().getIntWithin(kDebugTimeKey, 0, -kMaxDebugHours, kMaxDebugHours));
     CheckRewards();
     onInitialize.raise(false, "");
 }
@@ -27,15 +28,23 @@ void DailyRewards::onPause(bool paused) {
 
 void DailyRewards::CheckRewards() {
     std::string text = store().getString(kLastRewardTimeKey, "");
-    lastReward = store().getInt(kLastRewardKey, 0);
+    // A day beyond the calendar's last (a calendar without prizes knows no last day).
+    const int lastDay = rewards.empty() ? INT32_MAX - 1 : static_cast<int>(rewards.size());
+    lastReward = store().getIntWithin(kLastRewardKey, 0, 0, lastDay);
     if (text.empty()) {
         availableReward = 1;
         return;
     }
     std::optional<DateTime> last = datetime::parse(text);
     if (!last) {
-        // A damaged moment cannot be trusted either way; the calendar starts over at day 1.
-        logger().error("Daily reward: the stored last claim \"" + text + "\" is not a moment; starting at day 1");
+        // A damaged moment cannot be trusted either way: the calendar starts over at day 1, and
+        // the save says so from now on, as if never claimed.
+        logger().error("Daily reward: the stored last claim \"" + shownSafely(text) +
+                       "\" is not a moment; it is cleared and the calendar starts at day 1");
+        auto tx = store().transaction();
+        store().deleteKey(kLastRewardTimeKey);
+        store().setInt(kLastRewardKey, 0);
+        tx.commit();
         lastRewardTime = datetime::minimum();
         availableReward = 1;
         lastReward = 0;
@@ -95,6 +104,11 @@ void DailyRewards::Reset() {
     store().deleteKey(kLastRewardKey);
     store().deleteKey(kLastRewardTimeKey);
     store().deleteKey(kDebugTimeKey);
+}
+
+void DailyRewards::ShiftDebugTime(TimeSpan by) {
+    const TimeSpan most = std::chrono::hours(kMaxDebugHours);
+    debugTime = std::clamp(debugTime + by, -most, most);
 }
 
 void IntegrationDailyRewards::onEnable() {

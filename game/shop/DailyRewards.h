@@ -97,6 +97,9 @@ public:
     static constexpr const char* kLastRewardTimeKey = "LastRewardTime";
     static constexpr const char* kLastRewardKey = "LastReward";
     static constexpr const char* kDebugTimeKey = "DebugTime";
+    // The debug panel's clock offset goes at most ten years either way: the calendar's moments
+    // stay ones it can store and read back.
+    static constexpr int kMaxDebugHours = 24 * 365 * 10;
 
     std::vector<Reward> rewards;
     DateTime lastRewardTime = datetime::minimum();
@@ -114,6 +117,8 @@ public:
     const Reward& GetReward(int day) const;
     TimeSpan GetTimeDifference() const;
     void Reset();
+    // The debug panel's shift of the clock, kept within kMaxDebugHours.
+    void ShiftDebugTime(TimeSpan by);
 };
 
 // Keeps a running total of every claimed amount.

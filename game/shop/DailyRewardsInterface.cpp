@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/GridLayout.h"
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedRequest.h"
@@ -94,7 +95,6 @@ void DailyRewardsInterface::onStart() {
         dailyRewardsUI.emplace_back(cell);
     }
     if (panelDebug) panelDebug->setVisible(isDebug);
-    if (buttonClose) buttonClose->object().setVisible(false);
     bindButtons();
     UpdateUI();
 }
@@ -112,21 +112,18 @@ void DailyRewardsInterface::bindButtons() {
         ui.readyToClaim = false;
         ui.UpdateUI();
     });
-    bind(buttonCloseReward, [](DailyRewardsInterface& ui) {
-        if (ui.panelReward) ui.panelReward->setVisible(false);
-        if (ui.canvas) ui.canvas->setVisible(ui.dailyRewards && ui.dailyRewards->keepOpen);
-    });
+    bind(buttonCloseReward, [](DailyRewardsInterface& ui) { ui.CollectPrize(); });
     auto close = [](DailyRewardsInterface& ui) {
         if (ui.canvas) ui.canvas->setVisible(false);
     };
     bind(buttonClose, close);
     bind(buttonCloseWindow, close);
     bind(buttonAdvanceDay, [](DailyRewardsInterface& ui) {
-        ui.dailyRewards->debugTime += std::chrono::hours(24);
+        ui.dailyRewards->ShiftDebugTime(std::chrono::hours(24));
         ui.UpdateUI();
     });
     bind(buttonAdvanceHour, [](DailyRewardsInterface& ui) {
-        ui.dailyRewards->debugTime += std::chrono::hours(1);
+        ui.dailyRewards->ShiftDebugTime(std::chrono::hours(1));
         ui.UpdateUI();
     });
     bind(buttonReset, [](DailyRewardsInterface& ui) {
@@ -158,7 +155,8 @@ void DailyRewardsInterface::UpdateUI() {
         cell->Refresh();
     }
     if (buttonClaim) buttonClaim->object().setVisible(claimable);
-    if (buttonClose) buttonClose->object().setVisible(!claimable);
+    // The calendar can be closed before a claim too: the prize waits for the player's return.
+    if (buttonClose) buttonClose->object().setVisible(true);
     if (claimable) {
         SnapToReward();
         if (textTimeDue) textTimeDue->text = "You can claim your reward!";
@@ -232,14 +230,54 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     if (imageReward) imageReward->sprite = p.sprite;
     if (p.reward >= 1) {
         if (textReward) textReward->text = "You got " + std::to_string(p.reward) + " " + p.unit + "!";
+        // Stored with the claim (one transaction); the balance shows it when the coins land.
         GameManager::Instance().AddCoins(p.reward);
-        refreshShop();
-        SoundManager::call(&SoundManager::PlayConfetti_Par);
+        collected_ += p.reward;
+        if (confetti) confetti->play();
+        else SoundManager::call(&SoundManager::PlayConfetti_Par);
         SoundManager::call(&SoundManager::PlayParticleSound);
         SoundManager::play(&SoundManager::taskCompleteSound);
     } else if (textReward) {
         textReward->text = "You got " + p.unit + "!";
     }
+}
+
+void DailyRewardsInterface::CollectPrize() {
+    if (panelReward && !panelReward->visibleSelf()) return;
+    Vec3 from = imageReward ? imageReward->object().position() : Vec3{};
+    if (panelReward) panelReward->setVisible(false);
+    if (canvas) canvas->setVisible(dailyRewards && dailyRewards->keepOpen);
+    if (collected_ > 0) run(FlyCoins(from));
+}
+
+Routine DailyRewardsInterface::FlyCoins(Vec3 from) {
+    collected_ = 0;
+    UpgradeShop* shop = findFirst<UpgradeShop>();
+    Object* target = shop && shop->mainUiCoinsValueTxt ? &shop->mainUiCoinsValueTxt->object() : nullptr;
+    if (!coinFlight || !target || !target->visibleInTree()) {
+        refreshShop();
+        co_return;
+    }
+    // A little stream of coins, one after another, each landing with a click of the balance.
+    const Vec3 to = target->position();
+    std::vector<Ref<Object>> coins;
+    ++flying_;
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        Object& coin = coinFlight->addChild("FlyingCoin");
+        coin.rect().sizeOffset = {60, 60};
+        coin.add<Image>().sprite = coinPicture;
+        coin.setPosition(from);
+        coin.setLocalScale({0.6f, 0.6f, 1});
+        tween::scale(coin, {1, 1, 1}, 0.25f).delay(0.06f * static_cast<float>(i));
+        tween::move(coin, to, 0.7f).ease(Ease::InQuad).delay(0.06f * static_cast<float>(i));
+        coins.emplace_back(&coin);
+    }
+    co_await waitSeconds(0.7 + 0.06 * (kFlyingCoins - 1));
+    for (Ref<Object>& c : coins)
+        if (c) destroy(*c);
+    --flying_;
+    refreshShop();
+    SoundManager::call(&SoundManager::PlayClickSound);
 }
 
 void DailyRewardsInterface::WatchVideoAndEarn() {

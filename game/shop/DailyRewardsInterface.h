@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphics.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "game/shop/DailyRewards.h"
 
@@ -55,6 +56,12 @@ public:
     Ref<Text> textTimeDue;
     Ref<Object> dailyRewardsGroup;
     Ref<ScrollView> scrollRect;
+    // The celebration of a claim, drawn in front of the calendar, and the coins that fly from
+    // the prize to the shop's balance at Collect (on a canvas of their own, above the rest).
+    Ref<ParticleSystem> confetti;
+    Ref<Object> coinFlight;
+    Sprite coinPicture;
+    static constexpr int kFlyingCoins = 8;
 
     void onCreate() override;
     void onEnable() override;
@@ -66,6 +73,9 @@ public:
     void UpdateUI();
     void SnapToReward();
     void WatchVideoAndEarn();
+    // Closes the prize pop-up; coins of the claim fly to the balance, which shows them on landing.
+    void CollectPrize();
+    bool coinsInFlight() const { return flying_ > 0; }
 
     const std::vector<Ref<DailyRewardUI>>& cells() const { return dailyRewardsUI; }
 
@@ -74,6 +84,7 @@ private:
     void countdown();
     void OnInitialize(bool error, const std::string& message);
     void OnClaimPrize(int day);
+    Routine FlyCoins(Vec3 from);
 
     bool readyToClaim = false;
     // The countdown line as last written and the whole seconds it shows: it changes once a second.
@@ -82,6 +93,8 @@ private:
     std::vector<Ref<DailyRewardUI>> dailyRewardsUI;
     Ref<DailyRewards> dailyRewards;
     int claimSubscription_ = 0, initSubscription_ = 0;
+    int collected_ = 0;  // coins of the claim still to be shown on the balance
+    int flying_ = 0;
 };
 
 }  // namespace cs

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <algorithm>
 #include <sstream>
 
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphics.h"
 #include "game/presentation/SoundManager.h"
 
@@ -81,7 +85,8 @@ void FarmItem::onWorldRelease() {
     if (!hasPlaced) {
         if (y > d) {
             logger().info("case 1");
-            if (displayIsFull(canvasObj.get())) {
+            const bool full = displayIsFull(canvasObj.get());
+            if (full) {
                 logger().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
                 SoundManager::call(&SoundManager::PlayWrongDragSound);
             } else if (cloneTarget && canvasObj) {
@@ -94,6 +99,11 @@ void FarmItem::onWorldRelease() {
                 saveDisplayOf(canvasObj.get());
             }
             backToShelf();
+            // Back in its slot, the item shakes its head: the window takes no more.
+            if (full) {
+                tween::kill(object());
+                tween::shakeRotation(object(), 0.35f, 12);
+            }
         } else {
             logger().info("case 2");
             backToShelf();
@@ -121,41 +131,94 @@ int ShopWindowDisplay::placedCount() const {
     return n;
 }
 
+const WindowPicture* ShopWindowDisplay::pictureNamed(const std::string& stored) const {
+    for (const WindowPicture& p : pictures)
+        if (stored == p.name || stored == p.picture) return &p;
+    return nullptr;
+}
+
+const WindowPicture* ShopWindowDisplay::pictureShowing(const std::string& asset) const {
+    for (const WindowPicture& p : pictures)
+        if (asset == p.picture) return &p;
+    return nullptr;
+}
+
 void ShopWindowDisplay::Save() {
-    // One line per copy: its position in the display and its picture.
+    // One line per copy: its position in the display and the name of its picture.
     std::ostringstream out;
     int kept = 0;
     for (auto& c : object().children()) {
         FarmItem* item = c->get<FarmItem>();
         if (!item || !item->hasPlaced || c->destroyQueued || c->childCount() < 2) continue;
         Image* img = c->child(1).get<Image>();
-        if (!img || img->sprite.path.empty()) continue;
+        const WindowPicture* picture = img ? pictureShowing(img->sprite.path) : nullptr;
+        if (!picture) continue;
         if (++kept > kMaxItems) break;
         char pos[64];
         std::snprintf(pos, sizeof pos, "%.1f %.1f ", c->localPosition().x, c->localPosition().y);
-        out << pos << img->sprite.path << '\n';
+        out << pos << picture->name << '\n';
     }
     store().setString(kKey, out.str());
 }
 
+namespace {
+
+// "x y name": two finite numbers within the display's reach and a word, nothing more.
+struct StoredItem {
+    float x = 0, y = 0;
+    std::string picture;
+};
+
+std::optional<float> number(const std::string& word, float reach) {
+    if (word.empty() || word.size() > 16) return std::nullopt;
+    char* end = nullptr;
+    float v = std::strtof(word.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > reach) return std::nullopt;
+    return v;
+}
+
+std::optional<StoredItem> readItem(const std::string& line, Vec2 reach) {
+    std::istringstream in(line);
+    std::string x, y, picture, more;
+    if (!(in >> x >> y >> picture) || in >> more) return std::nullopt;
+    std::optional<float> px = number(x, reach.x), py = number(y, reach.y);
+    if (!px || !py) return std::nullopt;
+    return StoredItem{*px, *py, picture};
+}
+
+}  // namespace
+
 void ShopWindowDisplay::onStart() {
     if (!placedTemplate) return;
+    // A stored copy stands somewhere over the display (its own size either way from the middle).
+    const Vec2 reach{std::max(1.f, object().rectSize().x), std::max(1.f, object().rectSize().y)};
     std::istringstream in(store().getString(kKey, ""));
-    std::string line;
-    int made = 0;
-    while (std::getline(in, line) && made < kMaxItems) {
-        float x = 0, y = 0;
-        char picture[256] = {0};
-        // A line that does not read as a position and a picture is skipped, not guessed at.
-        if (std::sscanf(line.c_str(), "%f %f %255s", &x, &y, picture) != 3 || !std::isfinite(x) || !std::isfinite(y)) {
-            logger().error("Shop window: skipped a stored item that does not read back: \"" + line + "\"");
+    std::string line, dropped;
+    int made = 0, lineNo = 0, droppedCount = 0;
+    bool rewrite = false;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::optional<StoredItem> item = readItem(line, reach);
+        const WindowPicture* picture = item ? pictureNamed(item->picture) : nullptr;
+        // Only a picture of the window's own set is shown; a line naming anything else (a file,
+        // another picture, damage) is dropped, and never opened.
+        if (!picture || made >= kMaxItems) {
+            if (++droppedCount <= 5) dropped += (dropped.empty() ? "" : ", ") + std::to_string(lineNo);
             continue;
         }
+        rewrite |= item->picture != picture->name;  // an older save's form, stored by name from now on
         Object& copy = clone(placedTemplate, &object());
-        copy.setLocalPosition({x, y, copy.localPosition().z});
-        setPicture(copy, std::string(picture));
+        copy.setLocalPosition({item->x, item->y, copy.localPosition().z});
+        setPicture(copy, Sprite(picture->picture));
         ++made;
     }
+    if (droppedCount > 0) {
+        logger().error("Shop window: dropped " + std::to_string(droppedCount) + " stored item" +
+                       (droppedCount == 1 ? "" : "s") + " that name no picture of the window's own or no place in it (line" +
+                       (droppedCount == 1 ? " " : "s ") + dropped + (droppedCount > 5 ? ", ..." : "") + ")");
+        rewrite = true;
+    }
+    if (rewrite) Save();
 }
 
 }  // namespace cs

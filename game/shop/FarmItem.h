@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -47,17 +49,30 @@ private:
     void backToShelf();
 };
 
-// The display that keeps its placed copies: where each one stands and what it shows, written
-// after every change and laid out again when the shop opens.
+// One picture the shop window can show, under the name it is stored by.
+struct WindowPicture {
+    std::string name;
+    std::string picture;  // the asset
+};
+
+// The display that keeps its placed copies: where each one stands and which of the window's
+// own pictures it shows (stored by name, never by file), written after every change and laid
+// out again when the shop opens.
 class ShopWindowDisplay : public Component {
 public:
     static constexpr const char* kKey = "ShopWindowItems";
     static constexpr int kMaxItems = 40;  // a full window; a further drop makes no copy
     std::shared_ptr<Prefab> placedTemplate;
+    std::vector<WindowPicture> pictures;  // the only pictures a stored line may name
 
     void onStart() override;
     void Save();
     int placedCount() const;
+
+private:
+    // The stored line's picture: a name of the set (or, from older saves, the set's own asset).
+    const WindowPicture* pictureNamed(const std::string& stored) const;
+    const WindowPicture* pictureShowing(const std::string& asset) const;
 };
 
 }  // namespace cs

@@ -6,6 +6,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Links.h"
 #include "game/shell/SceneNames.h"
+#include "game/shell/UiManager.h"
 #include "game/shop/DailyRewardsInterface.h"
 
 namespace cs {
@@ -36,8 +37,15 @@ void MainMenu::SendMyCustomer() {
         if (self) self->SendMyCustomer();
     });
     c.customerInPos = customerInPos;
+    c.shopCovered = [self] { return self && self->shopCovered(); };
     if (c.phone && !phoneSprites.empty()) c.phone->sprite = phoneSprites[static_cast<size_t>(rnd_phone)];
     c.object().setVisible(true);
+}
+
+bool MainMenu::shopCovered() const {
+    if (dailyRewardCanvas && dailyRewardCanvas->visibleInTree()) return true;
+    UiManager* dialogues = findFirst<UiManager>();
+    return dialogues && dialogues->dialogues && dialogues->dialogues->visibleInTree();
 }
 
 void MainMenu::OnClickStart() {
@@ -54,28 +62,23 @@ Routine MainMenu::TakeOrder() {
     loadingBar->LoadScene(scenes::kModeSelection);
 }
 
+// A panel needs no loading screen: it pops in over the shop at once.
 void MainMenu::OnClickOpenUpgrade() {
+    if (!upgradeUi || upgradeUi->visibleSelf()) return;
     SoundManager::call(&SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(false);
-    Ref<MainMenu> self(this);
-    loadingBar->StartLoading([self] {
-        if (!self || !self->CurrentCustomer) return;
-        self->ClearDesk();
-        self->upgradeUi->setVisible(true);
-    }, true);
+    ClearDesk();
+    upgradeUi->setVisible(true);
 }
 
 void MainMenu::OnClickCloseUpgrade() {
+    if (!upgradeUi || !upgradeUi->visibleSelf()) return;
     SoundManager::call(&SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(true);
+    ui->setVisible(true);
+    upgradeUi->setVisible(false);
+    SendMyCustomer();
     AdsController::ShowInterstitial();
-    Ref<MainMenu> self(this);
-    loadingBar->StartLoading([self] {
-        if (!self) return;
-        self->ui->setVisible(true);
-        self->upgradeUi->setVisible(false);
-        self->SendMyCustomer();
-    }, true);
 }
 
 void MainMenu::OnClickOpenDailyReward() {

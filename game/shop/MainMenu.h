@@ -12,7 +12,7 @@
 namespace cs {
 
 // The shop front: sends one customer at a time to the desk, takes orders, and switches to the
-// upgrade panel and back behind the loading bar.
+// upgrade panel, the calendar and the shop window over it.
 class MainMenu : public Component {
 public:
     std::vector<PrefabOf<Customer>> customers;
@@ -39,6 +39,8 @@ public:
     void OnClickOpenShopWindow();
     void OnClickCloseShopWindow();
     void VisitPrivacy();
+    // A screen covers the shop (the calendar, a dialogue): the customer's visit waits.
+    bool shopCovered() const;
 
 private:
     void SendMyCustomer();

@@ -27,7 +27,42 @@ std::string priceLabel(const std::vector<int>& prices, int lvl) {
 }
 }  // namespace
 
+// One upgrade track as the panel shows it.
+struct UpgradeShop::Track {
+    const char* key;
+    const std::vector<int>& prices;
+    Ref<Button> buy;
+    Ref<Image> preview;
+    const std::vector<Sprite>& thumbs;
+};
+
 void UpgradeShop::onStart() { RefreshShop(); }
+
+bool UpgradeShop::affordable() const {
+    int coins = GameManager::Instance().GetCoinsValue();
+    for (auto [key, prices] : {std::pair{floorPlayerPref, &floorPrices}, {wallPlayerPref, &wallPrices}, {itemsPlayerPref, &itemPrices}}) {
+        int lvl = level(key, *prices);
+        if (lvl < kMaxShownLevel && lvl < static_cast<int>(prices->size()) - 1 && prices->at(static_cast<size_t>(lvl)) <= coins)
+            return true;
+    }
+    return false;
+}
+
+void UpgradeShop::showTrack(const Track& t) const {
+    int lvl = level(t.key, t.prices);
+    bool last = lvl >= kMaxShownLevel || lvl >= static_cast<int>(t.prices.size()) - 1;
+    if (t.buy) {
+        // At the last level there is nothing to buy; short of coins the button is greyed but still
+        // answers (it offers a video for coins).
+        t.buy->object().setVisible(!last);
+        bool short_ = !last && t.prices[static_cast<size_t>(lvl)] > GameManager::Instance().GetCoinsValue();
+        if (Image* look = t.buy->object().get<Image>()) look->color = short_ ? Color{0.62f, 0.6f, 0.68f, 1} : Color{1, 1, 1, 1};
+    }
+    if (t.preview) {
+        int next = last ? lvl : lvl + 1;
+        if (next >= 0 && next < static_cast<int>(t.thumbs.size())) t.preview->sprite = t.thumbs[static_cast<size_t>(next)];
+    }
+}
 
 void UpgradeShop::showPieces(Object& parent, const std::vector<Sprite>* lists[3], int lvl) {
     for (int i = 0; i < 3 && i < parent.childCount(); ++i) {
@@ -58,6 +93,11 @@ void UpgradeShop::RefreshShop() {
     int shown = std::min(furniture, static_cast<int>(items.size()));
     for (int i = 0; i < shown; ++i)
         if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->setVisible(true);
+
+    showTrack({floorPlayerPref, floorPrices, floorBuyBtn, floorPreview, floorThumbs});
+    showTrack({wallPlayerPref, wallPrices, wallBuyBtn, wallPreview, wallThumbs});
+    showTrack({itemsPlayerPref, itemPrices, itemBuyBtn, itemPreview, itemThumbs});
+    if (affordableMark) affordableMark->setVisible(affordable());
 }
 
 void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {

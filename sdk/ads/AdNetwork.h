@@ -82,8 +82,8 @@ public:
     // Who plays the game; sent with every request.
     void setAudience(AudienceRules rules) { audience_ = rules; }
     const AudienceRules& audience() const { return audience_; }
-    // Pause the game while a full-screen ad covers it, on the platforms that ask for it (phones
-    // with iOS); kept, and nothing to do on the desktop.
+    // Hold the game while a full-screen ad covers it: its time and its sounds wait until the
+    // ad is closed, while the ad's own countdown runs on in real time.
     void setPauseBehindAds(bool on) { pauseBehindAds_ = on; }
     bool pausesBehindAds() const { return pauseBehindAds_; }
     // Opens the network's debugging panel; the answer (next frame) is nullptr when it opened,
@@ -143,8 +143,9 @@ public:
     // Full-screen presentation, driven by FullScreenAd::Show.
     bool fullScreenShowing() const { return session_ != nullptr; }
     bool drawShowFailure();
-    // Whether an interstitial shown now would break the frequency cap.
-    bool interstitialCapped() const;
+    // Why an interstitial shown now would break the frequency cap (the session's first
+    // minutes, or too soon after the last one); empty when it may show.
+    std::string interstitialCap() const;
     void present(std::shared_ptr<FullScreenAd> ad, std::function<void(const EarnedReward&)> onReward);
     // Takes the ad off screen without events (it was destroyed).
     void withdraw(const FullScreenAd& ad);

@@ -57,7 +57,7 @@ AdNetworkConfig AdNetworkConfig::fromSettings(SettingsStore& store, Log& log) {
 
 void AdNetworkConfig::sanitize(Log& log) {
     const AdNetworkConfig defaults;
-    loadLatency = clampWithLog(log, "load latency", loadLatency, 0, 600, defaults.loadLatency);
+    loadLatency = clampWithLog(log, "load latency", loadLatency, 0, kMaxLoadLatency, defaults.loadLatency);
     fillRate = clampWithLog(log, "fill rate", fillRate, 0, 1, defaults.fillRate);
     showFailRate = clampWithLog(log, "show failure rate", showFailRate, 0, 1, defaults.showFailRate);
     interstitialCloseDelay =

@@ -25,6 +25,8 @@ struct AdNetworkConfig {
     // none in the first this-many seconds of a session (0: no cap).
     double interstitialInterval = 60;
 
+    static constexpr double kMaxLoadLatency = 600;  // seconds; a longer one is taken as this
+
     static constexpr const char* kLatencyKey = "ads.latency";
     static constexpr const char* kFillRateKey = "ads.fillRate";
     static constexpr const char* kShowFailRateKey = "ads.showFailRate";

@@ -1,5 +1,6 @@
 // The full-screen ad on screen: its view, its countdown or video, the player's close and click.
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
@@ -9,15 +10,26 @@
 
 namespace cs::ads {
 
+namespace {
+
+std::string wholeSeconds(double s) {
+    long n = static_cast<long>(s + 0.5);
+    return std::to_string(n) + (n == 1 ? " second" : " seconds");
+}
+
+}  // namespace
+
 // ---- full-screen ads ----
 
 bool AdNetwork::drawShowFailure() { return uniform() < config_.showFailRate; }
 
-bool AdNetwork::interstitialCapped() const {
+std::string AdNetwork::interstitialCap() const {
     double cap = config_.interstitialInterval;
-    if (cap <= 0) return false;
+    if (cap <= 0) return "";
     double t = now();
-    return t < cap || (lastInterstitialAt_ >= 0 && t < lastInterstitialAt_ + cap);
+    if (lastInterstitialAt_ >= 0 && t < lastInterstitialAt_ + cap) return "too soon after the last one.";
+    if (t < cap) return "none in the session's first " + wholeSeconds(cap) + ".";
+    return "";
 }
 
 double AdNetwork::sessionLength(AdKind kind) const {
@@ -33,6 +45,8 @@ void AdNetwork::present(std::shared_ptr<FullScreenAd> ad, std::function<void(con
     session_->startedAt = now();
     if (ad->kind() == AdKind::Interstitial) lastInterstitialAt_ = session_->startedAt;
     session_->length = sessionLength(ad->kind());
+    // The game waits behind the ad, as a phone pauses an app that an ad covers.
+    if (pauseBehindAds_) engine_.setGameHeld(true);
     if (Object* c = canvas()) overlay_ = &buildFullScreenAdView(*c, *this, ad->kind(), ad->creative());
     Earning earning = drawEarning(ad->kind());
     deliver([ad, earning] {
@@ -67,6 +81,7 @@ void AdNetwork::endSession() {
         destroy(*o);
     }
     overlay_.reset();
+    if (session_) engine_.setGameHeld(false);
     session_.reset();
 }
 

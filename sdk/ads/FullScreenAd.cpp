@@ -59,9 +59,9 @@ void FullScreenAd::show(std::function<void(const EarnedReward&)> onReward) {
         failShow(FailureReason::AnotherAdShowing, "Another full-screen ad is already showing.");
         return;
     }
-    if (kind() == AdKind::Interstitial && network->interstitialCapped()) {
+    if (std::string why = kind() == AdKind::Interstitial ? network->interstitialCap() : ""; !why.empty()) {
         // The ad stays loaded: it may be shown once the cap has passed.
-        failShow(FailureReason::FrequencyCapped, "Interstitials are capped: too soon after the last one.");
+        failShow(FailureReason::FrequencyCapped, "Interstitials are capped: " + why);
         return;
     }
     showStarted_ = true;

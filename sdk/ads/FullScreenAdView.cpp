@@ -18,6 +18,7 @@ constexpr Color kInk = Color::rgb(0x3A2A4D);
 constexpr Color kBackdrop = Color::rgb(0x1B1330, 0.96f);
 const Sprite kClose{"ui/badge_close.svg"};
 const Sprite kPill{"ui/button_pill_mint.svg"};
+const Sprite kPinkPill{"ui/button_pill_pink.svg"};
 
 std::function<void()> closer(const std::weak_ptr<AdNetwork>& weak) {
     return [weak] {
@@ -49,18 +50,43 @@ void buildInterstitialChrome(Object& root, FullScreenAdView& view, const std::we
     view.closeButton = &adButton(root, "CloseButton", kClose, {290, 580}, {88, 88}, closer(net)).object();
 }
 
+// Shows or hides an object of the view; for the buttons' taps.
+std::function<void()> shower(Object& o, bool on) {
+    Ref<Object> target(&o);
+    return [target, on] {
+        if (target) target->setVisible(on);
+    };
+}
+
+// Asked before a rewarded video is cut short: the reward goes with it.
+Object& buildLeaveQuestion(Object& root, const std::weak_ptr<AdNetwork>& net) {
+    Image& dim = adImage(root, "LeaveQuestion", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
+    dim.takesPointer = true;
+    Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
+    adText(card.object(), "Question", "Close the video?", {0, 130}, {520, 70}, 44, kInk);
+    adText(card.object(), "Warning", "You will lose your reward.", {0, 50}, {520, 60}, 32, kInk);
+    Image& stay = adButton(card.object(), "KeepWatchingButton", kPill, {0, -60}, {360, 100}, shower(dim.object(), false));
+    adText(stay.object(), "Label", "Keep watching", {0, 0}, {340, 100}, 36, kInk);
+    Image& leave = adButton(card.object(), "LeaveButton", kPinkPill, {0, -170}, {300, 90}, closer(net));
+    adText(leave.object(), "Label", "Close video", {0, 0}, {280, 90}, 32, kInk);
+    dim.object().setVisible(false);
+    return dim.object();
+}
+
 void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_ptr<AdNetwork>& net) {
-    // The video's timer: a rounded bar along the top, between the tag and the skip button.
+    // The video's timer: a rounded bar along the top, between the tag and the skip button,
+    // and "Reward in N" on a dark plaque below it, readable over any picture.
     Image& back = adImage(root, "ProgressBack", Sprite{"ui/progress_frame.svg"}, {0, 588}, {380, 44});
     Image& fill = adImage(back.object(), "ProgressFill", Sprite{"ui/progress_fill.svg"}, {0, 0}, {368, 32});
     fill.filled = true;
     fill.fillAmount = 0;
     view.progressFill = &fill;
-    view.countdown = &adText(root, "RewardIn", "", {0, 538}, {360, 40}, 28, Color{1, 1, 1, 1});
-    view.countdown->outlineColor = kInk;
-    view.countdown->outlineWidth = 4;
-    // An early X: the player gives up the reward.
-    view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, closer(net)).object();
+    Image& plaque = adImage(root, "RewardInPlaque", Sprite{"ui/toast_pill.svg"}, {0, 546}, {260, 40});
+    view.countdown = &adText(plaque.object(), "RewardIn", "", {0, 1}, {240, 38}, 28, Color{1, 1, 1, 1});
+    view.countdownPlaque = &plaque.object();
+    // An early X: asks first, as the reward is lost.
+    view.leaveQuestion = &buildLeaveQuestion(root, net);
+    view.skipButton = &adButton(root, "SkipButton", kClose, {290, 580}, {88, 88}, shower(*view.leaveQuestion, true)).object();
 
     // The end card: the video dims behind a rounded panel.
     Image& dim = adImage(root, "RewardEarned", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
@@ -74,14 +100,13 @@ void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_p
 }
 
 void buildWelcomeBackChrome(Object& root, const std::weak_ptr<AdNetwork>& net) {
-    // The app's own bar takes the foot of the screen, below the tagline; the picture's install
-    // shape lies under it, so the whole picture is the ad's tap.
-    if (Object* install = root.find("InstallButton")) install->setVisible(false);
-    Image& bar = adImage(root, "AppBar", Sprite{}, {0, -584}, {720, 112}, Color::rgb(0xFFF6E8));
+    // The app's own bar takes the head of the screen, above the product's plaque, so the
+    // picture's Install button stays in sight and takes its taps; the ad's tag sits on the bar.
+    Image& bar = adImage(root, "AppBar", Sprite{}, {0, 592}, {720, 96}, Color::rgb(0xFFF6E8));
     bar.takesPointer = true;
-    adText(bar.object(), "AppName", "Case Studio", {-180, 0}, {300, 60}, 34, kInk);
-    Image& go = adButton(bar.object(), "ContinueButton", kPill, {160, 0}, {340, 96}, closer(net));
-    adText(go.object(), "Label", "Continue to app", {0, 0}, {320, 96}, 30, kInk);
+    adText(bar.object(), "AppName", "Case Studio", {-70, 0}, {210, 60}, 30, kInk);
+    Image& go = adButton(bar.object(), "ContinueButton", kPill, {195, 0}, {290, 88}, closer(net));
+    adText(go.object(), "Label", "Continue to app", {0, 0}, {270, 88}, 30, kInk);
 }
 
 }  // namespace
@@ -106,7 +131,7 @@ Object& buildFullScreenAdView(Object& canvas, AdNetwork& network, AdKind kind, i
     if (kind == AdKind::Interstitial) buildInterstitialChrome(root, view, net);
     else if (isRewardedKind(kind)) buildRewardedChrome(root, view, net);
     else buildWelcomeBackChrome(root, net);
-    sampleAdTag(root, {-270, 590});
+    sampleAdTag(root, kind == AdKind::WelcomeBack ? Vec2{-272, 592} : Vec2{-270, 590});
     view.onUpdate();  // right from the first frame, as the state is
     return root;
 }
@@ -133,6 +158,9 @@ void FullScreenAdView::onUpdate() {
     if (Image* fill = progressFill.get())
         fill->fillAmount = length > 0 ? static_cast<float>(1 - state->secondsLeft / length) : 1.f;
     if (Object* o = skipButton.get()) o->setVisible(!state->finished);
+    if (Object* o = countdownPlaque.get()) o->setVisible(!state->finished);
+    // Watched to the end while the player was asked: nothing is lost any more.
+    if (Object* o = leaveQuestion.get(); o && state->finished) o->setVisible(false);
     if (Object* o = rewardEarned.get()) o->setVisible(state->finished);
     if (Object* o = closeButton.get()) o->setVisible(state->finished);
 }
@@ -143,6 +171,7 @@ bool FullScreenAdView::onBack() {
     auto state = net->showing();
     if (!state || state->kind != kind) return false;  // already on its way off the screen
     if (kind == AdKind::WelcomeBack || state->finished) net->closeShowingAd();
+    else if (Object* o = leaveQuestion.get(); o && o->visibleSelf()) o->setVisible(false);  // back to the video
     return true;
 }
 

@@ -20,7 +20,8 @@ class AdNetwork;
 // the interstitial's countdown before its close button, the rewarded video's progress and
 // "Reward in N" before "Reward earned!", and the welcome-back card's "Continue to app".
 // It takes the back key before the game: the key closes the ad once it may be closed (as its
-// close button does) and does nothing while a countdown or a rewarded video runs.
+// close button does), answers "keep watching" to the question a rewarded video's early close
+// asks, and does nothing else while a countdown or a rewarded video runs.
 class FullScreenAdView : public Component, public BackHandler {
 public:
     void onUpdate() override;
@@ -33,7 +34,9 @@ public:
     Ref<Object> illustration;
     Ref<Text> countdown;
     Ref<Image> progressFill;
-    Ref<Object> skipButton;
+    Ref<Object> countdownPlaque;
+    Ref<Object> skipButton;    // asks first: the reward is lost
+    Ref<Object> leaveQuestion;
     Ref<Object> closeButton;
     Ref<Object> rewardEarned;
 

@@ -91,13 +91,33 @@ TEST(Options, NumbersAreTakenOnlyWhenTheyMeanSomething) {
         {{"--ads-fill", "1.5"}, "--ads-fill needs a share from 0 to 1, not '1.5'"},
         {{"--ads-show-fail", "nan"}, "not 'nan'"},
         {{"--ads-latency", "2"}, ""},
-        {{"--ads-latency", "3600"}, ""},
-        {{"--ads-latency", "3601"}, "--ads-latency needs a number of seconds from 0 to 3600, not '3601'"},
+        {{"--ads-latency", "600"}, ""},  // the longest the ad network takes
+        {{"--ads-latency", "601"}, "--ads-latency needs a number of seconds from 0 to 600, not '601'"},
+        {{"--ads-latency", "3600"}, "not '3600'"},
         {{"--ads-latency"}, "--ads-latency needs a number of seconds"},
         {{"--seed"}, "--seed needs a whole number"},
         {{"--autoplay-mode"}, "--autoplay-mode needs a mode name"},
-        {{"--headless", "--data-dir"}, "--data-dir needs a value"},
-        {{"--ads-latency", "inf"}, "--ads-latency needs a number of seconds from 0 to 3600, not 'inf'"},
+        {{"--headless", "--data-dir"}, "--data-dir needs a folder"},
+        {{"--ads-latency", "inf"}, "--ads-latency needs a number of seconds from 0 to 600, not 'inf'"},
+        // Plain decimals only: no hexadecimal, no leading blanks or signs, no bare point.
+        {{"--seconds", "0x10"}, "not '0x10'"},
+        {{"--seconds", " 5"}, "not ' 5'"},
+        {{"--seconds", "+5"}, "not '+5'"},
+        {{"--seconds", "."}, "not '.'"},
+        {{"--seconds", "5."}, ""},
+        {{"--seconds", ".5"}, ""},
+        {{"--seconds", "1e3"}, ""},
+        {{"--seconds", "1e"}, "not '1e'"},
+        {{"--ads-fill", "0x1p-1"}, "not '0x1p-1'"},
+        {{"--ads-fill", "-0"}, "not '-0'"},
+        // Names and paths are never empty.
+        {{"--scene", ""}, "--scene needs a scene name of 1 to 4096 characters"},
+        {{"--record", ""}, "--record needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--autoplay-mode", ""}, "unknown mode"},
+        {{"--scene", std::string(4097, 'a')}, "--scene needs a scene name of 1 to 4096 characters"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -160,14 +180,41 @@ TEST(Options, TheGameEndsWithCodeTwoAndAMessageOnABadValue) {
         {{"--headless", "--seed", "1.5"}, 2, "--seed needs a whole number"},
         {{"--headless", "--seconds", "0.1", "--record", dir.string()}, 2, "is a folder, not a file"},
         {{"--headless", "--seconds", "0.1", "--record", (dir / "run.tape").string()}, 0, ""},
+        {{"--headless", "--seconds", "0.1", "--scene", "NoSuchScene"}, 2, "--scene: 'NoSuchScene' is not a scene of the game"},
+        {{"--headless", "--seconds", "0.1", "--scene", "splash"}, 2, "'splash' is not a scene of the game"},
+        {{"--headless", "--seconds", "0.1", "--scene", "MainMenu"}, 0, ""},
+        {{"--replay", ""}, 2, "--replay needs a file name"},
+        {{"--headless", "--seconds", "0x10"}, 2, "not '0x10'"},
+        // Every write that fails is said, and ends the run with code 2.
+        {{"--headless", "--seconds", "0.2", "--record", "/dev/full"}, 2, "--record: cannot write /dev/full: No space left on device"},
+        {{"--headless", "--seconds", "0.2", "--screenshot", "/dev/full"}, 2, "--screenshot: cannot write /dev/full"},
     };
     for (const Case& c : cases) {
         Ended e = runGame(c.args);
         EXPECT_EQ(e.code, c.code) << c.args.back() << ": " << e.errors;
+        if (c.code == 0) {
+            EXPECT_EQ(e.errors, "") << c.args.back();
+        }
         if (*c.message) {
             EXPECT_NE(e.errors.find(c.message), std::string::npos) << e.errors;
         }
     }
     EXPECT_TRUE(fs::exists(dir / "run.tape"));
     fs::remove_all(dir);
+}
+
+// Every bound the command line enforces is the one --help shows.
+TEST(Options, TheHelpListsEveryBound) {
+    const std::string help = usageText();
+    for (const char* bound : {"--seconds N            simulated seconds to run, 0 to 86400",
+                              "0 to 18446744073709551615", "--ads-latency S        ad load latency in seconds, 0 to 600",
+                              "--ads-fill R           ad fill rate, 0 to 1", "share of ad shows that fail, 0 to 1",
+                              "not empty and at most 4096 characters", "at most 64 MB in lines of at most 200 characters",
+                              "FRAME 0 to 5184000", "X and Y from -100000 to 100000", "Splash, MainMenu, 1_MainMenu"})
+        EXPECT_NE(help.find(bound), std::string::npos) << bound;
+    std::string error;
+    for (const char* option : {"--seconds", "--ads-latency", "--ads-fill", "--ads-show-fail", "--seed"}) {
+        EXPECT_FALSE(parse({option, "1e300"}, error)) << option;
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
 }

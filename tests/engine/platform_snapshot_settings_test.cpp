@@ -1,7 +1,10 @@
 // The settings store kept as one snapshot (the browser's saves): values survive a new store on
-// the same slot, every change or group of changes is one whole write, a damaged snapshot is
-// kept aside, and a refusing slot leaves the last whole save and a session in memory.
+// the same slot, every change or group of changes is one whole write, a cut or changed
+// snapshot is told from a whole one, read key by key and kept aside before it is written over,
+// and a refusing slot leaves the last whole save and a session in memory.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
@@ -102,28 +105,86 @@ TEST(SnapshotSettings, NestedTransactionsKeepOrUndoOnlyTheirOwnWrites) {
     EXPECT_FALSE(again->hasKey("C"));
 }
 
-TEST(SnapshotSettings, ADamagedSnapshotIsKeptAsideAndANewSaveStarted) {
-    const std::string good = SnapshotSettings::encode({{"Coins", {SnapshotSettings::Value::Type::Int, 5, 0, ""}}});
-    for (const std::string& damaged : std::vector<std::string>{
-             std::string("not a save at all"),
-             good.substr(0, good.size() - 3),           // cut short
-             good + "int\tCoins\t6\n",                   // the same key twice
-             good + "int\tLevel\t12abc\n",               // a number with text after it
-             good + "bool\tFlag\t1\n",                   // an unknown type
-             good + "string\tName\tbad escape \\q\n",
-         }) {
+SnapshotSettings::Values threeKeys() {
+    using T = SnapshotSettings::Value::Type;
+    return {{"Coins", {T::Int, 777, 0, ""}}, {"Name", {T::Text, 0, 0, "Ava"}}, {"Volume", {T::Float, 0, 0.5, ""}}};
+}
+
+// Changes one character of the line that holds `needle`.
+std::string changedAt(std::string text, const std::string& needle, char to) {
+    size_t at = text.find(needle);
+    text[at + needle.size() - 1] = to;
+    return text;
+}
+
+TEST(SnapshotSettings, ACutOrChangedSnapshotIsToldFromAWholeOneAndReadKeyByKey) {
+    const std::string good = SnapshotSettings::encode(threeKeys());
+    const size_t coinsLine = good.find("int\tCoins\t777");
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> kept;  // the keys read back; the rest read as their defaults
+    };
+    const Case cases[] = {
+        {"whole", good, {"Coins", "Name", "Volume"}},
+        {"cut inside a number", good.substr(0, coinsLine + std::string("int\tCoins\t77").size()), {}},
+        {"cut after a whole line", good.substr(0, good.find("string\tName")), {"Coins"}},
+        {"cut before its end line", good.substr(0, good.find("end\t")), {"Coins", "Name", "Volume"}},
+        {"a number changed", changedAt(good, "int\tCoins\t777", '1'), {"Name", "Volume"}},
+        {"a line dropped", good.substr(0, coinsLine) + good.substr(good.find('\n', coinsLine) + 1), {"Name", "Volume"}},
+        {"text after its end", good + "int\tLevel\t3\n", {"Coins", "Name", "Volume"}},
+        {"not a save at all", "not a save at all", {}},
+        // An older build's snapshot has no checks; each line is read on its own.
+        {"an older save", "casestudio-settings 1\nint\tCoins\t777\nint\tLevel\t12abc\nstring\tName\tAva\n", {"Coins", "Name"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Engine engine;  // the error line goes to its log
-        auto [slot, store] = open(damaged);
-        EXPECT_FALSE(store->hasKey("Coins")) << damaged;
-        ASSERT_EQ(slot->keptAside.size(), 1u) << damaged;
-        EXPECT_EQ(slot->keptAside[0], damaged);
-        EXPECT_FALSE(engine.log().lines().empty());
+        auto [slot, store] = open(c.text);
+        std::vector<std::string> kept;
+        for (const auto& e : store->all()) kept.push_back(e.key);
+        EXPECT_EQ(kept, c.kept);
+        if (std::count(c.kept.begin(), c.kept.end(), "Coins")) {
+            EXPECT_EQ(store->getInt("Coins"), 777) << "never a number read short";
+        }
+        const bool whole = std::string(c.what) == "whole";
+        EXPECT_EQ(slot->keptAside.size(), whole ? 0u : 1u);
+        if (!whole) {
+            EXPECT_EQ(slot->keptAside[0], c.text) << "the damaged text is kept whole";
+            ASSERT_EQ(engine.log().lines().size(), 1u);
+            EXPECT_NE(engine.log().lines()[0].text.find("kept aside"), std::string::npos);
+            ASSERT_TRUE(SnapshotSettings::decode(*slot->text)) << "the repaired save is stored whole";
+            EXPECT_EQ(SnapshotSettings::decode(*slot->text)->size(), c.kept.size());
+        }
         store->setInt("Coins", 7);
         EXPECT_EQ(reopen(*slot)->getInt("Coins"), 7);
     }
-    auto [slot, store] = open(good);
-    EXPECT_EQ(store->getInt("Coins"), 5);
-    EXPECT_TRUE(slot->keptAside.empty());
+}
+
+TEST(SnapshotSettings, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
+    const std::string good = SnapshotSettings::encode(threeKeys());
+    const std::string damaged = changedAt(good, "string\tName\tAva", 'x');
+    Engine engine;
+    auto slot = std::make_unique<MemorySlot>();
+    slot->text = damaged;
+    slot->failKeepAside = true;  // the storage is full
+    MemorySlot* raw = slot.get();
+    SnapshotSettings store(std::move(slot));
+    EXPECT_EQ(store.getInt("Coins"), 777);
+    store.setInt("Coins", 800);
+    {
+        auto tx = store.transaction();
+        store.setInt("FloorLevel", 2);
+        EXPECT_TRUE(tx.commit()) << "the session goes on in memory";
+    }
+    EXPECT_EQ(store.getInt("Coins"), 800);
+    EXPECT_EQ(*raw->text, damaged) << "the only copy of the damaged save is not overwritten";
+    EXPECT_EQ(raw->writes, 0);
+    ASSERT_EQ(engine.log().lines().size(), 1u);
+    const std::string said = engine.log().lines()[0].text;
+    EXPECT_NE(said.find("no copy of them could be kept aside"), std::string::npos) << said;
+    EXPECT_NE(said.find("left as they are"), std::string::npos) << said;
+    EXPECT_EQ(said.find("a copy of them is kept aside"), std::string::npos) << "it does not say what did not happen";
 }
 
 TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOnInMemory) {

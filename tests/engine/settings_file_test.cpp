@@ -298,3 +298,75 @@ TEST(SettingsTransaction, ACommittedGroupIsOnDisk) {
     EXPECT_EQ(s->getInt("b"), 2);
     fs::remove(path);
 }
+
+// A start that changes nothing writes nothing: the save's first page is never rewritten, so a
+// power cut at start cannot tear it. A new file is made whole.
+TEST_F(SaveFolder, OpeningAnExistingSaveWritesNoByteOfIt) {
+    writeSoundSave(save);
+    const std::string before = bytesOf(save);
+    auto end = cs::testing::runInChild([&] {
+        TestWorld w;
+        for (int start = 0; start < 3; ++start) {
+            auto s = SettingsStore::openFile(save.string());
+            if (s->getInt("totalCoinsValue") != 125) return 10;
+        }
+        return errors(w.log()).empty() ? 0 : 11;
+    });
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 0);
+    EXPECT_EQ(bytesOf(save), before) << "not a byte of the save changed";
+    EXPECT_FALSE(fs::exists(dir / "settings.db-journal"));
+}
+
+namespace {
+
+// A journal of another database of this game, left in the middle of a change that would turn
+// its balance back to `coins`: what SQLite would roll into any database it finds it beside.
+std::string strayJournal(const fs::path& folder, int coins) {
+    const fs::path other = folder / "other.db";
+    {
+        auto s = SettingsStore::openFile(other.string());
+        s->setInt("totalCoinsValue", coins);
+        s->setInt("foorPlayerPref", 4);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(other.string().c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA synchronous = OFF; BEGIN; UPDATE settings SET ivalue = 1; CREATE TABLE more (a); "
+                 "INSERT INTO more VALUES (1)",
+                 nullptr, nullptr, nullptr);
+    std::string journal = bytesOf(other.string() + "-journal");
+    sqlite3_close(db);  // rolls the change back; the copy taken above stays as it was
+    fs::remove(other);
+    return journal;
+}
+
+}  // namespace
+
+TEST_F(SaveFolder, AJournalOfAnotherDatabaseIsSetAsideNotRolledIntoTheSave) {
+    writeSoundSave(save);
+    const std::string journal = strayJournal(dir, 999999);
+    ASSERT_GT(journal.size(), 512u);
+    writeBytes(save.string() + "-journal", journal);
+    const std::string before = bytesOf(save);
+    auto end = cs::testing::runInChild([&] {
+        TestWorld w;
+        auto s = SettingsStore::openFile(save.string());
+        if (s->getInt("totalCoinsValue") != 125) return 10;  // the player's keys, not the other's
+        if (s->hasKey("foorPlayerPref")) return 11;
+        auto lines = errors(w.log());
+        if (lines.size() != 1 || lines[0].text.find("belongs to another database") == std::string::npos) return 12;
+        s->setInt("totalCoinsValue", 130);
+        return 0;
+    });
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 0);
+    EXPECT_FALSE(fs::exists(save.string() + "-journal"));
+    std::vector<fs::path> kept;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find("-journal") != std::string::npos) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].filename().string().rfind("settings.db.damaged-", 0), 0u) << kept[0];
+    EXPECT_EQ(bytesOf(kept[0]), journal) << "kept as it was";
+    EXPECT_EQ(SettingsStore::openFile(save.string())->getInt("totalCoinsValue"), 130);
+}

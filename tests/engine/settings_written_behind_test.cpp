@@ -8,8 +8,13 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/headless/TestWorld.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/platform/SettingsFileSlot.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDiskVfs.h"
@@ -205,4 +210,29 @@ TEST_F(BehindFolder, ADiskThatStopsTakingWritesIsSaidOnceAndTheSessionGoesOn) {
     auto file = SettingsStore::openFile(save.string());
     EXPECT_EQ(file->getInt("totalCoinsValue"), 125);
     EXPECT_FALSE(file->hasKey("foorPlayerPref"));
+}
+
+// A write that the disk refused is said on the frame after it, not at the next change the game
+// happens to make (which may be a minute away).
+TEST_F(BehindFolder, AWriteTheDiskRefusedIsSaidOnTheNextFrame) {
+    writeSave();
+    auto end = cs::testing::runInChild([&] {
+        FaultyDiskVfs::install();
+        EngineConfig cfg;
+        cfg.settings = openSettingsWrittenBehind(save.string());
+        cfg.clock = std::make_unique<ManualClock>(Clock::TimePoint{std::chrono::seconds{1767607200}});
+        cfg.platform = std::make_unique<HeadlessPlatform>();
+        Engine engine(std::move(cfg));
+        FaultyDiskVfs::armFailing(1);
+        engine.settings().setInt("totalCoinsValue", 5);  // and no change after it
+        // Frames go on while the writer tries; the line comes with the first frame after.
+        for (int frame = 0; frame < 2000; ++frame) {
+            engine.step(1.f / 60.f);
+            if (!errorsIn(engine.log()).empty()) return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return 10;
+    });
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.code, 0) << "the refused write was never said";
 }

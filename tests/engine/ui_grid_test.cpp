@@ -94,3 +94,23 @@ TEST_F(GridWorld, CentredBlockAndHeightFittedToTheRows) {
 }
 
 }  // namespace
+
+// A short last row sits in the middle when asked: with three columns, one cell left over sits
+// under the middle column and two sit half a cell in; full rows do not move.
+TEST_F(GridWorld, AShortLastRowIsCentredWhenAsked) {
+    layout->centreLastRow = true;
+    const float step = layout->cellSize.x + layout->spacing.x;
+    struct Case {
+        int shown;
+        float lastRowShift;  // of the last row's first cell, in cells
+    };
+    for (Case c : {Case{4, 1.f}, Case{5, 0.5f}, Case{6, 0.f}}) {
+        for (int i = 0; i < 6; ++i) cells[static_cast<size_t>(i)]->setVisible(i < c.shown);
+        w.step();
+        SCOPED_TRACE(c.shown);
+        expectAt(*cells[0], 0, 0);
+        Rect last = placed(*cells[3]);
+        EXPECT_NEAR(last.x, expectedCorner(1, 0).x + c.lastRowShift * step, 1e-3);
+        EXPECT_NEAR(last.y, expectedCorner(1, 0).y, 1e-3);
+    }
+}

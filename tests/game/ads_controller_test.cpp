@@ -450,7 +450,7 @@ TEST_F(DoubleCoinsFixture, TheWatchedVideoPaysTheDoubleRewardOnceWithoutAskingFo
     EXPECT_EQ(w.log().count("Rewarded ad full screen content opened."), rewardedShows);
 }
 
-TEST_F(AdsFixture, AnInterstitialInsideTheFrequencyCapFailsToShowAndTheGameCarriesOn) {
+TEST_F(AdsFixture, AnInterstitialInsideTheFrequencyCapFailsToShowSaysWhyAndTheGameCarriesOn) {
     ads::AdNetworkConfig c = w.network().config();
     c.interstitialInterval = 60;
     w.network().configure(c);
@@ -458,12 +458,24 @@ TEST_F(AdsFixture, AnInterstitialInsideTheFrequencyCapFailsToShowAndTheGameCarri
     ads->ShowInterstitialAd();
     w.step(2);
     EXPECT_FALSE(w.network().showing()) << "no interstitial in the session's first minute";
-    EXPECT_TRUE(w.log().contains("Interstitial ad failed to show with error: Interstitials are capped: too soon after the last one."));
+    EXPECT_TRUE(w.log().contains(
+        "Interstitial ad failed to show with error: Interstitials are capped: none in the session's first 60 seconds."))
+        << "none has been shown yet: the message says the session is young, not that one came too soon";
+    EXPECT_FALSE(w.log().contains("too soon after the last one"));
     EXPECT_FALSE(AdsController::isPausedDueToAd) << "nothing covers the game";
 
     w.runFor(60);
     ASSERT_TRUE(ads->interstitialAd.ad) << "an interstitial is ready again";
     ads->ShowInterstitialAd();
     w.step(2);
-    EXPECT_TRUE(showing(AdKind::Interstitial)) << "the cap has passed";
+    ASSERT_TRUE(showing(AdKind::Interstitial)) << "the cap has passed";
+    w.network().watchToEnd();
+    w.network().closeShowingAd();
+    w.runFor(3);
+
+    ASSERT_TRUE(ads->interstitialAd.ad);
+    ads->ShowInterstitialAd();
+    w.step(2);
+    EXPECT_FALSE(w.network().showing()) << "a minute has not passed since the last one";
+    EXPECT_TRUE(w.log().contains("Interstitial ad failed to show with error: Interstitials are capped: too soon after the last one."));
 }

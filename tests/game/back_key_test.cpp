@@ -62,13 +62,15 @@ TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
     const Case cases[] = {
         {"SettingsButton", "SettingsDialogue", 1.1, 1.1},
         {"FreeCoinsButton", "WatchVideoDialogue", 1.1, 1.1},
-        {"UpgradeButton", "UpgradePanel", 3.5, 3.5},  // switched behind the loading overlay
+        {"UpgradeButton", "UpgradePanel", 1.1, 1.1},
     };
     for (const Case& k : cases) {
         w.tap(w.object(k.opener));
         w.runFor(k.openTime);
         ASSERT_TRUE(w.shown(k.panel)) << k.panel;
         w.pressBack();
+        w.step();
+        w.network().closeShowingAd();  // the game waits behind an ad the panel's close shows
         w.runFor(k.closeTime);
         EXPECT_FALSE(w.shown(k.panel)) << k.panel;
         EXPECT_FALSE(w.shown("ExitDialogue")) << k.panel << ": the key was the panel's";
@@ -78,18 +80,21 @@ TEST_F(BackKey, ClosesTheShopsPanelsAndDialoguesBeforeAnythingElse) {
 
 TEST_F(BackKey, DoesNothingWhileTheLoadingOverlayCoversAChange) {
     open("MainMenu");
-    w.tap(w.object("UpgradeButton"));
-    w.runFor(0.5);
+    ASSERT_TRUE(w.runUntil([&] { return w.shown("TapToStart"); }, 10));
+    w.tap(w.object("TapToStart"));
+    w.runFor(1.5);
     ASSERT_TRUE(findFirst<LoadingBar>()->shown());
     w.pressBack();
     w.runFor(3.2);
-    EXPECT_TRUE(w.shown("UpgradePanel"));
+    EXPECT_EQ(w.activeScene(), "ModeSelection");
     EXPECT_FALSE(w.shown("ExitDialogue"));
 }
 
 TEST_F(BackKey, InTheModeSelectionGoesBackToTheShop) {
     open("ModeSelection");
     w.pressBack();
+    w.step();
+    w.network().closeShowingAd();  // the game waits behind the interstitial the way back shows
     w.runFor(2.9);
     EXPECT_EQ(w.activeScene(), "ModeSelection") << "behind the loading overlay";
     w.runFor(0.3);

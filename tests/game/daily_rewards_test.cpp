@@ -60,7 +60,7 @@ TEST(DailyRewards, AFreshStartOffersDayOneAndAClaimStartsTheCountdown) {
     EXPECT_EQ(run.cal->availableReward, 1);
     EXPECT_TRUE(run.canvasShown()) << "it opens by itself when a prize waits";
     EXPECT_TRUE(run.claimShown());
-    EXPECT_FALSE(run.ui->buttonClose->object().visibleInTree());
+    EXPECT_TRUE(run.ui->buttonClose->object().visibleInTree()) << "it can be closed before the claim";
     EXPECT_EQ(run.status(), "You can claim your reward!");
     EXPECT_EQ(run.state(1), DailyRewardState::UNCLAIMED_AVAILABLE);
     EXPECT_EQ(run.state(2), DailyRewardState::UNCLAIMED_UNAVAILABLE);
@@ -223,7 +223,87 @@ TEST(DailyRewards, ADamagedStoredMomentStartsTheWeekAgainWithALogLine) {
     EXPECT_EQ(run.cal->lastReward, 0);
     bool logged = false;
     for (const LogLine& l : run.w.log().lines()) logged |= l.level == LogLevel::Error && l.text.find("tuesday-ish") != std::string::npos;
+    EXPECT_FALSE(run.w.settings().hasKey("LastRewardTime")) << "and repaired";
     EXPECT_TRUE(logged);
+}
+
+// The calendar's stored values come from the save: each is checked when read and repaired in
+// the save, so a bad one costs the player at most a restart of the week, never a prize at every
+// start or a calendar that can no longer be claimed.
+TEST(DailyRewards, StoredClockValuesAreCheckedAndRepairedWhenRead) {
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        int debugTime;   // stored "DebugTime"
+        int lastReward;  // stored "LastReward", with a claim 30 hours ago
+        int debugAfter, lastAfter;  // what the save holds afterwards
+        int available;
+    };
+    const int most = DailyRewards::kMaxDebugHours;
+    const Case cases[] = {
+        {"sound values", 0, 3, 0, 3, 4},
+        {"the largest offset", 2147483647, 3, most, 3, 1},
+        {"the most negative offset", -2147483647 - 1, 3, -most, 3, 1},
+        {"a day past the week", 0, 2147483647, 0, 7, 1},
+        {"a negative day", 0, -5, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        auto before = [&c](SettingsStore& s) {
+            s.setInt("DebugTime", c.debugTime);
+            s.setInt("LastReward", c.lastReward);
+        };
+        CalendarRun probe(content::weekOfPrizes(), {}, [](SettingsStore&) {});
+        const DateTime claimAt = probe.cal->now - hours(30);
+        CalendarRun run(content::weekOfPrizes(), {}, [&](SettingsStore& s) {
+            before(s);
+            s.setString("LastRewardTime", datetime::format(claimAt));
+        });
+        EXPECT_EQ(run.w.settings().getInt("DebugTime"), c.debugAfter) << c.what;
+        EXPECT_EQ(run.w.settings().getInt("LastReward"), c.lastAfter) << c.what;
+        EXPECT_EQ(run.cal->availableReward, c.available) << c.what;
+        if (c.available > 0) {
+            run.claim();
+            std::optional<DateTime> stored = datetime::parse(run.w.settings().getString("LastRewardTime"));
+            ASSERT_TRUE(stored) << c.what << ": the claim's moment reads back";
+            CalendarRun restarted(content::weekOfPrizes(), {}, [&](SettingsStore& s) {
+                before(s);
+                s.setString("LastRewardTime", datetime::format(*stored));
+                s.setInt("DebugTime", run.w.settings().getInt("DebugTime"));
+                s.setInt("LastReward", run.w.settings().getInt("LastReward"));
+            });
+            EXPECT_EQ(restarted.cal->availableReward, 0) << c.what << ": nothing more to claim on the next start";
+        }
+    }
+}
+
+TEST(DailyRewards, AnUnreadableLastClaimIsClearedOnceNotLoggedAtEveryVisit) {
+    CalendarRun run(content::weekOfPrizes(), {}, [](SettingsStore& s) {
+        s.setString("LastRewardTime", "99999-01-01T00:00:00.0000000+00:00\x1b[31m");
+        s.setInt("LastReward", 4);
+    });
+    EXPECT_EQ(run.cal->availableReward, 1);
+    EXPECT_FALSE(run.w.settings().hasKey("LastRewardTime")) << "the damaged moment is gone from the save";
+    EXPECT_EQ(run.w.settings().getInt("LastReward"), 0);
+    for (int visit = 0; visit < 3; ++visit) run.cal->CheckRewards();
+    int said = 0;
+    for (const LogLine& l : run.w.log().lines())
+        if (l.text.find("is not a moment") != std::string::npos) {
+            ++said;
+            EXPECT_EQ(l.text.find('\x1b'), std::string::npos) << "no raw control characters in the log";
+        }
+    EXPECT_EQ(said, 1);
+}
+
+TEST(DailyRewards, TheDebugPanelsClockStaysWithinItsBound) {
+    CalendarRun run(content::weekOfPrizes(), {}, [](SettingsStore& s) {
+        s.setInt("DailyRewardsDebug", 1);
+        s.setInt("DebugTime", DailyRewards::kMaxDebugHours - 30);
+    });
+    for (int i = 0; i < 5; ++i) run.ui->buttonAdvanceDay->click();
+    EXPECT_EQ(run.cal->debugTime, std::chrono::hours(DailyRewards::kMaxDebugHours));
+    run.claim();
+    EXPECT_EQ(run.w.settings().getInt("DebugTime"), DailyRewards::kMaxDebugHours);
+    EXPECT_TRUE(datetime::parse(run.w.settings().getString("LastRewardTime"))) << "a moment it can read back";
 }
 
 TEST(DailyRewards, TheCountdownShowsHoursMinutesAndSeconds) {

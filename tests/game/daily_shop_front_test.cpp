@@ -2,13 +2,17 @@
 // offers the next day, the video pays only when watched, and the calendar survives a revisit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "GameWorld.h"
 #include "engine/platform/Settings.h"
 #include "game/shell/GameManager.h"
 #include "game/ads/RewardedVideoAdCaller.h"
+#include "engine/headless/LayoutCheck.h"
+#include "engine/ui/UiHitTest.h"
 #include "game/shop/DailyRewardsInterface.h"
+#include "game/shop/MainMenu.h"
 #include "sdk/toast/Toast.h"
 #include "tests/TempPath.h"
 
@@ -53,13 +57,20 @@ TEST_F(DailyShopFront, AFreshStartClaimsDayOneAndADayLaterDayTwo) {
         EXPECT_TRUE(first.w.shown("PrizeDot"));
         first.w.tap(first.w.object("ClaimButton"));
         first.w.step(2);
-        EXPECT_EQ(first.coins(), 25);
-        EXPECT_EQ(first.w.object("Coins").findDeep("Value")->get<Text>()->text, "25") << "the shop shows the new balance";
+        EXPECT_EQ(first.coins(), 25) << "stored with the claim";
+        Text& balance = *first.w.object("Coins").findDeep("Value")->get<Text>();
+        EXPECT_EQ(balance.text, "0") << "the balance shows the prize when its coins arrive";
         ASSERT_TRUE(first.w.shown("RewardPanel"));
         first.w.tap(first.w.object("CollectButton"));
         first.w.step(2);
         EXPECT_FALSE(first.w.shown("DailyRewardCanvas"));
         EXPECT_FALSE(first.w.shown("PrizeDot"));
+        // The coins fly from the prize to the balance, which counts them in as they land.
+        EXPECT_TRUE(first.w.shown("FlyingCoin"));
+        EXPECT_EQ(balance.text, "0");
+        first.w.runFor(1.5);
+        EXPECT_FALSE(first.w.find("FlyingCoin"));
+        EXPECT_EQ(balance.text, "25") << "the shop shows the new balance";
     }
     {
         ShopStart sameDay(file, hours(3));
@@ -118,4 +129,59 @@ TEST_F(DailyShopFront, TheCalendarStaysThroughAVisitElsewhereAndTheButtonStillOp
     run.w.step(2);
     EXPECT_TRUE(kept->object().get<DailyRewardsInterface>()->canvas->visibleInTree());
     EXPECT_EQ(run.coins(), 25);
+}
+
+// The shop's clock waits while the calendar covers it: the first customer neither walks up nor
+// leaves sad behind it, and comes to the desk once the calendar is closed, before any claim.
+TEST_F(DailyShopFront, TheFirstCustomerWaitsWhileTheCalendarIsOpenAndComesWhenItCloses) {
+    ShopStart run(file);
+    ASSERT_TRUE(run.w.shown("DailyRewardCanvas"));
+    MainMenu* menu = findFirst<MainMenu>();
+    ASSERT_TRUE(menu && menu->CurrentCustomer);
+    Ref<Customer> c = menu->CurrentCustomer;
+    const float x = c->object().position().x;
+    run.w.runFor(20);
+    ASSERT_TRUE(c) << "nobody walked off behind the calendar";
+    EXPECT_FLOAT_EQ(c->object().position().x, x);
+    EXPECT_FALSE(c->bubbleDialogue->visibleSelf());
+
+    ASSERT_TRUE(run.w.shown("CloseCalendar")) << "the calendar can be closed before claiming";
+    run.w.tap(run.w.object("CloseCalendar"));
+    run.w.step();
+    EXPECT_FALSE(run.w.shown("DailyRewardCanvas"));
+    run.w.runFor(4.2);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->object().position().x, menu->customerInPos->position().x, 1e-3) << "at the desk";
+    EXPECT_TRUE(c->bubbleDialogue->visibleSelf());
+    EXPECT_TRUE(run.w.shown("PrizeDot")) << "the prize still waits";
+}
+
+// The claim's confetti is drawn in front of the calendar it celebrates, and plays on the claim.
+TEST_F(DailyShopFront, TheClaimsConfettiIsDrawnInFrontOfTheCalendar) {
+    ShopStart run(file);
+    DailyRewardsInterface* ui = findFirst<DailyRewardsInterface>();
+    ASSERT_TRUE(ui && ui->confetti);
+    std::vector<Object*> order = canvasesInDrawOrder(run.w.engine());
+    auto drawnAt = [&](Object& o) {
+        for (Object* p = &o; p; p = p->parent())
+            for (size_t i = 0; i < order.size(); ++i)
+                if (order[i] == p) return i;
+        return order.size();
+    };
+    EXPECT_GE(drawnAt(ui->confetti->object()), drawnAt(*ui->canvas)) << "on the calendar's canvas or one above it";
+    // Inside one canvas, later in the tree is drawn later.
+    std::vector<const Object*> walk;
+    auto visit = [&](auto&& self, const Object& o) -> void {
+        walk.push_back(&o);
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    visit(visit, *ui->canvas);
+    auto at = [&](const Object* o) { return std::find(walk.begin(), walk.end(), o) - walk.begin(); };
+    for (const Object* card : {ui->canvas->findDeep("Card"), ui->panelReward->findDeep("Card")}) {
+        ASSERT_TRUE(card);
+        EXPECT_GT(at(&ui->confetti->object()), at(card)) << objectPath(*card);
+    }
+    run.w.tap(run.w.object("ClaimButton"));
+    run.w.step();
+    EXPECT_TRUE(ui->confetti->isPlaying());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "GameWorld.h"
 #include "engine/platform/Settings.h"
 #include "game/shell/GameManager.h"
@@ -19,6 +22,21 @@ TEST(RateUs, OpensOnEveryThirdVisitOfTheShop) {
     }
     EXPECT_EQ(opened, (std::vector<bool>{false, false, true, false, false, true}));
     EXPECT_EQ(w.settings().getInt("RateCount"), 7);
+}
+
+// The visit count stops at the top of its range instead of running over into a count that
+// reads as damaged.
+TEST(RateUs, TheVisitCountStopsAtItsTop) {
+    GameWorld w;
+    w.settings().setInt("RateCount", INT32_MAX - 1);
+    std::vector<bool> opened;
+    for (int visit = 0; visit < 3; ++visit) {
+        w.load("MainMenu");
+        w.step();
+        opened.push_back(w.shown("RateUsDialogue"));
+        EXPECT_EQ(w.settings().getInt("RateCount"), INT32_MAX) << "visit " << visit;
+    }
+    EXPECT_EQ(opened, (std::vector<bool>{true, false, false})) << "2147483646 is a third visit, 2147483647 is not";
 }
 
 TEST(RateUs, TheHomeSceneNameDoesNotCount) {
@@ -185,6 +203,49 @@ TEST_F(Upgrades, TheLastLevelSaysMaxAndFurtherPressesOnlyClick) {
     shop->BuyFloorUpgrade();
     EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 9);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
+}
+
+// What the panel and the shop's button say about each track: affordable, short of coins, or
+// at its last level, and what the next level will look like.
+TEST_F(Upgrades, ThePanelShowsWhatCanBeBoughtWhatCannotAndWhatTheNextLevelBrings) {
+    const Color grey{0.62f, 0.6f, 0.68f, 1}, white{1, 1, 1, 1};
+    struct Case {
+        const char* name;
+        int coins, floorLevel;
+        bool dot, buyShown;
+        Color buyLook;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"no coins", 0, 0, false, true, grey, "120"},
+        {"just enough for the floor", 120, 0, true, true, white, "120"},
+        {"floor at its last level", 5000, 9, true, false, white, "MAX REACHED"},  // walls and items still affordable
+    };
+    for (const Case& c : cases) {
+        w.settings().setInt("totalCoinsValue", c.coins);
+        w.settings().setInt("foorPlayerPref", c.floorLevel);
+        shop->RefreshShop();
+        ASSERT_TRUE(shop->affordableMark && shop->floorBuyBtn && shop->floorPreview);
+        EXPECT_EQ(shop->affordableMark->visibleSelf(), c.dot) << c.name << ": the shop button's dot";
+        EXPECT_EQ(shop->floorBuyBtn->object().visibleSelf(), c.buyShown) << c.name;
+        EXPECT_EQ(shop->floorBuyBtn->object().get<Image>()->color, c.buyLook) << c.name;
+        EXPECT_EQ(shop->floorPriceTxt->text, c.price) << c.name;
+        EXPECT_FALSE(shop->floorPriceTxt->wrap) << "one line";
+        const int next = std::min(c.floorLevel + 1, 9);
+        EXPECT_EQ(shop->floorPreview->sprite, shop->floorThumbs[static_cast<size_t>(next)]) << c.name << ": the next floor";
+    }
+    EXPECT_EQ(shop->itemPreview->sprite, shop->itemThumbs[1]) << "the first piece of furniture";
+    EXPECT_NE(shop->itemThumbs[1], shop->itemThumbs[2]);
+}
+
+TEST_F(Upgrades, TheShopButtonsDotComesWithCoinsAndGoesWhenTheyAreSpent) {
+    shop->RefreshShop();
+    EXPECT_FALSE(shop->affordableMark->visibleSelf());
+    GameManager::Instance().AddCoins(shop->itemPrices[0]);
+    shop->RefreshShop();
+    EXPECT_TRUE(shop->affordableMark->visibleSelf());
+    shop->BuyItemsUpgrade();
+    EXPECT_FALSE(shop->affordableMark->visibleSelf()) << "nothing left to buy with";
 }
 
 TEST_F(Upgrades, TheItemsLevelShowsThatManyFurnitureItems) {

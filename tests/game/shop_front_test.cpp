@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
 #include "game/shop/MainMenu.h"
 
@@ -131,30 +132,29 @@ TEST_F(ShopFront, EveryPhoneAndEveryFigureComeUpAndThePhoneIsRemembered) {
     EXPECT_EQ(figures.size(), 4u);
 }
 
-TEST_F(ShopFront, OpeningTheUpgradePanelRemovesTheCustomerAndSilencesIt) {
+TEST_F(ShopFront, TheUpgradePanelOpensAtOnceRemovesTheCustomerAndSilencesIt) {
     runTo(4.2);
     Ref<Customer> c = customer();
     ASSERT_TRUE(SoundManager::live()->customerArriveSound->isPlaying());
     w.tap(w.object("UpgradeButton"));
     EXPECT_FALSE(w.shown("PrivacyButton"));
-    w.runFor(3.2);
-    EXPECT_TRUE(c);
-    EXPECT_FALSE(w.shown("UpgradePanel"));
-    w.runFor(0.2);
+    EXPECT_TRUE(w.shown("UpgradePanel")) << "a panel needs no loading screen";
+    EXPECT_FALSE(findFirst<LoadingBar>()->shown());
+    w.step();
     EXPECT_FALSE(c);
     EXPECT_FALSE(SoundManager::live()->customerArriveSound->isPlaying());
-    EXPECT_TRUE(w.shown("UpgradePanel"));
     EXPECT_FALSE(w.shown("UI"));
 
     int interstitials = w.network().requestCount(ads::AdKind::Interstitial);
     w.tap(w.object("CloseUpgrade"));
     EXPECT_TRUE(w.shown("PrivacyButton"));
+    EXPECT_TRUE(w.shown("UI"));
+    EXPECT_FALSE(w.shown("UpgradePanel"));
+    EXPECT_FALSE(findFirst<LoadingBar>()->shown());
     EXPECT_TRUE(w.log().contains("Interstitial ad is not ready yet.") || w.network().showing() ||
                 w.network().requestCount(ads::AdKind::Interstitial) > interstitials);
     w.network().closeShowingAd();
-    w.runFor(3.4);
-    EXPECT_TRUE(w.shown("UI"));
-    EXPECT_FALSE(w.shown("UpgradePanel"));
+    w.step(2);
     EXPECT_TRUE(customer()) << "a new customer is on the way";
 }
 

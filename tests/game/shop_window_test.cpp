@@ -181,6 +181,9 @@ TEST_F(ShopWindow, PlacedItemsAreBackWhereTheyWereAfterARestart) {
         Object* moved = run.placed().at(1);
         run.dragTo(*moved, {1.4f, run.lineY() + 3, moved->position().z});
         for (Object* c : run.placed()) left.emplace_back(WindowRun::picture(*c), c->position());
+        const std::string stored = run.w.settings().getString(ShopWindowDisplay::kKey);
+        EXPECT_NE(stored.find("WindowBalloons"), std::string::npos) << stored;
+        EXPECT_EQ(stored.find(".svg"), std::string::npos) << "stored by name, not by file: " << stored;
     }
     WindowRun restarted(file);
     restarted.w.runFor(0.5);
@@ -202,6 +205,51 @@ TEST_F(ShopWindow, ADamagedStoredLineIsSkippedAndTheRestComeBack) {
     WindowRun restarted(file);
     ASSERT_EQ(restarted.placed().size(), 1u);
     EXPECT_EQ(WindowRun::picture(*restarted.placed()[0]), "window/item_lamp.svg");
+}
+
+TEST_F(ShopWindow, StoredItemsNameTheWindowsOwnPicturesAndAnythingElseIsDroppedUnopened) {
+    struct Line {
+        const char* text;
+        const char* shows;  // the picture it comes back with; empty: dropped
+    };
+    const Line lines[] = {
+        {"0.5 1.0 WindowLamp", "window/item_lamp.svg"},
+        {"-1.0 2.0 window/item_bear.svg", "window/item_bear.svg"},  // an older save's form
+        {"1.0 1.0 /etc/hostname", ""},
+        {"1.0 1.0 /dev/zero", ""},
+        {"1.0 1.0 window/../../../etc/passwd", ""},
+        {"1.0 1.0 shop/desk.svg", ""},  // a picture of the game, but not one of the window's
+        {"1.0 1.0 WindowLamp extra", ""},
+        {"1.0 1e30 WindowLamp", ""},
+        {"1.0 1.0 \x1b[2J\x07WindowLamp", ""},
+        {"2.5 -3.0 WindowRingLight", "window/item_ring_light.svg"},
+    };
+    std::string stored;
+    for (const Line& l : lines) stored += std::string(l.text) + "\n";
+    {
+        WindowRun run(file);
+        run.w.settings().setString(ShopWindowDisplay::kKey, stored);
+    }
+    WindowRun restarted(file);
+    std::vector<std::string> shown;
+    for (Object* c : restarted.placed()) shown.push_back(WindowRun::picture(*c));
+    std::vector<std::string> expected;
+    for (const Line& l : lines)
+        if (*l.shows) expected.push_back(l.shows);
+    EXPECT_EQ(shown, expected);
+
+    int said = 0;
+    for (const auto& l : restarted.w.log().lines()) {
+        if (l.text.find("Shop window:") == std::string::npos) continue;
+        ++said;
+        EXPECT_EQ(l.text.find("/etc"), std::string::npos) << "the log does not echo a stored path: " << l.text;
+        EXPECT_EQ(l.text.find('\x1b'), std::string::npos);
+        EXPECT_NE(l.text.find("dropped 7 stored items"), std::string::npos) << l.text;
+    }
+    EXPECT_EQ(said, 1) << "one line for all that was dropped";
+    EXPECT_EQ(restarted.w.settings().getString(ShopWindowDisplay::kKey),
+              "0.5 1.0 WindowLamp\n-1.0 2.0 WindowBear\n2.5 -3.0 WindowRingLight\n")
+        << "the repaired list is stored, by name";
 }
 
 // A locked item reads its own unlock when it starts, on its own: no offer beside it, no frame

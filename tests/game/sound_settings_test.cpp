@@ -82,8 +82,9 @@ TEST_F(SoundSettings, EffectsSwitchedOffSilenceClicksAndSoundsThatStartLater) {
     w.tap(w.object("CloseSettings"));
     EXPECT_FALSE(heard(w, "click_"));
 
-    // The customer arrives at the desk at four seconds: the voice plays, silently.
-    w.runFor(4);
+    // The customer arrives at the desk (the visit waited while the settings covered the shop):
+    // the voice plays, silently.
+    w.runUntil([&] { return SoundManager::live()->customerArriveSound->playCount() > 0; }, 8);
     ASSERT_EQ(SoundManager::live()->customerArriveSound->playCount(), 1);
     EXPECT_FALSE(heard(w, "customer_arrive"));
     EXPECT_TRUE(heard(w, "music_menu")) << "music has its own switch";

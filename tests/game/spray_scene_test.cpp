@@ -203,6 +203,7 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     int e = spray->earnedCoins();
     w.tap(*spray->thanksNoNeedBtn);
     EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e) << "paid at once";
+    w.network().closeShowingAd();  // the game waits behind the interstitial the decline shows
     // The balance counts up in the dialogue before the way back to the shop.
     w.runFor(0.9);
     int shown = std::stoi(spray->totalCoinsTxt->text);

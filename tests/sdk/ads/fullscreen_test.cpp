@@ -76,6 +76,24 @@ TEST_P(EveryFullScreenKind, AFailedShowReportsAndUsesTheAdUp) {
     EXPECT_EQ(events, (std::vector<std::string>{std::string("failed:") + toString(FailureReason::ShowFailed)}));
 }
 
+TEST_P(EveryFullScreenKind, TheGameWaitsBehindTheAdWhenTheServiceAsksAndGoesOnWhenItCloses) {
+    for (bool pause : {true, false}) {
+        net.setPauseBehindAds(pause);
+        auto ad = loaded(GetParam());
+        ASSERT_TRUE(ad);
+        showAny(*ad);
+        ASSERT_TRUE(net.showing());
+        const double game = e.time().time, real = e.time().realTime;
+        runFor(2);
+        EXPECT_EQ(e.gameHeld(), pause) << "pause behind ads " << pause;
+        EXPECT_NEAR(e.time().time - game, pause ? 0.0 : 2.0, 0.02) << "game time, pause behind ads " << pause;
+        EXPECT_NEAR(e.time().realTime - real, 2.0, 0.02) << "real time always goes on";
+        net.closeShowingAd();
+        EXPECT_FALSE(e.gameHeld()) << "released the moment the ad leaves the screen";
+        frames(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryFullScreenKind,
                          ::testing::Values(AdKind::Interstitial, AdKind::RewardedVideo, AdKind::RewardedBreak,
                                            AdKind::WelcomeBack),

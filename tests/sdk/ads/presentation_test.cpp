@@ -191,21 +191,49 @@ TEST_F(AdsOnScreen, RewardedVideoCountsDownThenOffersTheRewardAndAClose) {
     EXPECT_EQ(rewards, 1);
 }
 
-TEST_F(AdsOnScreen, RewardedSkipButtonClosesWithoutTheReward) {
-    ASSERT_TRUE(showLoaded(AdKind::RewardedVideo));
-    w.runFor(2);
-    w.tapCanvas({290, 580});
-    EXPECT_FALSE(net.showing());
-    w.runFor(8);
-    EXPECT_EQ(rewards, 0);
-    EXPECT_EQ(events.back(), "closed");
+// The early X asks first, as the reward goes with the video: the player keeps watching (the
+// button or the back key) and is paid, or closes the video and is not.
+TEST_F(AdsOnScreen, RewardedSkipButtonAsksFirstThenClosesWithoutTheRewardOrGoesBackToTheVideo) {
+    struct Case {
+        const char* answer;
+        std::function<void(cs::TestWorld&)> give;
+        bool closed;
+        int rewards;
+    };
+    const Case cases[] = {
+        {"close video", [](cs::TestWorld& world) { world.tapCanvas({0, -170}); }, true, 0},
+        {"keep watching", [](cs::TestWorld& world) { world.tapCanvas({0, -60}); }, false, 1},
+        {"back key", [](cs::TestWorld& world) { world.pressBack(); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        rewards = 0;
+        ASSERT_TRUE(showLoaded(AdKind::RewardedVideo)) << c.answer;
+        w.runFor(2);
+        w.tapCanvas({290, 580});
+        EXPECT_TRUE(net.showing()) << c.answer << ": the X does not close at once";
+        EXPECT_TRUE(active("LeaveQuestion")) << c.answer;
+        EXPECT_EQ(text("Warning"), "You will lose your reward.");
+        c.give(w);
+        EXPECT_FALSE(active("LeaveQuestion")) << c.answer;
+        EXPECT_EQ(!net.showing(), c.closed) << c.answer;
+        w.runFor(8);
+        EXPECT_EQ(rewards, c.rewards) << c.answer;
+        if (net.showing()) net.closeShowingAd();
+        w.step(2);
+        EXPECT_EQ(events.back(), "closed") << c.answer;
+    }
 }
 
-TEST_F(AdsOnScreen, AppOpenAdContinuesToTheApp) {
+TEST_F(AdsOnScreen, AppOpenAdKeepsItsInstallButtonInSightAndContinuesToTheApp) {
     ASSERT_TRUE(showLoaded(AdKind::WelcomeBack));
     w.step();
     ASSERT_TRUE(active("ContinueButton"));
-    w.tapCanvas({150, -580});
+    ASSERT_TRUE(active("InstallButton")) << "the app's bar leaves the ad's own button in sight";
+    w.tapCanvas({0, -558});
+    w.step();
+    EXPECT_TRUE(net.showing()) << "Install is the ad's, not the way back to the app";
+    EXPECT_EQ(events.back(), "clicked");
+    w.tapCanvas({195, 592});
     EXPECT_FALSE(net.showing());
     w.step();
     EXPECT_EQ(events.back(), "closed");

@@ -191,7 +191,7 @@ const std::shared_ptr<Texture>& AcrylicTextures::glitterPiece(int shape) const {
 
 AcrylicTextures& AcrylicTextures::shared() {
     LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    AcrylicTextures& t = Engine::current().services().get<AcrylicTextures>();
+    AcrylicTextures& t = engine().services().get<AcrylicTextures>();
     t.phones_.useBudget(budget);
     return t;
 }

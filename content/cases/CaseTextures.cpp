@@ -168,7 +168,7 @@ void CaseTextures::loadAll() {
 
 CaseTextures& CaseTextures::shared() {
     LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    CaseTextures& t = Engine::current().services().get<CaseTextures>();
+    CaseTextures& t = engine().services().get<CaseTextures>();
     t.useBudget(budget);
     return t;
 }

@@ -24,7 +24,7 @@ MarbleLooks::MarbleLooks()
 
 MarbleLooks& MarbleLooks::shared() {
     LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    MarbleLooks& looks = Engine::current().services().get<MarbleLooks>();
+    MarbleLooks& looks = engine().services().get<MarbleLooks>();
     looks.phones_.useBudget(budget);
     return looks;
 }

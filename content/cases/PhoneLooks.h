@@ -56,7 +56,7 @@ public:
         Slot& s = (*slots_)[i];
         if (!s.images) {
             std::optional<NoteTime> timed;  // made on the frame the player watches: worth a note
-            if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), what_ + " images " + kPhoneModels[i].name);
+            if (Engine::exists()) timed.emplace(engine().frameNotes(), what_ + " images " + kPhoneModels[i].name);
             install(s, make_(static_cast<int>(i)));
         }
         s.used = budget_->stamp();
@@ -92,14 +92,14 @@ public:
             if (!alive) return;  // this set went while the worker made them
             // Made on the main thread after all: the frame paid for it.
             if (made->onThisThread && Engine::exists())
-                Engine::current().frameNotes().add(what_ + " images " + kPhoneModels[i].name, made->seconds);
+                engine().frameNotes().add(what_ + " images " + kPhoneModels[i].name, made->seconds);
             Slot& slot = (*alive)[i];
             slot.preparing = false;
             if (slot.images) return;  // asked for meanwhile and made then
             install(slot, std::move(made->images));
             budget_->trim();
         };
-        if (Engine::exists()) Engine::current().platform().startOnWorker(std::move(work), std::move(done));
+        if (Engine::exists()) engine().platform().startOnWorker(std::move(work), std::move(done));
         else {
             work();
             done();

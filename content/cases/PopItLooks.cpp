@@ -196,7 +196,7 @@ PopItLooks::PopItLooks()
 
 PopItLooks& PopItLooks::shared() {
     LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    PopItLooks& looks = Engine::current().services().get<PopItLooks>();
+    PopItLooks& looks = engine().services().get<PopItLooks>();
     looks.phones_.useBudget(budget);
     return looks;
 }

@@ -39,7 +39,7 @@ public:
     float radius = 18;
     void onUpdate() override {
         if (object().childCount() == 0) return;
-        Random& r = Engine::current().effectsRandom();
+        Random& r = engine().effectsRandom();
         object().child(0).setLocalPosition({r.range(-radius, radius), r.range(-radius * 0.6f, radius * 0.6f), 0});
     }
 };
@@ -60,7 +60,7 @@ std::shared_ptr<Prefab> glitterPieceTemplate() {
         root.rect().sizeOffset = {kGlitterPieceSize, kGlitterPieceSize};
         Image& img = root.add<Image>();
         img.takesPointer = false;
-        img.sprite = Sprite(AcrylicTextures::shared().glitterPiece(Engine::current().effectsRandom().range(0, kGlitterShapes)));
+        img.sprite = Sprite(AcrylicTextures::shared().glitterPiece(engine().effectsRandom().range(0, kGlitterShapes)));
     }});
     return prefab;
 }
@@ -173,7 +173,7 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     // The spout is at the bottle's foot: it is held cap down.
     Node spout = bottle.group("Spout", 10, 10).at(0, -104);
     spout->add<Sprinkle>();
-    Object& piece = clone(glitterPieceTemplate(), &spout.object());
+    Object& piece = clone(glitterPieceTemplate(), spout.object());
     piece.name = "GlitterTemplate";
     piece.setVisible(false);
 

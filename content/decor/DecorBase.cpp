@@ -108,7 +108,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     Node tray = panel.image("Tray", "decor_ui/sticker_tray.svg", 700, 150).at(0, -350).noRaycast();
 
     // The decoration template the grid entries copy; it is never shown itself.
-    Object& templ = clone(decorationTemplate(), &panel.object());
+    Object& templ = clone(decorationTemplate(), panel.object());
     templ.name = "DecorationTemplate";
     templ.setVisible(false);
 

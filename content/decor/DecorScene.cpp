@@ -69,7 +69,7 @@ void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& 
     if (!hint) return;
     for (const char* name : names) {
         Object* tool = name && *name ? root->findDeep(name) : nullptr;
-        if (name && *name && !tool) logger().error(std::string("The hint hand has no tool named ") + name);
+        if (name && *name && !tool) engine().log().error(std::string("The hint hand has no tool named ") + name);
         hint->tools.emplace_back(tool);
     }
     hint->over = &caseHolder;

@@ -72,9 +72,9 @@ void GestureHint::onUpdate() {
     Object* parent = object().parent();
     Object* tool = currentTool();
     if (!fade || !parent || !over) return;
-    const float dt = Engine::current().time().delta;
+    const float dt = engine().time().delta;
     // The player is at it: the hand steps aside and waits until a moment after the release.
-    if (Engine::current().input().pointerHeld()) away_ = 0;
+    if (engine().input().pointerHeld()) away_ = 0;
     else away_ += dt;
     if (!tool || away_ < kBackAfter || tool != lastTool_) {
         fade->alpha = std::max(0.f, fade->alpha - dt * 6);

@@ -41,7 +41,7 @@ private:
     // Paints the pattern now if it waits to be painted; says whether it did.
     static bool paint(const Sprite& sprite) {
         if (!sprite.texture || !sprite.texture->waitingToPaint()) return false;
-        NoteTime timed(Engine::current().frameNotes(), sprite.texture->debugName);
+        NoteTime timed(cs::engine().frameNotes(), sprite.texture->debugName);
         (void)sprite.texture->pixels();
         return true;
     }

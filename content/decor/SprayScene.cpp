@@ -40,7 +40,7 @@ public:
     void onUpdate() override {
         Animator* running = object().get<Animator>();
         const bool on = running && running->enabled();
-        const float dt = Engine::current().time().delta;
+        const float dt = engine().time().delta;
         aim_ += ((on ? kDryerAim : 0.f) - aim_) * std::min(1.f, dt * 14.f);
         wobble_ = on ? wobble_ + dt : 0;
         object().setLocalRotation(aim_ + (on ? 3.f * std::sin(wobble_ * 30.f) : 0.f));

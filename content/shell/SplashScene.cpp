@@ -18,7 +18,7 @@ public:
     void onStart() override {
         Object& o = object();
         o.setLocalScale({0.2f, 0.2f, 1});
-        tween::sequence()
+        tween::sequence(engine())
             .then(tween::scale(o, {1.08f, 1.08f, 1}, 0.45f).ease(Ease::OutBack))
             .then(tween::scale(o, {1, 1, 1}, 0.25f))
             .then(tween::scale(o, {1.03f, 1.03f, 1}, 1.6f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo));

@@ -16,6 +16,7 @@ enum class SoundGroup { Effects, Music };
 class SoundMixer {
 public:
     explicit SoundMixer(AudioDevice& device) : device_(device) {}
+    AudioDevice& device() const { return device_; }
 
     bool isOn(SoundGroup group) const { return group == SoundGroup::Music ? musicOn_ : effectsOn_; }
     void setOn(SoundGroup group, bool on);

@@ -1,7 +1,8 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/EngineLink.h"
 #include "engine/core/Object.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 
 namespace cs {
 
@@ -25,11 +26,15 @@ void Component::setEnabled(bool on) {
 
 bool Component::isLive() const { return enabled_ && object_ && object_->visibleInTree(); }
 
-RoutineHandle Component::run(Routine routine) { return Engine::current().routines().start(*this, std::move(routine)); }
+EngineLink& Component::link() const { return object_->scene()->link(); }
 
-void Component::stopRoutine(RoutineHandle handle) { Engine::current().routines().stop(handle); }
+Engine& Component::engine() const { return link().engine(); }
 
-void Component::stopRoutines() { Engine::current().routines().stopAll(*this); }
+RoutineHandle Component::run(Routine routine) { return link().startRoutine(*this, std::move(routine)); }
+
+void Component::stopRoutine(RoutineHandle handle) { link().stopRoutine(handle); }
+
+void Component::stopRoutines() { link().stopRoutines(*this); }
 
 bool Component::call(const std::string& name) {
     auto it = handlers_.find(name);
@@ -41,7 +46,7 @@ bool Component::call(const std::string& name) {
 
 void Component::after(double delaySeconds, std::function<void()> fn) {
     Ref<Component> self(this);
-    Engine::current().delayedCall(delaySeconds, false, [self, fn = std::move(fn)] {
+    link().callLater(delaySeconds, [self, fn = std::move(fn)] {
         if (self) fn();
     }, token());
 }

@@ -11,6 +11,7 @@ namespace cs {
 
 class Object;
 class Engine;
+class EngineLink;
 class Component;
 
 // The kinds of component the engine itself looks for in its loops: colliders for the physics,
@@ -46,6 +47,9 @@ public:
 
     // The scene object this component is on (an object is its own transform).
     Object& object() const { return *object_; }
+    // The engine that runs this component's scene: its time, log, settings, per-engine values.
+    // Reached from a component that is on an object in a scene.
+    Engine& engine() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -83,6 +87,9 @@ public:
     virtual void onWorldPress() {}
     virtual void onWorldDrag() {}
     virtual void onWorldRelease() {}
+
+protected:
+    EngineLink& link() const;  // the same engine, as the parts beneath it see it
 
 private:
     friend class Object;

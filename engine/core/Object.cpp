@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 
 namespace cs {
 
@@ -190,7 +191,7 @@ void Object::activate() {
 
 void Object::deactivate() {
     for (auto& c : components_) {
-        Engine::current().routines().stopAll(*c);
+        if (scene_) scene_->link().stopRoutines(*c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
             c->onDisable();
@@ -233,7 +234,7 @@ void Object::enterComponent(Component& c) {
 void Object::runDestroy() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->runDestroy();
     for (auto& c : components_) {
-        Engine::current().routines().stopAll(*c);
+        if (scene_) scene_->link().stopRoutines(*c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
             c->onDisable();
@@ -265,7 +266,7 @@ void Object::send(const std::string& message) {
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->call(message)) handled = true;
-    if (!handled) Engine::current().log().error("send: " + message + " has no receiver!");
+    if (!handled && scene_) scene_->link().log().error("send: " + message + " has no receiver!");
 }
 
 // ---- transform ----
@@ -347,7 +348,11 @@ void Object::setSize(Vec2 size) {
     rect_.sizeOffset = size - stretch;
 }
 
-void destroy(Object& object) { Engine::current().destroyAtEndOfFrame(object); }
-void destroy(Component& component) { Engine::current().destroyAtEndOfFrame(component); }
+void destroy(Object& object) {
+    if (Scene* s = object.scene()) s->link().destroyAtEndOfFrame(object);
+}
+void destroy(Component& component) {
+    if (Scene* s = component.object().scene()) s->link().destroyAtEndOfFrame(component);
+}
 
 }  // namespace cs

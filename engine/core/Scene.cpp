@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 
 namespace cs {
 
@@ -11,7 +12,10 @@ namespace {
 std::atomic<uint64_t> g_nextSceneSerial{1};
 }  // namespace
 
-Scene::Scene(std::string sceneName) : name(std::move(sceneName)), serial_(g_nextSceneSerial++) {}
+Scene::Scene(std::string sceneName, EngineLink& engine)
+    : name(std::move(sceneName)), link_(&engine), serial_(g_nextSceneSerial++) {}
+
+Engine& Scene::engine() const { return link_->engine(); }
 
 Object& Scene::create(const std::string& objectName) { return adoptRoot(std::make_unique<Object>(objectName)); }
 
@@ -39,20 +43,25 @@ Object* Scene::find(const std::string& objectName) const {
     return nullptr;
 }
 
-Object& clone(const std::shared_ptr<Prefab>& prefab, Object* parent) {
+namespace {
+std::unique_ptr<Object> build(const std::shared_ptr<Prefab>& prefab) {
     auto root = std::make_unique<Object>(prefab->name);
     root->prefab = prefab;
     prefab->build(*root);
-    if (parent) return parent->adopt(std::move(root));
-    return Engine::current().scenes().active().adoptRoot(std::move(root));
+    return root;
 }
+}  // namespace
+
+Object& clone(const std::shared_ptr<Prefab>& prefab, Object& parent) { return parent.adopt(build(prefab)); }
+
+Object& clone(const std::shared_ptr<Prefab>& prefab, Scene& scene) { return scene.adoptRoot(build(prefab)); }
 
 Object& clone(const Object& original, Vec3 worldPosition, Object* parent) {
     auto root = std::make_unique<Object>(original.name + "(Clone)");
     root->prefab = original.prefab;
     if (original.prefab) original.prefab->build(*root);
-    else Engine::current().log().error("clone: " + original.name + " was not built from a template");
-    Object& o = parent ? parent->adopt(std::move(root)) : Engine::current().scenes().active().adoptRoot(std::move(root));
+    else if (original.scene()) original.scene()->link().log().error("clone: " + original.name + " was not built from a template");
+    Object& o = parent ? parent->adopt(std::move(root)) : original.scene()->link().activeScene().adoptRoot(std::move(root));
     o.setPosition(worldPosition);
     return o;
 }

@@ -9,11 +9,18 @@
 
 namespace cs {
 
-// A loaded scene: a name and its root objects.
+class Engine;
+class EngineLink;
+
+// A loaded scene: a name and its root objects, run by one engine.
 class Scene {
 public:
-    explicit Scene(std::string sceneName);
+    Scene(std::string sceneName, EngineLink& engine);
     std::string name;
+
+    // The engine that runs this scene, and so every object and component in it.
+    EngineLink& link() const { return *link_; }
+    Engine& engine() const;
 
     Object& create(const std::string& objectName);  // a new root object
     Object& adoptRoot(std::unique_ptr<Object> root);
@@ -32,6 +39,7 @@ public:
     uint64_t serial() const { return serial_; }
 
 private:
+    EngineLink* link_;
     std::vector<std::unique_ptr<Object>> roots_;
     uint64_t changes_ = 0;
     uint64_t serial_;
@@ -54,21 +62,23 @@ PrefabOf<T> makePrefab(std::string name, std::function<void(Object&)> build) {
     return {std::make_shared<Prefab>(Prefab{std::move(name), std::move(build)})};
 }
 
-// Builds a copy of a template under parent (nullptr: the active scene's root), with the
-// template's own local position, rotation and scale applied under that parent.
-Object& clone(const std::shared_ptr<Prefab>& prefab, Object* parent);
-// A copy of an object that was built from a template, at a world position.
+// Builds a copy of a template under parent, with the template's own local position, rotation
+// and scale applied under that parent; or as a new root of a scene.
+Object& clone(const std::shared_ptr<Prefab>& prefab, Object& parent);
+Object& clone(const std::shared_ptr<Prefab>& prefab, Scene& scene);
+// A copy of an object that was built from a template, at a world position, under parent
+// (nullptr: a root of the active scene of the original's engine).
 Object& clone(const Object& original, Vec3 worldPosition, Object* parent = nullptr);
 
-template <class T>
-T& clone(const PrefabOf<T>& p, Object* parent) {
-    Object& o = clone(p.prefab, parent);
+template <class T, class Where>
+T& clone(const PrefabOf<T>& p, Where& where) {
+    Object& o = clone(p.prefab, where);
     return *o.get<T>();
 }
 
 // First component of type T on an object in the loaded scenes (active scene first, then the
 // objects that survive loads); inactive objects are skipped.
 template <class T>
-T* findFirst();
+T* findFirst(Engine& engine);
 
 }  // namespace cs

@@ -16,7 +16,7 @@ void Animator::play(const std::string& state) {
 
 void Animator::onUpdate() {
     // The engine only updates enabled components on active objects: that is the freeze.
-    const Time& t = Engine::current().time();
+    const Time& t = engine().time();
     float dt = realTime ? t.realDelta : t.delta;
     stateTime_ += dt;
     if (driver) {

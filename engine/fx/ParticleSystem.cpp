@@ -54,7 +54,7 @@ void ParticleSystem::restart() {
 }
 
 void ParticleSystem::onUpdate() {
-    const float dt = Engine::current().time().delta;
+    const float dt = engine().time().delta;
     if (dt <= 0) return;
 
     for (Particle& p : particles_) {
@@ -102,7 +102,7 @@ void ParticleSystem::emitDue(float from, float to) {
 void ParticleSystem::emit(int count) {
     count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
-    Random& rng = Engine::current().effectsRandom();
+    Random& rng = engine().effectsRandom();
     const Vec3 origin = object().position();
     const float turn = object().rotation();
     for (int i = 0; i < count; ++i) {

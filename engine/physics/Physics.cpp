@@ -39,7 +39,7 @@ void tellBoth(const Ref<Object>& a, const Ref<Object>& b, TriggerKind kind) {
 }  // namespace
 
 void Collider::onDestroy() {
-    if (Engine::exists()) Engine::current().physics().colliderDestroyed(*this);
+    engine().physics().colliderDestroyed(*this);
 }
 
 void Physics::fixedStep(Engine& engine) {

@@ -58,7 +58,7 @@ public:
     void fixedStep(Engine& engine);
     // The nearest enabled 3D collider on an active object that the ray enters (a ray that
     // starts inside a box does not hit that box). Triggers are hit too.
-    bool castRay(const Ray& ray, RayHit& hit);
+    bool castRay(Engine& engine, const Ray& ray, RayHit& hit);
 
     size_t contactCount() const { return contacts_.size(); }
     // Engine internals: a collider is being destroyed.

@@ -42,8 +42,7 @@ bool enterBox(const Collider& c, const Ray& ray, float& tHit, Vec3& localHit) {
 
 }  // namespace
 
-bool Physics::castRay(const Ray& ray, RayHit& hit) {
-    Engine& engine = Engine::current();
+bool Physics::castRay(Engine& engine, const Ray& ray, RayHit& hit) {
     float dirLength = ray.direction.length();
     if (dirLength <= 0) return false;
     bool found = false;

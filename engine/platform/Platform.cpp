@@ -8,10 +8,12 @@
 
 #include <cctype>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 #include "engine/platform/WorkerQueue.h"
-#include "engine/runtime/Engine.h"
 
 extern char** environ;
 
@@ -32,9 +34,14 @@ bool isOpenableAddress(const std::string& url) {
     return true;
 }
 
+void Platform::logError(const std::string& line) const {
+    if (engine_) engine_->log().error(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 bool Platform::openAddress(const std::string& url) {
     if (!isOpenableAddress(url)) {
-        Engine::current().log().error("OpenURL refused (only http and https addresses are opened): " + url);
+        logError("OpenURL refused (only http and https addresses are opened): " + url);
         return false;
     }
     openedAddresses.push_back(url);
@@ -53,7 +60,7 @@ DesktopPlatform::DesktopPlatform() : worker_(std::make_unique<WorkerQueue>()) {}
 DesktopPlatform::~DesktopPlatform() = default;
 
 void DesktopPlatform::startOnWorker(std::function<void()> work, std::function<void()> done) {
-    Engine* engine = &Engine::current();  // started on the main thread, whose engine waits for the worker
+    EngineLink* engine = engine_;  // the engine waits for the worker before it goes
     worker_->push([engine, work = std::move(work), done = std::move(done)]() mutable {
         if (work) work();
         if (done) engine->post(std::move(done));
@@ -64,7 +71,9 @@ void DesktopPlatform::stopWorkers() { worker_->stop(); }
 
 bool Platform::isNetworkReachable() { return !simulatedOffline_ && deviceNetworkUp(); }
 
-void DesktopPlatform::quit() { Engine::current().requestQuit(); }
+void DesktopPlatform::quit() {
+    if (engine_) engine_->requestQuit();
+}
 
 bool DesktopPlatform::launchBrowser(const std::string& url) {
 #ifdef __APPLE__
@@ -78,7 +87,7 @@ bool DesktopPlatform::launchBrowser(const std::string& url) {
     std::signal(SIGCHLD, SIG_IGN);  // nobody waits for the opener
     pid_t pid;
     if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) {
-        Engine::current().log().error(std::string("OpenURL: cannot start ") + opener);
+        logError(std::string("OpenURL: cannot start ") + opener);
         return false;
     }
     return true;

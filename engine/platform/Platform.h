@@ -6,6 +6,7 @@
 
 namespace cs {
 
+class EngineLink;
 class WorkerQueue;
 
 // Accepts only http and https addresses with a host and no spaces or control characters.
@@ -16,6 +17,10 @@ bool isOpenableAddress(const std::string& url);
 class Platform {
 public:
     virtual ~Platform() = default;
+
+    // The engine that holds this platform: its log, its main thread, its quit. Set once, when
+    // the engine takes the platform.
+    void attachTo(EngineLink& engine) { engine_ = &engine; }
 
     // Opens an http or https address in the system browser. Anything else is refused with a
     // log line. Returns whether it was handed to the system.
@@ -41,6 +46,8 @@ public:
 protected:
     virtual bool launchBrowser(const std::string& url) = 0;
     virtual bool deviceNetworkUp() = 0;
+    void logError(const std::string& line) const;  // to the engine's log (standard error before it has one)
+    EngineLink* engine_ = nullptr;
 
 private:
     bool simulatedOffline_ = false;

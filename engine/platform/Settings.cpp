@@ -6,16 +6,28 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
+SettingsStore::~SettingsStore() {
+    for (const std::string& line : held_) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void SettingsStore::reportTo(Log& log) {
+    log_ = &log;
+    for (const std::string& line : held_) log.error(line);
+    held_.clear();
+}
+
+void SettingsStore::reportError(const std::string& line) const {
+    if (log_) log_->error(line);
+    else held_.push_back(line);
+}
+
 namespace {
 
-void logRepair(const std::string& key, const std::string& was, const std::string& now) {
-    std::string text = "Settings: \"" + key + "\" held " + was + ", which it may not; it now holds " + now;
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
+std::string repaired(const std::string& key, const std::string& was, const std::string& now) {
+    return "Settings: \"" + key + "\" held " + was + ", which it may not; it now holds " + now;
 }
 
 std::string describe(const SettingsStore::Stored& s) {
@@ -71,7 +83,7 @@ int SettingsStore::getIntWithin(const std::string& key, int fallback, int lo, in
     long long v = value ? *value : fallback;
     int sound = static_cast<int>(v < lo ? lo : v > hi ? hi : v);
     if (s->type != Stored::Type::Int || sound != s->i) {
-        logRepair(key, describe(*s), std::to_string(sound));
+        reportError(repaired(key, describe(*s), std::to_string(sound)));
         setInt(key, sound);
     }
     return sound;
@@ -92,7 +104,7 @@ float SettingsStore::getFloatWithin(const std::string& key, float fallback, floa
     float sound = static_cast<float>(v < lo ? lo : v > hi ? hi : v);
     bool same = s->type == Stored::Type::Float && std::isfinite(s->r) && static_cast<float>(s->r) == sound;
     if (!same) {
-        logRepair(key, describe(*s), describe(sound));
+        reportError(repaired(key, describe(*s), describe(sound)));
         setFloat(key, sound);
     }
     return sound;
@@ -102,7 +114,7 @@ bool SettingsStore::getFlag(const std::string& key) {
     std::optional<Stored> s = stored(key);
     if (!s) return false;
     if (s->type == Stored::Type::Int && (s->i == 0 || s->i == 1)) return s->i == 1;
-    logRepair(key, describe(*s), "0");
+    reportError(repaired(key, describe(*s), "0"));
     setInt(key, 0);
     return false;
 }

@@ -6,6 +6,7 @@
 
 namespace cs {
 
+class Log;
 class SettingsTransaction;
 
 // The persistent key-value store of integers, real numbers and texts. A key holds one value
@@ -13,7 +14,7 @@ class SettingsTransaction;
 // once; the writes inside a transaction are committed together or not at all.
 class SettingsStore {
 public:
-    virtual ~SettingsStore() = default;
+    virtual ~SettingsStore();
 
     virtual int getInt(const std::string& key, int fallback = 0) = 0;  // a wider value is clamped
     virtual float getFloat(const std::string& key, float fallback = 0) = 0;
@@ -65,7 +66,16 @@ public:
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
     static std::unique_ptr<SettingsStore> openInMemory();
 
+    // Where the store's error lines go: the log of the engine that holds it, handed over when the
+    // engine takes the store. Lines from before (while the store was opened) are held until then,
+    // and written to standard error if no engine ever takes the store.
+    virtual void reportTo(Log& log);
+    void reportError(const std::string& line) const;
+
 protected:
+    Log* log_ = nullptr;
+    mutable std::vector<std::string> held_;
+
     friend class SettingsTransaction;
     virtual void beginGroup() = 0;
     // Ends the innermost group; returns whether its writes are kept.

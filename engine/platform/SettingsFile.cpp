@@ -154,8 +154,9 @@ bool journalBelongs(const std::string& path, const std::string& journal) {
 }
 
 // Sets aside a journal that is not the save's own, named as the save's damaged files are;
-// false when there is one that cannot be moved (the save must then not be opened).
-bool setAsideForeignJournal(const std::string& path) {
+// false when there is one that cannot be moved (the save must then not be opened). What it did
+// is added to `said`, for the store's log.
+bool setAsideForeignJournal(const std::string& path, std::vector<std::string>& said) {
     const std::string journal = path + "-journal";
     std::error_code ec;
     if (!fs::is_regular_file(journal, ec) || journalBelongs(path, journal)) return true;
@@ -164,8 +165,8 @@ bool setAsideForeignJournal(const std::string& path) {
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n) + "-journal";
     fs::rename(journal, target, ec);
     if (ec) return false;
-    logSettingsError("Settings: the journal beside " + path + " belongs to another database; it was kept as " + target +
-                     " and not rolled into the save");
+    said.push_back("Settings: the journal beside " + path + " belongs to another database; it was kept as " + target +
+                   " and not rolled into the save");
     return true;
 }
 
@@ -184,14 +185,15 @@ std::unique_ptr<SqliteSettings> inMemory(sqlite3* copyOf) {
 }
 
 // Opens an existing or new file that is expected to be sound and writable.
-std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string& problem, bool& damaged) {
+std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string& problem, bool& damaged,
+                                            std::vector<std::string>& said) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         damaged = true;
         problem = "it is a folder";
         return nullptr;
     }
-    if (!setAsideForeignJournal(path)) {
+    if (!setAsideForeignJournal(path, said)) {
         problem = "a journal of another database lies beside it and cannot be moved";
         return nullptr;
     }
@@ -210,10 +212,9 @@ std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string
     }
     std::string why;
     if (!SqliteSettings::prepareSchema(db, &why)) {
-        logSettingsError("Settings: " + path + " cannot be written (" + why +
-                         "); this session's changes are kept in memory only");
         auto store = inMemory(db);
         sqlite3_close(db);
+        said.push_back("Settings: " + path + " cannot be written (" + why + "); this session's changes are kept in memory only");
         return store;
     }
     return std::make_unique<SqliteSettings>(db, path);
@@ -224,26 +225,29 @@ std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) { return SqliteSettings::open(path); }
 
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path) {
+    std::vector<std::string> said;  // what the opening did, for the store's log
+    auto opened = [&said](std::unique_ptr<SqliteSettings> store, const std::string& last = "") {
+        if (!last.empty()) said.push_back(last);
+        for (const std::string& line : said) store->reportError(line);
+        return store;
+    };
     std::string problem;
     bool damaged = false;
-    if (auto store = openChecked(path, problem, damaged)) return store;
-    if (!damaged) {
-        logSettingsError("Settings: cannot use " + path + " (" + problem +
-                         "); keeping settings in memory for this session");
-        return inMemory(nullptr);
-    }
+    if (auto store = openChecked(path, problem, damaged, said)) return opened(std::move(store));
+    if (!damaged)
+        return opened(inMemory(nullptr),
+                      "Settings: cannot use " + path + " (" + problem + "); keeping settings in memory for this session");
     std::string aside = setAside(path);
-    if (aside.empty()) {
-        logSettingsError("Settings: " + path + " cannot be used (" + problem +
-                         ") and cannot be moved aside; keeping settings in memory for this session");
-        return inMemory(nullptr);
-    }
+    if (aside.empty())
+        return opened(inMemory(nullptr), "Settings: " + path + " cannot be used (" + problem +
+                                             ") and cannot be moved aside; keeping settings in memory for this session");
     std::string again;
     bool stillDamaged = false;
-    auto store = openChecked(path, again, stillDamaged);
-    logSettingsError("Settings: " + path + " could not be used (" + problem + "); it was kept as " + aside +
-                     (store ? " and a new settings file was started" : "; keeping settings in memory for this session"));
-    return store ? std::move(store) : inMemory(nullptr);
+    auto store = openChecked(path, again, stillDamaged, said);
+    const bool fresh = store != nullptr;
+    return opened(fresh ? std::move(store) : inMemory(nullptr),
+                  "Settings: " + path + " could not be used (" + problem + "); it was kept as " + aside +
+                      (fresh ? " and a new settings file was started" : "; keeping settings in memory for this session"));
 }
 
 }  // namespace cs

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/platform/SqliteSettings.h"
 
 namespace cs {
@@ -32,7 +33,6 @@ SettingsFileSlot::SettingsFileSlot(std::unique_ptr<SqliteSettings> file) : file_
     for (const auto& entry : file_->all())
         if (auto s = file_->stored(entry.key)) written_.emplace(entry.key, valueOf(*s));
     // From here on the file is written from the writer thread, which must not reach the engine.
-    file_->noteSlowSaves(false);
     file_->sendErrorsTo([this](const std::string& line) {
         std::lock_guard lock(mutex_);
         errors_.push_back(line);
@@ -66,7 +66,7 @@ bool SettingsFileSlot::write(const std::string& snapshot) {
 bool SettingsFileSlot::keepAside(const std::string&) {
     // Our own snapshots always read back; the file's own damage is kept aside when it opens,
     // and the file is written key by key, so what was not taken up stays in it.
-    logSettingsError("Settings: the settings read from the file could not be taken up; they stay in the file");
+    say("Settings: the settings read from the file could not be taken up; they stay in the file");
     return true;
 }
 
@@ -122,6 +122,11 @@ void SettingsFileSlot::store(const std::string& snapshot) {
     if (seconds > saves_.slowestSeconds) saves_.slowestSeconds = seconds;
 }
 
+void SettingsFileSlot::say(const std::string& line) const {
+    if (log_) log_->error(line);
+    else logSettingsError(line);
+}
+
 void SettingsFileSlot::logWriterErrors() {
     if (!errorsWaiting_.load()) return;
     std::vector<std::string> lines;
@@ -130,7 +135,7 @@ void SettingsFileSlot::logWriterErrors() {
         lines.swap(errors_);
         errorsWaiting_ = false;
     }
-    for (const auto& line : lines) logSettingsError(line);
+    for (const auto& line : lines) say(line);
 }
 
 std::unique_ptr<SettingsStore> openSettingsWrittenBehind(const std::string& path, SettingsFileSlot** slot) {

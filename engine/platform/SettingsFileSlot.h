@@ -31,6 +31,7 @@ public:
     std::optional<std::string> read() override;
     bool write(const std::string& snapshot) override;  // hands it over and returns at once
     bool keepAside(const std::string& snapshot) override;
+    void reportTo(Log& log) override { log_ = &log; }
 
     // Waits until every snapshot handed over is stored (or the file refused it).
     void flush();
@@ -50,7 +51,9 @@ public:
 private:
     void writerLoop();
     void store(const std::string& snapshot);  // on the writer thread
+    void say(const std::string& line) const;  // an error line, on the game's thread
 
+    Log* log_ = nullptr;                     // standard error until the engine takes the store
     std::unique_ptr<SqliteSettings> file_;  // the writer's alone once it runs
     SnapshotSettings::Values written_;      // what the file holds (the writer's)
 

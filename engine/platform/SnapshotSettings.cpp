@@ -5,16 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
 namespace {
-
-void logError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
-}
 
 std::string escape(const std::string& s) {
     std::string out;
@@ -147,13 +141,13 @@ SnapshotSettings::SnapshotSettings(std::unique_ptr<SettingsSlot> slot) : slot_(s
     // not possible, the slot is left as it is and the session goes on in memory.
     const std::string counted = std::to_string(values_.size()) + " value" + (values_.size() == 1 ? "" : "s") + " read";
     if (slot_->keepAside(*text)) {
-        logError("Settings: the stored settings were damaged (" + r.damage + "); a copy of them is kept aside and the " +
+        reportError("Settings: the stored settings were damaged (" + r.damage + "); a copy of them is kept aside and the " +
                  counted + " from them are used");
         store();  // the repaired save, as the desktop repairs its keys
         return;
     }
     memoryOnly_ = true;
-    logError("Settings: the stored settings were damaged (" + r.damage +
+    reportError("Settings: the stored settings were damaged (" + r.damage +
              ") and no copy of them could be kept aside; they are left as they are, the " + counted +
              " from them are used and this session's changes are kept in memory only");
 }
@@ -302,8 +296,13 @@ bool SnapshotSettings::store() {
     if (memoryOnly_) return true;
     if (slot_->write(encode(values_))) return true;
     memoryOnly_ = true;
-    logError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
+    reportError("Settings: the browser's storage refused the save; this session's changes are kept in memory only");
     return false;
+}
+
+void SnapshotSettings::reportTo(Log& log) {
+    SettingsStore::reportTo(log);
+    slot_->reportTo(log);
 }
 
 std::optional<SettingsStore::Stored> SnapshotSettings::stored(const std::string& key) {

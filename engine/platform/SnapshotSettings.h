@@ -22,6 +22,8 @@ public:
     // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away;
     // returns whether the copy is known to be stored.
     virtual bool keepAside(const std::string& snapshot) = 0;
+    // Where the slot's own error lines go (see SettingsStore::reportTo).
+    virtual void reportTo(Log& /*log*/) {}
 };
 
 // A slot in memory: for tests and for runs without a storage.
@@ -70,6 +72,7 @@ public:
     std::vector<Entry> all() override;
     std::optional<Stored> stored(const std::string& key) override;
     void endOfFrame() override { slot_->endOfFrame(); }
+    void reportTo(Log& log) override;
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;

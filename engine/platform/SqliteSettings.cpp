@@ -9,14 +9,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
-void logSettingsError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
-}
+void logSettingsError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 namespace {
 
@@ -132,7 +128,7 @@ sqlite3_stmt* SqliteSettings::prepare(const char* sql) {
 
 void SqliteSettings::report(const std::string& text) const {
     if (report_) report_(text);
-    else logSettingsError(text);
+    else reportError(text);
 }
 
 void SqliteSettings::readFailed() {
@@ -235,16 +231,9 @@ bool SqliteSettings::run(const char* sql, const Binding* values) {
     return done;
 }
 
-// A save waits for the disk; when that stands out in a frame's time (a busy disk), --stats says so.
-void SqliteSettings::timeTheSave(std::optional<NoteTime>& timed) const {
-    if (depth_ == 0 && noteSlowSaves_ && Engine::exists()) timed.emplace(Engine::current().frameNotes(), "settings saved", 0.004);
-}
-
 // Outside a group each write is its own transaction, on disk when it returns.
 void SqliteSettings::write(const char* sql, const Binding& values) {
     if (groupLost_) return;  // the group failed already; its writes would be rolled back anyway
-    std::optional<NoteTime> timed;
-    timeTheSave(timed);
     if (run(sql, &values)) return;
     bool inGroup = depth_ > 0;
     writeFailed();
@@ -285,8 +274,6 @@ bool SqliteSettings::endGroup(bool commit) {
         sqlite3_exec(db_, "ROLLBACK TO settings_group; RELEASE settings_group", nullptr, nullptr, nullptr);
         return false;
     }
-    std::optional<NoteTime> timed;
-    timeTheSave(timed);
     if (sqlite3_exec(db_, "RELEASE settings_group", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     ++depth_;  // the failure belongs to this group and every group around it
     writeFailed();

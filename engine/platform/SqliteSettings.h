@@ -7,12 +7,11 @@
 #include <string>
 
 #include "engine/platform/Settings.h"
-#include "engine/runtime/FrameNotes.h"
 
 namespace cs {
 
 // Writes a settings line to the engine's log, or to standard error before the engine exists.
-void logSettingsError(const std::string& text);
+void logSettingsError(const std::string& text);  // while a file is opened: to standard error
 
 // The settings in one table of typed values. Keys are always bound parameters. Groups of
 // writes are SQLite savepoints. When the file stops taking writes, the store copies itself
@@ -40,11 +39,9 @@ public:
     // The settings file at path, checked as SettingsStore::openFile says.
     static std::unique_ptr<SqliteSettings> open(const std::string& path);
 
-    // Where this store's error lines go (the engine's log by default): a store written from a
-    // thread of its own must not reach into the engine.
+    // Where this store's error lines go instead of its log: a store written from a thread of
+    // its own must not reach into the engine.
     void sendErrorsTo(std::function<void(const std::string&)> report) { report_ = std::move(report); }
-    // Whether a save that stands out in a frame's time is noted for --stats (on by default).
-    void noteSlowSaves(bool note) { noteSlowSaves_ = note; }
 
     // Creates the table in a new file and marks it; false when the file takes no writes.
     static bool prepareSchema(sqlite3* db, std::string* reason = nullptr);
@@ -60,7 +57,6 @@ private:
     bool run(const char* sql, const Binding* values);
     void write(const char* sql, const Binding& values);
     void writeFailed();
-    void timeTheSave(std::optional<NoteTime>& timed) const;
     void readFailed();
     void report(const std::string& text) const;
     sqlite3_stmt* prepare(const char* sql);
@@ -73,7 +69,6 @@ private:
     int depth_ = 0;             // open groups
     bool groupLost_ = false;    // the open groups failed to write and were rolled back
     bool readFailureSaid_ = false;
-    bool noteSlowSaves_ = true;
     std::function<void(const std::string&)> report_;
 };
 

@@ -8,6 +8,8 @@
 
 namespace cs {
 
+class EngineLink;
+
 class Coverage;
 
 // A picture held by the renderer. Valid until the end of the frame it was got in.
@@ -52,6 +54,10 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
+    // The engine that draws through this renderer (its log, its asset folder): set by
+    // Engine::setRenderer.
+    virtual void attachTo(EngineLink* engine) { engine_ = engine; }
+
     virtual Vec2 size() const = 0;  // viewport pixels
     // Starts a frame by filling the viewport; endFrame sends what is queued and forgets
     // pictures that have not been used for a while.
@@ -71,6 +77,9 @@ public:
     // The frame drawn so far, row 0 at the top.
     virtual Texture readPixels() = 0;
     virtual bool savePng(const std::string& path) = 0;
+
+protected:
+    EngineLink* engine_ = nullptr;
 };
 
 }  // namespace cs

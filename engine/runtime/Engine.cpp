@@ -48,7 +48,10 @@ Engine::Engine(EngineConfig config)
     settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
+    settings_->reportTo(log_);
+    platform_->attachTo(*this);
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);
+    audio_->attachTo(*this);
     mixer_ = std::make_unique<SoundMixer>(*audio_);
     tweens_ = std::make_unique<TweenManager>();
     events_ = std::make_unique<EventSystem>();
@@ -142,6 +145,12 @@ void Engine::setPaused(bool paused) {
     paused_ = paused;
     audio_->pauseAll(paused_ || held_);
     for (Component* c : activeComponents()) c->onPause(paused);
+}
+
+void Engine::setRenderer(Renderer* r) {
+    if (renderer_) renderer_->attachTo(nullptr);
+    renderer_ = r;
+    if (r) r->attachTo(this);
 }
 
 void Engine::setGameHeld(bool held) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineLink.h"
 #include "engine/core/LiveComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -50,10 +51,10 @@ struct EngineConfig {
 //   6. delayed calls and tweens
 //   7. end of frame: destroys, then a pending scene load
 // Rendering is asked for separately (render()), after the frame.
-class Engine {
+class Engine : public EngineLink {
 public:
     explicit Engine(EngineConfig config = {});
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -88,19 +89,19 @@ public:
     bool gameHeld() const { return held_; }
 
     // Thread-safe: runs fn on the main thread at the start of the next frame.
-    void post(std::function<void()> fn);
+    void post(std::function<void()> fn) override;
     // Runs fn after a delay (scaled or real seconds); dropped if `owner` is given and dies.
     void delayedCall(double seconds, bool realtime, std::function<void()> fn,
                      std::shared_ptr<bool> owner = nullptr);
 
-    void destroyAtEndOfFrame(Object& object);
-    void destroyAtEndOfFrame(Component& component);
+    void destroyAtEndOfFrame(Object& object) override;
+    void destroyAtEndOfFrame(Component& component) override;
 
-    void requestQuit() { quitRequested_ = true; }
+    void requestQuit() override { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
     // ---- services ----
-    Log& log() { return log_; }
+    Log& log() override { return log_; }
     Services& services() { return services_; }  // the game's per-engine instances and state
     Random& random() { return random_; }
     Random& effectsRandom() { return effectsRandom_; }  // particles and shakes: keeps game picks stable
@@ -113,13 +114,13 @@ public:
     EventSystem& events() { return *events_; }
     Physics& physics() { return *physics_; }
     AudioDevice& audio() { return *audio_; }
-    SoundMixer& mixer() { return *mixer_; }  // the player's sound switches
+    SoundMixer& mixer() override { return *mixer_; }  // the player's sound switches
     SettingsStore& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
     FrameNotes& frameNotes() { return frameNotes_; }  // what the running frame spent its time on
     Renderer* renderer() { return renderer_; }
-    void setRenderer(Renderer* r) { renderer_ = r; }
+    void setRenderer(Renderer* r);
     const std::string& assetDir() const { return assetDir_; }
     const std::string& soundDir() const { return soundDir_; }
 
@@ -135,6 +136,18 @@ public:
     const LiveComponents& liveRegistry() const { return live_; }
 
 private:
+    // What the scenes' objects and components ask of their engine (see EngineLink).
+    Engine& engine() override { return *this; }
+    Scene& activeScene() override { return scenes_.active(); }
+    RoutineHandle startRoutine(Component& owner, Routine routine) override {
+        return routines_.start(owner, std::move(routine));
+    }
+    void stopRoutine(RoutineHandle handle) override { routines_.stop(handle); }
+    void stopRoutines(Component& owner) override { routines_.stopAll(owner); }
+    void callLater(double seconds, std::function<void()> fn, std::shared_ptr<bool> owner) override {
+        delayedCall(seconds, false, std::move(fn), std::move(owner));
+    }
+
     void runMainThreadTasks();
     void runDelayedCalls();
     void endOfFrame();
@@ -156,7 +169,7 @@ private:
     Input input_;
     Camera camera_;
     RoutineScheduler routines_{time_};
-    SceneManager scenes_;
+    SceneManager scenes_{*this};
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Physics> physics_;
@@ -187,15 +200,22 @@ private:
     Engine* newer_ = nullptr;
 };
 
-// Shorthands for game code.
-inline Engine& engine() { return Engine::current(); }
-inline Log& logger() { return Engine::current().log(); }
-
+// The first live component of type T in an engine's scenes (active scene first).
 template <class T>
-T* findFirst() {
-    for (Component* c : Engine::current().liveComponents())
+T* findFirst(Engine& engine) {
+    for (Component* c : engine.liveComponents())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
+}
+
+// For code that is not a component and has no engine handed to it yet: the current engine.
+// A component's own engine() (see Component) hides these; they go once every caller is given
+// its engine.
+inline Engine& engine() { return Engine::current(); }
+inline Log& logger() { return Engine::current().log(); }
+template <class T>
+T* findFirst() {
+    return findFirst<T>(Engine::current());
 }
 
 }  // namespace cs

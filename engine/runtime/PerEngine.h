@@ -7,9 +7,10 @@
 namespace cs {
 
 // A class-wide value of which every running engine holds its own copy: declared as a static
-// member (`static PerEngine<Ref<SoundManager>> instance;`), it reads and writes like the value,
-// but holds nothing itself. The value lives in the current engine's services under this
-// object's address, so each engine starts with a default-made one and never sees another's.
+// member (`static PerEngine<Ref<SoundManager>> instance;`), it holds nothing itself. The value
+// lives in an engine's services under this object's address, so each engine starts with a
+// default-made one and never sees another's: `SoundManager::instance.in(engine())` from a
+// component reads the one of the component's own engine.
 template <class T>
 class PerEngine {
 public:
@@ -17,16 +18,17 @@ public:
     PerEngine(const PerEngine&) = delete;
     PerEngine& operator=(const PerEngine&) = delete;
 
-    T& value() const { return Engine::current().services().template slot<T>(this); }
+    T& in(Engine& engine) const { return engine.services().template slot<T>(this); }
 
+    // The same in the current engine, for callers that have no engine at hand yet (they go
+    // once each is given one): reads and writes like the value.
+    T& value() const { return in(Engine::current()); }
     template <class U>
     PerEngine& operator=(U&& v) {
         value() = std::forward<U>(v);
         return *this;
     }
     operator T&() const { return value(); }
-
-    // Pointer-like values (a Ref to the instance) read as they do on their own.
     explicit operator bool() const
         requires(!std::is_same_v<T, bool>)
     {

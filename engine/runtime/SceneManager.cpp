@@ -14,8 +14,7 @@ std::vector<std::string> SceneManager::names() const {
 
 void SceneManager::load(const std::string& name) {
     if (!has(name)) {
-        Engine::current().log().error("Scene '" + name +
-                                      "' couldn't be loaded because it has not been added to the build settings");
+        engine_->log().error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return;
     }
     pending_ = name;
@@ -37,16 +36,16 @@ void SceneManager::applyPendingLoad() {
 void SceneManager::loadNow(const std::string& name) {
     auto it = builders_.find(name);
     if (it == builders_.end()) return;
-    NoteTime timed(Engine::current().frameNotes(), "scene load " + name);
+    NoteTime timed(engine_->engine().frameNotes(), "scene load " + name);
     if (active_) {
         for (auto& root : active_->roots()) root->runDestroy();
         active_.reset();
     }
-    active_ = std::make_unique<Scene>(name);
+    active_ = std::make_unique<Scene>(name, *engine_);
     ++loads_;
     it->second(*active_);
     active_->live = true;
-    Engine::current().log().info("Scene loaded: " + name);
+    engine_->log().info("Scene loaded: " + name);
     // onCreate for the whole scene once it is built, so that references set by the builder are in place.
     for (size_t i = 0; i < active_->roots().size(); ++i) {
         Object& root = *active_->roots()[i];
@@ -67,14 +66,15 @@ void SceneManager::destroyAll() {
         if (!s) continue;
         for (auto& root : s->roots()) root->runDestroy();
     }
-    active_ = std::make_unique<Scene>("");
-    kept_ = std::make_unique<Scene>("Kept");
+    active_ = std::make_unique<Scene>("", *engine_);
+    kept_ = std::make_unique<Scene>("Kept", *engine_);
 }
 
 void keepAcrossScenes(Object& object) {
-    Object* root = &object;
-    if (root->parent()) root->setParent(nullptr, true);
-    Engine::current().scenes().markKeptAcrossScenes(*root);
+    Scene* scene = object.scene();
+    if (!scene) return;  // not in a scene: nothing to keep it from
+    if (object.parent()) object.setParent(nullptr, true);
+    scene->engine().scenes().markKeptAcrossScenes(object);
 }
 
 }  // namespace cs

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineLink.h"
 #include "engine/core/Scene.h"
 
 namespace cs {
@@ -16,6 +17,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 // scene loads. A load replaces the active scene at the end of the frame.
 class SceneManager {
 public:
+    explicit SceneManager(EngineLink& engine) : engine_(&engine) {}
+
     void registerScene(const std::string& name, SceneBuilder builder);
     bool has(const std::string& name) const { return builders_.count(name) > 0; }
     std::vector<std::string> names() const;
@@ -47,9 +50,10 @@ public:
     void destroyAll();
 
 private:
+    EngineLink* engine_;
     std::map<std::string, SceneBuilder> builders_;
-    std::unique_ptr<Scene> active_ = std::make_unique<Scene>("");
-    std::unique_ptr<Scene> kept_ = std::make_unique<Scene>("Kept");
+    std::unique_ptr<Scene> active_ = std::make_unique<Scene>("", *engine_);
+    std::unique_ptr<Scene> kept_ = std::make_unique<Scene>("Kept", *engine_);
     std::string pending_;
     std::function<bool()> gate_;
     uint64_t loads_ = 0;

@@ -160,8 +160,8 @@ int SdlAudio::resolve(int voice) const {
 }
 
 std::string SdlAudio::folder() const {
-    if (!soundDir_.empty() || !Engine::exists()) return soundDir_;
-    return Engine::current().soundDir();
+    if (!soundDir_.empty() || !engine_) return soundDir_;
+    return engine_->engine().soundDir();
 }
 
 HeadlessAudio& SdlAudio::silence() {
@@ -174,7 +174,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     if (it != chunks_.end()) return it->second;
     const std::string path = folder() + "/" + clip + ".wav";
     std::optional<NoteTime> timed;  // decoding a long clip shows in the frame's time
-    if (Engine::exists()) timed.emplace(Engine::current().frameNotes(), "sound loaded " + clip);
+    if (engine_) timed.emplace(engine_->engine().frameNotes(), "sound loaded " + clip);
     sdl::SoundDecoder::Decoded d = sdl::SoundDecoder::decode(clip, path);
     if (!d.chunk) note(LogLevel::Error, d.error);
     chunks_.emplace(clip, d.chunk);
@@ -339,8 +339,8 @@ void SdlAudio::note(LogLevel level, const std::string& text) {
 }
 
 void SdlAudio::flushNotes() {
-    if (pendingNotes_.empty() || !Engine::exists()) return;
-    for (auto& [level, text] : pendingNotes_) Engine::current().log().write(level, text);
+    if (pendingNotes_.empty() || !engine_) return;
+    for (auto& [level, text] : pendingNotes_) engine_->log().write(level, text);
     pendingNotes_.clear();
 }
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
 
 namespace cs::sdl {
 
@@ -40,9 +40,15 @@ void keepGraphicsLibraryLoaded() {
     (void)loaded;
 }
 
+namespace {
+Log* g_log = nullptr;
+}  // namespace
+
+void logTo(Log* log) { g_log = log; }
+
 void logError(const std::string& text) {
-    if (Engine::exists())
-        Engine::current().log().error(text);
+    if (g_log)
+        g_log->error(text);
     else
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str());
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace cs {
+class Log;
+}
+
 namespace cs::sdl {
 
 // Starts SDL video, SDL_ttf and SDL_image (PNG) once per process; later calls only report
@@ -13,7 +17,9 @@ bool ensureInitialised();
 // first renderer. Without GL, SDL's software renderer is used.
 void keepGraphicsLibraryLoaded();
 
-// An error line in the running engine's log (or SDL's log when no engine runs).
+// An error line of the SDL parts: in the log of the engine that draws through SDL (see logTo),
+// else in SDL's own log. SDL is one per process, and so is the log its parts write to.
 void logError(const std::string& text);
+void logTo(Log* log);
 
 }  // namespace cs::sdl

@@ -213,9 +213,14 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     }
 }
 
+void SdlRenderer::attachTo(EngineLink* engine) {
+    Renderer::attachTo(engine);
+    sdl::logTo(engine ? &engine->log() : nullptr);
+}
+
 // Asked for by every picture of every frame: the full path is put together in one buffer.
 const std::string& SdlRenderer::fullPath(const std::string& path) {
-    const std::string* dir = Engine::exists() ? &Engine::current().assetDir() : nullptr;
+    const std::string* dir = engine_ ? &engine_->engine().assetDir() : nullptr;
     if (!dir || dir->empty() || (!path.empty() && path[0] == '/')) return path;
     fullPath_.assign(*dir).append("/").append(path);
     return fullPath_;

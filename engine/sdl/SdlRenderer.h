@@ -32,6 +32,8 @@ public:
     // Draws with `sdl` (not owned) into a viewport of width x height pixels, with the pictures
     // baked into `pictureRoot` (see PictureAtlases; empty: every picture from its file).
     SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target = Target::Texture, std::string pictureRoot = {});
+    // The SDL parts' error lines go to the log of the engine that draws here.
+    void attachTo(EngineLink* engine) override;
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;

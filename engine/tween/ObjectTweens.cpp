@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 
 namespace cs::tween {
 
+Engine& engineOf(const Object& o) { return o.scene()->engine(); }
+Engine& engineOf(const Component& c) { return c.engine(); }
+
 namespace {
-TweenManager& mgr() { return Engine::current().tweens(); }
 
 float worldX(const Object& o) { return o.position().x; }
 void setWorldX(Object& o, float x) {
@@ -30,8 +33,7 @@ struct ShakePath {
     }
 };
 
-ShakePath makeShake(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
-    Random& rnd = Engine::current().effectsRandom();
+ShakePath makeShake(Random& rnd, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     int steps = std::max(2, static_cast<int>(std::ceil(std::max(1, vibrato) * std::max(duration, 0.01f))));
     ShakePath path;
     path.points.push_back({});
@@ -60,22 +62,24 @@ struct ShakeSettings {
 // is drawn when it starts too, so each loop shakes anew.
 template <class Value, class Read, class Write>
 Tween& shake(Object& o, ShakeSettings s, Read read, Write write) {
-    Tween& t = make(&o, o.token(), s.duration);
+    Engine& engine = engineOf(o);
+    Tween& t = make(engine, &o, o.token(), s.duration);
     t.ease(Ease::Linear);
     auto start = std::make_shared<Value>();
     auto path = std::make_shared<ShakePath>();
     Object* p = &o;
-    t.capture = [p, start, path, s, read] {
+    Random* rnd = &engine.effectsRandom();
+    t.capture = [p, start, path, s, read, rnd] {
         *start = read(*p);
-        *path = makeShake(s.duration, s.strength, s.vibrato, s.randomness, s.fadeOut);
+        *path = makeShake(*rnd, s.duration, s.strength, s.vibrato, s.randomness, s.fadeOut);
     };
     t.apply = [p, start, path, write](float e, float) { write(*p, *start, path->at(e)); };
     return t;
 }
 }  // namespace
 
-Tween& make(const void* target, std::shared_ptr<bool> alive, float duration) {
-    return mgr().add(std::make_shared<Tween>(target, std::move(alive), duration));
+Tween& make(Engine& engine, const void* target, std::shared_ptr<bool> alive, float duration) {
+    return engine.tweens().add(std::make_shared<Tween>(target, std::move(alive), duration));
 }
 
 Tween& move(Object& o, Vec3 worldTo, float duration) {
@@ -96,7 +100,7 @@ Tween& rotate(Object& o, float worldDegrees, float duration) {
 }
 
 Tween& jump(Object& o, Vec3 worldTo, float power, int count, float duration) {
-    Tween& t = make(&o, o.token(), duration);
+    Tween& t = make(engineOf(o), &o, o.token(), duration);
     auto start = std::make_shared<Vec3>();
     Object* p = &o;
     int jumps = std::max(1, count);
@@ -130,13 +134,14 @@ Tween& shakeRotation(Object& o, float duration, float strengthDegrees, int vibra
         [](Object& x, float start, Vec3 off) { x.setLocalRotation(start + off.x); });
 }
 
-Tween& delayedCall(float seconds, std::function<void()> fn, const void* target, std::shared_ptr<bool> alive) {
-    Tween& t = make(target, std::move(alive), seconds);
+Tween& delayedCall(Engine& engine, float seconds, std::function<void()> fn, const void* target,
+                   std::shared_ptr<bool> alive) {
+    Tween& t = make(engine, target, std::move(alive), seconds);
     t.ease(Ease::Linear);
     t.onComplete(std::move(fn));
     return t;
 }
 
-int kill(Object& o, bool complete) { return mgr().kill(&o, complete); }
+int kill(Object& o, bool complete) { return engineOf(o).tweens().kill(&o, complete); }
 
 }  // namespace cs::tween

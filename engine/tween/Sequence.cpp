@@ -6,11 +6,11 @@
 namespace cs {
 
 Sequence& Sequence::then(Motion& step) {
-    std::shared_ptr<Motion> owned = &step == this ? nullptr : Engine::current().tweens().take(step);
+    std::shared_ptr<Motion> owned = &step == this ? nullptr : engine_->tweens().take(step);
     if (owned)
         steps_.push_back({std::move(owned), {}});
     else
-        logger().error("A sequence step must be a tween that is neither running on its own nor a step already");
+        engine_->log().error("A sequence step must be a tween that is neither running on its own nor a step already");
     return *this;
 }
 
@@ -80,7 +80,7 @@ void Sequence::jumpToEnd() {
 }
 
 namespace tween {
-Sequence& sequence() { return Engine::current().tweens().add(std::make_shared<Sequence>()); }
+Sequence& sequence(Engine& engine) { return engine.tweens().add(std::make_shared<Sequence>(engine)); }
 }  // namespace tween
 
 }  // namespace cs

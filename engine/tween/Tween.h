@@ -10,6 +10,8 @@
 
 namespace cs {
 
+class Component;
+class Engine;
 class Object;
 
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -56,16 +58,21 @@ private:
 
 namespace tween {
 
-// Adds a tween without a value of its own to the running engine.
-Tween& make(const void* target, std::shared_ptr<bool> alive, float duration);
+// The engine whose tweens move a scene object or a component: the one that runs its scene.
+Engine& engineOf(const Object& o);
+Engine& engineOf(const Component& c);
+
+// Adds a tween without a value of its own to an engine.
+Tween& make(Engine& engine, const void* target, std::shared_ptr<bool> alive, float duration);
 
 // The one shape of every property tween: from the value read when the tween starts (after its
 // delay) to `end`. read() gives the value and write(value) sets it; the tween dies with `alive`
 // and is killed by `target`.
 template <class Value, class Read, class Write>
-Tween& to(const void* target, std::shared_ptr<bool> alive, Read read, Write write, Value end, float duration) {
+Tween& to(Engine& engine, const void* target, std::shared_ptr<bool> alive, Read read, Write write, Value end,
+          float duration) {
     auto start = std::make_shared<Value>();
-    Tween& t = make(target, std::move(alive), duration);
+    Tween& t = make(engine, target, std::move(alive), duration);
     t.capture = [start, read] { *start = read(); };
     t.apply = [start, end, write](float e, float) { write(lerp(*start, end, e)); };
     return t;
@@ -77,7 +84,7 @@ template <class Owner, class Value, class Read, class Write>
 Tween& property(Owner& owner, Read read, Write write, Value end, float duration) {
     Owner* p = &owner;
     return to(
-        p, owner.token(), [p, read] { return std::invoke(read, *p); },
+        engineOf(owner), p, owner.token(), [p, read] { return std::invoke(read, *p); },
         [p, write](Value v) { std::invoke(write, *p, v); }, end, duration);
 }
 
@@ -102,7 +109,7 @@ Tween& shakeScale(Object& o, float duration, Vec3 strength, int vibrato = 10, fl
 Tween& shakeRotation(Object& o, float duration, float strengthDegrees, int vibrato = 10,
                      float randomness = 90, bool fadeOut = true);
 // Runs fn after a delay, as a tween (it can be killed with its target).
-Tween& delayedCall(float seconds, std::function<void()> fn, const void* target = nullptr,
+Tween& delayedCall(Engine& engine, float seconds, std::function<void()> fn, const void* target = nullptr,
                    std::shared_ptr<bool> alive = nullptr);
 
 int kill(Object& o, bool complete = false);

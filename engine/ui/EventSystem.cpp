@@ -111,7 +111,7 @@ void EventSystem::press(Engine& engine, Vec2 p) {
         return;
     }
     RayHit rh;
-    if (engine.physics().castRay(engine.camera().screenRay(p), rh)) {
+    if (engine.physics().castRay(engine, engine.camera().screenRay(p), rh)) {
         world_ = rh.object;
         worldPressedThisFrame_ = true;
         sendMouse(world_, MouseKind::Down);

@@ -5,7 +5,7 @@
 
 namespace cs {
 
-float Canvas::scaleFactor() const { return Engine::current().camera().screenSize.y / kReferenceHeight; }
+float Canvas::scaleFactor() const { return engine().camera().screenSize.y / kReferenceHeight; }
 
 void Canvas::onCreate() {
     Object& o = object();

@@ -72,7 +72,7 @@ void ScrollView::onDragStart(PointerEvent&) { dragging_ = true; }
 void ScrollView::onDrag(PointerEvent& e) {
     if (!content) return;
     // Viewport pixels to world units, then into the viewport's own units.
-    Camera& cam = Engine::current().camera();
+    Camera& cam = engine().camera();
     Object& v = view();
     Vec3 from = cam.screenToWorld({e.position.x - e.delta.x, e.position.y - e.delta.y, 0});
     Vec3 to = cam.screenToWorld({e.position.x, e.position.y, 0});

@@ -1,14 +1,14 @@
 #include "engine/web/WebAudio.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 #include "engine/web/WebBridge.h"
 
 namespace cs::web {
 
 int WebAudio::play(const std::string& clip, float volume, bool loop) {
     int voice = csAudioPlay(clip.c_str(), volume, loop ? 1 : 0);
-    if (!voice && reported_.insert(clip).second && Engine::exists())
-        Engine::current().log().error("Sound not found: " + clip);
+    if (!voice && reported_.insert(clip).second && engine_) engine_->log().error("Sound not found: " + clip);
     return voice;
 }
 

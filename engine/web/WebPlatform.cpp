@@ -1,11 +1,14 @@
 #include "engine/web/WebPlatform.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 #include "engine/web/WebBridge.h"
 
 namespace cs::web {
 
-void WebPlatform::quit() { Engine::current().log().info("Quit is not available in the browser"); }
+void WebPlatform::quit() {
+    if (engine_) engine_->log().info("Quit is not available in the browser");
+}
 
 // A page without shared memory has no threads; the work runs at once, as a browser SDK
 // delivers its notices on the page's own event loop.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 #include "engine/web/WebBridge.h"
 
 namespace cs::web {
@@ -12,10 +13,6 @@ namespace cs::web {
 static_assert(sizeof(Vertex) == 20 && offsetof(Vertex, color) == 8 && offsetof(Vertex, uv) == 12);
 
 namespace {
-
-void logError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-}
 
 uint32_t packed(Color32 c) {
     return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
@@ -33,7 +30,7 @@ std::string textKey(const TextStyle& s) {
 }  // namespace
 
 WebRenderer::WebRenderer() : ok_(csGlInit() != 0) {
-    if (!ok_) logError("WebGL is not available in this browser");
+    if (!ok_) say("WebGL is not available in this browser");
 }
 
 WebRenderer::~WebRenderer() {
@@ -97,7 +94,7 @@ RenderTexture WebRenderer::spriteTexture(const std::string& path, int width, int
     int size[2] = {0, 0};
     int tex = csGlPicture(path.c_str(), std::max(1, width), std::max(1, height), fit == SpriteFit::Cover ? 1 : 0, size);
     if (!tex) {
-        if (missingPictures_.insert(path).second) logError("Picture not found: " + path);
+        if (missingPictures_.insert(path).second) say("Picture not found: " + path);
         return {};
     }
     return {handle(tex), size[0], size[1]};
@@ -125,7 +122,7 @@ RenderTexture WebRenderer::runtimeTexture(const std::shared_ptr<Texture>& textur
         }
         int tex = csGlCreate(texture->width(), texture->height());
         if (!tex) {
-            logError("Runtime texture could not be made: " + texture->debugName);
+            say("Runtime texture could not be made: " + texture->debugName);
             return {};
         }
         it = runtime_.emplace(texture.get(), RuntimeEntry{texture, tex, 0}).first;
@@ -162,8 +159,12 @@ Texture WebRenderer::readPixels() {
 }
 
 bool WebRenderer::savePng(const std::string& path) {
-    logError("Screenshots are not written in the browser: " + path);
+    say("Screenshots are not written in the browser: " + path);
     return false;
+}
+
+void WebRenderer::say(const std::string& error) const {
+    if (engine_) engine_->log().error(error);
 }
 
 }  // namespace cs::web

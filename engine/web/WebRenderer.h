@@ -36,6 +36,7 @@ public:
     static constexpr uint64_t kTextKeepFrames = 300;
 
 private:
+    void say(const std::string& error) const;  // to the engine's log
     struct RuntimeEntry {
         std::weak_ptr<Texture> source;
         int texture = 0;

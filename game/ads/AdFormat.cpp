@@ -162,8 +162,8 @@ std::string fillLine(const char* text, LineValues values) {
 unsigned say(const AdLine& line, LineValues values) {
     if (!line.text) return kJustLog;
     std::string text = fillLine(line.text, values);
-    if (line.error) logger().error(text);
-    else logger().info(text);
+    if (line.error) engine().log().error(text);
+    else engine().log().info(text);
     return line.reactions;
 }
 

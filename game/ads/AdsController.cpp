@@ -22,7 +22,7 @@ AdsController::AdsController()
       interstitialAd(*this, kInterstitialFormat, [this] { return unitFor(kInterstitialFormat); }),
       rewardedAd(*this, kRewardedFormat, [this] { return unitFor(kRewardedFormat); }),
       rewardedInterstitialAd(*this, kRewardedInterstitialFormat, [this] { return unitFor(kRewardedInterstitialFormat); }) {
-    appOpenAd.whenStored = [this] { appOpenExpireTime = Engine::current().clock().now() + APPOPEN_TIMEOUT; };
+    appOpenAd.whenStored = [this] { appOpenExpireTime = engine().clock().now() + APPOPEN_TIMEOUT; };
 }
 
 // ---- start-up ----
@@ -56,7 +56,7 @@ void AdsController::HandleInitCompleteAction(const ads::StartReport&) {
     });
 }
 
-void AdsController::PrintStatus(const std::string& message) { logger().info(message); }
+void AdsController::PrintStatus(const std::string& message) { engine().log().info(message); }
 
 std::string AdsController::unitFor(const AdFormat& format) const {
     if (isTestAds || !format.configuredUnit) return format.sampleUnit;
@@ -106,7 +106,7 @@ AdsController::RewardedShow AdsController::ShowRewardedAd(std::function<void()> 
 }
 
 bool AdsController::IsAppOpenAdAvailable() const {
-    return appOpenAd.ready() && Engine::current().clock().now() < appOpenExpireTime;
+    return appOpenAd.ready() && engine().clock().now() < appOpenExpireTime;
 }
 
 void AdsController::ShowAppOpenAd() {
@@ -133,7 +133,7 @@ void AdsController::releasePauseAfterASecond(const Lifetime& owner) {
     // Each release waits its own second. One that an ad opened after (an interstitial right
     // after a rewarded video) leaves the flag to that ad's own release.
     const uint64_t holds = pauseHolds_;
-    Engine::current().delayedCall(1.0, false, [holds] {
+    cs::engine().delayedCall(1.0, false, [holds] {
         if (pauseHolds_.value() == holds) isPausedDueToAd = false;
     }, owner.token());
 }
@@ -153,25 +153,25 @@ void AdsController::OpenAdInspector() {
 }
 
 void AdsController::LoadConsentScene() {
-    Engine::current().scenes().load(scenes::consentScene());
+    engine().scenes().load(scenes::consentScene());
 }
 
 // ---- calls from flows that may run without the service ----
 
 void AdsController::ShowInterstitial() {
     if (Instance) Instance->ShowInterstitialAd();
-    else logger().info("Ad service is not running; no interstitial.");
+    else cs::engine().log().info("Ad service is not running; no interstitial.");
 }
 
 AdsController::RewardedShow AdsController::ShowRewarded(std::function<void()> callback) {
     if (Instance) return Instance->ShowRewardedAd(std::move(callback));
-    logger().info("Ad service is not running; no rewarded video.");
+    cs::engine().log().info("Ad service is not running; no rewarded video.");
     return RewardedShow::NoVideo;
 }
 
 void AdsController::RequestBanner() {
     if (Instance) Instance->RequestBannerAd();
-    else logger().info("Ad service is not running; no banner.");
+    else cs::engine().log().info("Ad service is not running; no banner.");
 }
 
 }  // namespace cs

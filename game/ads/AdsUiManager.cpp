@@ -8,7 +8,7 @@ namespace cs {
 void AdsUiManager::onCreate() {
     for (size_t i = 0; i < RewardedObjects.size(); ++i) {
         if (RewardedObjects[i]) RewardedObjects[i]->name = FirstNameOfRew + std::to_string(i);
-        else logger().error("AdsUiManager: offer " + std::to_string(i) + " is missing");
+        else engine().log().error("AdsUiManager: offer " + std::to_string(i) + " is missing");
     }
 }
 

@@ -11,7 +11,7 @@ namespace cs {
 PerEngine<Ref<AppOpenAdManager>> AppOpenAdManager::Instance;
 
 AppOpenAdManager::AppOpenAdManager()
-    : AD_UNIT_ID(Engine::current().settings().getString(kUnitKey, kAppOpenPlacementFormat.sampleUnit)),
+    : AD_UNIT_ID(cs::engine().settings().getString(kUnitKey, kAppOpenPlacementFormat.sampleUnit)),
       appOpenAd(*this, kAppOpenPlacementFormat, [this] { return AD_UNIT_ID; }) {}
 
 void AppOpenAdManager::onEnable() {

@@ -74,7 +74,7 @@ void FullScreenSlot::react(unsigned reactions) {
         ++retryAttempt;
         double delay = static_cast<double>(1 << std::min(6, retryAttempt));
         Ref<Component> self(&keeper_);
-        Engine::current().delayedCall(delay, false, [self, this] {
+        engine().delayedCall(delay, false, [self, this] {
             if (self) load();
         }, keeper_.token());
     }

@@ -15,7 +15,7 @@ void tell(const char* message) {
 }  // namespace
 
 AdsController::RewardedShow requestRewardedVideo(std::function<void()> reward) {
-    if (!Engine::current().platform().isNetworkReachable()) {
+    if (!engine().platform().isNetworkReachable()) {
         tell(ToastMessage::kNoNetwork);
         return AdsController::RewardedShow::NoVideo;
     }

@@ -22,7 +22,7 @@ void ToastMessage::ShowToastMessage(const std::string& message) {
 }
 
 void RewardedVideoAdCaller::onCreate() {
-    SettingsStore& s = Engine::current().settings();
+    SettingsStore& s = engine().settings();
     if (s.getFlag(object().name)) {
         destroy(object());
         return;
@@ -38,7 +38,7 @@ void RewardedVideoAdCaller::onCreate() {
 }
 
 void RewardedVideoAdCaller::WatchRewardedVideo() {
-    logger().info("OnClick Watch video: ");
+    engine().log().info("OnClick Watch video: ");
     Ref<RewardedVideoAdCaller> self(this);
     requestRewardedVideo([self] {
         if (self) self->VideoWatches();
@@ -47,7 +47,7 @@ void RewardedVideoAdCaller::WatchRewardedVideo() {
 
 void RewardedVideoAdCaller::VideoWatches() {
     if (isUnlock) {
-        SettingsStore& s = Engine::current().settings();
+        SettingsStore& s = engine().settings();
         if (s.getFlag(object().name)) return;
         s.setInt(object().name, 1);
         destroy(object());
@@ -55,9 +55,9 @@ void RewardedVideoAdCaller::VideoWatches() {
             if (Button* covered = p->get<Button>()) covered->interactable = true;
     } else if (isFreeCoins) {
         GameManager::Instance().AddCoins(kFreeCoins);
-        if (UiManager* ui = findFirst<UiManager>()) ui->Hide_All_Dialogues();
-        if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
-    } else if (PaintScene* scene = findFirst<PaintScene>()) {
+        if (UiManager* ui = findFirst<UiManager>(engine())) ui->Hide_All_Dialogues();
+        if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
+    } else if (PaintScene* scene = findFirst<PaintScene>(engine())) {
         // The video just watched is the one the claim asks for: pay the double reward now
         // rather than asking for a second video.
         scene->ClaimDoubleReward();

@@ -17,7 +17,7 @@ void RewardedVideoPanel::WatchVideo() {
 
 void RewardedVideoPanel::Rewarded() {
     GameManager::Instance().AddCoins(kRewardCoins);
-    if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
+    if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
     CloseBtn();
 }
 

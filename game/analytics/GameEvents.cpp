@@ -11,7 +11,7 @@ namespace {
 void record(analytics::Event event) {
     // Collection is only ever switched on after the acceptance; this holds even if a scene
     // starts the recorder early.
-    if (!Engine::current().settings().hasKey("AcceptPrivacy")) return;
+    if (!engine().settings().hasKey("AcceptPrivacy")) return;
     analytics::Recorder::current().record(event);
 }
 

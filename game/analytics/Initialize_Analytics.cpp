@@ -7,7 +7,7 @@ namespace cs {
 
 void Initialize_Analytics::onStart() {
     analytics::Recorder& recorder = analytics::Recorder::current();
-    Log& log = Engine::current().log();
+    Log& log = engine().log();
     // The answer writes its line and switches collection on, and touches nothing else.
     recorder.checkParts([&recorder, &log](analytics::PartsStatus status) {
         if (status == analytics::PartsStatus::Available) {

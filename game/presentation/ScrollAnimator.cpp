@@ -10,7 +10,7 @@ namespace cs {
 void ScrollAnimator::onStart() {
     ScrollView* view = object().get<ScrollView>();
     if (!view) {
-        logger().error("ScrollAnimator: " + object().name + " has no scroll view");
+        engine().log().error("ScrollAnimator: " + object().name + " has no scroll view");
         return;
     }
     view->setHorizontalNormalizedPosition(0.7f);

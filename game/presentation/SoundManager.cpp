@@ -18,13 +18,13 @@ void SoundManager::onCreate() {
 
 void SoundManager::playRandom(const std::vector<Ref<SoundSource>>& list) {
     if (list.empty()) return;
-    int i = Engine::current().random().range(0, static_cast<int32_t>(list.size()));
+    int i = engine().random().range(0, static_cast<int32_t>(list.size()));
     if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->play();
 }
 
 void SoundManager::startRandom(const std::vector<Ref<ParticleSystem>>& list) {
     if (list.empty()) return;
-    int i = Engine::current().random().range(0, static_cast<int32_t>(list.size()));
+    int i = engine().random().range(0, static_cast<int32_t>(list.size()));
     if (list[static_cast<size_t>(i)]) list[static_cast<size_t>(i)]->play();
 }
 

@@ -45,7 +45,7 @@ void AcrylicScene::InitializeItems() {
         lightColor = glitterColors_2[3];
         darkColor = glitterColors_3[3];
     } else {
-        logger().error("The acrylic scene needs at least four glitter colours");
+        engine().log().error("The acrylic scene needs at least four glitter colours");
     }
 }
 
@@ -68,7 +68,7 @@ void AcrylicScene::OnClickSelectAcrylicColor(int n) {
     SoundManager::call(&SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(colorDipSprites.size()) || !phoneCaseColors ||
         n >= static_cast<int>(phoneCaseColors->size())) {
-        logger().error("Acrylic colour " + std::to_string(n) + " does not exist");
+        engine().log().error("Acrylic colour " + std::to_string(n) + " does not exist");
         return;
     }
     const size_t i = static_cast<size_t>(n);
@@ -119,7 +119,7 @@ void AcrylicScene::OnClickGlitterColor(int n) {
     SoundManager::call(&SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(glitterBottleSprites.size()) || n >= static_cast<int>(glitterColors_1.size()) ||
         n >= static_cast<int>(glitterColors_2.size()) || n >= static_cast<int>(glitterColors_3.size())) {
-        logger().error("Glitter colour " + std::to_string(n) + " does not exist");
+        engine().log().error("Glitter colour " + std::to_string(n) + " does not exist");
         return;
     }
     const size_t i = static_cast<size_t>(n);

@@ -40,7 +40,7 @@ void FillUp::InitializeItems() {
     const size_t p = selPhone >= 0 && selPhone < kPhones ? static_cast<size_t>(selPhone) : 0;
     completePhone = phoneCases[p].get();
     if (!completePhone) {
-        logger().error("FillUp: no case for phone " + std::to_string(selPhone));
+        engine().log().error("FillUp: no case for phone " + std::to_string(selPhone));
         return;
     }
     if (PhoneCase* holder = completePhone->get<PhoneCase>()) stickersLayer = holder->stickerLayer;
@@ -72,7 +72,7 @@ void FillUp::onUpdate() {
 
 void FillUp::SelectInjectionColor(int n) {
     if (n < 0 || n >= kColors) {
-        logger().error("Fill colour " + std::to_string(n) + " does not exist");
+        engine().log().error("Fill colour " + std::to_string(n) + " does not exist");
         return;
     }
     SoundManager::call(&SoundManager::PlayClickSound);

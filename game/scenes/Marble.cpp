@@ -21,7 +21,7 @@ void Marble::InitializeItems() {
     const size_t p = selPhone >= 0 && selPhone < kPhones ? static_cast<size_t>(selPhone) : 0;
     completePhone = phoneCases[p].get();
     if (!completePhone) {
-        logger().error("Marble: no case for phone " + std::to_string(selPhone));
+        engine().log().error("Marble: no case for phone " + std::to_string(selPhone));
         return;
     }
     if (PhoneCase* holder = completePhone->get<PhoneCase>()) stickersLayer = holder->stickerLayer;
@@ -30,12 +30,12 @@ void Marble::InitializeItems() {
 
 void Marble::SelectMarbleColor(int n) {
     if (n < 0 || n >= kPatterns || !marbleSprites[static_cast<size_t>(n)]) {
-        logger().error("Marble pattern " + std::to_string(n) + " does not exist");
+        engine().log().error("Marble pattern " + std::to_string(n) + " does not exist");
         return;
     }
     PhoneCase* holder = completePhone ? completePhone->get<PhoneCase>() : nullptr;
     if (!holder || !holder->marbleLayer) {
-        logger().error("Marble: the case has no marble layer");
+        engine().log().error("Marble: the case has no marble layer");
         return;
     }
     SoundManager::call(&SoundManager::PlayClickSound);

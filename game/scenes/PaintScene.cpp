@@ -24,7 +24,7 @@ void PaintScene::onStart() {
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size()) && topBarSets[static_cast<size_t>(selMode)])
         topBarToolStatus.assign(static_cast<size_t>(topBarSets[static_cast<size_t>(selMode)]->childCount()), false);
     events::caseStarted(selMode);
-    logger().info("Show Interstitial Ads");
+    engine().log().info("Show Interstitial Ads");
     AdsController::ShowInterstitial();
 }
 
@@ -43,7 +43,7 @@ void PaintScene::ToolCheckMarkOnTopUI() {
     topBarToolStatus[static_cast<size_t>(toolsCounter)] = true;
     ++toolsCounter;
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) {
-        logger().info("All Tools Done");
+        engine().log().info("All Tools Done");
         AdsController::ShowInterstitial();
     }
 }
@@ -55,7 +55,7 @@ void PaintScene::SelectAddOn(int n) {
         if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
     }
     if (n < 0 || n >= static_cast<int>(addOnButtons.size())) {
-        logger().error("Add-on " + std::to_string(n) + " does not exist");
+        engine().log().error("Add-on " + std::to_string(n) + " does not exist");
         return;
     }
     if (Image* img = addOnButtons[static_cast<size_t>(n)]->get<Image>()) img->sprite = selBtnSprite;
@@ -101,14 +101,14 @@ void PaintScene::SelectEraser() {
 void PaintScene::ResetProgress() {
     if (!progressBar) return;
     // The last step's full bar is seen full for a moment, then drains while the next tool comes in.
-    Engine::current().tweens().kill(progressBar.get());
+    engine().tweens().kill(progressBar.get());
     tween::fillAmount(*progressBar, 0, kProgressDrainSeconds).delay(kProgressDrainSeconds);
     if (Object* frame = progressBar->object().parent()) frame->setVisible(true);
 }
 
 void PaintScene::OpenWinDialogue() { StartWinRoutine(); }
 
-int32_t PaintScene::DrawReward() { return Engine::current().random().range(25, 100); }
+int32_t PaintScene::DrawReward() { return cs::engine().random().range(25, 100); }
 
 void PaintScene::StartWinRoutine() {
     // One reward per case: a second key-chain let go (or deleted) in the dialogue draws no other.
@@ -185,7 +185,7 @@ Routine PaintScene::CountUpThenGoHome(int32_t from) {
     co_await waitSeconds(0.3f);
     int32_t to = GameManager::Instance().GetCoinsValue();
     constexpr float kCountSeconds = 1.2f;
-    for (float t = 0; t < kCountSeconds; t += Engine::current().time().delta) {
+    for (float t = 0; t < kCountSeconds; t += engine().time().delta) {
         float k = t / kCountSeconds;
         totalCoinsTxt->text = std::to_string(from + static_cast<int32_t>(static_cast<float>(to - from) * k));
         co_await nextFrame();
@@ -207,7 +207,7 @@ void PaintScene::OnClickClaimDoubleButton() {
 
 // The coins and the unlock bar's step are stored together, or neither is.
 void PaintScene::payReward(int32_t coins) {
-    auto paid = Engine::current().settings().transaction();
+    auto paid = engine().settings().transaction();
     GameManager::Instance().AddCoins(coins);
     if (unlockBarAfterReward >= 0) UiManager::storeUnlockBar(unlockBarAfterReward);
     paid.commit();

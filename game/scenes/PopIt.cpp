@@ -58,10 +58,10 @@ void PopIt::InitializeItems() {
     const size_t p = static_cast<size_t>(selPhone >= 0 && selPhone < kPhones ? selPhone : 0);
     completePhone = phoneCases[p].get();
     if (!completePhone || !completePhone->get<PhoneCase>()) {
-        logger().error("Pop-it: no case for phone " + std::to_string(selPhone));
+        engine().log().error("Pop-it: no case for phone " + std::to_string(selPhone));
         return;
     }
-    if (!allTextures[p] || !allBlackTextures[p]) logger().error("Pop-it: no looks for phone " + std::to_string(selPhone));
+    if (!allTextures[p] || !allBlackTextures[p]) engine().log().error("Pop-it: no looks for phone " + std::to_string(selPhone));
     PhoneCase& holder = *completePhone->get<PhoneCase>();
     stickersLayer = holder.stickerLayer;
     if (stickersLayer && holder.popParent)

@@ -81,7 +81,7 @@ void SprayScene::OnClickSelectSprayColor(int n) {
     SoundManager::call(&SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(sprayBottles.size()) || n >= static_cast<int>(sprayColorlist.size()) ||
         !phoneCaseColors || n >= static_cast<int>(phoneCaseColors->size())) {
-        logger().error("Spray colour " + std::to_string(n) + " does not exist");
+        engine().log().error("Spray colour " + std::to_string(n) + " does not exist");
         return;
     }
     size_t i = static_cast<size_t>(n);

@@ -14,7 +14,7 @@ void BigBanner::onDestroy() { TearDown(); }
 
 void BigBanner::RequestBannerAd() {
     if (bannerView) bannerView->destroy();
-    std::string unit = Engine::current().settings().getString(kUnitKey, ads::SampleUnits::kBanner);
+    std::string unit = engine().settings().getString(kUnitKey, ads::SampleUnits::kBanner);
     bannerView = std::make_shared<ads::BannerStrip>(unit, ads::BannerSize::kBox, ads::BannerPlace::Middle);
     // Nothing in the game reacts to the large banner's events; a failed load just leaves it empty.
     bannerView->load(AdsController::CreateAdRequest());

@@ -8,10 +8,10 @@ namespace cs {
 namespace {
 constexpr const char* kCoinsKey = "totalCoinsValue";
 constexpr const char* kDaysKey = "daysValue";
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 }  // namespace
 
-GameManager& GameManager::Instance() { return Engine::current().services().get<GameManager>(); }
+GameManager& GameManager::Instance() { return engine().services().get<GameManager>(); }
 
 int32_t GameManager::GetCoinsValue() const { return store().getIntWithin(kCoinsKey, 0, 0, kMaxCoins); }
 

@@ -6,8 +6,8 @@
 
 namespace cs::links {
 
-std::string address(const char* key, const char* fallback) { return Engine::current().settings().getString(key, fallback); }
+std::string address(const char* key, const char* fallback) { return engine().settings().getString(key, fallback); }
 
-void open(const std::string& url) { Engine::current().platform().openAddress(url); }
+void open(const std::string& url) { engine().platform().openAddress(url); }
 
 }  // namespace cs::links

@@ -30,13 +30,14 @@ void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
 }
 
 void LoadingBar::LoadScene(const std::string& name) {
-    Engine::current().scenes().announce(name);
-    StartLoading([name] { Engine::current().scenes().load(name); }, false);
+    engine().scenes().announce(name);
+    Engine* e = &engine();
+    StartLoading([e, name] { e->scenes().load(name); }, false);
 }
 
 Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {
     tween::fade(*_CanvasGroup, 1, 0.3f);
-    tween::fillAmount(*filling_Bar, 1, Engine::current().random().range(2.f, 4.f));
+    tween::fillAmount(*filling_Bar, 1, engine().random().range(2.f, 4.f));
     co_await waitSeconds(3);
     if (!rollback) {
         if (callback) callback();

@@ -15,7 +15,7 @@ struct ConsentScene {
     std::string name = kConsentSceneDefault;
 };
 
-std::string& decided() { return Engine::current().services().get<ConsentScene>().name; }
+std::string& decided() { return engine().services().get<ConsentScene>().name; }
 
 bool plainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -27,10 +27,10 @@ bool plainName(const std::string& name) {
 }  // namespace
 
 std::string acceptConsentScene(const SceneManager& registered) {
-    std::string name = Engine::current().settings().getString(kConsentSceneKey, kConsentSceneDefault);
+    std::string name = engine().settings().getString(kConsentSceneKey, kConsentSceneDefault);
     bool sound = name == kConsentSceneDefault || (plainName(name) && !registered.has(name));
     if (!sound) {
-        Engine::current().log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
+        engine().log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
                                       "\" does not name a consent scene; using \"" + kConsentSceneDefault + "\"");
         name = kConsentSceneDefault;
     }

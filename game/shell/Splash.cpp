@@ -10,35 +10,35 @@
 namespace cs {
 
 void Splash::onStart() {
-    if (Engine::current().settings().hasKey("AcceptPrivacy")) {
+    if (engine().settings().hasKey("AcceptPrivacy")) {
         OnClickAccept();
         return;
     }
     PrivacyPopUp->setVisible(true);
     // The shop comes next whatever the answer: its pictures are made while the question is read.
-    Engine::current().scenes().announce(scenes::kMainMenu);
+    engine().scenes().announce(scenes::kMainMenu);
 }
 
 void Splash::OnClickAccept() {
     // The load happens after this frame, so the remaining steps still run in the splash.
-    Engine::current().scenes().load(scenes::kMainMenu);
+    engine().scenes().load(scenes::kMainMenu);
     PrivacyPopUp->setVisible(false);
-    Engine::current().settings().setInt("AcceptPrivacy", 1);
+    engine().settings().setInt("AcceptPrivacy", 1);
     AdsObject->setVisible(true);
 }
 
 void Splash::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
 
 void PrivacyPolicy_Vellim::onEnable() {
-    bool accepted = Engine::current().settings().getFlag("PrivacyPolicy_Accept");
+    bool accepted = engine().settings().getFlag("PrivacyPolicy_Accept");
     Set_01->setVisible(!accepted);
     Set_02->setVisible(accepted);
 }
 
 void BackButton::GoBack() {
-    LoadingBar* bar = findFirst<LoadingBar>();
+    LoadingBar* bar = findFirst<LoadingBar>(engine());
     if (!bar) {
-        Engine::current().log().error("Back button: this scene has no loading bar");
+        engine().log().error("Back button: this scene has no loading bar");
         return;
     }
     bar->LoadScene(scenes::kMainMenu);

@@ -14,7 +14,7 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 
 constexpr const char* kUnlockBarKey = "unlockBar";
 constexpr float kUnlockStep = 0.25f;
@@ -28,7 +28,7 @@ void UiManager::onStart() {
     allDialogues.push_back(leave_case_dialogue);
     allDialogues.insert(allDialogues.end(), moreDialogues.begin(), moreDialogues.end());
     if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, unlockBar(), 1);
-    if (Engine::current().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
+    if (engine().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
 
 void UiManager::OpenRateUsPopUp() {
@@ -46,7 +46,7 @@ void UiManager::OpenDialogue(Object* targetDialogue) {
     if (Image* backdrop = dialogues->get<Image>()) backdrop->fillAmount = 0.5f;
     if (!targetDialogue) return;
     targetDialogue->setVisible(true);
-    tween::sequence()
+    tween::sequence(engine())
         .then(tween::scale(*targetDialogue, {1.2f, 1.2f, 1}, 0.5f))
         .then(tween::scale(*targetDialogue, {1, 1, 1}, 0.5f));
 }
@@ -55,7 +55,7 @@ void UiManager::Hide_All_Dialogues() {
     if (!activeDialogue) return;
     Object& d = *activeDialogue;
     Ref<UiManager> self(this);
-    tween::sequence()
+    tween::sequence(engine())
         .then(tween::scale(d, {1.2f, 1.2f, 1}, 0.5f))
         .then(tween::scale(d, {0.3f, 0.3f, 1}, 0.5f))
         .call([self] {
@@ -83,12 +83,12 @@ void UiManager::storeUnlockBar(float value) { store().setFloat(kUnlockBarKey, va
 
 void UiManager::Click_Home_Btn() {
     click();
-    Engine::current().scenes().load(scenes::kMainMenuHome);
+    engine().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::Click_Back_Btn() {
     click();
-    Engine::current().scenes().load(scenes::kMainMenuHome);
+    engine().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::ClickPrivacyPolicy() {
@@ -106,12 +106,12 @@ void UiManager::RateGame() {
     store().setInt("has_rated", 1);
     click();
     links::open(links::address(links::kStorePrefixKey, links::kStorePrefixDefault) +
-                Engine::current().platform().appIdentifier());
+                engine().platform().appIdentifier());
 }
 
 void UiManager::ExitGame() {
     click();
-    Engine::current().platform().quit();
+    engine().platform().quit();
 }
 
 void UiManager::AskLeaveCase() {

@@ -32,20 +32,20 @@ Routine Customer::walkTo(Vec3 to, double seconds) {
 
 Routine Customer::Visit() {
     startingPosition = object().position();
-    logger().info("Start Courinte");
+    engine().log().info("Start Courinte");
     co_await waitShop(1);
 
-    logger().info("XXXXXXXXXXXXXXXXXXXX");
+    engine().log().info("XXXXXXXXXXXXXXXXXXXX");
     Vec3 desk = customerInPos ? customerInPos->position() : startingPosition;
     char line[96];
     std::snprintf(line, sizeof line, "Customer walks to the desk at (%.2f, %.2f)", desk.x, desk.y);
-    logger().info(line);
+    engine().log().info(line);
     co_await walkTo(desk, 3);
 
     SoundManager::play(&SoundManager::customerArriveSound);
     if (bubbleDialogue) {
         bubbleDialogue->setVisible(true);
-        tween::sequence()
+        tween::sequence(engine())
             .then(tween::scale(*bubbleDialogue, {1.2f, 1.2f, 1}, 0.25f))
             .then(tween::scale(*bubbleDialogue, {1, 1, 1}, 0.25f));
     }

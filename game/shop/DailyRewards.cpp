@@ -10,7 +10,7 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 constexpr TimeSpan kDay = std::chrono::hours(24);
 }  // namespace
 
@@ -39,7 +39,7 @@ void DailyRewards::CheckRewards() {
     if (!last) {
         // A damaged moment cannot be trusted either way: the calendar starts over at day 1, and
         // the save says so from now on, as if never claimed.
-        logger().error("Daily reward: the stored last claim \"" + shownSafely(text) +
+        engine().log().error("Daily reward: the stored last claim \"" + shownSafely(text) +
                        "\" is not a moment; it is cleared and the calendar starts at day 1");
         auto tx = store().transaction();
         store().deleteKey(kLastRewardTimeKey);
@@ -52,7 +52,7 @@ void DailyRewards::CheckRewards() {
     }
     lastRewardTime = *last;
     double elapsed = datetime::totalHours((now + debugTime) - lastRewardTime);
-    logger().info(" Last claim was " + std::to_string(static_cast<long long>(elapsed)) + " hours ago.");
+    engine().log().info(" Last claim was " + std::to_string(static_cast<long long>(elapsed)) + " hours ago.");
     long long days = static_cast<long long>(std::fabs(elapsed) / 24);
     if (days == 0) {
         availableReward = 0;
@@ -63,11 +63,11 @@ void DailyRewards::CheckRewards() {
             return;
         }
         availableReward = lastReward + 1;
-        logger().info(" Player can claim prize " + std::to_string(availableReward));
+        engine().log().info(" Player can claim prize " + std::to_string(availableReward));
     } else {
         availableReward = 1;
         lastReward = 0;
-        logger().info(" Prize reset ");
+        engine().log().info(" Prize reset ");
     }
 }
 
@@ -78,13 +78,13 @@ void DailyRewards::ClaimPrize() {
         auto tx = store().transaction();
         onClaimPrize.raise(availableReward);
         const Reward& r = GetReward(availableReward);
-        logger().info(" Reward [" + std::to_string(r.reward) + " " + r.unit + "] Claimed!");
+        engine().log().info(" Reward [" + std::to_string(r.reward) + " " + r.unit + "] Claimed!");
         store().setInt(kLastRewardKey, availableReward);
         store().setString(kLastRewardTimeKey, datetime::format(now + debugTime));
         store().setInt(kDebugTimeKey, static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(debugTime).count()));
         tx.commit();
     } else {
-        logger().error("Error! The player is trying to claim the same reward twice.");
+        engine().log().error("Error! The player is trying to claim the same reward twice.");
     }
     CheckRewards();
 }
@@ -92,7 +92,7 @@ void DailyRewards::ClaimPrize() {
 const Reward& DailyRewards::GetReward(int day) const {
     static const Reward kNone{};
     if (day < 1 || day > static_cast<int>(rewards.size())) {
-        logger().error("Daily reward: there is no prize for day " + std::to_string(day));
+        engine().log().error("Daily reward: there is no prize for day " + std::to_string(day));
         return kNone;
     }
     return rewards[static_cast<size_t>(day - 1)];
@@ -128,8 +128,8 @@ void IntegrationDailyRewards::onDisable() {
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     if (!subscribed_) return;
     const Reward& p = subscribed_->GetReward(day);
-    logger().info(p.unit);
-    logger().info(std::to_string(p.reward));
+    engine().log().info(p.unit);
+    engine().log().info(std::to_string(p.reward));
     long long total = static_cast<long long>(store().getInt(kTotalKey, 0)) + p.reward;
     store().setInt(kTotalKey, static_cast<int>(std::min<long long>(std::max<long long>(total, INT32_MIN), INT32_MAX)));
     // Every write is committed as it is made; inside a claim it goes with the claim.

@@ -36,11 +36,11 @@ public:
     // the scene, else a new hidden one.
     static T* instance() {
         if (_instance) return _instance.get();
-        if (T* found = findFirst<T>()) {
+        if (T* found = findFirst<T>(cs::engine())) {
             _instance = found;
             return found;
         }
-        Object& holder = Engine::current().scenes().kept().create("DailyRewards");
+        Object& holder = cs::engine().scenes().kept().create("DailyRewards");
         holder.setVisible(false);
         T& made = holder.add<T>();
         _instance = &made;
@@ -48,7 +48,7 @@ public:
     }
 
     virtual void TickTime() {
-        if (isInitialized) now += std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(Engine::current().time().realDelta));
+        if (isInitialized) now += std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(engine().time().realDelta));
     }
 
     void onCreate() override {
@@ -75,7 +75,7 @@ public:
     static std::string GetFormattedTime(TimeSpan span);
 
 private:
-    static DateTime deviceTime() { return datetime::fromClock(Engine::current().clock().now()); }
+    static DateTime deviceTime() { return datetime::fromClock(cs::engine().clock().now()); }
     static inline PerEngine<Ref<T>> _instance;
 };
 

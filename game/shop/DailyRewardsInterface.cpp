@@ -22,7 +22,7 @@ std::string replaceFirst(std::string text, const std::string& value) {
 }
 
 void refreshShop() {
-    if (UpgradeShop* shop = findFirst<UpgradeShop>()) shop->RefreshShop();
+    if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
 }
 }  // namespace
 
@@ -76,14 +76,14 @@ void DailyRewardsInterface::onDisable() {
 
 void DailyRewardsInterface::onStart() {
     if (!dailyRewards || !dailyRewardPrefab || !dailyRewardsGroup) {
-        logger().error("Daily reward: the calendar's canvas is not set up");
+        engine().log().error("Daily reward: the calendar's canvas is not set up");
         return;
     }
     for (int day = 1; day <= static_cast<int>(dailyRewards->rewards.size()); ++day) {
-        Object& copy = clone(dailyRewardPrefab, nullptr);
+        Object& copy = clone(dailyRewardPrefab, engine().scenes().active());
         DailyRewardUI* cell = copy.get<DailyRewardUI>();
         if (!cell) {
-            logger().error("Daily reward: the day template has no day cell");
+            engine().log().error("Daily reward: the day template has no day cell");
             destroy(copy);
             return;
         }
@@ -132,8 +132,8 @@ void DailyRewardsInterface::bindButtons() {
         ui.dailyRewards->lastRewardTime = datetime::minimum();
         ui.readyToClaim = false;
     });
-    bind(buttonReloadScene, [](DailyRewardsInterface&) {
-        Engine& e = Engine::current();
+    bind(buttonReloadScene, [](DailyRewardsInterface& ui) {
+        Engine& e = ui.engine();
         e.scenes().load(e.scenes().activeName());
     });
 }

@@ -17,7 +17,7 @@ namespace cs {
 
 namespace {
 
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 
 void setPicture(Object& copy, const Sprite& sprite) {
     if (copy.childCount() < 2) return;
@@ -84,13 +84,13 @@ void FarmItem::onWorldRelease() {
     float d = distinctionPos ? distinctionPos->position().y : 0.f;
     if (!hasPlaced) {
         if (y > d) {
-            logger().info("case 1");
+            engine().log().info("case 1");
             const bool full = displayIsFull(canvasObj.get());
             if (full) {
-                logger().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
+                engine().log().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
                 SoundManager::call(&SoundManager::PlayWrongDragSound);
             } else if (cloneTarget && canvasObj) {
-                Object& copy = clone(cloneTarget, canvasObj.get());
+                Object& copy = clone(cloneTarget, *canvasObj);
                 copy.setPosition(object().position());
                 copy.setLocalRotation(0);
                 copy.setLocalScale({0.02f, 0.02f, 1});
@@ -105,12 +105,12 @@ void FarmItem::onWorldRelease() {
                 tween::shakeRotation(object(), 0.35f, 12);
             }
         } else {
-            logger().info("case 2");
+            engine().log().info("case 2");
             backToShelf();
         }
         return;
     }
-    logger().info("case 3");
+    engine().log().info("case 3");
     if (is_stay) destroy(object());
     if (y < d) object().setPosition(scenePos);
     saveDisplayOf(object().parent());
@@ -207,13 +207,13 @@ void ShopWindowDisplay::onStart() {
             continue;
         }
         rewrite |= item->picture != picture->name;  // an older save's form, stored by name from now on
-        Object& copy = clone(placedTemplate, &object());
+        Object& copy = clone(placedTemplate, object());
         copy.setLocalPosition({item->x, item->y, copy.localPosition().z});
         setPicture(copy, Sprite(picture->picture));
         ++made;
     }
     if (droppedCount > 0) {
-        logger().error("Shop window: dropped " + std::to_string(droppedCount) + " stored item" +
+        engine().log().error("Shop window: dropped " + std::to_string(droppedCount) + " stored item" +
                        (droppedCount == 1 ? "" : "s") + " that name no picture of the window's own or no place in it (line" +
                        (droppedCount == 1 ? " " : "s ") + dropped + (droppedCount > 5 ? ", ..." : "") + ")");
         rewrite = true;

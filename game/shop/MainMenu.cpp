@@ -19,17 +19,17 @@ void MainMenu::onStart() {
     SoundManager::play(&SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
-    Engine::current().delayedCall(0.3, true, [] { AdsController::RequestBanner(); }, token());
+    engine().delayedCall(0.3, true, [] { AdsController::RequestBanner(); }, token());
 }
 
 void MainMenu::SendMyCustomer() {
-    Random& rnd = Engine::current().random();
+    Random& rnd = engine().random();
     rnd_customer = rnd.range(0, static_cast<int32_t>(customers.size()));
     rnd_phone = rnd.range(0, static_cast<int32_t>(phoneSprites.size()));
     GameManager::Instance().selectedPhone = rnd_phone;
 
-    Object* parent = ui->parent();
-    Customer& c = clone(customers[static_cast<size_t>(rnd_customer)], parent);
+    const auto& customer = customers[static_cast<size_t>(rnd_customer)];
+    Customer& c = ui->parent() ? clone(customer, *ui->parent()) : clone(customer, engine().scenes().active());
     CurrentCustomer = &c;
     c.TapToStart = tapToStartBtn;
     Ref<MainMenu> self(this);
@@ -49,7 +49,7 @@ bool MainMenu::shopCovered() const {
 }
 
 void MainMenu::OnClickStart() {
-    logger().info("Click To Start");
+    engine().log().info("Click To Start");
     run(TakeOrder());
 }
 
@@ -121,7 +121,7 @@ void ModeSelection::OnSelectMode(int n) {
     GameManager::Instance().selectedMode = n;
     if (n < 0 || n >= static_cast<int>(modeScenes.size())) {
         // No scene belongs to this number; starting the overlay would leave the player stuck behind it.
-        logger().error("Mode " + std::to_string(n) + " has no decorating scene");
+        engine().log().error("Mode " + std::to_string(n) + " has no decorating scene");
         return;
     }
     _sceneName = modeScenes[static_cast<size_t>(n)];

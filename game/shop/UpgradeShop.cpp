@@ -11,7 +11,7 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return Engine::current().settings(); }
+SettingsStore& store() { return engine().settings(); }
 
 // A track's stored level, held within its price list: 0 up to the last price.
 int level(const char* key, const std::vector<int>& prices) {

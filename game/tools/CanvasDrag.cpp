@@ -45,7 +45,7 @@ bool CanvasDrag::insideDropArea() const {
 void CanvasDrag::onRelease(PointerEvent&) {
     if (!is_allowed_to_return) return;
     if (insideDropArea()) {
-        logger().info("CLONE CREATED");
+        engine().log().info("CLONE CREATED");
         placeDecoration();
     }
     if (parentObj) object().setParent(parentObj.get(), true);

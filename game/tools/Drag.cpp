@@ -22,7 +22,7 @@ void Drag::remove(std::vector<Entry>& list, int id) {
 }
 
 Vec3 Drag::pointerWorld(Vec2 extraPixels) const {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     Vec2 p = e.input().pointerPosition() + extraPixels;
     return e.camera().screenToWorld({p.x, p.y, screenPoint.z});
 }

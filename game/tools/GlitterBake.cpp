@@ -22,7 +22,7 @@ Vec2 toPicture(const Texture& t, Vec3 local) {
 }  // namespace
 
 void GlitterBake::onUpdate() {
-    const double now = Engine::current().time().time;
+    const double now = engine().time().time;
     for (; seen_ < object().childCount(); ++seen_) {
         Object& piece = object().child(seen_);
         if (piece.get<Image>() && piece.visibleSelf()) start(piece);
@@ -38,7 +38,7 @@ void GlitterBake::onUpdate() {
 }
 
 void GlitterBake::start(Object& piece) {
-    const double now = Engine::current().time().time;
+    const double now = engine().time().time;
     bool hits = false;
     if (picture) {
         const Vec2 at = toPicture(*picture, piece.localPosition());

@@ -64,7 +64,7 @@ Routine GlitterDrag::Pour() {
 
 void GlitterDrag::makePiece() {
     if (!CloneTarget || !glitterLayer) {
-        logger().error("Glitter bottle " + object().name + " has no piece or layer");
+        engine().log().error("Glitter bottle " + object().name + " has no piece or layer");
         return;
     }
     // Made straight into the layer at the piece's world position, as upright as the layer.

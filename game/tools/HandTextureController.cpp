@@ -26,7 +26,7 @@ void HandTextureController::SelectDeco() {
 }
 
 float HandTextureController::measureDistance() {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     Vec2 p = e.input().pointerPosition();
     Vec3 s = e.camera().worldToScreen(object().position());
     return std::sqrt((p.x - s.x) * (p.x - s.x) + (p.y - s.y) * (p.y - s.y));
@@ -44,7 +44,7 @@ void HandTextureController::Edit() {
     float size = std::clamp(std::trunc(distance) * ratio, kMinSize, kMaxSize);
     object().setSize({size, size});
 
-    Engine& e = Engine::current();
+    Engine& e = engine();
     Vec2 p = e.input().pointerPosition();
     Vec3 w = e.camera().screenToWorld({p.x, p.y, 0});
     Vec3 d = object().position();
@@ -54,7 +54,7 @@ void HandTextureController::Edit() {
 }
 
 void HandTextureController::Reposition() {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     Vec2 p = e.input().pointerPosition();
     preClampedPosition = e.camera().screenToWorld({p.x, p.y, 0});
     object().setPosition(preClampedPosition);
@@ -73,7 +73,7 @@ void HandTextureController::DeselectDeco() {
     currentDeco.reset();
     Fix();
     if (isKeyChain)
-        if (PaintScene* scene = findFirst<PaintScene>()) scene->StartWinRoutine();
+        if (PaintScene* scene = findFirst<PaintScene>(engine())) scene->StartWinRoutine();
 }
 
 void HandTextureController::Fix() {

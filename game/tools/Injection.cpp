@@ -85,7 +85,7 @@ bool Injection::aimAt(Object& cell) {
     target_ = &cell;
     const int n = _script->selColor;
     if (n < 0 || n >= static_cast<int>(_script->colors.size())) {
-        logger().error("Fill colour " + std::to_string(n) + " does not exist");
+        engine().log().error("Fill colour " + std::to_string(n) + " does not exist");
         return true;
     }
     // A cell takes the colour chosen now, also when it is partly filled with another.

@@ -25,7 +25,7 @@ void Marker::OnSelected() {
     if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c || markerColors.empty()) {
-        logger().error("Marker: no paint layer or no colours");
+        engine().log().error("Marker: no paint layer or no colours");
         return;
     }
     c->SetTipRay(true, ToolTip.get());

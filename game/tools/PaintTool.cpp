@@ -42,7 +42,7 @@ void PaintTool::OnSelected() {
     if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvas();
     if (!c) {
-        logger().error("Paint tool " + object().name + " has no paint layer");
+        engine().log().error("Paint tool " + object().name + " has no paint layer");
         return;
     }
     c->SetTipRay(true, ToolTip.get());

@@ -40,7 +40,7 @@ tapToPop* tapToPop::nearestAt(const Object& bubble, Vec3 world) {
 
 void tapToPop::onPress(PointerEvent& e) {
     // The press may belong to a nearer neighbour whose area overlaps this one's.
-    const Vec3 world = Engine::current().camera().screenToWorld({e.position.x, e.position.y, 0});
+    const Vec3 world = engine().camera().screenToWorld({e.position.x, e.position.y, 0});
     tapToPop* target = nearestAt(object(), world);
     if (!target && !popped_) target = this;  // a press exactly on the edge of this area
     if (target) target->pop();
@@ -59,7 +59,7 @@ void tapToPop::pop() {
     tween::scale(*bubble, {0.84f, 0.84f, 1}, 0.06f).onComplete([bubble] {
         tween::scale(*bubble, {1, 1, 1}, 0.18f).ease(Ease::OutBack);
     });
-    if (PopIt* scene = findFirst<PopIt>()) scene->PopCall();
+    if (PopIt* scene = findFirst<PopIt>(engine())) scene->PopCall();
 }
 
 }  // namespace cs

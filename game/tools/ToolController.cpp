@@ -6,7 +6,7 @@
 namespace cs {
 
 void ToolController::onCreate() {
-    Engine::current().input().multiTouch = false;
+    engine().input().multiTouch = false;
     handle("OnSwap", [this] { OnSwap(); });
     handle("OnToolSelected", [this] { OnToolSelected(); });
     handle("OnToolDeselected", [this] { OnToolDeselected(); });
@@ -26,14 +26,14 @@ bool under(const Object& o, Vec3 world) {
 // A press picks the tool up when it lands on the tool or on its press area and no button or
 // other touchable element of the interface takes it first.
 bool ToolController::pickedUpBy(Vec2 screen) const {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     if (raycastUI(e, screen)) return false;
     Vec3 w = e.camera().screenToWorld({screen.x, screen.y, 0});
     return under(object(), w) || (pressArea && under(*pressArea, w));
 }
 
 void ToolController::onUpdate() {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     bool canMove = isDraggable && !isOnLockPosition;
     if (!selected && canMove && e.input().pointerPressed() && pickedUpBy(e.input().pointerPosition())) select();
     if (selected && canMove) {
@@ -83,8 +83,8 @@ void ToolController::notify(const std::string& message) {
 }
 
 void ToolController::OnSwap() { notify(methodToTriggerOnSwap); }
-void ToolController::OnToolSelected() { logger().info("Tool selected"); }
-void ToolController::OnToolDeselected() { logger().info("Tool deselected"); }
+void ToolController::OnToolSelected() { engine().log().info("Tool selected"); }
+void ToolController::OnToolDeselected() { engine().log().info("Tool deselected"); }
 
 void ToolController::OnLockOnPosition() {
     isOnLockPosition = true;

@@ -79,7 +79,7 @@ void PaintCanvas::stamp(CanvasPoint p) {
 }
 
 std::optional<CanvasPoint> PaintCanvas::strokePoint() const {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     Vec2 screen = e.input().pointerPosition();
     if (tipRay_) {
         Object* source = tipSource_.get();
@@ -87,13 +87,13 @@ std::optional<CanvasPoint> PaintCanvas::strokePoint() const {
         screen = e.camera().worldToScreen(source->position()).xy();
     }
     RayHit hit;
-    if (!e.physics().castRay(e.camera().screenRay(screen), hit)) return std::nullopt;
+    if (!e.physics().castRay(e, e.camera().screenRay(screen), hit)) return std::nullopt;
     if (hit.object != &object()) return std::nullopt;
     return canvasPointOf(hit.textureCoord, canvas_->width(), canvas_->height());
 }
 
 void PaintCanvas::onUpdate() {
-    const Input& input = Engine::current().input();
+    const Input& input = engine().input();
     // The engine's pointer is a single finger, so "held with at most one touch" is "held".
     if (!drawing_ || !input.pointerHeld()) {
         EndStroke();
@@ -109,7 +109,7 @@ void PaintCanvas::onUpdate() {
 }
 
 void PaintCanvas::warnIfSizesDiffer(const Texture& target) const {
-    if (target.pixels().size() != canvas_->pixels().size()) Engine::current().log().info("Not Same Length");
+    if (target.pixels().size() != canvas_->pixels().size()) engine().log().info("Not Same Length");
 }
 
 int PaintCanvas::countMatching(const Texture& target) {

@@ -32,7 +32,7 @@ void StarRating::onUpdate() {
         revealing_ = false;
         return;
     }
-    elapsed_ += Engine::current().time().delta;
+    elapsed_ += engine().time().delta;
     while (revealing_ && elapsed_ + kTimeSlack >= revealInterval) {
         elapsed_ -= revealInterval;
         showNext();
@@ -47,7 +47,7 @@ void StarRating::showNext() {
     Object& o = *star;
     o.setLocalScale({0, 0, 0});
     o.setVisible(true);
-    tween::sequence()
+    tween::sequence(engine())
         .then(tween::scale(o, {1.2f, 1.2f, 1.2f}, popUpSeconds))
         .then(tween::scale(o, {1, 1, 1}, popSettleSeconds));
 }

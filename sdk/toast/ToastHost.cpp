@@ -15,7 +15,7 @@ constexpr float kWidth = 640, kHeight = 96;
 
 Tween& fadeTo(FadeGroup& g, float alpha) {
     FadeGroup* p = &g;
-    return tween::to(p, g.token(), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha,
+    return tween::to(g.engine(), p, g.token(), [p] { return p->alpha; }, [p](float v) { p->alpha = v; }, alpha,
                      static_cast<float>(kFadeSeconds))
         .realtime();
 }
@@ -23,7 +23,7 @@ Tween& fadeTo(FadeGroup& g, float alpha) {
 double holdSeconds(Duration d) { return d == Duration::Long ? kLongSeconds : kShortSeconds; }
 
 ToastHost& host() {
-    Scene& kept = Engine::current().scenes().kept();
+    Scene& kept = engine().scenes().kept();
     if (Object* existing = kept.find("ToastCanvas"))
         if (ToastHost* h = existing->get<ToastHost>()) return *h;
     kept.live = true;  // as when the game marks its first object to survive loads
@@ -97,7 +97,7 @@ Routine ToastHost::Present() {
 void show(const std::string& text, Duration duration) { host().enqueue(text, duration); }
 
 std::string showing() {
-    Scene& kept = Engine::current().scenes().kept();
+    Scene& kept = engine().scenes().kept();
     Object* canvas = kept.find("ToastCanvas");
     ToastHost* h = canvas ? canvas->get<ToastHost>() : nullptr;
     return h ? h->showing() : std::string();

@@ -211,8 +211,8 @@ TEST(Templates, CloneBuildsAFreshCopyUnderTheParent) {
     });
     Object* parent = nullptr;
     w.loadFixture([&](Scene& s) { parent = &s.create("UI"); });
-    Object& a = clone(prefab.prefab, parent);
-    Object& b = clone(prefab.prefab, parent);
+    Object& a = clone(prefab.prefab, *parent);
+    Object& b = clone(prefab.prefab, *parent);
     EXPECT_NE(&a, &b);
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_EQ(a.localPosition().x, 10);

@@ -43,7 +43,7 @@ Routine awaitSequence(SequenceTest* t, Sequence* s, bool* result) {
 }  // namespace
 
 TEST_F(SequenceTest, MovesFrameForFrameAsTheNestedCallbacksItReplaces) {
-    tween::sequence()
+    tween::sequence(w.engine())
         .then(tween::scale(*a, {1.2f, 1.2f, 1}, 0.25f))
         .call(mark("a first"))
         .then(tween::scale(*a, {1, 1, 1}, 0.25f).delay(0.1f))
@@ -71,7 +71,7 @@ TEST_F(SequenceTest, MovesFrameForFrameAsTheNestedCallbacksItReplaces) {
 }
 
 TEST_F(SequenceTest, CallsAndPausesRunInOrderAndTheWholeCanBeAwaited) {
-    Sequence& s = tween::sequence()
+    Sequence& s = tween::sequence(w.engine())
                       .call(mark("at once"))
                       .wait(0.5f)
                       .call(mark("after the pause"))
@@ -94,7 +94,7 @@ TEST_F(SequenceTest, CallsAndPausesRunInOrderAndTheWholeCanBeAwaited) {
 
 TEST_F(SequenceTest, EachStepRunsOnItsOwnClock) {
     w.time().speed = 0;
-    tween::sequence()
+    tween::sequence(w.engine())
         .then(tween::moveX(*a, 2, 0.5f).realtime())
         .call(mark("real-time step done"))
         .then(tween::moveX(*b, 2, 0.5f));
@@ -119,7 +119,7 @@ TEST_F(SequenceTest, KilledWithTheTargetOfAnyStepStillToRun) {
         SCOPED_TRACE(c.what);
         SetUp();
         marks.clear();
-        Sequence& s = tween::sequence()
+        Sequence& s = tween::sequence(w.engine())
                           .then(tween::moveX(*a, 2, 1).ease(Ease::Linear))
                           .call(mark("never"))
                           .then(tween::moveX(*b, 5, 1));
@@ -138,7 +138,7 @@ TEST_F(SequenceTest, KilledWithTheTargetOfAnyStepStillToRun) {
 }
 
 TEST_F(SequenceTest, EndsWithTheTargetOfItsStepAndTakesTheAwaitingRoutineAlong) {
-    Sequence& s = tween::sequence().then(tween::moveX(*a, 2, 1)).call(mark("never")).then(tween::moveX(*b, 5, 1));
+    Sequence& s = tween::sequence(w.engine()).then(tween::moveX(*a, 2, 1)).call(mark("never")).then(tween::moveX(*b, 5, 1));
     bool result = true;
     host->run(awaitSequence(this, &s, &result));
     w.step(10);
@@ -152,8 +152,8 @@ TEST_F(SequenceTest, EndsWithTheTargetOfItsStepAndTakesTheAwaitingRoutineAlong) 
 
 TEST_F(SequenceTest, ATweenCanBeAStepOfOneSequenceOnly) {
     Tween& grow = tween::scale(*a, {2, 2, 1}, 0.5f);
-    tween::sequence().then(grow).call(mark("first"));
-    tween::sequence().then(grow).call(mark("second"));
+    tween::sequence(w.engine()).then(grow).call(mark("first"));
+    tween::sequence(w.engine()).then(grow).call(mark("second"));
     EXPECT_EQ(w.log().count("A sequence step must be a tween that is neither running on its own nor a step already"), 1);
     w.runFor(1);
     EXPECT_EQ(marked(), (std::vector<std::string>{"second", "first"})) << "the second has no step to wait for";

@@ -54,6 +54,7 @@ TEST(Settings, AKeyHoldsOneTypeAndAnotherTypeReadsAsTheFallback) {
 TEST(Settings, AnUnopenableFileFallsBackToMemoryWithALogLine) {
     TestWorld w;
     auto s = SettingsStore::openFile("/nonexistent-dir/for/sure/settings.db");
+    s->reportTo(w.log());
     s->setInt("a", 1);
     EXPECT_EQ(s->getInt("a"), 1);
     auto lines = w.log().lines();

@@ -37,7 +37,7 @@ TEST_F(Rays, TextureCoordinateRunsFromLowerLeftToUpperRight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.world.x << "," << c.world.y);
         RayHit hit;
-        ASSERT_TRUE(w.e.physics().castRay(rayAt(c.world.x, c.world.y), hit));
+        ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(c.world.x, c.world.y), hit));
         EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-5);
         EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-5);
         EXPECT_EQ(hit.collider, box);
@@ -54,23 +54,23 @@ TEST_F(Rays, TextureCoordinateFollowsATurnedAndScaledObject) {
     canvasObj->setLocalScale({0.5f, 0.5f, 1});  // 2 x 1 on screen
     RayHit hit;
     // The local lower-left corner, scaled and turned, sits (+0.5, -1) from the centre.
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(1.5f, -2), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(1.5f, -2), hit));
     EXPECT_NEAR(hit.textureCoord.x, 0, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 0, 1e-4);
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(0.5f, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(0.5f, 0), hit));
     EXPECT_NEAR(hit.textureCoord.x, 1, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 1, 1e-4);
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(1, -1.5f), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(1, -1.5f), hit));
     EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-4);
     EXPECT_NEAR(hit.textureCoord.y, 0.5f, 1e-4);
 }
 
 TEST_F(Rays, MissesBesideTheBoxAndFromInsideIt) {
     RayHit hit;
-    EXPECT_FALSE(w.e.physics().castRay(rayAt(3.01f, -1), hit));
-    EXPECT_FALSE(w.e.physics().castRay(rayAt(1, 0.01f), hit));
-    EXPECT_FALSE(w.e.physics().castRay({{1, -1, 0.5f}, {0, 0, 1}}, hit)) << "starts inside";
-    EXPECT_FALSE(w.e.physics().castRay({{1, -1, 5}, {0, 0, 1}}, hit)) << "box behind the ray";
+    EXPECT_FALSE(w.e.physics().castRay(w.e, rayAt(3.01f, -1), hit));
+    EXPECT_FALSE(w.e.physics().castRay(w.e, rayAt(1, 0.01f), hit));
+    EXPECT_FALSE(w.e.physics().castRay(w.e, {{1, -1, 0.5f}, {0, 0, 1}}, hit)) << "starts inside";
+    EXPECT_FALSE(w.e.physics().castRay(w.e, {{1, -1, 5}, {0, 0, 1}}, hit)) << "box behind the ray";
 }
 
 TEST_F(Rays, NearestEnabledColliderWins) {
@@ -89,14 +89,14 @@ TEST_F(Rays, NearestEnabledColliderWins) {
         later.add<SolidBox>();
     });
     RayHit hit;
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(0, 0), hit));
     EXPECT_EQ(hit.object, front);
     EXPECT_NEAR(hit.distance, 7.5f, 1e-4);
     frontBox->setEnabled(false);
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(0, 0), hit));
     EXPECT_EQ(hit.object->name, "Later");
     w.e.scenes().active().find("Later")->setVisible(false);
-    ASSERT_TRUE(w.e.physics().castRay(rayAt(0, 0), hit));
+    ASSERT_TRUE(w.e.physics().castRay(w.e, rayAt(0, 0), hit));
     EXPECT_EQ(hit.object->name, "Back");
 }
 

@@ -141,6 +141,7 @@ TEST(SnapshotSettings, ACutOrChangedSnapshotIsToldFromAWholeOneAndReadKeyByKey) 
         SCOPED_TRACE(c.what);
         Engine engine;  // the error line goes to its log
         auto [slot, store] = open(c.text);
+        store->reportTo(engine.log());
         std::vector<std::string> kept;
         for (const auto& e : store->all()) kept.push_back(e.key);
         EXPECT_EQ(kept, c.kept);
@@ -170,6 +171,7 @@ TEST(SnapshotSettings, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
     slot->failKeepAside = true;  // the storage is full
     MemorySlot* raw = slot.get();
     SnapshotSettings store(std::move(slot));
+    store.reportTo(engine.log());
     EXPECT_EQ(store.getInt("Coins"), 777);
     store.setInt("Coins", 800);
     {
@@ -190,6 +192,7 @@ TEST(SnapshotSettings, ADamagedSaveThatCannotBeKeptAsideIsNeverWrittenOver) {
 TEST(SnapshotSettings, ARefusedWriteLeavesTheOldSaveWholeAndTheSessionGoesOnInMemory) {
     Engine engine;
     auto [slot, store] = open();
+    store->reportTo(engine.log());
     store->setInt("Coins", 10);
     const std::string saved = *slot->text;
     slot->failWrites = true;

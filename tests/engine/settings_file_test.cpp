@@ -119,6 +119,7 @@ TEST_F(SaveFolder, ABadSaveIsSetAsideWithOneLineAndTheSessionIsSavedToANewFile) 
 
         TestWorld w;
         auto s = SettingsStore::openFile(save.string());
+        s->reportTo(w.log());
         EXPECT_EQ(s->getInt("totalCoinsValue", -1), -1) << "nothing of the bad file is read";
         for (int i = 1; i <= 20; ++i) s->setInt("totalCoinsValue", i * 10);
         auto lines = errors(w.log());
@@ -183,6 +184,7 @@ TEST_F(SaveFolder, AnUnwritableSaveIsReadIntoMemoryWithOneLine) {
             if (!asRoot && access(save.c_str(), W_OK) == 0 && c.file != fs::perms::all) return 77;
             TestWorld w;
             auto s = SettingsStore::openFile(save.string());
+            s->reportTo(w.log());
             if (s->getInt("totalCoinsValue") != 125) return 10;
             for (int i = 1; i <= 20; ++i) {
                 auto tx = s->transaction();
@@ -212,6 +214,7 @@ TEST_F(SaveFolder, ADiskThatStopsTakingWritesDropsTheOpenChangeAndGoesOnInMemory
         cs::testing::FaultyDiskVfs::install();
         TestWorld w;
         auto s = SettingsStore::openFile(save.string());
+        s->reportTo(w.log());
         if (s->getInt("totalCoinsValue") != 125) return 9;  // reads from the file before the switch
         cs::testing::FaultyDiskVfs::armFailing(1);
         auto purchase = s->transaction();
@@ -352,6 +355,7 @@ TEST_F(SaveFolder, AJournalOfAnotherDatabaseIsSetAsideNotRolledIntoTheSave) {
     auto end = cs::testing::runInChild([&] {
         TestWorld w;
         auto s = SettingsStore::openFile(save.string());
+        s->reportTo(w.log());
         if (s->getInt("totalCoinsValue") != 125) return 10;  // the player's keys, not the other's
         if (s->hasKey("foorPlayerPref")) return 11;
         auto lines = errors(w.log());

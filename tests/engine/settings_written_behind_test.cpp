@@ -40,6 +40,7 @@ struct BehindFolder : cs::testing::SaveFolder {
             FaultyDiskVfs::install();
             OnTheSave on;
             on.store = openSettingsWrittenBehind(save.string(), &on.slot);
+            on.store->reportTo(on.world.log());
             return change(on);
         });
     }

@@ -308,7 +308,7 @@ struct StickerFixture : ::testing::Test {
                 r.addChild("Frame").setVisible(false);
                 r.addChild("Picture").add<Image>();
             }});
-            Object& templ = clone(prefab, &root.object());
+            Object& templ = clone(prefab, root.object());
             templ.setVisible(false);
             entry->CloneTarget = &templ;
         });

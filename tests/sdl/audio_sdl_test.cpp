@@ -57,6 +57,7 @@ TEST(SdlAudio, DummyDriverPlaysStopsAndLoops) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     ASSERT_NE(audio.output(), SdlAudio::Output::Silent);
     int click = audio.play("click_1", 0.8f, false);
@@ -79,6 +80,7 @@ TEST(SdlAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     int first = audio.play("music_menu", 1, true);
     audio.stop(first);
@@ -95,6 +97,7 @@ TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     std::vector<int> voices;
     for (int i = 0; i < SdlAudio::kChannels + 4; ++i) voices.push_back(audio.play("dryer_loop", 0.1f, true));
@@ -107,6 +110,7 @@ TEST(SdlAudio, ClipsThatHaveNotPlayedForAWhileAreLetGoAndComeBackWhenPlayed) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     int music = audio.play("music_menu", 0.4f, true);
     int click = audio.play("click_1", 1, false);
@@ -132,6 +136,7 @@ TEST(SdlAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
@@ -167,6 +172,7 @@ TEST(SdlAudio, ABrokenDriverFallsBackToTheDummyOneWithOneLine) {
 TEST(SdlAudio, MutedItTracksVoicesForTheClipsLengthsAndPlaysNothing) {
     Engine engine(withSounds());
     SdlAudio audio("", false);
+    audio.attachTo(engine);  // its log and sound folder
     EXPECT_EQ(audio.output(), SdlAudio::Output::Silent);
     const double length = HeadlessAudio::wavSeconds(std::string(CS_SOUND_DIR) + "/pickup_1.wav");
     ASSERT_GT(length, 0);
@@ -187,6 +193,7 @@ TEST(SdlAudio, ClipsDecodedInTheBackgroundStartWhenReadyAndLateEffectsAreDropped
     AudioDriverEnv env("dummy");
     Engine engine(withSounds());
     SdlAudio audio;
+    audio.attachTo(engine);  // its log and sound folder
     audio.waitUntilOpen();
     audio.decodeInBackground();
     struct Case {

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/Log.h"
-
 #include "app/driver/Autoplay.h"
 #include "content/modes/ModeTable.h"
 #include "app/Backends.h"
@@ -15,6 +13,7 @@
 #include "app/WindowSide.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SettingsFileSlot.h"

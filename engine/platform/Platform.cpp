@@ -41,7 +41,7 @@ void Platform::logError(const std::string& line) const {
 
 bool Platform::openAddress(const std::string& url) {
     if (!isOpenableAddress(url)) {
-        logError("OpenURL refused (only http and https addresses are opened): " + url);
+        logError("OpenURL refused (only http and https addresses are opened): " + shownSafely(url, 80));
         return false;
     }
     openedAddresses.push_back(url);

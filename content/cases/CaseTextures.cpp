@@ -78,6 +78,15 @@ std::shared_ptr<Texture> makeBareImage() {
     return t;
 }
 
+std::shared_ptr<Texture> makeCaseMask(const CaseSilhouette& s) {
+    auto t = std::make_shared<Texture>(kCanvasWidth, kCanvasHeight);
+    t->debugName = "case mask";
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+            if (s.contains(x, y)) t->set(x, y, Color32{255, 255, 255, 255});
+    return t;
+}
+
 std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& s) {
     // Wet glue on a white case: a thin cool wash that pools a little deeper along the rim, with
     // a broad soft gleam and a sharp bright streak across it where the light catches.

@@ -34,6 +34,8 @@ inline constexpr std::array<SprayColor, 6> kSprayColors{{
 // The images that the painting tools load and paint towards, all of the canvas size and all
 // fully transparent outside the silhouette (the case picture underneath shows through).
 std::shared_ptr<Texture> makeBareImage();  // transparent everywhere
+// Opaque on the case and transparent off it: where the marker's ink may go.
+std::shared_ptr<Texture> makeCaseMask(const CaseSilhouette& silhouette);
 // Wet glue: a translucent cool wash, deeper along the rim, with a diagonal gleam and streak.
 std::shared_ptr<Texture> makeGlueImage(const CaseSilhouette& silhouette);
 // A vertical gradient from a light tint at the top to the colour at the bottom, with a soft sheen.

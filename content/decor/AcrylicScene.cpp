@@ -6,6 +6,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "content/decor/GestureHint.h"
 #include "engine/audio/SoundSource.h"
@@ -41,17 +42,6 @@ public:
         if (object().childCount() == 0) return;
         Random& r = engine().effectsRandom();
         object().child(0).setLocalPosition({r.range(-radius, radius), r.range(-radius * 0.6f, radius * 0.6f), 0});
-    }
-};
-
-// A hint hand over the glitter bottle: shown while the bottle is out and nothing has been
-// poured yet.
-class PourHint : public Component {
-public:
-    Ref<Object> bottle, layer, hand;
-    void onUpdate() override {
-        const bool want = bottle && bottle->visibleInTree() && layer && layer->childCount() <= 1;
-        if (hand && want != hand->visibleSelf()) hand->setVisible(want);
     }
 };
 
@@ -124,13 +114,12 @@ void buildPaints(AcrylicScene& acrylic, Node canvas) {
     }
 }
 
-// The glitter layer lies on the case under the gloss: a picture of the pieces that have landed,
-// then the pieces still landing.
-Object& buildGlitterLayer(const CaseParts& phone, const AcrylicImages& images) {
+// The glitter layer lies on the case under the ink and the gloss: a picture of the pieces that
+// have landed, then the pieces still landing.
+Object& buildGlitterLayer(CaseParts& phone, const AcrylicImages& images) {
     Node holder(*phone.phoneCase->parent());
     Node layer = holder.image("GlitterLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    phone.shine->moveToFront();
-    phone.stickers->moveToFront();
+    raiseInkAndGloss(phone);
     auto picture = std::make_shared<Texture>(kCanvasWidth, kCanvasHeight);
     picture->debugName = "glitter";
     Node landed = layer.group("LandedGlitter", kCanvasWidth, kCanvasHeight);
@@ -153,8 +142,9 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     AcrylicScene* a = &acrylic;
     for (int n = 0; n < static_cast<int>(kGlitterColors.size()); ++n) {
         const std::string id = std::to_string(n);
-        grid.button("GlitterColour" + id, "tools/glitter_swatch_" + id + ".svg", 88, 88, [a, n] { a->OnClickGlitterColor(n); })
-            .at(-290.f + 96.f * static_cast<float>(n), 0);
+        Node swatch = grid.button("GlitterColour" + id, "tools/glitter_swatch_" + id + ".svg", 88, 88, [a, n] { a->OnClickGlitterColor(n); })
+                          .at(-290.f + 96.f * static_cast<float>(n), 0);
+        addChoiceMark(swatch, 88);
         acrylic.glitterBottleSprites.emplace_back("tools/glitter_bottle_" + id + ".svg");
         const GlitterColor& c = kGlitterColors[static_cast<size_t>(n)];
         acrylic.glitterColors_1.push_back(c.main);
@@ -193,32 +183,22 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     drag.min_y = &canvas.group("PourMinY", 4, 4).at(0, -420).object();
     drag.max_y = &canvas.group("PourMaxY", 4, 4).at(0, 330).object();
     acrylic.glitterTool = &bottle.object();
-
-    // The hand shows the pour as the shared hint shows a drag: on the bottle, then over the case.
-    Node hints = canvas.group("PourHints", 10, 10);
-    Node hand = hints.image("PourHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
-    hand->add<FadeGroup>().blocksPointer = false;
-    GestureHint& gesture = hand->add<GestureHint>();
-    gesture.scene = &acrylic;
-    gesture.tools = {nullptr, &bottle.object()};  // the glitter is the second step
-    gesture.over = parts.phone.mobile->parent();
-    PourHint& hint = hints->add<PourHint>();
-    hint.bottle = &bottle.object();
-    hint.layer = acrylic.GlitterLayer;
-    hint.hand = &hand.object();
 }
 
-void buildPrompt(AcrylicScene& acrylic, Node canvas) {
-    Node line = canvas.text("StepPrompt", "", 34, palette::ink).at(0, 318).size(640, 52).active(false);
-    line.txt().outlineColor = palette::white;
-    line.txt().outlineWidth = 4;
-    acrylic.prompt = &line.txt();
+// The paint and the brush, the glitter and its bottle.
+DecorLook acrylicLook() {
+    using Kind = GestureHint::Kind;
+    return {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg",
+            {{steps::kPaintPick, "Pick a paint colour!", Kind::Tap, "AcrylicColour2"},
+             {steps::kPaint, "Paint the case!", Kind::Drag, "Brush"},
+             {steps::kGlitterPick, "Pick a glitter!", Kind::Tap, "GlitterColour2"},
+             {steps::kGlitter, "Sprinkle glitter, then tap Done!", Kind::Drag, "GlitterBottle"}}};
 }
 
 }  // namespace
 
 void buildAcrylicScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<AcrylicScene>(scene, row, {"decor_ui/decor_bg_acrylic.svg", "decor_ui/decor_mat_acrylic.svg", {"Brush"}, {}}, [](AcrylicScene& acrylic, DecorParts& parts) {
+    buildDecorScene<AcrylicScene>(scene, row, acrylicLook(), [](AcrylicScene& acrylic, DecorParts& parts) {
         acrylic.mobileLayer = &parts.phone.mobile.object();
         acrylic.paintLayer = &parts.phone.paintImage.object();
         acrylic.phoneCase = &parts.phone.phoneCase.object();
@@ -237,7 +217,6 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         buildGlitter(acrylic, parts, images);
         buildBrush(acrylic, parts.canvas);
         acrylic.selectedColorDip->moveToFront();  // the bristles dip behind the pot's rim
-        buildPrompt(acrylic, parts.canvas);
     });
 }
 

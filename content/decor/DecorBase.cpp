@@ -61,7 +61,7 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
     tc.methodToTriggerOnSelected = "OnSelected";
     tc.methodToTriggerOnDeselected = "OnDeselected";
     tc.offset = {0, -tipY / 128.f + 40 / 128.f, 0};
-    tc.pressArea = layout.paintLayer;  // drawing starts with a press on the case
+    tc.pressArea = layout.inkLayer;  // drawing starts with a press on the case
     Node brush = tool.group(std::string(name) + "Brush", 10, 10);
     Node tip = tool.image("Tip", "tools/tool_tip.svg", 24, 24).at(0, tipY).noRaycast().active(false);
     tc.notifyObjectsOnInteraction = {&brush.object()};
@@ -69,6 +69,11 @@ HandTool handTool(const DecorLayout& layout, const char* name, const char* pictu
 }
 
 }  // namespace
+
+void addChoiceMark(Node button, float side, bool square) {
+    const float mark = side * 112.f / 96.f;
+    button.image("Chosen", square ? "ui/choice_frame_on.svg" : "ui/choice_ring.svg", mark, mark).noRaycast().active(false);
+}
 
 void addChecklists(PaintScene& scene, Node canvas, int mode) {
     Node bar = canvas.image("TopBar", "decor_ui/top_bar.svg", 720, 150).at(0, 565).noRaycast();
@@ -93,9 +98,10 @@ void addProgressAndHint(PaintScene& scene, Node canvas) {
     Node frame = canvas.image("ProgressFrame", "ui/progress_frame.svg", 400, 44).at(0, 452).noRaycast();
     Node fill = frame.image("Progress", "ui/progress_fill.svg", 390, 34).noRaycast().fill(FillMethod::Horizontal, 0);
     scene.progressBar = &fill.img();
-    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast().active(false);
+    // Out all the time; it shows itself when the step's gesture can be made.
+    Node hint = canvas.image("DragHint", "decor_ui/drag_hint.svg", 96, 128).noRaycast();
     hint->add<FadeGroup>().blocksPointer = false;
-    hint->add<GestureHint>().scene = &scene;
+    hint->add<GestureHint>();
     scene.dragIndicator = &hint.object();
 }
 
@@ -151,7 +157,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     HandTool marker = handTool(layout, "Marker", "tools/marker_0.svg", {56, 200}, -96);
     Marker& pen = marker.brush->add<Marker>();
     pen.ToolTip = &marker.tip.object();
-    pen.targetObject = layout.paintLayer;
+    pen.targetObject = layout.inkLayer;
     scene.marker = &marker.tool.object();
     for (int c = 0; c < 6; ++c) {
         pen.markerColors.push_back(kMarkerColors[c]);
@@ -160,15 +166,17 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
         Node swatch = Node(*markerGrid).button("MarkerColour" + std::to_string(c), "tools/colour_swatch.svg", 80, 80,
                                               [s, c] { s->SelectMarker(c); }).at(x, 0);
         swatch.img().color = kMarkerColors[c];
+        addChoiceMark(swatch, 80);
     }
 
-    // The eraser wipes paint and marker lines back to the bare case.
+    // The eraser wipes the marker's lines; the mode's own paint lies under the ink, out of reach.
     HandTool eraser = handTool(layout, "Eraser", "tools/eraser.svg", {80, 134}, -60);
     RemovePaintTool& rubber = eraser.brush->add<RemovePaintTool>();
     rubber.ToolTip = &eraser.tip.object();
-    rubber.targetObject = layout.paintLayer;
+    rubber.targetObject = layout.inkLayer;
     scene.eraser = &eraser.tool.object();
-    Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
+    Node rubberButton = Node(*markerGrid).button("EraserButton", "tools/eraser.svg", 56, 94, [s] { s->SelectEraser(); }).at(292, 0).clicky();
+    addChoiceMark(rubberButton, 86);
 
     Node tick = panel.button("TickButton", "decor_ui/tick_button.svg", 130, 130, [s] { s->ClickOnTickButton(); }).at(290, 110);
     scene.tickButton = &tick.object();
@@ -183,6 +191,9 @@ void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
 
     Node starRow = win.group("Stars", 420, 140).at(0, 240);
     stars::StarRating& rating = starRow->add<stars::StarRating>();
+    // The reward routine restarts the reveal with the coin burst half a second in: no star may
+    // be lit before then, or it would go out and come back.
+    rating.revealInterval = 0.55f;
     for (int i = 0; i < 3; ++i) {
         float x = -130.f + 130.f * static_cast<float>(i);
         float y = i == 1 ? 14.f : 0.f;

@@ -13,7 +13,7 @@ namespace cs::content {
 // The parts every decorating scene shares, laid out on its canvas.
 struct DecorLayout {
     Node canvas;        // the scene's main canvas
-    Object* paintLayer; // the case's paint layer, which the marker and eraser paint on
+    Object* inkLayer;   // the case's ink layer, which the marker draws on and the eraser wipes
     Object* stickersLayer;
     Object* dropMinX;
     Object* dropMaxX;
@@ -30,6 +30,9 @@ void addProgressAndHint(PaintScene& scene, Node canvas);
 // The add-on panel: sticker, more-sticker, marker and key-chain grids with their buttons, the
 // marker and eraser tools and the tick button.
 void addAddOnPanel(PaintScene& scene, const DecorLayout& layout);
+// The mark of the chosen button in a grid of choices (PaintScene::markChoice shows it): a ring
+// round a swatch, or a frame round a square pattern; hidden until chosen.
+void addChoiceMark(Node button, float side, bool square = false);
 // The reward dialogue in the dialogue manager's layer.
 void addWinDialogue(PaintScene& scene, UiManager& dialogues);
 

@@ -9,12 +9,13 @@
 #include "content/common/SceneSounds.h"
 #include "content/decor/CaseHolder.h"
 #include "content/decor/GestureHint.h"
-#include "content/decor/PromptLine.h"
+#include "content/decor/StepGuide.h"
 #include "content/modes/ModeTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/HandTextureController.h"
 #include "sdk/paint/PaintCanvas.h"
 
 namespace cs::content {
@@ -23,6 +24,41 @@ namespace {
 
 // The mat pictures (tools/artgen/decor.py): the face centred in the picture.
 constexpr float kMatWidth = 580, kMatHeight = 568;
+
+// A phone number outside the ten takes the first phone's case.
+const PhoneModel& modelOf(int phone) {
+    return kPhoneModels[phone >= 0 && phone < static_cast<int>(kPhoneModels.size()) ? static_cast<size_t>(phone) : 0];
+}
+
+// Where key-chains hang: from the case's top-right corner, then its bottom-right one, the ring
+// on the rounded edge and the charm down the right side, clear of every camera. A hook's size
+// is the charm's (119 px tall on the screen).
+void addKeyChainHooks(Node stickers, const PhoneModel& m) {
+    constexpr float kCharm = 140;
+    const float r = static_cast<float>(m.cornerRadius), diagonal = 0.2929f * r;  // r (1 - cos 45)
+    const float right = static_cast<float>(bodyLeft(m) + m.width) - diagonal;
+    const float top = static_cast<float>(bodyTop(m)) + diagonal, bottom = static_cast<float>(bodyTop(m) + m.height) - diagonal;
+    const float ys[2] = {top, bottom - kCharm * 0.8f};
+    for (int i = 0; i < 2; ++i)
+        stickers.group("KeyChainHook" + std::to_string(i), kCharm, kCharm)
+            .at(right - kCanvasWidth / 2.f + diagonal, kCanvasHeight / 2.f - ys[i]);
+}
+
+// The marker's own layer over the case: clear at first, its strokes kept to the customer's
+// case, and apart from the paint the mode's tools made, so the eraser takes only ink away.
+// It takes strokes only while the marker or eraser is in hand (its box is off till then), so
+// it never comes between the painting tools and the paint canvas.
+Node addInkLayer(Node holder, int phone) {
+    Node ink = holder.group("InkLayer", kCanvasWidth, kCanvasHeight);
+    TextureImage& shown = ink->add<TextureImage>();
+    shown.takesPointer = false;
+    paint::PaintCanvas& canvas = ink->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
+    canvas.SetPaintableArea(makeCaseMask(CaseSilhouette(modelOf(phone))));
+    SolidBox& box = ink->add<SolidBox>();
+    box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 8};  // in front of the paint's
+    box.setEnabled(false);
+    return ink;
+}
 
 CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
@@ -36,9 +72,12 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
     SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
+    const int customer = GameManager::Instance().selectedPhone;
+    Node ink = addInkLayer(phone, customer);
     Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
     Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
-    layout.paintLayer = &paint.object();
+    addKeyChainHooks(stickers, modelOf(customer));
+    layout.inkLayer = &ink.object();
     layout.stickersLayer = &stickers.object();
 
     // Drops count on the case, edges excluded.
@@ -47,33 +86,47 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     layout.dropMaxX = &canvas.group("DropMaxX", 4, 4).at(halfW, kCaseY).object();
     layout.dropMinY = &canvas.group("DropMinY", 4, 4).at(0, kCaseY - halfH).object();
     layout.dropMaxY = &canvas.group("DropMaxY", 4, 4).at(0, kCaseY + halfH).object();
-    return {mobile, paintImage, paint, shine, stickers};
+    return {mobile, paintImage, paint, ink, shine, stickers};
 }
 
-// Under the progress bar, clear of the home button.
-void addStepPrompt(PaintScene& mode, Node canvas, const std::vector<const char*>& prompts) {
-    if (prompts.empty()) return;
-    Node line = canvas.text("StepPrompt", prompts.front(), 40, palette::ink).at(0, 394).size(460, 56).active(false);
+// The add-on steps that end every case, whatever the mode.
+std::vector<StepLine> addOnSteps() {
+    using Kind = GestureHint::Kind;
+    // The charm being edited: its Done finishes the case.
+    auto charmDone = []() -> Object* {
+        HandTextureController* charm = HandTextureController::currentDeco.get();
+        return charm && charm->isKeyChain ? charm->object().findDeep("Done") : nullptr;
+    };
+    return {
+        {steps::kStickers, "Add stickers, then tap the tick!", Kind::Drag, "Sticker0", false},
+        {steps::kKeyChain, "Hang a key-chain on the case!", Kind::Drag, "KeyChain0", false},
+        {steps::kFinish, "Tap the charm's tick to finish!", Kind::Tap, "", true, charmDone},
+        {steps::kDone, ""},
+    };
+}
+
+// One prompt line for every step of every mode: on the wall under the shelf, above the mat,
+// clear of the bar, the tools and the home button; and the hint hand, drawn above everything.
+void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& caseHolder) {
+    Node line = root.text("StepPrompt", "", 32, palette::ink).at(0, 337).size(620, 52).active(false);
     line.txt().outlineColor = palette::white;
     line.txt().outlineWidth = 5;
-    PromptLine& prompt = canvas->add<PromptLine>();
-    prompt.prompts.assign(prompts.begin(), prompts.end());
-    prompt.scene = &mode;
-    prompt.label = &line.txt();
-}
-
-// The hint hand learns the tools it presses on and the case it drags them over, and is drawn
-// above them.
-void showDragsWith(PaintScene& mode, Node root, const std::vector<const char*>& names, Object& caseHolder) {
-    GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr;
-    if (!hint) return;
-    for (const char* name : names) {
-        Object* tool = name && *name ? root->findDeep(name) : nullptr;
-        if (name && *name && !tool) engine().log().error(std::string("The hint hand has no tool named ") + name);
-        hint->tools.emplace_back(tool);
+    StepGuide& guide = root->add<StepGuide>();
+    guide.scene = &mode;
+    guide.label = &line.txt();
+    guide.lines = look.steps;
+    for (StepLine& l : addOnSteps()) guide.lines.push_back(std::move(l));
+    for (StepLine& l : guide.lines) {
+        if (l.target || !l.targetName || !*l.targetName) continue;
+        Ref<Object> found = root->findDeep(l.targetName);
+        if (!found) logger().error(std::string("The hint hand has nothing named ") + l.targetName);
+        l.target = [found] { return found.get(); };
     }
-    hint->over = &caseHolder;
-    mode.dragIndicator->moveToFront();
+    if (GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr) {
+        hint->over = &caseHolder;
+        guide.hand = hint;
+        mode.dragIndicator->moveToFront();
+    }
 }
 
 }  // namespace
@@ -90,6 +143,11 @@ Object& dressCase(CaseParts& c, int phone) {
 
 void raiseCaseTop(CaseParts& c) {
     c.phoneCase->moveToFront();
+    raiseInkAndGloss(c);
+}
+
+void raiseInkAndGloss(CaseParts& c) {
+    c.ink->moveToFront();
     c.shine->moveToFront();
     c.stickers->moveToFront();
 }
@@ -103,7 +161,9 @@ Node otherCaseHolder(Node canvas, int phone) {
 
 Node finishOtherCase(Node holder, int phone) {
     holder.image("ShineLayer", casePicture(phone, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    return holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node stickers = holder.image("StickersLayer", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    addKeyChainHooks(stickers, modelOf(phone));
+    return stickers;
 }
 
 void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
@@ -117,16 +177,16 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     // prepares the pictures and the generated images for the customer's phone.
     mode.selPhone = GameManager::Instance().selectedPhone;
     mode.backgroundMusic = row.music;
+    mode.sceneMode = modeNumber(row);
 
     DecorLayout layout{root, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     CaseParts phone = buildCase(mode, root, layout);
     DecorParts parts{root, phone, layout};
     addChecklists(mode, root, modeNumber(row));
     addProgressAndHint(mode, root);
-    addStepPrompt(mode, root, look.prompts);
     addSteps(mode, parts);
-    showDragsWith(mode, root, look.dragTools, *phone.mobile->parent());
     addAddOnPanel(mode, parts.layout);
+    addStepGuide(mode, root, look, *phone.mobile->parent());
 
     Node panels = canvas(scene, "DialogueCanvas", 5);
     UiManager& dialogues = addDialogues(panels);

@@ -48,6 +48,7 @@ void buildDecoration(Object& root) {
     picture->rect().sizeOffset = {0, 0};
     picture.img().keepAspect = true;
     PointerCallbacks& move = picture->add<PointerCallbacks>();
+    move.onPressed.push_back([d](PointerEvent&) { d->SelectDeco(); });  // a placed one is taken up again
     move.onDragged.push_back([d](PointerEvent&) { d->Reposition(); });
 }
 

@@ -8,6 +8,7 @@
 #include "content/cases/FillUpCells.h"
 #include "content/common/Palette.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
@@ -101,6 +102,7 @@ void addColourGrid(FillUp& fill, Node canvas) {
                                   [f, n] { f->SelectInjectionColor(n); })
                           .at(-294.f + 98.f * static_cast<float>(n), 0);
         swatch.img().color = kFillColors[static_cast<size_t>(n)];
+        addChoiceMark(swatch, 88);
     }
 }
 
@@ -181,20 +183,21 @@ void addSyringe(FillUp& fill, Node canvas) {
     fill.injectionPar = injection.par.get();
 }
 
-void addSkipAndPrompt(FillUp& fill, Node canvas) {
+void addSkip(FillUp& fill, Node canvas) {
     FillUp* f = &fill;
     Node skip = canvas.pill("SkipFill", "violet", "Next", 170, 88, [f] { f->OnClickSkipPopButton(); }).at(252, -318).clicky();
     skip->setVisible(false);
     fill.skipButton = &skip.object();
-    // Under the case, beside the skip button.
-    Node prompt = canvas.text("Prompt", "", 36, palette::ink).at(-80, -318).size(400, 56);
-    fill.prompt = &prompt.txt();
 }
 
 }  // namespace
 
 void buildFillUpScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<FillUp>(scene, row, {"decor_ui/decor_bg_fillup.svg", "decor_ui/decor_mat_fillup.svg", {"Syringe"}}, [](FillUp& fill, DecorParts& parts) {
+    using Kind = GestureHint::Kind;
+    const DecorLook look{"decor_ui/decor_bg_fillup.svg", "decor_ui/decor_mat_fillup.svg",
+                         {{steps::kFillPick, "Pick a colour!", Kind::Tap, "FillColour2"},
+                          {steps::kFill, "Fill every shape!", Kind::Drag, "Syringe"}}};
+    buildDecorScene<FillUp>(scene, row, look, [](FillUp& fill, DecorParts& parts) {
         const int phone = chosenPhone(fill);
         for (int p = 0; p < FillUp::kPhones; ++p) {
             if (p == phone) dressChosenCase(fill, parts, p);
@@ -202,7 +205,7 @@ void buildFillUpScene(Scene& scene, const ModeRow& row) {
         }
         addColourGrid(fill, parts.canvas);
         addSyringe(fill, parts.canvas);
-        addSkipAndPrompt(fill, parts.canvas);
+        addSkip(fill, parts.canvas);
     });
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
-#include "game/scenes/PaintScene.h"
+#include "game/tools/DryerDrag.h"
+#include "game/tools/Injection.h"
+#include "game/tools/ToolController.h"
 
 namespace cs::content {
 
@@ -48,6 +50,34 @@ GestureHint::Pose GestureHint::poseAt(float t, Vec3 grip, Vec3 centre, Vec2 half
     return {stroke[kLegs - 1], 0, 0};
 }
 
+GestureHint::Pose GestureHint::dropPoseAt(float t, Vec3 grip, Vec3 centre) {
+    const Vec3 approach = grip + Vec3{0.25f, -0.3f, 0};
+    t = std::fmod(std::max(t, 0.f), kDropRound);
+    if (t < kArrive) return {mix(approach, grip, smooth(t / kArrive)), 0, smooth(t / kArrive)};
+    t -= kArrive;
+    if (t < kPress) return {grip, smooth(t / kPress), 1};
+    t -= kPress;
+    if (t < 2 * kLeg) return {mix(grip, centre, smooth(t / (2 * kLeg))), 1, 1};
+    t -= 2 * kLeg;
+    if (t < kLift) return {centre, 1 - smooth(t / kLift), 1 - smooth(t / kLift)};
+    return {centre, 0, 0};
+}
+
+GestureHint::Pose GestureHint::tapPoseAt(float t, Vec3 button) {
+    const Vec3 approach = button + Vec3{0.25f, -0.3f, 0};
+    t = std::fmod(std::max(t, 0.f), kTapRound);
+    if (t < kArrive) return {mix(approach, button, smooth(t / kArrive)), 0, smooth(t / kArrive)};
+    t -= kArrive;
+    if (t < 2 * kTap) {
+        // Down and up again, twice.
+        const float k = std::fmod(t, kTap) / kTap;
+        return {button, std::sin(k * 3.14159265f), 1};
+    }
+    t -= 2 * kTap;
+    if (t < kLift) return {button, 0, 1 - smooth(t / kLift)};
+    return {button, 0, 0};
+}
+
 Vec3 GestureHint::fingertip() const {
     const Rect hand = object().localRect();
     return object().localToWorld({hand.x + hand.w / 2 + kTipX * hand.w, hand.y + hand.h / 2 + kTipY * hand.h, 0});
@@ -59,37 +89,47 @@ void GestureHint::onEnable() {
     if (FadeGroup* fade = object().get<FadeGroup>()) fade->alpha = 0;
 }
 
-Object* GestureHint::currentTool() const {
-    if (!scene) return nullptr;
-    const int step = scene->toolsCounter;
-    if (step < 0 || step >= static_cast<int>(tools.size())) return nullptr;
-    Object* tool = tools[static_cast<size_t>(step)].get();
-    return tool && tool->visibleInTree() ? tool : nullptr;
+// The target, when the player could use it now: shown, and a tool that has been handed over.
+Object* GestureHint::readyTarget() const {
+    Object* t = target.get();
+    if (kind == Kind::None || !t || !t->visibleInTree()) return nullptr;
+    if (const ToolController* tc = t->get<ToolController>(); tc && (!tc->isDraggable || tc->isOnLockPosition)) return nullptr;
+    if (const DryerDrag* d = t->get<DryerDrag>(); d && !d->is_draggable) return nullptr;
+    if (const Injection* i = t->get<Injection>(); i && !i->is_draggable) return nullptr;
+    return t;
 }
 
 void GestureHint::onUpdate() {
     FadeGroup* fade = object().get<FadeGroup>();
     Object* parent = object().parent();
-    Object* tool = currentTool();
-    if (!fade || !parent || !over) return;
+    Object* tool = readyTarget();
+    if (!fade || !parent) return;
     const float dt = engine().time().delta;
     // The player is at it: the hand steps aside and waits until a moment after the release.
     if (engine().input().pointerHeld()) away_ = 0;
     else away_ += dt;
-    if (!tool || away_ < kBackAfter || tool != lastTool_) {
+    if (kind == Kind::Drag && !over) tool = nullptr;
+    if (!tool || away_ < kBackAfter || tool != lastTarget_) {
         fade->alpha = std::max(0.f, fade->alpha - dt * 6);
         t_ = 0;
-        lastTool_ = tool;
+        lastTarget_ = tool;
+        shown_ = nullptr;
         return;
     }
+    shown_ = tool;
     t_ += dt;
 
-    const Rect body = over->localRect();
-    const Vec3 centre = over->localToWorld({body.x + body.w / 2, body.y + body.h / 2, 0});
-    const Vec3 right = over->localToWorld({body.x + body.w, body.y + body.h / 2, 0});
-    const Vec3 top = over->localToWorld({body.x + body.w / 2, body.y + body.h, 0});
-    const Vec2 half{std::abs(right.x - centre.x), std::abs(top.y - centre.y)};
-    const Pose pose = poseAt(t_, tool->position(), centre, half);
+    Pose pose{};
+    if (kind == Kind::Tap) {
+        pose = tapPoseAt(t_, tool->position());
+    } else {
+        const Rect body = over->localRect();
+        const Vec3 centre = over->localToWorld({body.x + body.w / 2, body.y + body.h / 2, 0});
+        const Vec3 right = over->localToWorld({body.x + body.w, body.y + body.h / 2, 0});
+        const Vec3 top = over->localToWorld({body.x + body.w / 2, body.y + body.h, 0});
+        const Vec2 half{std::abs(right.x - centre.x), std::abs(top.y - centre.y)};
+        pose = strokes ? poseAt(t_, tool->position(), centre, half) : dropPoseAt(t_, tool->position(), centre);
+    }
 
     // The picture is placed so that its fingertip is at the pose's point.
     const float scale = 1 - (1 - kPressedScale) * pose.pressed;

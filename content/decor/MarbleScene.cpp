@@ -7,6 +7,7 @@
 #include "content/cases/MarbleLooks.h"
 #include "content/cases/MarblePatterns.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/ui/Graphics.h"
 #include "game/scenes/Marble.h"
@@ -115,7 +116,9 @@ void addPatternGrid(Marble& marble, Node canvas, int phone) {
                                   Sprite(swatchPicture(phone, static_cast<size_t>(n))),
                                   kSwatch, kSwatch, [m, n] { m->SelectMarbleColor(n); })
                           .at(x, y);
-        (void)swatch;
+        // Each pattern sits in a frame; the chosen one's frame is marked.
+        swatch.image("Frame", "ui/choice_frame.svg", kSwatch * 112.f / 96.f, kSwatch * 112.f / 96.f).noRaycast();
+        addChoiceMark(swatch, kSwatch, true);
     }
     Node skip = canvas.pill("SkipMarble", "violet", "Next", 170, 88, [m] { m->OnClickSkipMarbleButton(); }).at(258, -200);
     skip.active(false);
@@ -125,7 +128,11 @@ void addPatternGrid(Marble& marble, Node canvas, int phone) {
 }  // namespace
 
 void buildMarbleScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<Marble>(scene, row, {"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg", {}, {"Pick a marble!", "Add some stickers!"}}, [](Marble& marble, DecorParts& parts) {
+    using Kind = GestureHint::Kind;
+    const DecorLook look{"decor_ui/decor_bg_marble.svg", "decor_ui/decor_mat_marble.svg",
+                         {{steps::kPattern, "Pick a marble!", Kind::Tap, "Marble1"},
+                          {steps::kPatternNext, "Another one, or tap Next!", Kind::Tap, "SkipMarble"}}};
+    buildDecorScene<Marble>(scene, row, look, [](Marble& marble, DecorParts& parts) {
         const int phone = chosenPhone(marble);
         for (int p = 0; p < Marble::kPhones; ++p) {
             if (p == phone) dressChosenCase(marble, parts, p);

@@ -25,6 +25,8 @@ namespace {
 
 // While the bubbles are popped the case is shown this large, so a bubble is a fingertip wide.
 constexpr float kPopCaseScale = 1.35f;
+// and comes down this far, its top under the prompt line and its foot over the skip button's row.
+constexpr float kPopCaseLower = 96;
 // A bubble's picture is its touch area (tools/artgen/popit.py): 110 px square around a dome that
 // a 64 px picture would hold, so it is this many times the bubble's diameter.
 constexpr float kBubblePicture = 110.f / 64.f;
@@ -38,50 +40,8 @@ Vec2 onHolder(float x, float y) {
     return {x - static_cast<float>(kCanvasWidth) / 2, static_cast<float>(kCanvasHeight) / 2 - y};
 }
 
-// The hand over the bubbles presses down and up again, as a tap does.
-class TapHint : public Component {
-public:
-    void onEnable() override {
-        Object* o = &object();
-        tween::kill(*o);
-        o->setLocalScale({0.4f, 0.4f, 1});
-        tween::scale(*o, {1, 1, 1}, 0.3f).ease(Ease::OutBack).onComplete([o] {
-            tween::scale(*o, {0.84f, 0.84f, 1}, 0.45f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
-        });
-    }
-    void onDisable() override { tween::kill(object()); }
-};
-
-// A short line above the case that says what to do in each step.
-class StepPrompt : public Component {
-public:
-    StepPrompt(PopIt& popit, Text& text) : popit_(&popit), text_(&text) {}
-
-    void onUpdate() override {
-        if (!popit_ || !text_) return;
-        const int step = popit_->poppingDone() ? 2 : popit_->toolsCounter > 0 ? 1 : 0;
-        if (step == step_) return;
-        step_ = step;
-        Object& o = text_->object();
-        tween::kill(o);
-        if (step == 2) {
-            tween::scale(o, {0.2f, 0.2f, 1}, 0.25f).ease(Ease::InBack).onComplete([&o] { o.setVisible(false); });
-            return;
-        }
-        text_->text = step == 0 ? "Spray the colours on!" : "Pop the bubbles!";
-        o.setLocalPosition({0, step == 0 ? 334.f : 478.f, 0});
-        o.setLocalScale({0.4f, 0.4f, 1});
-        tween::scale(o, {1, 1, 1}, 0.35f).ease(Ease::OutBack);
-    }
-
-private:
-    Ref<PopIt> popit_;
-    Ref<Text> text_;
-    int step_ = -1;
-};
-
-// The bubbles of a phone's case, each a raised dome over its popped look; and the hand that
-// shows the tap over the middle one.
+// The bubbles of a phone's case, each a raised dome over its popped look; and the place of the
+// middle one, where the hint hand shows the tap.
 void addBubbles(Node holder, PhoneCase& layers, int phone) {
     const PhoneModel& model = kPhoneModels[static_cast<size_t>(phone)];
     Node parent = holder.image("Bubbles", casePicture(phone), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
@@ -98,14 +58,10 @@ void addBubbles(Node holder, PhoneCase& layers, int phone) {
     parent.active(false);
     layers.popParent = &parent.object();
 
-    // The fingertip of the hand (30, 22 of its 120 x 160 picture) rests on the middle bubble.
+    // Where the hint hand taps: the middle bubble (shown until the first bubble pops).
     const Bubble& middle = bubbles[bubbles.size() / 2];
     const Vec2 tip = onHolder(middle.x, middle.y);
-    constexpr float kHandScale = 0.62f;
-    Node hand = holder.image("PopHint", "popit/tap_hint.svg", 120 * kHandScale, 160 * kHandScale)
-                    .at(tip.x + 30 * kHandScale, tip.y - 58 * kHandScale)
-                    .noRaycast();
-    hand->add<TapHint>();
+    Node hand = holder.group("PopHint", 10, 10).at(tip.x, tip.y);
     hand.active(false);
     layers.Pointer = &hand.object();
 }
@@ -120,8 +76,7 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     layers.paintLayer = &c.phoneCase.object();
     layers.stickerLayer = &c.stickers.object();
     addBubbles(Node(holder), layers, phone);
-    c.shine->moveToFront();
-    c.stickers->moveToFront();
+    raiseInkAndGloss(c);
     layers.Pointer->moveToFront();
     holder.setVisible(false);  // the scene's start shows it
     popit.phoneCases[static_cast<size_t>(phone)] = &holder;
@@ -187,30 +142,31 @@ void addSprayCan(PopIt& popit, Node canvas, Object& paintLayer) {
     popit.sprayTool = &can.object();
 }
 
-void addSkipAndPrompt(PopIt& popit, Node canvas) {
+void addSkip(PopIt& popit, Node canvas) {
     PopIt* p = &popit;
-    Node skip = canvas.pill("SkipPop", "violet", "Skip", 190, 96, [p] { p->OnClickSkipPopButton(); }).at(240, -452);
+    Node skip = canvas.pill("SkipPop", "violet", "Skip", 190, 96, [p] { p->OnClickSkipPopButton(); }).at(270, -470);
     skip.active(false);
     popit.skipPopButton = &skip.object();
 
-    Node prompt = canvas.text("StepPrompt", "", 36, palette::white).at(0, 334).size(460, 56);  // clear of the home button in the corner
-    prompt.txt().outlineColor = palette::ink;
-    prompt.txt().outlineWidth = 4;
-    canvas->add<StepPrompt>(popit, prompt.txt());
 }
 
 }  // namespace
 
 void buildPopItScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<PopIt>(scene, row, {"decor_ui/decor_bg_popit.svg", "decor_ui/decor_mat_popit.svg", {"SprayCan"}, {}}, [](PopIt& popit, DecorParts& parts) {
+    using Kind = GestureHint::Kind;
+    const DecorLook look{"decor_ui/decor_bg_popit.svg", "decor_ui/decor_mat_popit.svg",
+                         {{steps::kSpray, "Spray the colours on!", Kind::Drag, "SprayCan"},
+                          {steps::kPop, "Pop the bubbles!", Kind::Tap, "PopHint"}}};
+    buildDecorScene<PopIt>(scene, row, look, [](PopIt& popit, DecorParts& parts) {
         const int phone = chosenPhone(popit);
         for (int p = 0; p < PopIt::kPhones; ++p) {
             if (p == phone) dressChosenCase(popit, parts, p);
             else addOtherCase(popit, parts.canvas, p);
         }
         popit.popCaseScale = kPopCaseScale;
+        popit.popCaseLower = kPopCaseLower;
         addSprayCan(popit, parts.canvas, parts.phone.phoneCase.object());
-        addSkipAndPrompt(popit, parts.canvas);
+        addSkip(popit, parts.canvas);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "content/common/Palette.h"
 #include "content/common/Ui.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/DecorBase.h"
 #include "content/decor/DecorScene.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/fx/Animator.h"
@@ -122,6 +123,7 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
                                   [s, n] { s->OnClickSelectSprayColor(n); })
                           .at(x, 0);
         swatch.img().color = kSprayColors[static_cast<size_t>(n)].color;
+        addChoiceMark(swatch, 88);
         spray.sprayBottles.emplace_back("tools/spray_can_" + std::to_string(n) + ".svg");
         spray.sprayColorlist.push_back(kSprayColors[static_cast<size_t>(n)].color);
     }
@@ -162,10 +164,21 @@ void buildDryer(SprayScene& spray, Node canvas) {
     spray.dryerTool = &dryer.object();
 }
 
+
+// Glue, the colour and the spray, the dryer.
+DecorLook sprayLook() {
+    using Kind = GestureHint::Kind;
+    return {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg",
+            {{steps::kGlue, "Spread the glue!", Kind::Drag, "GlueBottle"},
+             {steps::kSprayPick, "Pick a colour!", Kind::Tap, "SprayColour2"},
+             {steps::kSpray, "Spray the colour on!", Kind::Drag, "SprayCan"},
+             {steps::kDry, "Dry it off!", Kind::Drag, "HairDryer"}}};
+}
+
 }  // namespace
 
 void buildSprayScene(Scene& scene, const ModeRow& row) {
-    buildDecorScene<SprayScene>(scene, row, {"decor_ui/decor_bg_spray.svg", "decor_ui/decor_mat_spray.svg", {"GlueBottle", "SprayCan", "HairDryer"}, {"Spread the glue!", "Pick a colour!", "Dry it off!", "Add some stickers!"}}, [](SprayScene& spray, DecorParts& parts) {
+    buildDecorScene<SprayScene>(scene, row, sprayLook(), [](SprayScene& spray, DecorParts& parts) {
         spray.mobileLayer = &parts.phone.mobile.object();
         spray.paintLayer = &parts.phone.paintImage.object();
         spray.phoneCase = &parts.phone.phoneCase.object();

@@ -12,16 +12,11 @@ namespace cs {
 void AcrylicScene::onStart() {
     StartMusic();
     PaintScene::onStart();
-    Ref<AcrylicScene> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     InitializeItems();
+    enterStep(steps::kPaintPick);
     IntroduceBrushTool();
-    say("Pick a paint colour!");
 }
-
-void AcrylicScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 PaintTool* AcrylicScene::brushPaintTool() const {
     if (!brushTool || brushTool->childCount() == 0) return nullptr;
@@ -61,7 +56,6 @@ Routine AcrylicScene::BrushIntroduction() {
     // A colour pressed in the meantime has started the dip, which arms the brush itself.
     if (dipping_) co_return;
     if (ToolController* tc = brush.get<ToolController>()) tc->isDraggable = true;
-    if (dragIndicator) dragIndicator->setVisible(true);
 }
 
 void AcrylicScene::OnClickSelectAcrylicColor(int n) {
@@ -78,11 +72,9 @@ void AcrylicScene::OnClickSelectAcrylicColor(int n) {
     if (ToolController* tc = brushTool->get<ToolController>()) tc->isDraggable = false;
     if (PaintTool* brush = brushPaintTool()) brush->targetDrawTexture = (*phoneCaseColors)[i];
     if (brushPaint && i < acrylicColorList.size()) brushPaint->color = acrylicColorList[i];
-    // The hint waits until the brush is ready for the player.
-    if (dragIndicator) dragIndicator->setVisible(false);
     selectedColorDip->get<Image>()->sprite = colorDipSprites[i];
     selectedColorDip->setVisible(true);
-    say("");
+    enterStep(steps::kPaint);  // the hint waits until the brush is ready for the player
 
     run(DipSequence());
 }
@@ -99,8 +91,6 @@ Routine AcrylicScene::DipSequence() {
     co_await tween::move(brush, brushToolPhonePos->position(), 1);
     dipping_ = false;
     if (ToolController* tc = brush.get<ToolController>()) tc->isDraggable = true;
-    if (dragIndicator) dragIndicator->setVisible(true);
-    say("Paint the case!");
 }
 
 void AcrylicScene::ToolCompleted(PaintTool::toolType t) {
@@ -111,8 +101,7 @@ void AcrylicScene::ToolCompleted(PaintTool::toolType t) {
     glitterGrid->setVisible(true);
     glitterGrid->setLocalScale({0.85f, 0.85f, 1});
     tween::scale(*glitterGrid, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
-    if (dragIndicator) dragIndicator->setVisible(false);
-    say("Pick a glitter!");
+    enterStep(steps::kGlitterPick);
 }
 
 void AcrylicScene::OnClickGlitterColor(int n) {
@@ -124,11 +113,12 @@ void AcrylicScene::OnClickGlitterColor(int n) {
     }
     const size_t i = static_cast<size_t>(n);
     glitterTool->get<Image>()->sprite = glitterBottleSprites[i];
+    markChoice(*glitterGrid, glitterGrid->find("GlitterColour" + std::to_string(n)));
     if (!glitterTool->visibleSelf()) {
         glitterTool->setVisible(true);
         glitterTool->setLocalScale({0.6f, 0.6f, 1});
         tween::scale(*glitterTool, {1, 1, 1}, 0.25f).ease(Ease::OutBack);
-        say("Sprinkle the glitter!");
+        enterStep(steps::kGlitter);
     }
     glitterColor = glitterColors_1[i];
     lightColor = glitterColors_2[i];
@@ -139,19 +129,8 @@ void AcrylicScene::GlittersDoneBtn() {
     SoundManager::call(&SoundManager::PlayClickSound);
     glitterGrid->setVisible(false);
     glitterTool->setVisible(false);
-    allAddOns->setVisible(true);
-    say("");
+    OpenAddOns();
     ToolCheckMarkOnTopUI();
-}
-
-void AcrylicScene::say(const char* line) {
-    if (!prompt) return;
-    prompt->text = line;
-    Object& o = prompt->object();
-    o.setVisible(line[0] != '\0');
-    if (!o.visibleSelf()) return;
-    o.setLocalScale({0.7f, 0.7f, 1});
-    tween::scale(o, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
 }
 
 }  // namespace cs

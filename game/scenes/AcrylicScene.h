@@ -40,14 +40,12 @@ public:
     std::vector<Color> glitterColors_2;  // light colour
     std::vector<Color> glitterColors_3;  // dark colour
 
-    // Presentation beyond the steps themselves: the step's prompt, the paint on the brush's
-    // bristles and the colour of each paint.
-    Ref<Text> prompt;
+    // Presentation beyond the steps themselves: the paint on the brush's bristles and the
+    // colour of each paint.
     Ref<Image> brushPaint;
     std::vector<Color> acrylicColorList;
 
     void onStart() override;
-    void onDestroy() override;
 
     void OnClickSelectAcrylicColor(int n);
     void OnClickGlitterColor(int n);
@@ -58,10 +56,8 @@ private:
     void IntroduceBrushTool();
     Routine BrushIntroduction();
     Routine DipSequence();  // the chosen pot grows, the brush dips into it and comes over the case
-    void ToolCompleted(PaintTool::toolType t);
+    void ToolCompleted(PaintTool::toolType t) override;
     PaintTool* brushPaintTool() const;
-    void say(const char* line);
-    int doneSubscription_ = 0;
     bool dipping_ = false;  // from an acrylic colour's press to the brush over the case
 };
 

@@ -13,13 +13,6 @@ namespace cs {
 
 namespace {
 
-void say(Text* prompt, const char* words) {
-    if (!prompt || prompt->text == words) return;
-    prompt->text = words;
-    prompt->object().setLocalScale({0.6f, 0.6f, 1});
-    tween::scale(prompt->object(), {1, 1, 1}, 0.3f).ease(Ease::OutBack);
-}
-
 void popIn(Object& o) {
     o.setLocalScale({0.4f, 0.4f, 1});
     o.setVisible(true);
@@ -32,7 +25,7 @@ void FillUp::onStart() {
     StartMusic();
     PaintScene::onStart();
     InitializeItems();
-    say(prompt.get(), "Pick a colour!");
+    enterStep(steps::kFillPick);
 }
 
 void FillUp::InitializeItems() {
@@ -66,8 +59,6 @@ void FillUp::onUpdate() {
     if (fillStepOver_) return;
     const float share = filledShare();
     if (progressBar) progressBar->fillAmount = share;
-    // The hint hand has done its job once the first drop is in.
-    if (share > 0 && dragIndicator && dragIndicator->visibleSelf()) dragIndicator->setVisible(false);
 }
 
 void FillUp::SelectInjectionColor(int n) {
@@ -85,16 +76,17 @@ void FillUp::SelectInjectionColor(int n) {
             if (ParticleSystem* more = injectionPar->object().child(i).get<ParticleSystem>()) more->particleColor = c;
     }
     // The chosen colour stands out in the grid.
-    if (colorGrid)
+    if (colorGrid) {
         for (int i = 0; i < colorGrid->childCount(); ++i) {
-            const float s = i == n ? 1.18f : 1.f;
+            const float s = i == n ? 1.12f : 1.f;
             tween::scale(colorGrid->child(i), {s, s, 1}, 0.2f).ease(Ease::OutBack);
         }
+        markChoice(*colorGrid, n < colorGrid->childCount() ? &colorGrid->child(n) : nullptr);
+    }
     if (!injection || fillStepOver_) return;
     if (!injection->visibleSelf()) {
         popIn(*injection);
-        if (dragIndicator && filledShare() == 0) dragIndicator->setVisible(true);
-        say(prompt.get(), "Fill every shape!");
+        enterStep(steps::kFill);
     } else {
         // A fresh load: the syringe gives a little wiggle.
         tween::shakeRotation(*injection, 0.3f, 8, 8);
@@ -128,14 +120,12 @@ void FillUp::OnClickSkipPopButton() {
             if (Image* img = all->child(i).get<Image>()) img->takesPointer = false;
     if (colorGrid) colorGrid->setVisible(false);
     if (skipButton) skipButton->setVisible(false);
-    if (dragIndicator) dragIndicator->setVisible(false);
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
-    if (prompt) prompt->object().setVisible(false);
     sendSyringeAway();
     // The step is over whether the last cell or the skip ended it: its box is ticked, so the
     // checklist still ends on the tick button's box.
     ToolCheckMarkOnTopUI();
-    if (allAddOns) allAddOns->setVisible(true);
+    OpenAddOns();
 }
 
 }  // namespace cs

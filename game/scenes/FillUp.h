@@ -26,7 +26,6 @@ public:
     int32_t fillCounter = 0;
     Ref<Object> stickersLayer;    // the chosen case's sticker layer, set when the scene starts
     Ref<Object> skipButton;       // shown once the first cell is full
-    Ref<Text> prompt;             // what to do next, in a few words
 
     void onStart() override;
     void onUpdate() override;

@@ -14,6 +14,9 @@ void Marble::onStart() {
     StartMusic();
     PaintScene::onStart();
     InitializeItems();
+    enterStep(steps::kPattern);
+    // A pattern is laid at once: no step here fills a bar, so none is shown.
+    if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
 }
 
 void Marble::InitializeItems() {
@@ -45,9 +48,11 @@ void Marble::SelectMarbleColor(int n) {
         skipMarbleBtn->setVisible(true);
         tween::scale(*skipMarbleBtn, {1, 1, 1}, 0.3f).ease(Ease::OutBack);
     }
+    if (marbleGrid) markChoice(*marbleGrid, marbleGrid->find("Marble" + std::to_string(n)));
     holder->marbleLayer->sprite = marbleSprites[static_cast<size_t>(n)];
     holder->marbleLayer->setEnabled(true);
     chosen_ = n;
+    if (step() == steps::kPattern) enterStep(steps::kPatternNext);
 }
 
 void Marble::OnClickSkipMarbleButton() {
@@ -58,7 +63,7 @@ void Marble::OnClickSkipMarbleButton() {
     if (skipMarbleBtn) skipMarbleBtn->setVisible(false);
     if (marbleGrid) marbleGrid->setVisible(false);
     ToolCheckMarkOnTopUI();
-    if (allAddOns) allAddOns->setVisible(true);
+    OpenAddOns();
 }
 
 }  // namespace cs

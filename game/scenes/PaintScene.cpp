@@ -12,6 +12,7 @@
 #include "game/shell/LoadingBar.h"
 #include "game/shell/SceneNames.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/FinishedToolListener.h"
 #include "game/tools/HandTextureController.h"
 #include "game/tools/Marker.h"
 #include "sdk/stars/StarRating.h"
@@ -20,12 +21,26 @@ namespace cs {
 
 void PaintScene::onStart() {
     selMode = GameManager::Instance().selectedMode;
+    // A scene started on its own (not from the mode selection) still plays its own mode: its
+    // checklist ticks and ends.
+    if (sceneMode >= 0 && selMode != sceneMode) {
+        logger().info("The scene plays mode " + std::to_string(sceneMode) + ", not the chosen " + std::to_string(selMode));
+        selMode = sceneMode;
+        GameManager::Instance().selectedMode = sceneMode;
+    }
     selPhone = GameManager::Instance().selectedPhone;
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size()) && topBarSets[static_cast<size_t>(selMode)])
         topBarToolStatus.assign(static_cast<size_t>(topBarSets[static_cast<size_t>(selMode)]->childCount()), false);
     events::caseStarted(selMode);
     engine().log().info("Show Interstitial Ads");
     AdsController::ShowInterstitial();
+}
+
+void PaintScene::listenForFinishedTools() {
+    Ref<PaintScene> self(this);
+    object().add<FinishedToolListener>([self](PaintTool::toolType t) {
+        if (self) self->ToolCompleted(t);
+    });
 }
 
 void PaintScene::StartMusic() {
@@ -70,6 +85,11 @@ void PaintScene::putAwayHandTools() {
     if (eraser) eraser->setVisible(false);
 }
 
+void PaintScene::OpenAddOns() {
+    if (allAddOns) allAddOns->setVisible(true);
+    enterStep(steps::kStickers);
+}
+
 void PaintScene::ClickOnTickButton() {
     SoundManager::call(&SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
@@ -80,6 +100,7 @@ void PaintScene::ClickOnTickButton() {
     putAwayHandTools();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
+    enterStep(steps::kKeyChain);
     ++icount;
     if (icount % 2 == 0) AdsController::ShowInterstitial();
 }
@@ -91,11 +112,27 @@ void PaintScene::SelectMarker(int n) {
         if (Image* img = marker->get<Image>()) img->sprite = markerSprites[static_cast<size_t>(n)];
     if (marker->childCount() > 0)
         if (Marker* m = marker->child(0).get<Marker>()) m->colorNumber = n;
+    if (addOnGrids.size() > 2) markChoice(*addOnGrids[2], addOnGrids[2]->find("MarkerColour" + std::to_string(n)));
 }
 
 void PaintScene::SelectEraser() {
     if (marker) marker->setVisible(false);
     if (eraser) eraser->setVisible(true);
+    if (addOnGrids.size() > 2) markChoice(*addOnGrids[2], addOnGrids[2]->find("EraserButton"));
+}
+
+void PaintScene::markChoice(Object& grid, const Object* chosen) {
+    for (int i = 0; i < grid.childCount(); ++i) {
+        Object& button = grid.child(i);
+        Object* mark = button.find("Chosen");
+        if (!mark) continue;
+        const bool on = &button == chosen;
+        if (on == mark->visibleSelf()) continue;
+        mark->setVisible(on);
+        if (!on) continue;
+        mark->setLocalScale({0.6f, 0.6f, 1});
+        tween::scale(*mark, {1, 1, 1}, 0.25f).ease(Ease::OutBack);
+    }
 }
 
 void PaintScene::ResetProgress() {
@@ -132,6 +169,7 @@ void PaintScene::fixDecorations() {
 }
 
 Routine PaintScene::WinRoutine() {
+    enterStep(steps::kDone);
     SoundManager::play(&SoundManager::levelCompleteSound);
     putAwayHandTools();
     fixDecorations();

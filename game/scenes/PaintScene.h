@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundSource.h"
@@ -7,6 +8,8 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphics.h"
+#include "game/scenes/CaseSteps.h"
+#include "game/tools/PaintTool.h"
 
 namespace cs {
 
@@ -43,9 +46,16 @@ public:
     Ref<Object> thanksNoNeedBtn;
     Ref<::cs::LoadingBar> LoadingBar;  // the scene's loading overlay
     Ref<SoundSource> SoundManager::*backgroundMusic = nullptr;  // the mode's music
+    int32_t sceneMode = -1;  // the mode this scene plays (the builder's row); -1: whichever is chosen
 
     void onStart() override;
     virtual void ToolCheckMarkOnTopUI();
+    // The step the player is at (a name of steps::): what the prompt line asks and the hint
+    // hand shows. It changes the moment the step does.
+    const std::string& step() const { return step_; }
+    void enterStep(const char* name) { step_ = name; }
+    // The mode's own tools are done: the add-on panel opens and the stickers step begins.
+    void OpenAddOns();
     void StartMusic();  // the mode's background music, before the base start hook
     void SelectAddOn(int n);
     void ClickOnTickButton();
@@ -63,10 +73,19 @@ public:
     void ResetProgress();
     static constexpr float kProgressDrainSeconds = 0.12f;  // after as long a moment full
 
+    // Marks the chosen button of a grid of choices (colours, patterns): its "Chosen" child
+    // pops in, every other button's goes.
+    static void markChoice(Object& grid, const Object* chosen);
+
     int32_t earnedCoins() const { return _earnedCoins; }
     static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }
     // A reward from 25 to 99 coins, each as likely.
     static int32_t DrawReward();
+
+protected:
+    // From now until the scene goes, each finished painting tool is told to ToolCompleted.
+    void listenForFinishedTools();
+    virtual void ToolCompleted(PaintTool::toolType) {}
 
 private:
     Routine WinRoutine();
@@ -80,6 +99,7 @@ private:
     int32_t _earnedCoins = 0;
     float unlockBarAfterReward = -1;  // stored with the coins; < 0: nothing to store
     bool winStarted_ = false;
+    std::string step_;
     bool paid_ = false;
 };
 

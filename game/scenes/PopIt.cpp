@@ -38,20 +38,15 @@ void PopIt::onStart() {
         salon->soapTarget = holder->paintLayer;
         salon->SetTexture(allBlackTextures[p]);
     }
-    Ref<PopIt> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     // The can is ready at once; it swells into the hand as the scene shows it.
     ResetProgress();
     if (sprayTool) {
         if (ToolController* tc = sprayTool->get<ToolController>()) tc->isDraggable = true;
         popIn(*sprayTool, 0.7f, 1.2f, 0.35f);
     }
-    if (dragIndicator) dragIndicator->setVisible(true);
+    enterStep(steps::kSpray);
 }
-
-void PopIt::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
 
 void PopIt::InitializeItems() {
     // Phone numbers outside the ten phones take the first phone's case.
@@ -95,11 +90,13 @@ void PopIt::ToolCompleted(PaintTool::toolType t) {
     if (Object* b = bubbles()) popIn(*b, 0.92f, 1, 0.35f);
     if (Object* hint = pointer()) hint->setVisible(true);
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
-    if (dragIndicator) dragIndicator->setVisible(false);
+    enterStep(steps::kPop);
     // The bubbles come closer, so that each is big enough for a fingertip.
     if (popCaseScale > 0 && completePhone) {
         caseScale_ = completePhone->localScale();
+        casePlace_ = completePhone->localPosition();
         tween::scale(*completePhone, {popCaseScale, popCaseScale, 1}, 0.45f).ease(Ease::InOutSine);
+        tween::localMove(*completePhone, casePlace_ - Vec3{0, popCaseLower, 0}, 0.45f).ease(Ease::InOutSine);
     }
 }
 
@@ -126,8 +123,11 @@ void PopIt::endPopping() {
         for (int i = 0; i < b->childCount(); ++i)
             if (Image* img = b->child(i).get<Image>()) img->takesPointer = false;
     if (skipPopButton) skipPopButton->setVisible(false);
-    if (popCaseScale > 0 && completePhone) tween::scale(*completePhone, caseScale_, 0.35f).ease(Ease::InOutSine);
-    if (allAddOns) allAddOns->setVisible(true);
+    if (popCaseScale > 0 && completePhone) {
+        tween::scale(*completePhone, caseScale_, 0.35f).ease(Ease::InOutSine);
+        tween::localMove(*completePhone, casePlace_, 0.35f).ease(Ease::InOutSine);
+    }
+    OpenAddOns();
     ToolCheckMarkOnTopUI();
 }
 

@@ -25,9 +25,9 @@ public:
     std::array<std::shared_ptr<Texture>, kPhones> allTextures;       // the sprayed look per phone
     std::array<std::shared_ptr<Texture>, kPhones> allBlackTextures;  // the unpainted look per phone
     float popCaseScale = 0;  // the case grows to this while its bubbles are popped; 0: it stays
+    float popCaseLower = 0;  // and comes down this far (canvas units), clear of the prompt line
 
     void onStart() override;
-    void onDestroy() override;
 
     void PopCall();
     void OnClickSkipPopButton();
@@ -36,15 +36,15 @@ public:
 
 private:
     void InitializeItems();
-    void ToolCompleted(PaintTool::toolType t);
+    void ToolCompleted(PaintTool::toolType t) override;
     void endPopping();
     Object* bubbles() const;
     Object* pointer() const;
     PaintTool* sprayPaint() const;
-    int doneSubscription_ = 0;
     bool sprayDone_ = false;
     bool poppingDone_ = false;
     Vec3 caseScale_{1, 1, 1};  // the case's size before the popping
+    Vec3 casePlace_{};         // and its place
 };
 
 }  // namespace cs

@@ -12,15 +12,17 @@ namespace cs {
 void SprayScene::onStart() {
     StartMusic();
     PaintScene::onStart();
-    Ref<SprayScene> self(this);
-    doneSubscription_ = PaintTool::toolWorkDoneEvent.add([self](PaintTool::toolType t) {
-        if (self) self->ToolCompleted(t);
-    });
+    listenForFinishedTools();
     InitializeItems();
+    enterStep(steps::kGlue);
     IntroduceGlueTool();
 }
 
-void SprayScene::onDestroy() { PaintTool::toolWorkDoneEvent.remove(doneSubscription_); }
+void SprayScene::onUpdate() {
+    // Picking the can up (with the colour it holds) is the start of the spray itself.
+    if (step() != steps::kSprayPick || !sprayTool) return;
+    if (ToolController* tc = sprayTool->get<ToolController>(); tc && tc->selected) enterStep(steps::kSpray);
+}
 
 PaintTool* SprayScene::paintToolOf(const Ref<Object>& tool) const {
     if (!tool || tool->childCount() == 0) return nullptr;
@@ -45,11 +47,9 @@ void SprayScene::InitializeItems() {
 void SprayScene::introduce(Object& tool) {
     ResetProgress();
     Object* t = &tool;
-    Ref<SprayScene> self(this);
-    tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
-        tween::scale(*t, {1.2f, 1.2f, 1}, 0.25f).onComplete([t, self] {
+    tween::scale(tool, {1.2f, 1.2f, 1}, 0.25f).onComplete([t] {
+        tween::scale(*t, {1.2f, 1.2f, 1}, 0.25f).onComplete([t] {
             if (ToolController* tc = t->get<ToolController>()) tc->isDraggable = true;
-            if (self && self->dragIndicator) self->dragIndicator->setVisible(true);
         });
     });
 }
@@ -58,6 +58,8 @@ void SprayScene::IntroduceGlueTool() { introduce(*glueTool); }
 
 void SprayScene::IntroduceSprayTool() {
     sprayColorsGrid->setVisible(true);
+    // The can comes holding the first colour; the grid says so.
+    if (sprayColorsGrid->childCount() > 0) markChoice(*sprayColorsGrid, &sprayColorsGrid->child(0));
     sprayTool->setVisible(true);
     introduce(*sprayTool);
 }
@@ -70,9 +72,11 @@ void SprayScene::IntroduceDryerTool() {
 void SprayScene::ToolCompleted(PaintTool::toolType t) {
     ToolCheckMarkOnTopUI();
     if (t == PaintTool::toolType::glue) {
+        enterStep(steps::kSprayPick);
         IntroduceSprayTool();
     } else if (t == PaintTool::toolType::spray) {
         sprayColorsGrid->setVisible(false);
+        enterStep(steps::kDry);
         IntroduceDryerTool();
     }
 }
@@ -86,6 +90,7 @@ void SprayScene::OnClickSelectSprayColor(int n) {
     }
     size_t i = static_cast<size_t>(n);
     sprayTool->get<Image>()->sprite = sprayBottles[i];
+    markChoice(*sprayColorsGrid, &sprayColorsGrid->child(n < sprayColorsGrid->childCount() ? n : 0));
     PaintTool* spray = paintToolOf(sprayTool);
     if (spray) spray->targetDrawTexture = (*phoneCaseColors)[i];
     if (sprayPar) {
@@ -94,14 +99,16 @@ void SprayScene::OnClickSelectSprayColor(int n) {
             if (ParticleSystem* mist = sprayPar->object().child(0).get<ParticleSystem>())
                 mist->particleColor = sprayColorlist[i];
     }
-    if (spray) spray->OnSelected();
+    // A can in the hand is armed again with the new colour; one at home only holds it until
+    // it is picked up.
+    if (spray && spray->isSelected) spray->OnSelected();
+    if (step() == steps::kSprayPick) enterStep(steps::kSpray);
 }
 
 void SprayScene::DryerCompleted() {
     if (progressBar && progressBar->object().parent()) progressBar->object().parent()->setVisible(false);
     ToolCheckMarkOnTopUI();
-    if (dragIndicator) dragIndicator->setVisible(false);
-    allAddOns->setVisible(true);
+    OpenAddOns();
 }
 
 }  // namespace cs

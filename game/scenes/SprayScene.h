@@ -34,7 +34,7 @@ public:
     std::array<Textures, 10> phone_CaseColors;  // phone_1_CaseColors .. phone_10_CaseColors
 
     void onStart() override;
-    void onDestroy() override;
+    void onUpdate() override;
 
     void OnClickSelectSprayColor(int n);
     void IntroduceDryerTool();
@@ -44,10 +44,9 @@ private:
     void InitializeItems();
     void IntroduceGlueTool();
     void IntroduceSprayTool();
-    void ToolCompleted(PaintTool::toolType t);
+    void ToolCompleted(PaintTool::toolType t) override;
     void introduce(Object& tool);
     PaintTool* paintToolOf(const Ref<Object>& tool) const;
-    int doneSubscription_ = 0;
 };
 
 }  // namespace cs

@@ -1,58 +1,83 @@
 #include "game/tools/CanvasDrag.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "game/presentation/SoundManager.h"
+#include "game/scenes/FillUp.h"
+#include "game/scenes/Marble.h"
+#include "game/scenes/PopIt.h"
 #include "game/tools/HandTextureController.h"
 
 namespace cs {
 
-void CanvasDrag::onCreate() {
-    if (is_draggable) {
-        rect_transform = &object();
-        canvas_group = object().get<FadeGroup>();
-    }
-    parentObj = object().parent();
+namespace {
+
+// The layer of the first scene that chooses its case when it starts (pop-it, fill-up, marble,
+// in this order); none in the spray and acrylic scenes, whose layer is set with the entry.
+Object* layerChosenByScene() {
+    if (PopIt* p = findFirst<PopIt>()) return p->stickersLayer.get();
+    if (FillUp* f = findFirst<FillUp>()) return f->stickersLayer.get();
+    if (Marble* m = findFirst<Marble>()) return m->stickersLayer.get();
+    return nullptr;
 }
+
+bool sceneChoosesItsCase() { return findFirst<PopIt>() || findFirst<FillUp>() || findFirst<Marble>(); }
+
+// A charm hangs from a hook of the case (the layer's "KeyChainHook0", "KeyChainHook1" ...: the
+// first free one), its ring at the hook, as large as the hook says, wherever it was dropped.
+void hangFromCase(Object& charm, Object& layer) {
+    int hung = 0;
+    for (int i = 0; i < layer.childCount(); ++i) {
+        Object& other = layer.child(i);
+        if (&other == &charm || !other.visibleSelf()) continue;
+        if (HandTextureController* d = other.get<HandTextureController>(); d && d->isKeyChain) ++hung;
+    }
+    Object* hook = layer.find("KeyChainHook" + std::to_string(hung));
+    if (!hook) hook = layer.find("KeyChainHook0");
+    if (!hook) return;
+    const Vec2 size = hook->rectSize();
+    charm.setSize(size);
+    if (HandTextureController* d = charm.get<HandTextureController>()) d->maxSize = size.x * 1.25f;
+    const Vec3 at = hook->localPosition();
+    charm.setLocalPosition({at.x, at.y - size.y * 0.42f, 0});
+}
+
+}  // namespace
 
 void CanvasDrag::onStart() {
-    // The pop-it, fill-up and marble scenes choose the decoration layer themselves; those
-    // modes are not part of this build yet, so the layer set by the scene is the one used.
+    if (!sceneChoosesItsCase()) return;
+    Object* chosen = layerChosenByScene();
+    if (!chosen) {
+        logger().error(object().name + ": the scene has chosen no sticker layer; the entry keeps its own");
+        return;
+    }
+    stickersLayer = chosen;
 }
 
-void CanvasDrag::onPress(PointerEvent&) {
-    if (temp_Parent) object().setParent(temp_Parent.get(), true);
-    SoundManager::call(&SoundManager::PlayPickupSound);
-}
+void CanvasDrag::onPress(PointerEvent&) { pickUp(); }
 
 void CanvasDrag::onDrag(PointerEvent& e) {
-    if (!is_draggable) return;
-    float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchorOffset(rect_transform->anchorOffset() + e.delta / scale);
-    if (canvas_group) canvas_group->blocksPointer = false;
+    if (is_draggable) follow(e);
 }
 
-void CanvasDrag::onDragEnd(PointerEvent&) {
-    if (is_draggable && canvas_group) canvas_group->blocksPointer = true;
-}
-
-bool CanvasDrag::insideDropArea() const {
-    Vec3 p = object().position();
-    return p.x > min_x->position().x && p.x < max_x->position().x && p.y > min_y->position().y &&
-           p.y < max_y->position().y;
-}
+void CanvasDrag::onDragEnd(PointerEvent&) { stopFollowing(); }
 
 void CanvasDrag::onRelease(PointerEvent&) {
     if (!is_allowed_to_return) return;
-    if (insideDropArea()) {
-        engine().log().info("CLONE CREATED");
+    if (insideArea()) {
+        logger().info("CLONE CREATED");
         placeDecoration();
     }
-    if (parentObj) object().setParent(parentObj.get(), true);
-    object().setLocalPosition({0, 0, 0});
+    goHome();
 }
 
 void CanvasDrag::placeDecoration() {
+    if (!CloneTarget || !stickersLayer) {
+        logger().error(object().name + " has no decoration to place or no layer to place it on");
+        return;
+    }
     SoundManager::call(&SoundManager::PlayApplySound);
     Object& copy = clone(*CloneTarget, object().position(), stickersLayer.get());
     copy.setLocalRotation(0);
@@ -60,8 +85,9 @@ void CanvasDrag::placeDecoration() {
     if (copy.childCount() > 1)
         if (Image* picture = copy.child(1).get<Image>())
             if (Image* mine = object().get<Image>()) picture->sprite = mine->sprite;
-    if (isKeyChain)
-        if (HandTextureController* deco = copy.get<HandTextureController>()) deco->isKeyChain = true;
+    if (!isKeyChain) return;
+    if (HandTextureController* deco = copy.get<HandTextureController>()) deco->isKeyChain = true;
+    hangFromCase(copy, *stickersLayer);
 }
 
 }  // namespace cs

@@ -2,30 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
-#include "game/presentation/SoundManager.h"
 #include "game/scenes/AcrylicScene.h"
 
 namespace cs {
 
-void GlitterDrag::onCreate() {
-    if (is_draggable) {
-        rect_transform = &object();
-        canvas_group = object().get<FadeGroup>();
-    }
-    parentObj = object().parent();
-}
-
-bool GlitterDrag::insidePouringArea() const {
-    if (!min_x || !max_x || !min_y || !max_y) return false;
-    const Vec3 p = object().position();
-    return p.x > min_x->position().x && p.x < max_x->position().x && p.y > min_y->position().y &&
-           p.y < max_y->position().y;
-}
-
 void GlitterDrag::onPress(PointerEvent&) {
-    if (temp_Parent) object().setParent(temp_Parent.get(), true);
-    SoundManager::call(&SoundManager::PlayPickupSound);
-    if (!insidePouringArea()) return;
+    pickUp();
+    if (!insideArea()) return;
     if (pouring_) stopRoutine(pouring_);
     pouring_ = run(Pour());
     canPourGlitter = true;
@@ -33,21 +16,18 @@ void GlitterDrag::onPress(PointerEvent&) {
 
 void GlitterDrag::onDrag(PointerEvent& e) {
     if (!is_draggable) return;
-    const float scale = canvas ? canvas->scaleFactor() : 1.f;
-    if (rect_transform) rect_transform->setAnchorOffset(rect_transform->anchorOffset() + e.delta / scale);
-    if (canvas_group) canvas_group->blocksPointer = false;
+    follow(e);
     if (tool_sound && !tool_sound->isPlaying()) tool_sound->play();
 }
 
 void GlitterDrag::onDragEnd(PointerEvent&) {
-    if (is_draggable && canvas_group) canvas_group->blocksPointer = true;
+    stopFollowing();
     if (tool_sound) tool_sound->stop();
 }
 
 void GlitterDrag::onRelease(PointerEvent&) {
     if (is_allowed_to_return) {
-        if (parentObj) object().setParent(parentObj.get(), true);
-        object().setLocalPosition({0, 0, 0});
+        goHome();
         if (pouring_) stopRoutine(pouring_);
         pouring_ = {};
         canPourGlitter = false;

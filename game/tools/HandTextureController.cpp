@@ -21,8 +21,18 @@ void HandTextureController::onStart() {
 void HandTextureController::InitializeDeco() { SelectDeco(); }
 
 void HandTextureController::SelectDeco() {
+    if (fixed_) return;
+    if (HandTextureController* last = currentDeco.get(); last && last != this) last->putDown();
     currentDeco = this;
     if (object().childCount() > 0) object().child(0).setVisible(true);
+    // A charm on the case: what is left is its Done (or Delete), which finishes the case.
+    if (isKeyChain)
+        if (PaintScene* scene = findFirst<PaintScene>(); scene && scene->step() == steps::kKeyChain) scene->enterStep(steps::kFinish);
+}
+
+void HandTextureController::putDown() {
+    if (currentDeco.get() == this) currentDeco.reset();
+    if (object().childCount() > 0) object().child(0).setVisible(false);
 }
 
 float HandTextureController::measureDistance() {
@@ -41,7 +51,7 @@ void HandTextureController::StartEditing() {
 void HandTextureController::Edit() {
     distance = measureDistance();
     if (ratio <= 0) return;
-    float size = std::clamp(std::trunc(distance) * ratio, kMinSize, kMaxSize);
+    float size = std::clamp(std::trunc(distance) * ratio, kMinSize, std::max(kMinSize, maxSize));
     object().setSize({size, size});
 
     Engine& e = engine();
@@ -71,12 +81,13 @@ void HandTextureController::DeleteDeco() {
 void HandTextureController::DeselectDeco() {
     SoundManager::call(&SoundManager::PlayApplySound);
     currentDeco.reset();
-    Fix();
+    putDown();
     if (isKeyChain)
         if (PaintScene* scene = findFirst<PaintScene>(engine())) scene->StartWinRoutine();
 }
 
 void HandTextureController::Fix() {
+    fixed_ = true;
     if (currentDeco.get() == this) currentDeco.reset();
     Object& o = object();
     if (o.childCount() > 0) {

@@ -4,7 +4,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Graphics.h"
-#include "engine/ui/PointerEvents.h"
+#include "game/tools/CanvasGesture.h"
 
 namespace cs {
 
@@ -20,12 +20,7 @@ class FillUp;
 // The box is the cell's touch area, a finger wide and larger than the shape drawn, so the boxes
 // of neighbouring cells overlap. Where the needle touches more than one, only the cell whose
 // shape is nearest to the needle takes the colour and fills.
-class Injection : public Component,
-                  public PressHandler,
-                  public DragStartHandler,
-                  public DragHandler,
-                  public DragEndHandler,
-                  public ReleaseHandler {
+class Injection : public Component, public CanvasGesture {
 public:
     static constexpr const char* kCellTag = "fillUp";
     static constexpr float kFillPerStep = 0.01f;
@@ -40,7 +35,6 @@ public:
     void onCreate() override;
 
     void onPress(PointerEvent& e) override;
-    void onDragStart(PointerEvent&) override {}
     void onDrag(PointerEvent& e) override;
     void onDragEnd(PointerEvent&) override {}
     void onRelease(PointerEvent& e) override;

@@ -11,6 +11,12 @@ namespace cs {
 
 namespace {
 paint::PaintCanvas* canvasOf(const Ref<Object>& layer) { return layer ? layer->get<paint::PaintCanvas>() : nullptr; }
+
+// The ink layer lies over the paint canvas: it takes the rays only while a hand tool is in use,
+// so that the painting tools' strokes reach the paint under it.
+void takeStrokes(const Ref<Object>& layer, bool on) {
+    if (SolidBox* box = layer ? layer->get<SolidBox>() : nullptr) box->setEnabled(on);
+}
 }  // namespace
 
 ToolDoneEvent<Marker::toolType> Marker::toolWorkDoneEvent;
@@ -28,6 +34,7 @@ void Marker::OnSelected() {
         engine().log().error("Marker: no paint layer or no colours");
         return;
     }
+    takeStrokes(targetObject, true);
     c->SetTipRay(true, ToolTip.get());
     c->SetupBrush(paint::BrushShape::Disc, 10, markerColors[0], targetDrawTexture, paint::BrushFlags{false, true, false, false});
     c->SetBrushMode(paint::BrushMode::SolidColor);
@@ -47,6 +54,7 @@ void Marker::OnDeselected() {
     if (c) c->SetDrawing(false);
     if (ToolTip) ToolTip->setVisible(false);
     if (c) c->SetTipRay(false);
+    takeStrokes(targetObject, false);
 }
 
 void Marker::ToolWorkingCompleted() {
@@ -67,6 +75,7 @@ void RemovePaintTool::OnSelected() {
     if (ToolTip) ToolTip->setVisible(true);
     paint::PaintCanvas* c = canvasOf(targetObject);
     if (!c) return;
+    takeStrokes(targetObject, true);
     c->SetTipRay(true, ToolTip.get());
     isSelected = true;
     c->SetupBrush(paint::BrushShape::Disc, 40, Color{1, 0, 0, 0}, nullptr, paint::BrushFlags{false, true, false, false});
@@ -85,6 +94,7 @@ void RemovePaintTool::OnDeselected() {
     if (!c) return;
     c->SetTipRay(false);
     c->SetDrawing(false);
+    takeStrokes(targetObject, false);
 }
 
 void SpaSalonController::load() {

@@ -34,7 +34,7 @@ public:
     void ToolWorkingCompleted();
 };
 
-// The eraser: while selected it wipes the paint back to transparent.
+// The eraser: while selected it wipes its layer (the marker's ink) back to transparent.
 class RemovePaintTool : public Component {
 public:
     Ref<Object> targetObject;

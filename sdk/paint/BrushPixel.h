@@ -9,6 +9,7 @@ namespace cs::paint {
 struct BrushPixel {
     Color32 paint{};
     const Texture* pattern = nullptr;  // none: solid colour
+    const Texture* area = nullptr;     // where it may paint: the opaque pixels; none: everywhere
     BrushFlags flags{};
 
     Color32 source(int x, int y) const {
@@ -19,6 +20,7 @@ struct BrushPixel {
     }
     // The brush writes its source as it is, whatever the canvas holds.
     bool plain() const { return !flags.additiveColors && !flags.useBrushAlpha && flags.paintOverBlack; }
+    bool mayPaint(int x, int y) const { return !area || area->get(x, y).a != 0; }
     // The new value of the pixel at (x, y) that holds `dst`.
     Color32 apply(Color32 dst, int x, int y) const {
         if (plain()) return source(x, y);

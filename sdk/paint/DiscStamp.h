@@ -20,7 +20,7 @@ inline uint32_t channelsOf(Color32 c) {
 }
 
 // Applies the brush to every canvas pixel whose squared distance from (cx, cy) is less than
-// radius squared. Only pixels that really change are written (Texture::set marks just those
+// radius squared and that the brush's area lets it paint. Only pixels that really change are written (Texture::set marks just those
 // dirty); onChange(index, before) hears of each one before it is written.
 // Returns how many pixels changed.
 template <class OnChange>
@@ -41,7 +41,7 @@ int stampDisc(Texture& canvas, int cx, int cy, int radius, const BrushPixel& bru
         const int x0 = cx - half < 0 ? 0 : cx - half;
         const int x1 = cx + half >= w ? w - 1 : cx + half;
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        if (brush.plain()) {
+        if (brush.plain() && !brush.area) {
             // Most of a stroke goes over pixels it has already painted: the source row is read
             // straight from the colour or the pattern, and only the pixels that differ are written.
             const Color32* pattern = nullptr;
@@ -66,6 +66,7 @@ int stampDisc(Texture& canvas, int cx, int cy, int radius, const BrushPixel& bru
             continue;
         }
         for (int x = x0; x <= x1; ++x) {
+            if (!brush.mayPaint(x, y)) continue;
             const std::size_t index = rowStart + static_cast<std::size_t>(x);
             const Color32 before = px[index];
             const Color32 after = brush.apply(before, x, y);

@@ -58,6 +58,14 @@ void PaintCanvas::SetupBrush(BrushShape, int radius, Color brushColor, std::shar
     }
 }
 
+void PaintCanvas::SetPaintableArea(std::shared_ptr<const Texture> mask) {
+    if (mask && (mask->width() != canvas_->width() || mask->height() != canvas_->height())) {
+        logger().error("A paintable area of another size than the canvas is left out");
+        mask.reset();
+    }
+    area_ = std::move(mask);
+}
+
 void PaintCanvas::StrokeTo(CanvasPoint p) {
     if (last_) {
         for (CanvasPoint q : joinPoints(*last_, p, radius_)) stamp(q);
@@ -71,6 +79,7 @@ void PaintCanvas::stamp(CanvasPoint p) {
     BrushPixel brush;
     brush.paint = paintColor_;
     brush.flags = flags_;
+    if (area_ && area_->width() == canvas_->width() && area_->height() == canvas_->height()) brush.area = area_.get();
     if (drawMode_ == DrawMode::Pattern && brushMode_ == BrushMode::Pattern && pattern_) brush.pattern = pattern_.get();
     counter_.beginWrites(*canvas_);
     stampDisc(*canvas_, p.x, p.y, radius_, brush,

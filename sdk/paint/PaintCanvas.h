@@ -52,6 +52,10 @@ public:
     void SetDrawMode(DrawMode mode) { drawMode_ = mode; }
     DrawMode drawMode() const { return drawMode_; }
     void SetPaintColor(Color32 c) { paintColor_ = c; }
+    // Strokes change only the pixels where `mask` is opaque (the mask has the canvas's size;
+    // none: everywhere). A layer over a case keeps its strokes on the case this way.
+    // A mask of another size is refused with a log line.
+    void SetPaintableArea(std::shared_ptr<const Texture> mask);
     Color32 paintColor() const { return paintColor_; }
     int brushRadius() const { return radius_; }
     const BrushFlags& brushFlags() const { return flags_; }
@@ -86,6 +90,7 @@ private:
     int radius_ = 10;
     BrushFlags flags_{};
     std::shared_ptr<const Texture> pattern_;
+    std::shared_ptr<const Texture> area_;
     BrushMode brushMode_ = BrushMode::SolidColor;
     DrawMode drawMode_ = DrawMode::Solid;
     Color32 paintColor_{0, 0, 0, 255};

@@ -1,6 +1,6 @@
-// A headless game told to stop by the system (a terminal closed, Ctrl-C, a service manager)
-// stops as the window does: it finishes its frame, writes the settings and exits with code 0,
-// its progress on disk.
+// A game told to stop by the system (a terminal closed, Ctrl-C, a service manager) stops as
+// the window's close button does, headless or in its window: it finishes its frame, writes the
+// settings and exits with code 0, its progress on disk.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -60,14 +60,22 @@ bool readUntil(int fd, const std::string& text, std::string& seen) {
 
 }  // namespace
 
-TEST(StopSignal, AHeadlessRunStopsAsTheWindowDoesAndKeepsItsProgress) {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        const fs::path dir = cs::testing::tempPath("cs_stop_signal_" + std::to_string(signal));
+TEST(StopSignal, ARunEndsAsTheWindowsCloseButtonEndsItAndKeepsItsProgress) {
+    struct Case {
+        int signal;
+        bool window;  // the window game (SDL's offscreen video in the tests), else headless
+    };
+    const Case cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGHUP, true}, {SIGTERM, true}};
+    for (const Case& c : cases) {
+        const int signal = c.signal;
+        SCOPED_TRACE(std::string(strsignal(signal)) + (c.window ? " to the window" : " to a headless run"));
+        const fs::path dir = cs::testing::tempPath("cs_stop_signal_" + std::to_string(signal) + (c.window ? "_window" : ""));
         fs::remove_all(dir);
         fs::create_directories(dir);
         // A day of simulated play: it ends only when told to.
-        GameRun run = startGame({"--headless", "--seconds", "86400", "--autoplay", "--data-dir", dir.string()});
+        std::vector<std::string> args = {"--seconds", "86400", "--autoplay", "--data-dir", dir.string()};
+        if (!c.window) args.insert(args.begin(), "--headless");
+        GameRun run = startGame(args);
         ASSERT_GT(run.pid, 0);
         std::string seen;
         // The privacy policy is accepted as the shop opens: a change the run must not lose.
@@ -82,6 +90,9 @@ TEST(StopSignal, AHeadlessRunStopsAsTheWindowDoesAndKeepsItsProgress) {
         EXPECT_NE(seen.find("Stopping: signal " + std::to_string(signal)), std::string::npos);
         auto store = cs::SettingsStore::openFile((dir / "settings.db").string());
         EXPECT_TRUE(store->hasKey("AcceptPrivacy")) << "the settings were written before it went";
+        if (c.window) {
+            EXPECT_TRUE(store->hasKey("window.width")) << "and the window's place";
+        }
         fs::remove_all(dir);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
+#include "content/decor/GestureHint.h"
 #include "content/cases/AcrylicTextures.h"
 #include "game/scenes/AcrylicScene.h"
 #include "game/shell/GameManager.h"
@@ -119,7 +120,8 @@ TEST_F(AcrylicFixture, ThePaintPotGrowsAndTheBrushDipsAndComesOverTheCaseInTwoAn
     EXPECT_FALSE(brushControl()->isDraggable);
     w.runFor(2.53 - since());
     EXPECT_TRUE(brushControl()->isDraggable);
-    EXPECT_TRUE(acrylic->dragIndicator->visibleSelf());
+    w.step();
+    EXPECT_TRUE(acrylic->dragIndicator->get<content::GestureHint>()->showing()) << "the hint shows the brush's drag";
     EXPECT_NEAR(acrylic->brushTool->position().x, acrylic->brushToolPhonePos->position().x, 1e-3);
     EXPECT_NEAR(acrylic->brushTool->position().y, acrylic->brushToolPhonePos->position().y, 1e-3);
 }
@@ -142,7 +144,7 @@ TEST_F(AcrylicFixture, TheBrushCompletionTicksOneBoxAndOpensTheGlitter) {
     EXPECT_FALSE(acrylic->glitterTool->visibleSelf()) << "the bottle waits for a glitter colour";
     EXPECT_FALSE(acrylic->progressBar->object().parent()->visibleSelf());
     EXPECT_FALSE(acrylic->selectedColorDip->visibleSelf());
-    EXPECT_FALSE(acrylic->dragIndicator->visibleSelf());
+    EXPECT_EQ(acrylic->step(), steps::kGlitterPick);
     EXPECT_FALSE(brushControl()->isDraggable) << "the brush leaves with its step";
 }
 

@@ -2,6 +2,7 @@
 
 #include "ButtonLayout.h"
 #include "GameWorld.h"
+#include "content/decor/GestureHint.h"
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Graphics.h"
@@ -93,7 +94,7 @@ TEST_F(FillUpFixture, OnlyTheCustomersCaseIsShownWithItsEmptyCells) {
         EXPECT_TRUE(w.shown("FillColours"));
         EXPECT_FALSE(w.shown("SkipFill"));
         EXPECT_EQ(fill->topBarToolStatus.size(), 2u) << "the fill and the tick button";
-        EXPECT_EQ(fill->prompt->text, "Pick a colour!");
+        EXPECT_EQ(w.object("StepPrompt").get<Text>()->text, "Pick a colour!");
     }
 }
 
@@ -104,7 +105,9 @@ TEST_F(FillUpFixture, AColourLoadsTheSyringeAndAnotherReplacesItAtOnce) {
     EXPECT_EQ(fill->selColor, 2);
     EXPECT_TRUE(sameColor(fill->injInnerFill->color, fill->colors[2]));
     EXPECT_TRUE(sameColor(fill->injectionPar->particleColor, fill->colors[2]));
-    EXPECT_TRUE(w.shown("DragHint")) << "the hint hand shows the next gesture";
+    w.runFor(content::GestureHint::kBackAfter + 0.1);  // the hand comes back a moment after the tap
+    EXPECT_TRUE(w.object("DragHint").get<content::GestureHint>()->showing()) << "the hint hand shows the next gesture";
+    EXPECT_EQ(w.object("DragHint").get<content::GestureHint>()->target.get(), &syringe());
     fill->SelectInjectionColor(4);
     EXPECT_TRUE(sameColor(fill->injInnerFill->color, fill->colors[4]));
     EXPECT_TRUE(sameColor(fill->injectionPar->particleColor, fill->colors[4]));
@@ -125,7 +128,7 @@ TEST_F(FillUpFixture, ATouchColoursTheCellAndItFillsOnlyWhileTheSyringeStays) {
     const float early = fillOf(0).fillAmount;
     EXPECT_GT(early, 0);
     EXPECT_TRUE(working()) << "plunger and drops while filling";
-    EXPECT_FALSE(w.shown("DragHint"));
+    EXPECT_FALSE(w.object("DragHint").get<content::GestureHint>()->showing()) << "out of the way while the player fills";
     w.step(20);
     const float later = fillOf(0).fillAmount;
     EXPECT_GT(later, early) << "holding still fills";

@@ -1,6 +1,6 @@
-// The hint hand of each decorating step that is a drag shows the drag itself: it presses on the
-// step's tool and drags over the case, then lifts and comes round again; it keeps out of the
-// way while the player's finger is down.
+// The hint hand shows each step's first gesture itself. A drag: it presses on the step's tool
+// and drags over the case, then lifts and comes round again; it keeps out of the way while the
+// player's finger is down. A tap: it taps the button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +37,15 @@ struct DragStep {
 
 const DragStep kSteps[] = {
     {"spray glue", 0, "Spray", [](GameWorld& w) { w.runFor(0.6); }, "GlueBottle", "DragHint"},
-    {"spray colour", 0, "Spray", [](GameWorld& w) { w.runFor(0.6); finishPainting(w, "GlueBottle"); w.runFor(0.6); }, "SprayCan", "DragHint"},
+    {"spray colour", 0, "Spray",
+     [](GameWorld& w) {
+         w.runFor(0.6);
+         finishPainting(w, "GlueBottle");
+         w.runFor(0.6);
+         w.tap(w.object("SprayColour1"));
+         w.runFor(GestureHint::kBackAfter + 0.1);  // the hand keeps away a moment after a tap
+     },
+     "SprayCan", "DragHint"},
     {"hair dryer", 0, "Spray",
      [](GameWorld& w) {
          w.runFor(0.6);
@@ -58,7 +66,7 @@ const DragStep kSteps[] = {
          w.tap(w.object("GlitterColour1"));
          w.runFor(0.5);
      },
-     "GlitterBottle", "PourHint"},
+     "GlitterBottle", "DragHint"},
     {"pop-it spray", 2, "Popit", [](GameWorld& w) { w.runFor(0.6); }, "SprayCan", "DragHint"},
     {"syringe", 3, "FillUp", [](GameWorld& w) { w.runFor(0.3); w.tap(w.object("FillColour2")); w.runFor(0.5); }, "Syringe", "DragHint"},
 };
@@ -126,6 +134,63 @@ TEST_P(HintHand, PressesOnTheToolAndDragsOverTheCaseUntilThePlayerTakesOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDrag, HintHand, ::testing::ValuesIn(kSteps), [](const ::testing::TestParamInfo<DragStep>& p) {
+    std::string n = p.param.name;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+// A step whose first gesture is a tap: the hand comes to the button and presses on it, twice a
+// round, then lifts.
+struct TapStep {
+    const char* name;
+    int mode;
+    const char* scene;
+    std::function<void(GameWorld&)> reach;
+    const char* button;
+    friend void PrintTo(const TapStep& s, std::ostream* out) { *out << s.name; }
+};
+
+const TapStep kTaps[] = {
+    {"acrylic colour", 1, "Acrylic", [](GameWorld& w) { w.runFor(0.6); }, "AcrylicColour2"},
+    {"marble pattern", 4, "Marble", [](GameWorld& w) { w.runFor(0.3); }, "Marble1"},
+    {"spray colour", 0, "Spray", [](GameWorld& w) { w.runFor(0.6); finishPainting(w, "GlueBottle"); w.runFor(0.6); }, "SprayColour2"},
+    {"fill colour", 3, "FillUp", [](GameWorld& w) { w.runFor(0.3); }, "FillColour2"},
+};
+
+class TapHint : public ::testing::TestWithParam<TapStep> {
+protected:
+    GameWorld w;
+};
+
+TEST_P(TapHint, PressesOnTheButtonTwiceARound) {
+    const TapStep& s = GetParam();
+    GameManager::Instance().selectedMode = s.mode;
+    w.load(s.scene);
+    w.step(2);
+    s.reach(w);
+    Object& hand = w.object("DragHint");
+    Object& button = w.object(s.button);
+    GestureHint& hint = *hand.get<GestureHint>();
+    const FadeGroup& fade = *hand.get<FadeGroup>();
+    // From the rest at the end of a round, one whole round.
+    ASSERT_TRUE(w.runUntil([&] { return fade.alpha > 0.9f; }, 3));
+    ASSERT_TRUE(w.runUntil([&] { return fade.alpha < 0.05f; }, 3));
+    int presses = 0;
+    bool down = false, lifted = false;
+    for (int frame = 0; frame < static_cast<int>(GestureHint::kTapRound * 60); ++frame) {
+        w.step();
+        const bool pressed = hand.localScale().x < 0.95f && fade.alpha > 0.9f && inside(button, hint.fingertip());
+        if (pressed && !down) ++presses;
+        down = pressed;
+        if (presses > 0 && fade.alpha < 0.05f) lifted = true;
+    }
+    EXPECT_EQ(presses, 2) << "the hand taps the button twice";
+    EXPECT_TRUE(lifted);
+    GameManager::Instance().selectedMode = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTap, TapHint, ::testing::ValuesIn(kTaps), [](const ::testing::TestParamInfo<TapStep>& p) {
     std::string n = p.param.name;
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

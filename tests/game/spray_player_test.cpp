@@ -6,10 +6,12 @@
 
 #include "ButtonLayout.h"
 #include "GameWorld.h"
+#include "content/cases/PhoneModels.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
 #include "game/tools/DryerDrag.h"
+#include "game/tools/HandTextureController.h"
 #include "game/tools/PaintTool.h"
 #include "game/tools/ToolController.h"
 #include "sdk/paint/PaintCanvas.h"
@@ -37,18 +39,19 @@ struct SprayPlayer : ::testing::Test {
     }
 
     Object& phoneCase() { return w.object("PhoneCase"); }
-    paint::PaintCanvas& canvas() { return *phoneCase().get<paint::PaintCanvas>(); }
+    paint::PaintCanvas& canvas(const char* layer = "PhoneCase") { return *w.object(layer).get<paint::PaintCanvas>(); }
     float bar() { return spray->progressBar->fillAmount; }
     PaintTool& paintOf(const char* tool) { return *w.object(tool).child(0).get<PaintTool>(); }
-    std::vector<Color32> pixels() {
-        const Texture& t = *canvas().canvas();
+    // The pixels of the paint canvas, or of the marker's ink ("InkLayer").
+    std::vector<Color32> pixels(const char* layer = "PhoneCase") {
+        const Texture& t = *canvas(layer).canvas();
         std::vector<Color32> out;
         for (int y = 0; y < t.height(); ++y)
             for (int x = 0; x < t.width(); ++x) out.push_back(t.get(x, y));
         return out;
     }
-    int changedSince(const std::vector<Color32>& before) {
-        std::vector<Color32> now = pixels();
+    int changedSince(const std::vector<Color32>& before, const char* layer = "PhoneCase") {
+        std::vector<Color32> now = pixels(layer);
         int n = 0;
         for (size_t i = 0; i < now.size(); ++i) n += !(now[i] == before[i]);
         return n;
@@ -231,6 +234,24 @@ TEST_F(SprayPlayer, AFingerStillDownWhenTheGlueIsDonePaintsNoColour) {
     w.step();
 }
 
+TEST_F(SprayPlayer, PickingAColourWithTheCanAtHomeOnlyChangesItsColour) {
+    w.runFor(0.6);
+    paintCase("GlueBottle");
+    w.runFor(1);
+    w.tap(w.object("SprayColour3"));
+    w.step();
+    PaintTool& can = paintOf("SprayCan");
+    EXPECT_FALSE(can.isSelected);
+    EXPECT_FALSE(can.ToolTip->visibleSelf()) << "no tip ring on the mat";
+    EXPECT_FALSE(canvas().drawing()) << "nothing paints without a finger on the can";
+    EXPECT_EQ(spray->sprayTool->get<Image>()->sprite, spray->sprayBottles[3]);
+
+    // Picked up, it sprays the colour picked.
+    paintCase("SprayCan");
+    ASSERT_TRUE(can.completed());
+    EXPECT_EQ(can.targetDrawTexture, (*spray->phoneCaseColors)[3]);
+}
+
 namespace {
 
 // The add-on panel open on a sprayed and dried case.
@@ -260,6 +281,21 @@ struct AddOnPlayer : SprayPlayer {
         w.step(2);
         if (w.network().showing()) w.network().closeShowingAd();
         w.runFor(1.1);
+    }
+    // Where an object's rectangle is on the screen (it is not turned).
+    Rect onScreen(Object& o) {
+        const Rect r = o.localRect();
+        const Vec2 a = w.screenOfWorld(o.localToWorld({r.x, r.y, 0}));
+        const Vec2 b = w.screenOfWorld(o.localToWorld({r.x + r.w, r.y + r.h, 0}));
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    // The placed decorations whose editing frame shows.
+    std::vector<Object*> framesShown() {
+        std::vector<Object*> out;
+        Object& layer = w.object("StickersLayer");
+        for (int i = 0; i < layer.childCount(); ++i)
+            if (layer.child(i).get<HandTextureController>() && layer.child(i).child(0).visibleInTree()) out.push_back(&layer.child(i));
+        return out;
     }
     // Rubs the case across, at a height from 0 (top) to 1, with whatever tool is out.
     void rub(float v = 0.4f) {
@@ -291,46 +327,94 @@ TEST_F(AddOnPlayer, EveryButtonOfTheAddOnPanelCanBeTappedOnItsOwn) {
 
 TEST_F(AddOnPlayer, TheTickButtonPutsTheEraserAwaySoAKeyChainDragErasesNothing) {
     w.tap(w.object("AddOn2"));
+    w.tap(w.object("MarkerColour1"));
+    rub();
     w.tap(w.object("EraserButton"));
     ASSERT_TRUE(w.shown("Eraser"));
-    std::vector<Color32> before = pixels();
+    std::vector<Color32> before = pixels("InkLayer");
     rub();
-    ASSERT_GT(changedSince(before), 0) << "the eraser erases while the player rubs with it";
+    ASSERT_GT(changedSince(before, "InkLayer"), 0) << "the eraser erases the ink while the player rubs with it";
 
     tick();
     EXPECT_FALSE(w.shown("Eraser")) << "put away with the step";
-    std::vector<Color32> finished = pixels();
+    std::vector<Color32> finished = pixels("InkLayer");
+    std::vector<Color32> painted = pixels();
     place("KeyChain2", {40, 160});
-    EXPECT_EQ(changedSince(finished), 0) << "the key-chain's way over the case leaves the paint as it is";
+    EXPECT_EQ(changedSince(finished, "InkLayer"), 0) << "the key-chain's way over the case leaves the ink as it is";
+    EXPECT_EQ(changedSince(painted), 0) << "and the paint";
 }
 
 TEST_F(AddOnPlayer, AHiddenMarkerLeavesNoDotWhereThePlayerTapsNext) {
     w.tap(w.object("AddOn2"));
     w.tap(w.object("MarkerColour1"));
-    std::vector<Color32> before = pixels();
+    std::vector<Color32> before = pixels("InkLayer");
     rub(0.4f);
-    ASSERT_GT(changedSince(before), 0) << "the marker draws";
+    ASSERT_GT(changedSince(before, "InkLayer"), 0) << "the marker draws";
     // With a mouse the pointer wanders over the case on its way to the buttons.
     w.moveTo(onCase(0.5f, 0.75f));
     w.step(10);
-    std::vector<Color32> drawn = pixels();
-    EXPECT_EQ(changedSince(drawn), 0);
+    std::vector<Color32> drawn = pixels("InkLayer");
+    EXPECT_EQ(changedSince(drawn, "InkLayer"), 0);
 
     w.tap(w.object("AddOn0"));  // the sticker grid: the marker goes away
     EXPECT_FALSE(w.shown("Marker"));
     w.tap(w.object("AddOn1"));
     w.tapScreen(onCase(0.5f, 0.2f));
     w.tap(w.object("TickButton"));
-    EXPECT_EQ(changedSince(drawn), 0) << "no stray dot";
+    EXPECT_EQ(changedSince(drawn, "InkLayer"), 0) << "no stray dot";
+}
+
+TEST_F(AddOnPlayer, OnlyTheStickerBeingEditedShowsItsHandlesAndATapTakesOneUpAgain) {
+    Object& first = place("Sticker0", {-60, 150});
+    Object& second = place("Sticker1", {50, 0});
+    Object& third = place("Sticker2", {-40, -150});
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&third}) << "three stickers, one set of handles";
+
+    w.tap(first.child(1));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&first}) << "a tap on a placed sticker takes it up again";
+    for (const char* control : {"Handle", "Delete", "Done"}) {
+        const Rect r = onScreen(*first.findDeep(control));
+        EXPECT_GE(std::min(r.w, r.h), 88.f) << control << " is a finger wide";
+    }
+    w.tap(*first.findDeep("Done"));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{}) << "Done puts it down";
+    w.tap(second.child(1));
+    EXPECT_EQ(framesShown(), std::vector<Object*>{&second});
+}
+
+TEST_F(AddOnPlayer, AKeyChainHangsFromACornerOfTheCaseAtASizeThatReads) {
+    tick();
+    Object& charm = place("KeyChain3", {0, 0});  // dropped on the middle of the case
+    const content::PhoneModel& m = content::kPhoneModels[2];
+    Object& holder = *phoneCase().parent();
+    auto caseRect = [&](float left, float top, float width, float height) {  // case canvas pixels, y down; screen y up
+        const Vec2 a = w.screenOfWorld(holder.localToWorld({left - content::kCanvasWidth / 2.f, content::kCanvasHeight / 2.f - top, 0}));
+        const Vec2 b = w.screenOfWorld(holder.localToWorld({left + width - content::kCanvasWidth / 2.f, content::kCanvasHeight / 2.f - top - height, 0}));
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    const float left = static_cast<float>(content::bodyLeft(m)), top = static_cast<float>(content::bodyTop(m));
+    const Rect body = caseRect(left, top, static_cast<float>(m.width), static_cast<float>(m.height));
+    const Rect camera = caseRect(left + static_cast<float>(m.cameraX), top + static_cast<float>(m.cameraY),
+                                 static_cast<float>(m.cameraW), static_cast<float>(m.cameraH));
+    const Rect picture = onScreen(charm.child(1));
+    EXPECT_GE(picture.h, 96.f) << "the charm reads at phone size";
+    const Vec2 ring{picture.x + picture.w / 2, picture.y + picture.h};  // screen y is up
+    EXPECT_NEAR(ring.x, body.x + body.w, 24) << "it hangs at the case's right edge";
+    EXPECT_NEAR(ring.y, body.y + body.h, 40) << "from its top corner";
+    const bool overCamera = picture.x < camera.x + camera.w && camera.x < picture.x + picture.w &&
+                            picture.y < camera.y + camera.h && camera.y < picture.y + picture.h;
+    EXPECT_FALSE(overCamera) << "not over the camera hole";
 }
 
 TEST_F(AddOnPlayer, ASecondKeyChainLetGoInTheWinDialogueDrawsNoNewRewardAndTheCasePaysOnce) {
     tick();
     Object& first = place("KeyChain0", {-60, 120});
     Object& second = place("KeyChain1", {60, -120});
-    ASSERT_TRUE(second.child(0).visibleSelf()) << "the second charm is still being edited";
+    ASSERT_TRUE(second.child(0).visibleSelf()) << "the second charm is being edited";
     auto wins = [] { return SoundManager::live()->levelCompleteSound->playCount(); };
 
+    w.tap(first.child(1));  // the first charm, taken up again
+    ASSERT_TRUE(first.child(0).visibleSelf());
     w.tap(*first.findDeep("Done"));
     ASSERT_TRUE(w.shown("WinDialogue"));
     int reward = spray->earnedCoins();

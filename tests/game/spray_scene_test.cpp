@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 #include "GameWorld.h"
+#include "content/decor/GestureHint.h"
 #include "content/cases/CaseTextures.h"
 #include "game/scenes/SprayScene.h"
 #include "game/shell/GameManager.h"
@@ -74,7 +77,8 @@ TEST_F(SprayFixture, ToolsBecomeDraggableHalfASecondAfterTheirIntroduction) {
     EXPECT_FALSE(glue->isDraggable);
     w.runFor(0.2);
     EXPECT_TRUE(glue->isDraggable);
-    EXPECT_TRUE(spray->dragIndicator->visibleSelf());
+    w.step();
+    EXPECT_TRUE(spray->dragIndicator->get<content::GestureHint>()->showing()) << "the hint shows the glue's drag";
     EXPECT_NEAR(spray->glueTool->localScale().x, 1.2f, 1e-4);
 }
 
@@ -93,7 +97,7 @@ TEST_F(SprayFixture, EachFinishedStepTicksOneBoxAndBringsTheNextTool) {
     spray->DryerCompleted();
     EXPECT_EQ(ticked(), 3);
     EXPECT_FALSE(spray->progressBar->object().parent()->visibleSelf());
-    EXPECT_FALSE(spray->dragIndicator->visibleSelf());
+    EXPECT_EQ(spray->step(), steps::kStickers);
     EXPECT_TRUE(spray->allAddOns->visibleSelf());
 }
 
@@ -108,9 +112,14 @@ TEST_F(SprayFixture, PickingColoursKeepsTheLastOne) {
     EXPECT_EQ(spray->sprayPar->particleColor, spray->sprayColorlist[5]);
     EXPECT_EQ(spray->sprayPar->object().child(0).get<ParticleSystem>()->particleColor, spray->sprayColorlist[5]);
     EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
-    EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected) << "re-armed with the new target";
+    EXPECT_FALSE(paintOf(spray->sprayTool)->isSelected) << "a can at home is not armed by a pick";
     spray->OnClickSelectSprayColor(9);  // no such colour: logged, nothing changes
     EXPECT_EQ(paintOf(spray->sprayTool)->targetDrawTexture, (*spray->phoneCaseColors)[5]);
+    // A can in the hand sprays the new colour at once.
+    paintOf(spray->sprayTool)->OnSelected();
+    spray->OnClickSelectSprayColor(1);
+    EXPECT_TRUE(paintOf(spray->sprayTool)->isSelected);
+    EXPECT_EQ(spray->phoneCase->get<paint::PaintCanvas>()->pattern(), (*spray->phoneCaseColors)[1]);
 }
 
 TEST_F(SprayFixture, ATickPastTheLastBoxIsIgnoredAndTheLastBoxAsksForAnAd) {
@@ -155,7 +164,7 @@ TEST_F(SprayFixture, TheMarkerPaintsInTheChosenColour) {
     Marker* pen = spray->marker->child(0).get<Marker>();
     EXPECT_EQ(pen->colorNumber, 2);
     pen->OnSelected();
-    EXPECT_EQ(spray->phoneCase->get<paint::PaintCanvas>()->paintColor(), paint::toColor32(pen->markerColors[2]));
+    EXPECT_EQ(w.object("InkLayer").get<paint::PaintCanvas>()->paintColor(), paint::toColor32(pen->markerColors[2]));
 }
 
 TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
@@ -216,6 +225,25 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     EXPECT_EQ(w.activeScene(), "MainMenu");
 }
 
+TEST_F(SprayFixture, AStarOnceLitInTheRatingStaysLit) {
+    open(0);
+    spray->StartWinRoutine();
+    stars::StarRating& rating = *spray->starParticles->get<stars::StarRating>();
+    std::array<bool, stars::StarRating::kStars> lit{};
+    std::string wentOut;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        w.step();
+        for (size_t i = 0; i < lit.size(); ++i) {
+            const bool now = rating.stars[i]->visibleInTree();
+            if (lit[i] && !now && wentOut.empty()) wentOut = "star " + std::to_string(i) + " at frame " + std::to_string(frame);
+            lit[i] = lit[i] || now;
+        }
+    }
+    EXPECT_EQ(wentOut, "") << "a lit star went out";
+    const int shown = static_cast<int>(std::count(lit.begin(), lit.end(), true));
+    EXPECT_EQ(shown, PaintScene::starsFor(spray->earnedCoins()));
+}
+
 TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {
     open(0);
     spray->allAddOns->setVisible(true);
@@ -239,21 +267,32 @@ TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
 }
 
-// The line under the progress bar says what to do next, step by step, and goes with the case.
+// The prompt line says what to do next, step by step, the moment the step changes; the last
+// says how the case ends, and it goes with the case.
 TEST_F(SprayFixture, APromptNamesEachStepAndLeavesWhenTheCaseIsDone) {
     open(0);
     auto prompt = [&] {
+        w.step();
         Object* o = w.find("StepPrompt");
         return o && o->visibleInTree() ? o->get<Text>()->text : std::string("(none)");
     };
     EXPECT_EQ(prompt(), "Spread the glue!");
-    const char* next[] = {"Pick a colour!", "Dry it off!", "Add some stickers!", "Add some stickers!"};
-    for (const char* expected : next) {
-        spray->ToolCheckMarkOnTopUI();
-        w.step();
-        EXPECT_EQ(prompt(), expected);
-    }
+    w.runFor(0.6);
+    finish(spray->glueTool);
+    EXPECT_EQ(prompt(), "Pick a colour!");
+    w.runFor(0.6);
+    w.tap(w.object("SprayColour3"));
+    EXPECT_EQ(prompt(), "Spray the colour on!");
+    finish(spray->sprayTool);
+    EXPECT_EQ(prompt(), "Dry it off!");
+    spray->DryerCompleted();
+    EXPECT_EQ(prompt(), "Add stickers, then tap the tick!");
+    spray->ClickOnTickButton();
+    EXPECT_EQ(prompt(), "Hang a key-chain on the case!");
+    w.step(2);
+    if (w.network().showing()) w.network().closeShowingAd();  // the last box's interstitial
+    w.runFor(1.1);
     spray->StartWinRoutine();
-    w.step();
+    w.runFor(0.3);
     EXPECT_EQ(prompt(), "(none)");
 }

@@ -3,6 +3,10 @@
 #include "GameWorld.h"
 #include "content/common/Ui.h"
 #include "engine/physics/Physics.h"
+#include "game/scenes/FillUp.h"
+#include "game/scenes/Marble.h"
+#include "game/scenes/PhoneCase.h"
+#include "game/scenes/PopIt.h"
 #include "game/scenes/SprayScene.h"
 #include "game/tools/CanvasDrag.h"
 #include "game/tools/Drag.h"
@@ -283,13 +287,19 @@ struct StickerFixture : ::testing::Test {
     CanvasDrag* entry = nullptr;
     Object* layer = nullptr;
     Object* slot = nullptr;
+    Object* grid = nullptr;
+    std::function<void(content::Node root)> alsoBuild;  // more of the scene, built first
+    bool gridStartsHidden = false;  // as the add-on grids are in the game
     void SetUp() override {
         w.loadFixture([this](Scene& s) {
             content::Node root = content::canvas(s, "Canvas");
+            if (alsoBuild) alsoBuild(root);
             layer = &root.group("StickersLayer", 256, 256).object();
             content::Node carry = root.group("Carry");
-            content::Node grid = root.group("Grid", 720, 200).at(0, -400);
-            slot = &grid.group("Slot", 100, 100).object();
+            content::Node gridNode = root.group("Grid", 720, 200).at(0, -400);
+            grid = &gridNode.object();
+            if (gridStartsHidden) gridNode.active(false);
+            slot = &gridNode.group("Slot", 100, 100).object();
             content::Node e = content::Node(*slot).image("Heart", "stickers/sticker_01.svg", 90, 90);
             e->add<FadeGroup>();
             entry = &e->add<CanvasDrag>();
@@ -333,7 +343,8 @@ TEST_F(StickerFixture, DropsInsideTheAreaPlaceDecorationsAndTheEntryGoesHome) {
     w.runFor(0.15);
     EXPECT_EQ(HandTextureController::currentDeco.get(), layer->child(1).get<HandTextureController>())
         << "the newest decoration selects itself";
-    EXPECT_TRUE(layer->child(0).child(0).visibleSelf()) << "the first keeps its frame";
+    EXPECT_FALSE(layer->child(0).child(0).visibleSelf()) << "the first is put down: one frame at a time";
+    EXPECT_TRUE(layer->child(1).child(0).visibleSelf());
 }
 
 TEST_F(StickerFixture, DropsOutsideOrOnAnEdgePlaceNothing) {
@@ -348,6 +359,59 @@ TEST_F(StickerFixture, WithoutReturnTheEntryStaysWhereItWasLeft) {
     EXPECT_EQ(layer->childCount(), 0);
     EXPECT_NE(entry->object().parent(), slot);
 }
+
+TEST_F(StickerFixture, AnAreaWithABoundMissingTakesNoDropAndSaysSo) {
+    entry->max_y = nullptr;
+    dropAt({0, 0});
+    EXPECT_EQ(layer->childCount(), 0);
+    EXPECT_EQ(entry->object().parent(), slot) << "the entry still goes home";
+    EXPECT_GE(w.log().count("Heart has no area to work in: a bound is missing"), 1);
+}
+
+namespace {
+
+// A scene that chooses its case when it starts, and with it the layer its decorations go on.
+struct ChosenLayerCase {
+    const char* mode;
+    std::function<void(Object& sceneObject, Object& caseHolder)> addScene;
+};
+
+const ChosenLayerCase kChosenLayerScenes[] = {
+    {"popit", [](Object& o, Object& c) { o.add<PopIt>().phoneCases[0] = &c; }},
+    {"fillup", [](Object& o, Object& c) { o.add<FillUp>().phoneCases[0] = &c; }},
+    {"marble", [](Object& o, Object& c) { o.add<Marble>().phoneCases[0] = &c; }},
+};
+
+void PrintTo(const ChosenLayerCase& c, std::ostream* os) { *os << c.mode; }
+
+// The entries were built with one layer; the scene's chosen case has another.
+struct ChosenLayer : StickerFixture, ::testing::WithParamInterface<ChosenLayerCase> {
+    Object* caseLayer = nullptr;
+    void SetUp() override {
+        alsoBuild = [this](content::Node root) {
+            content::Node holder = root.group("ChosenCase", 256, 256);
+            caseLayer = &holder.group("CaseStickers", 256, 256).object();
+            holder->add<PhoneCase>().stickerLayer = caseLayer;
+            holder.active(false);  // the scene's start shows it
+            GetParam().addScene(root.group("Mode").object(), holder.object());
+        };
+        gridStartsHidden = true;  // its entries start after the scene has chosen its case
+        StickerFixture::SetUp();
+        grid->setVisible(true);
+        w.step();
+    }
+};
+
+}  // namespace
+
+TEST_P(ChosenLayer, DecorationsGoOnTheLayerOfTheCaseTheSceneChose) {
+    dropAt({20, 30});
+    EXPECT_EQ(caseLayer->childCount(), 1) << GetParam().mode;
+    EXPECT_EQ(layer->childCount(), 0) << GetParam().mode << ": not on the layer the entry was built with";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChosenLayer, ::testing::ValuesIn(kChosenLayerScenes),
+                         [](const ::testing::TestParamInfo<ChosenLayerCase>& p) { return std::string(p.param.mode); });
 
 namespace {
 struct DecorationFixture : ::testing::Test {
@@ -402,13 +466,22 @@ TEST_F(DecorationFixture, AGestureFromTheCentreKeepsTheSize) {
     EXPECT_FLOAT_EQ(deco->object().rectSize().x, 80);
 }
 
-TEST_F(DecorationFixture, DeselectingFixesItForGood) {
+TEST_F(DecorationFixture, DonePutsItDownAndOnlyTheFinishedCaseFixesItForGood) {
     w.runFor(0.12);
     EXPECT_EQ(HandTextureController::currentDeco.get(), deco);
     EXPECT_TRUE(deco->object().child(0).visibleSelf());
     deco->DeselectDeco();
     EXPECT_FALSE(HandTextureController::currentDeco);
     EXPECT_FALSE(deco->object().child(0).visibleSelf());
+    EXPECT_TRUE(deco->object().child(1).get<Image>()->takesPointer) << "it can be taken up again";
+    deco->SelectDeco();
+    EXPECT_TRUE(deco->object().child(0).visibleSelf());
+
+    deco->Fix();  // the case is finished
+    EXPECT_FALSE(HandTextureController::currentDeco);
+    EXPECT_FALSE(deco->object().child(0).visibleSelf());
     EXPECT_FALSE(deco->object().child(1).get<Image>()->takesPointer);
     EXPECT_FALSE(deco->object().child(0).child(0).get<Image>()->takesPointer);
+    deco->SelectDeco();
+    EXPECT_FALSE(deco->object().child(0).visibleSelf()) << "a fixed decoration stays as it is";
 }

@@ -15,6 +15,7 @@
 #include "content/Scenes.h"
 #include "content/cases/PhoneModels.h"
 #include "content/decor/CaseHolder.h"
+#include "content/decor/GestureHint.h"
 #include "content/modes/ModeTable.h"
 #include "engine/headless/LayoutCheck.h"
 #include "engine/render/DrawElements.h"
@@ -199,8 +200,9 @@ bool within(Rect inner, Rect outer, float margin) {
            inner.y + inner.h <= outer.y + outer.h - margin;
 }
 
-// The customer's case lies centred on the cutting mat; at its own size (not brought closer for
-// popping) its body stays on the mat's face and clear of the sticker tray, shown or not.
+// The customer's case lies centred on the cutting mat, its body on the mat's face and clear of
+// the sticker tray, shown or not; brought closer for popping it comes down clear of the prompt
+// line, and the other checks of the step hold it.
 void expectCaseOnTheMat(ScreenWorld& w, const std::string& screen) {
     Object* holder = w.find("CompletePhone");
     Object* mat = w.find("Mat");
@@ -212,10 +214,23 @@ void expectCaseOnTheMat(ScreenWorld& w, const std::string& screen) {
     const Rect face = onScreen(w, *mat, {-290, -270, 580, 540});  // the mat picture's face
     const Vec2 c = centre(body), f = centre(face);
     EXPECT_NEAR(c.x, f.x, 3) << screen << ": the case sits in the middle of the mat";
-    EXPECT_NEAR(c.y, f.y, 3) << screen << ": the case sits in the middle of the mat";
     if (std::abs(holder->localScale().x - content::kCaseScale) > 1e-3f) return;
+    EXPECT_NEAR(c.y, f.y, 3) << screen << ": the case sits in the middle of the mat";
     EXPECT_TRUE(within(body, face, 12)) << screen << ": the case lies on the mat with room around it";
     EXPECT_TRUE(apart(body, onScreen(w, *tray))) << screen << ": the case is clear of the sticker tray";
+}
+
+// Each step of a case says what to do, in its one prompt line, and the hint hand has the step's
+// first gesture to show (it shows it while the player's finger is off the screen).
+void expectPromptAndHint(ScreenWorld& w, const std::string& screen) {
+    Object* line = w.find("StepPrompt");
+    ASSERT_TRUE(line && line->visibleInTree()) << screen << ": no prompt";
+    EXPECT_FALSE(line->get<Text>()->text.empty()) << screen << ": an empty prompt";
+    Object* hand = w.find("DragHint");
+    content::GestureHint* hint = hand ? hand->get<content::GestureHint>() : nullptr;
+    ASSERT_NE(hint, nullptr) << screen;
+    EXPECT_NE(hint->kind, content::GestureHint::Kind::None) << screen << ": no gesture to show";
+    EXPECT_TRUE(hint->target) << screen << ": the hint has nothing to show the gesture on";
 }
 
 // Every object of the active scene, depth first.
@@ -344,6 +359,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         expectClean(w, mode + " step " + std::to_string(step), kDecorating);
         expectCaseOnTheMat(w, mode + " step " + std::to_string(step));
         expectFingerWideTargets(w, mode + " step " + std::to_string(step));
+        expectPromptAndHint(w, mode + " step " + std::to_string(step));
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
     destroy(player);  // the player stops to look at the reward

@@ -208,3 +208,29 @@ TEST_F(PaintLayerTest, BrushFlagsChangeHowThePaintMeetsTheCanvas) {
         EXPECT_EQ(at({60, 60}), c.canvas) << "outside the disc";
     }
 }
+
+// A layer kept to a shape: strokes change only the pixels where the mask is opaque, whatever
+// the brush; a mask of another size is refused, and the whole canvas takes strokes.
+TEST_F(PaintLayerTest, APaintableAreaKeepsEveryBrushInsideIt) {
+    auto mask = std::make_shared<Texture>(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW / 2; ++x) mask->set(x, y, {255, 255, 255, 255});  // the left half
+    const BrushFlags kinds[] = {{false, true, false, false}, {true, true, false, false}, {false, true, false, true}};
+    for (const BrushFlags& flags : kinds) {
+        paint->LoadImage(Texture(kW, kH));
+        paint->SetPaintableArea(mask);
+        paint->SetupBrush(BrushShape::Disc, 40, {0.9f, 0.2f, 0.3f, 1}, nullptr, flags);
+        paint->StrokeTo({kW / 2, 300});
+        int left = 0, right = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (!(paint->canvas()->get(x, y) == Color32{})) ++(x < kW / 2 ? left : right);
+        EXPECT_GT(left, 2000) << "additive " << flags.additiveColors << ", alpha " << flags.useBrushAlpha;
+        EXPECT_EQ(right, 0) << "additive " << flags.additiveColors << ", alpha " << flags.useBrushAlpha;
+    }
+    paint->LoadImage(Texture(kW, kH));
+    paint->SetPaintableArea(std::make_shared<Texture>(kW / 2, kH));
+    solidBrush(20);
+    paint->StrokeTo({kW - 30, 300});
+    EXPECT_GT(paintedCount(), 0) << "a mask of another size keeps nothing out";
+}

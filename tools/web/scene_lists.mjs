@@ -1,38 +1,42 @@
-// The pictures each scene draws: the list the native build's picture lister writes
-// (build/<preset>/pictures/scene-pictures.txt, "scene fit width height seen first path" a line; see
-// tools/bake/README.md), or a folder of one file per scene, <scene>.txt: two header lines, then
-// "width height fit path" per picture.
+// The pictures each scene draws, as the build lists them: either the picture lister's one file
+// ("scene fit width height seen first path" per line, after a "#" header; `first` is 1 where
+// the scene's first frames draw it; scene "Kept" is what the
+// objects kept across loads draw, which every scene may show) or a folder of recorded lists
+// (<scene>.txt: two header lines, then "width height fit path" per picture).
 import fs from 'node:fs';
 import path from 'node:path';
 
+export const KEPT = 'Kept';
+
 // Returns a Map from scene name to the Set of picture paths (relative to the asset folder).
-export function sceneLists(folder) {
+export function sceneLists(source) {
   const scenes = new Map();
-  if (fs.statSync(folder).isFile()) {
-    for (const line of fs.readFileSync(folder, 'utf8').split('\n')) {
-      if (line.startsWith('#') || !line.trim()) continue;
-      const m = /^(\S+) (contain|cover) \d+ \d+ \d+ [01] (.+)$/.exec(line);
-      if (!m) {
-        console.error(`packs: a line of ${folder} does not read: ${line}`);
+  const add = (scene, picture) => {
+    if (!scenes.has(scene)) scenes.set(scene, new Set());
+    scenes.get(scene).add(picture);
+  };
+  if (fs.statSync(source).isFile()) {
+    for (const line of fs.readFileSync(source, 'utf8').split('\n')) {
+      if (!line.trim() || line.startsWith('#')) continue;
+      const fields = line.trim().split(/\s+/);
+      if (fields.length !== 7 || !/^(contain|cover)$/.test(fields[1])) {
+        console.error(`packs: "${line}" is not a line of the picture list; skipped`);
         continue;
       }
-      if (!scenes.has(m[1])) scenes.set(m[1], new Set());
-      scenes.get(m[1]).add(m[3]);
+      add(fields[0], fields[6]);
     }
     return scenes;
   }
-  for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.txt')).sort()) {
-    const lines = fs.readFileSync(path.join(folder, file), 'utf8').split('\n');
+  for (const file of fs.readdirSync(source).filter((f) => f.endsWith('.txt')).sort()) {
+    const lines = fs.readFileSync(path.join(source, file), 'utf8').split('\n');
     if (!lines[0].startsWith('scene pictures')) {
       console.error(`packs: ${file} is not a scene's picture list; skipped`);
       continue;
     }
-    const pictures = new Set();
     for (const line of lines.slice(2)) {
       const fields = line.trim().split(/\s+/);
-      if (fields.length === 4) pictures.add(fields[3]);
+      if (fields.length === 4) add(path.basename(file, '.txt'), fields[3]);
     }
-    scenes.set(path.basename(file, '.txt'), pictures);
   }
   return scenes;
 }

@@ -65,7 +65,7 @@ set_property(TARGET casestudio APPEND PROPERTY LINK_DEPENDS "${web_library}")
 
 # How the pictures travel (tools/web/packs.mjs): as their SVGs, packed by the scenes that draw
 # them (the browser rasterises them as they are drawn), or as a native build's baked atlases
-# (the README's table of the two says why the SVGs).
+# (docs/history.md compares the two and says why the SVGs).
 set(CS_WEB_PICTURES svg CACHE STRING "The page's pictures: svg or atlas")
 set_property(CACHE CS_WEB_PICTURES PROPERTY STRINGS svg atlas)
 set(CS_SCENE_PICTURES "${CMAKE_SOURCE_DIR}/build/release/pictures/scene-pictures.txt" CACHE PATH

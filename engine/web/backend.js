@@ -148,7 +148,7 @@ const csBackend = (() => {
   }
 
   function draw(texture, bytes, count, around) {
-    if (around) gl.disable(gl.SCISSOR_TEST);
+    if (around || aside) gl.disable(gl.SCISSOR_TEST);
     else gl.enable(gl.SCISSOR_TEST);
     bind(texture);
     gl.bufferData(gl.ARRAY_BUFFER, bytes, gl.STREAM_DRAW);
@@ -176,7 +176,8 @@ const csBackend = (() => {
   // The frame so far, row 0 at the top.
   function read(into, w, h) {
     const rows = new Uint8Array(w * h * 4);
-    gl.readPixels(view.x, view.y, w, h, gl.RGBA, gl.UNSIGNED_BYTE, rows);
+    // A picture drawn aside starts at its own corner; the frame's viewport lies in the canvas.
+    gl.readPixels(aside ? 0 : view.x, aside ? 0 : view.y, w, h, gl.RGBA, gl.UNSIGNED_BYTE, rows);
     for (let y = 0; y < h; ++y) into.set(rows.subarray((h - 1 - y) * w * 4, (h - y) * w * 4), y * w * 4);
   }
 
@@ -197,6 +198,7 @@ const csBackend = (() => {
     }
     gl.viewport(0, 0, w, h);
     gl.uniform2f(sizeUniform, w, h);
+    gl.uniform2f(offsetUniform, 0, 0);
     gl.clearColor(0, 0, 0, 0);
     gl.clear(gl.COLOR_BUFFER_BIT);
     return true;
@@ -212,8 +214,9 @@ const csBackend = (() => {
     }
     aside = null;
     boundTexture = -1;
-    gl.viewport(0, 0, size.w, size.h);
-    gl.uniform2f(sizeUniform, size.w, size.h);
+    gl.viewport(0, 0, canvasSize.w, canvasSize.h);
+    gl.uniform2f(sizeUniform, canvasSize.w, canvasSize.h);
+    gl.uniform2f(offsetUniform, view.x, view.y);
   }
 
   function pngEncode(pixels, w, h) {

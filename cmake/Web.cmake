@@ -63,6 +63,26 @@ target_link_options(casestudio PRIVATE
   -sEXPORTED_RUNTIME_METHODS=allocateUTF8,UTF8ToString,getValue)
 set_property(TARGET casestudio APPEND PROPERTY LINK_DEPENDS "${web_library}")
 
+# How the pictures travel (tools/web/packs.mjs): as their SVGs, packed by the scenes that draw
+# them (the browser rasterises them as they are drawn), or as a native build's baked atlases
+# (docs/history.md compares the two and says why the SVGs).
+set(CS_WEB_PICTURES svg CACHE STRING "The page's pictures: svg or atlas")
+set_property(CACHE CS_WEB_PICTURES PROPERTY STRINGS svg atlas)
+set(CS_SCENE_PICTURES "${CS_ASSET_DIR}/scenes" CACHE PATH "What each scene draws: a folder of recorded lists or the picture lister's list")
+set(CS_BAKED_PICTURES "${CMAKE_SOURCE_DIR}/build/release/pictures" CACHE PATH "A native build's baked pictures (for atlas)")
+if(CS_WEB_PICTURES STREQUAL "atlas")
+  set(pictures_from atlas "${CS_BAKED_PICTURES}")
+else()
+  set(pictures_from svg "${CS_SCENE_PICTURES}")
+endif()
+
+# The app's icons, rasterised from the game's icon by a native build's iconpng (scripts/web.sh
+# builds it first): the sizes the app manifest names, and the one iPhones take for a home
+# screen.
+set(CS_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "A native build of this tree (its tools make the page's icons)")
+set(CS_ICONPNG "${CS_NATIVE_BUILD}/tools/iconpng")
+set(web_icon_sizes 180 192 512)
+
 # The page and what it loads: its scripts as one file, and the pictures, sounds and fonts in packs.
 set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
@@ -75,9 +95,12 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${web_fonts} "${CS_STAGE_DIR}/fonts/"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/index.html" "${CS_SITE_DIR}/"
   COMMAND ${CMAKE_COMMAND} -E copy "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icon.svg"
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/casestudio.webmanifest" "${CS_SITE_DIR}/"
+  COMMAND "${CS_ICONPNG}" "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icons" ${web_icon_sizes}
   COMMAND ${CMAKE_COMMAND} -E cat ${page_scripts} > "${CS_SITE_DIR}/page.js"
   COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
-  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" "${CS_ASSET_DIR}/scenes"
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" ${pictures_from}
+  COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/worker.mjs" "${CS_SITE_DIR}" "${CMAKE_SOURCE_DIR}/app/web/sw.js"
   DEPENDS casestudio sounds
   COMMENT "Laying out the web page in ${CS_SITE_DIR}"
   VERBATIM)

@@ -19,7 +19,7 @@ jobs=${JOBS:-6}
 # The release game of one revision; prints the binary's path.
 build_at() {
     local commit dir
-    commit=$(git rev-parse --verify "$1^{commit}")
+    commit=$(git rev-parse --verify --quiet "$1^{commit}") || { echo "not a revision: $1" >&2; exit 2; }
     dir=$top/build/behaviour/$commit
     if [ ! -d "$dir/src" ]; then
         mkdir -p "$dir"
@@ -30,8 +30,8 @@ build_at() {
     echo "$dir/src/build/release/app/casestudio"
 }
 
-old=$(build_at "$before")
-new=$(build_at "$after")
+old=$(build_at "$before") || exit 2
+new=$(build_at "$after") || exit 2
 # The modes the newer game knows, from its own help text.
 modes=$("$new" --help 2>&1 | sed -n 's/.*autoplay only this mode: //p' | tr -d ',')
 [ -n "$modes" ] || { echo "could not read the modes from $new --help" >&2; exit 2; }

@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The page's icons are made by a native build's tool.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target iconpng
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 case "${1:-build}" in

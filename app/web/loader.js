@@ -63,8 +63,20 @@ const csLoader = (() => {
     }
   }
 
+  // An atlas page is decoded off the main thread and cut into its pictures there.
+  async function openAtlas(e) {
+    const page = await createImageBitmap(new Blob([e.bytes], { type: e.type }), { premultiplyAlpha: 'premultiply' });
+    await Promise.all(e.pictures.map(async ([name, x, y, w, h, boxW, boxH]) => {
+      const bitmap = await createImageBitmap(page, x, y, w, h, { premultiplyAlpha: 'premultiply' });
+      csBackend.assets.addBaked(name, bitmap, boxW, boxH, e.scale);
+    }));
+    page.close();
+  }
+
   async function openEntry(e) {
-    if (e.kind === 'image') {
+    if (e.kind === 'atlas') {
+      await openAtlas(e);
+    } else if (e.kind === 'image') {
       csBackend.assets.addPicture(e.name, await csBackend.decodePicture(e.bytes, e.type));
     } else if (e.kind === 'sound') {
       const audio = csBackend.audioContext();
@@ -75,52 +87,95 @@ const csLoader = (() => {
     }
   }
 
-  async function fetchAndOpen(p) {
-    const entries = read(await fetchBytes(p.entry.path), p.entry.path);
-    await Promise.all(entries.map(openEntry));
-    p.open = true;
-    --csBackend.assets.packsToCome;
+  // A pack is fetched in its turn and opened (its pictures decoded) when a scene that needs it
+  // is on its way; a pack no scene names (the sounds, the pictures no scene lists) opens as soon
+  // as it is in. Decoding only what is wanted keeps the page's work, and what a reload leaves
+  // behind for the collector, small.
+  function makePack(entry, opensOnArrival) {
+    const p = { entry, open: false, opening: false };
+    p.fetched = new Promise((resolve, reject) => {
+      p.fetch = () => fetchBytes(entry.path).then((bytes) => read(bytes, entry.path)).then(resolve, reject);
+    });
+    p.opened = new Promise((resolve, reject) => {
+      p.openNow = () => {
+        if (p.opening) return;
+        p.opening = true;
+        p.fetched.then((entries) => Promise.all(entries.map(openEntry))).then(() => {
+          p.open = true;
+          --csBackend.assets.packsToCome;
+          resolve();
+        }, reject);
+      };
+    });
+    p.opened.catch((e) => console.error(`pack ${entry.name} could not be opened: ${e.message}`));
+    if (opensOnArrival) p.openNow();
+    return p;
   }
+
+  // Until the first scenes' packs are open, nothing else is fetched: they have the bandwidth.
+  let startPacks = [];
+  const fetchingAhead = () => startPacks.every((p) => p.open);
 
   function pump() {
     while (fetching < AT_ONCE && queue.length) {
+      if (!fetchingAhead() && !startPacks.includes(packs.get(queue[0]))) {
+        Promise.all(startPacks.map((p) => p.opened)).then(pump, () => {});
+        return;
+      }
       const p = packs.get(queue.shift());
       ++fetching;
-      p.start();
-      p.opened.finally(() => {
+      p.fetch();
+      p.fetched.catch(() => {}).finally(() => {
         --fetching;
         pump();
       });
     }
   }
 
+  const homeOf = new Map();  // picture -> its pack
+
   function packsOf(scene) {
     return (index.needs[scene] || [index.firstScene]).map((n) => packs.get(n)).filter(Boolean);
   }
 
   return {
-    // Starts fetching with the index of packs.json; `bytes` is told every chunk that arrives.
-    start(packIndex, bytes) {
+    // Starts fetching with the index of packs.json: of packs made for several scales, those of
+    // `scale`; `bytes` is told every chunk that arrives.
+    start(packIndex, scale, bytes) {
       index = packIndex;
       onBytes = bytes || onBytes;
-      for (const entry of index.packs) {
-        let start;
-        const opened = new Promise((resolve, reject) => { start = () => fetchAndOpen(p).then(resolve, reject); });
-        const p = { entry, opened, open: false, start };
-        packs.set(entry.name, p);
-        opened.catch((e) => console.error(`pack ${entry.name} could not be opened: ${e.message}`));
+      const named = new Set(Object.values(index.needs).flat());
+      for (const entry of index.packs.filter((e) => !e.scale || e.scale === scale)) {
+        packs.set(entry.name, makePack(entry, !named.has(entry.name)));
+        for (const picture of entry.pictures || []) homeOf.set(picture, packs.get(entry.name));
       }
-      queue = index.packs.map((e) => e.name);
+      csBackend.assets.coming = (picture) => this.wantPicture(picture);
+      queue = [...packs.keys()];
       csBackend.assets.packsToCome = queue.length;
-      this.want(index.firstScene);
+      const first = [...(index.startScenes || []), index.firstScene];
+      startPacks = [...new Set(first.flatMap(packsOf))];
+      for (const scene of first.reverse()) this.want(scene);
       pump();
     },
-    // Moves the packs a scene needs to the front of the queue.
+    // The packs a scene needs go to the front of the queue and open as they come.
     want(scene) {
       if (!index) return;
+      for (const p of packsOf(scene)) p.openNow();
       const names = packsOf(scene).map((p) => p.entry.name).filter((n) => queue.includes(n));
       queue = [...names, ...queue.filter((n) => !names.includes(n))];
       pump();
+    },
+    // A picture drawn before its pack is open (a scene's list missed it): the pack is fetched
+    // next and opened. Returns whether a pack brings it.
+    wantPicture(picture) {
+      const p = homeOf.get(picture);
+      if (!p || p.open) return false;
+      p.openNow();
+      if (queue.includes(p.entry.name)) {
+        queue = [p.entry.name, ...queue.filter((n) => n !== p.entry.name)];
+        pump();
+      }
+      return true;
     },
     // Resolves once the scene's packs are open; rejects if one fails.
     whenScene(scene) {
@@ -128,7 +183,6 @@ const csLoader = (() => {
       return Promise.all(packsOf(scene).map((p) => p.opened));
     },
     sceneReady: (scene) => !!index && packsOf(scene).every((p) => p.open),
-    totalBytes: () => (index ? index.packs.reduce((sum, p) => sum + p.size, 0) : 0),
     bytesOf: (scene) => (index ? packsOf(scene).reduce((sum, p) => sum + p.entry.size, 0) : 0),
   };
 })();

@@ -37,10 +37,14 @@ int main(int argc, char** argv) {
     cfg.audio = std::make_unique<cs::web::WebAudio>();
     // The engine and the page's loop live as long as the page: nothing after main ends them.
     auto* engine = new cs::Engine(std::move(cfg));
-    engine->log().setSink([](const cs::LogLine& line) {
+    auto print = [](const cs::LogLine& line) {
         std::FILE* to = line.level == cs::LogLevel::Error ? stderr : stdout;
         std::fputs((cs::formatLogLine(line) + "\n").c_str(), to);
-    });
+    };
+    // What the engine said while it was made (a damaged save found when the store opened) is
+    // printed too.
+    for (const cs::LogLine& line : engine->log().lines()) print(line);
+    engine->log().setSink(print);
     cs::content::registerScenes(engine->scenes());
     auto* app = new cs::web::WebApp(*engine);
     if (!app->ok()) return 1;

@@ -16,6 +16,7 @@
 
   // ---- layout ----
   const MAX_PIXEL_RATIO = 2;  // sharper than this costs more than it shows
+  const REFERENCE_HEIGHT = 1280;  // the game's layout, and its pictures at 1x
   function layout() {
     const W = window.innerWidth, H = window.innerHeight;
     let w = W, h = Math.round(W * 16 / 9);
@@ -27,10 +28,12 @@
       width: `${w}px`, height: `${h}px`, left: `${Math.floor((W - w) / 2)}px`, top: `${Math.floor((H - h) / 2)}px`,
     });
     const ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
-    if (Module) Module._cs_web_resize(Math.round(w * ratio), Math.round(h * ratio));
+    const pixels = { w: Math.round(w * ratio), h: Math.round(h * ratio) };
+    if (Module && Module._cs_web_resize) Module._cs_web_resize(pixels.w, pixels.h);
+    return pixels;
   }
-  window.addEventListener('resize', layout);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+  window.addEventListener('resize', () => layout());
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', () => layout());
 
   // ---- loading ----
   function showProgress(done, total) {
@@ -39,36 +42,71 @@
     loading.setAttribute('aria-valuenow', String(percent));
   }
 
-  // The first scene's packs and the game's code, then the game; the other packs follow while
-  // it runs (loader.js).
+  // ---- the kept files (sw.js) ----
+  // The worker keeps every file of a build for offline play. A new build that it kept while the
+  // last start ran takes over now, before the game starts: the page loads again from it.
+  // Resolves with whether the page is loading again.
+  async function keepFiles() {
+    if (!('serviceWorker' in navigator)) return false;
+    let registration;
+    try {
+      registration = await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+    } catch (e) {
+      console.log(`The game's files are not kept for offline play: ${e.message}`);
+      return false;
+    }
+    if (!registration.waiting || !navigator.serviceWorker.controller) return false;
+    await new Promise((resolve) => {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      registration.waiting.postMessage('take-over');
+    });
+    window.location.reload();
+    return true;
+  }
+
+  // The game's code, its glue script and the first scene's packs all at once; the game starts
+  // when the code and the first pack are in, and the other packs follow while it runs (loader.js).
   async function load() {
     marks.start = performance.now();
+    const reloading = keepFiles();
     const index = await (await fetch('packs.json', { cache: 'no-cache' })).json();
     // The code compiles while it arrives and while the packs open.
     const compiled = WebAssembly.compileStreaming(fetch(index.code))
-      .catch(async () => WebAssembly.compile(await (await fetch(index.code)).arrayBuffer()));
+      .catch(async () => WebAssembly.compile(await (await fetch(index.code)).arrayBuffer()))
+      .then((module) => {
+        marks.compiled = performance.now();
+        return module;
+      });
+    // Pictures baked at two scales come at the one nearer the screen's pixels.
+    const scale = layout().h > REFERENCE_HEIGHT ? 2 : 1;
     let received = 0;
-    const total = csLoader.bytesOf(index.firstScene) || 1;
-    csLoader.start(index, (n) => showProgress((received += n), total));
-    showProgress(0, csLoader.bytesOf(index.firstScene));
-    await csLoader.whenScene(index.firstScene);
-    marks.firstPack = performance.now();
-    const module = await compiled;
-    marks.compiled = performance.now();
+    csLoader.start(index, scale, (n) => showProgress((received += n), csLoader.bytesOf(index.firstScene)));
+    const firstPack = csLoader.whenScene(index.firstScene).then(() => {
+      marks.firstPack = performance.now();
+    });
+    const ready = Promise.all([compiled, firstPack, reloading]).then(([module, , again]) => (again ? new Promise(() => {}) : module));
     // `?seed=N` fixes the game's random source, for a run that can be repeated.
     const seed = new URLSearchParams(window.location.search).get('seed');
     Module = window.Module = {
       arguments: seed && /^\d+$/.test(seed) ? ['--seed', seed] : [],
       instantiateWasm(imports, done) {
-        WebAssembly.instantiate(module, imports).then((instance) => done(instance, module));
+        ready.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+          .catch(failed);
         return {};
       },
+      preRun: [() => { marks.main = performance.now(); }],
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     };
     const script = document.createElement('script');
     script.src = index.module;
     document.body.appendChild(script);
+    await ready;
+  }
+
+  function failed(e) {
+    status.textContent = 'The game could not be loaded. Please reload the page.';
+    console.error(e);
   }
 
   // ---- the game's calls (library.js) ----
@@ -133,8 +171,5 @@
     audioState: () => csBackend.audioContext() && csBackend.audioContext().state,
   };
 
-  load().catch((e) => {
-    status.textContent = 'The game could not be loaded. Please reload the page.';
-    console.error(e);
-  });
+  load().catch(failed);
 })();

@@ -119,7 +119,7 @@ void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& ca
     for (StepLine& l : guide.lines) {
         if (l.target || !l.targetName || !*l.targetName) continue;
         Ref<Object> found = root->findDeep(l.targetName);
-        if (!found) logger().error(std::string("The hint hand has nothing named ") + l.targetName);
+        if (!found) engine().log().error(std::string("The hint hand has nothing named ") + l.targetName);
         l.target = [found] { return found.get(); };
     }
     if (GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr) {

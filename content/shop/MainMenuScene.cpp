@@ -282,6 +282,12 @@ void buildMainMenu(Scene& scene) {
     menu.customerInPos = &deskSpot.object();
     menu.PrivacyBtn = &privacyGroup.object();  // with its label
     menu.shopWindowUi = &addShopWindow(panels, [m] { m->OnClickCloseShopWindow(); });
+    // The furnished window, in small, is the window button's picture.
+    if (Object* windowButton = ui->findDeep("ShopWindowButton")) {
+        windowButton->get<Image>()->sprite = Sprite{};
+        windowButton->get<Image>()->color = Color{1, 1, 1, 0};
+        addWindowPreview(Node(*windowButton), *menu.shopWindowUi);
+    }
     menu.dailyRewardCanvas = &addDailyRewards(scene, weekOfPrizes());
     menu.loadingBar = &addLoadingOverlay(scene);
     addSceneSounds(panels);

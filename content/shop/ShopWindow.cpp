@@ -29,12 +29,17 @@ const WindowItem kWindowItems[15] = {
 
 namespace {
 
-constexpr float kSlot = 150;        // shelf slot, canvas units
+constexpr float kSlot = 170;        // shelf slot, canvas units
 constexpr float kIcon = 120;        // an item's picture on the shelf
-constexpr float kPlaced = 150;      // and in the window
+constexpr float kLockedIcon = 80;   // a locked item's, beside its video badge
+constexpr float kPlaced = 180;      // and in the window
 constexpr float kDisplayScale = 50; // the display holds its copies at 1/50 (they are made at 0.02)
 constexpr float kLineY = -150;      // the window's lower edge: above it is the display
 constexpr float kShelfY = -380;
+// What placed things stand on, in canvas units from the display's middle (170): the sill's top
+// and the glass shelf's.
+constexpr float kDisplayY = 170, kSillTop = -41, kGlassShelfTop = 200;
+constexpr const char* kDragHint = "Drag things up into your window!";
 
 // While a shelf item is held its large picture (child 0) shows and the shelf icon hides.
 class HeldLook : public Component {
@@ -45,12 +50,14 @@ public:
     }
 };
 
-// A locked item answers a press with a shake and a buzz; it opens once its video offer is gone.
+// A locked item answers a press with a shake, a buzz, a word under the window and a nudge of
+// its video badge; it opens once its video offer is gone.
 class LockedItem : public Component {
 public:
     Ref<FarmItem> item;
     Ref<RewardedVideoAdCaller> offer;
     Ref<Image> icon;  // greyed while locked
+    Ref<Text> hint;
     bool hadOffer = false;
     void onStart() override { hadOffer = static_cast<bool>(offer); }
     void onUpdate() override {
@@ -62,7 +69,50 @@ public:
         SoundManager::call(&SoundManager::PlayWrongDragSound);
         tween::kill(object());
         tween::shakeRotation(object(), 0.35f, 12);
+        if (offer) {
+            Object& badge = offer->object();
+            tween::kill(badge);
+            tween::sequence(engine()).then(tween::scale(badge, {1.25f, 1.25f, 1}, 0.15f)).then(tween::scale(badge, {1, 1, 1}, 0.2f));
+        }
+        if (hint) {
+            hint->text = "Watch the video to open this one!";
+            Ref<Text> h = hint;
+            engine().delayedCall(2.5, false, [h] {
+                if (h) h->text = kDragHint;
+            }, token());
+        }
     }
+};
+
+// The furnished window in small, on the shop front's window button: what the player put in it,
+// as it stands, brought up to date whenever the window changes.
+class WindowPreview : public Component {
+public:
+    Ref<ShopWindowDisplay> display;
+    Ref<Object> glass;  // the window's pane in small, display units across its width
+    void onUpdate() override {
+        if (!display || !glass) return;
+        std::string now = engine().settings().getString(ShopWindowDisplay::kKey, "");
+        if (shown_ && now == last_) return;
+        shown_ = true;
+        last_ = std::move(now);
+        for (auto& c : glass->children()) destroy(*c);
+        const Vec2 units = display->object().rectSize();  // the display's own size, in its units
+        const Vec2 pane = glass->rectSize();
+        const float k = std::min(pane.x / units.x, pane.y / units.y);
+        for (const ShopWindowDisplay::StoredThing& t : display->stored()) {
+            Object& o = glass->addChild("PreviewThing");
+            o.rect().sizeOffset = {display->halfHeight * 2 * k, display->halfHeight * 2 * k};
+            o.setLocalPosition({t.at.x * k, t.at.y * k, 0});
+            Image& img = o.add<Image>();
+            img.sprite = Sprite(t.picture);
+            img.takesPointer = false;
+        }
+    }
+
+private:
+    std::string last_;
+    bool shown_ = false;
 };
 
 struct DisplayRefs {
@@ -92,9 +142,9 @@ std::shared_ptr<Prefab> placedTemplate(const DisplayRefs& refs) {
     }});
 }
 
-void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefab>& placed) {
+void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefab>& placed, Text& hint) {
     Node shelf = panel.group("Shelf", 720, 170).at(0, kShelfY);
-    shelf.image("ShelfBoard", "window/shelf.svg", 760, 170).noRaycast();
+    shelf.image("ShelfBoard", "window/shelf.svg", 760, 170).noRaycast().img().backdrop = true;  // what the items stand on
     ScrollView& scroll = shelf->add<ScrollView>();
     scroll.vertical = false;
     // The shelf slides when the player drags its board's front edge; the items take their own drags.
@@ -107,6 +157,7 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
     row->setAnchorOffset({0, 0});
     GridLayout& grid = row->add<GridLayout>();
     grid.cellSize = {kSlot, 170};
+    grid.spacing = {30, 0};  // a locked thing and its badge read as a pair, apart from the next
     grid.columnCount = static_cast<int>(std::size(kWindowItems));
     grid.padding.left = 20;
     grid.padding.right = 20;
@@ -116,6 +167,12 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
 
     for (const WindowItem& w : kWindowItems) {
         Node slot = row.group(std::string(w.name) + "Slot", kSlot, 170);
+        if (!w.unlocked) {
+            // A plate holds a locked thing and its video badge together.
+            Node plate = slot.image("LockedPlate", "daily/day_cell.svg", 180, 116).at(2, 2).noRaycast();
+            plate.img().backdrop = true;
+            plate.img().color = Color{1, 1, 1, 0.75f};
+        }
         Node itemNode = slot.group(w.name, kIcon, kIcon);
         itemNode->setLocalPosition({itemNode->localPosition().x, itemNode->localPosition().y, -1});
         Node held = itemNode.image("Held", w.picture, kPlaced, kPlaced).noRaycast().active(false);
@@ -133,31 +190,47 @@ void buildShelf(Node panel, const DisplayRefs& refs, const std::shared_ptr<Prefa
         look.held = &held.object();
         look.icon = &icon.object();
         if (w.unlocked) continue;
-        Node lockIcon = itemNode.image("Lock", "window/lock.svg", 54, 63).at(-40, 38).noRaycast();
+        // Locked: a smaller picture with its lock, and the video badge beside it, not over it.
+        icon->setLocalPosition({-40, 0, 0});
+        icon->rect().sizeOffset = {kLockedIcon, kLockedIcon};
+        Node lockIcon = itemNode.image("Lock", "window/lock.svg", 38, 44).at(-60, 30).noRaycast();
         item.lockIcon = &lockIcon.object();
         // The unlock offer carries the item's name, so both remember the same unlock.
-        Node offerNode = itemNode.button(w.name, "ui/badge_video.svg", 88, 88, [] {}).at(34, -34).clicky();
+        Node offerNode = itemNode.button(w.name, "ui/badge_video.svg", 88, 88, [] {}).at(44, 0).clicky();
         RewardedVideoAdCaller& offer = offerNode->add<RewardedVideoAdCaller>();
         offer.isUnlock = true;
         offerNode->add<My_Popup>().time = 0.6f;
         LockedItem& locked = itemNode->add<LockedItem>();
         locked.item = &item;
         locked.offer = &offer;
+        locked.hint = &hint;
         locked.icon = &icon.img();
     }
 }
 
 }  // namespace
 
+void addWindowPreview(Node button, Object& shopWindow) {
+    // The window picture in small over the button, its pane holding the things.
+    button.image("PreviewFrame", "window/shop_window.svg", 124, 88).noRaycast();
+    Node glass = button.group("PreviewPane", 110, 64).at(0, -6);
+    WindowPreview& preview = button->add<WindowPreview>();
+    preview.glass = &glass.object();
+    if (Object* display = shopWindow.findDeep("Display")) preview.display = display->get<ShopWindowDisplay>();
+}
+
 Object& addShopWindow(Node panels, std::function<void()> onClose) {
     Node panel = panels.group("ShopWindowPanel").active(false);
     panel.image("Backdrop", "shop/wall_2_2.svg", 720, 1280).noRaycast();
     Node body = panel.group("WindowBody");
     body->add<PopIn>();
-    body.image("Window", "window/shop_window.svg", 700, 620).at(0, 170).noRaycast();
+    body.image("Window", "window/shop_window.svg", 700, 620).at(0, kDisplayY).noRaycast();
+    // A glass shelf half way up: things stand on it or on the sill, never in mid-air.
+    body.solid("GlassShelf", Color::rgb(0xE3A77C), 620, 16).at(0, kGlassShelfTop - 8).noRaycast();
+    body.solid("GlassShelfEdge", palette::ink.withAlpha(0.5f), 620, 4).at(0, kGlassShelfTop - 18).noRaycast();
     Node ribbon = body.image("TitleRibbon", "ui/ribbon.svg", 500, 110).at(-36, 560).noRaycast();
-    ribbon.text("Title", "My Shop Window", 32, palette::white).at(0, 8).size(380, 52).txt().outlineColor =
-        palette::ink.withAlpha(0.55f);
+    // White on the pink ribbon reads with a full ink outline.
+    ribbon.text("Title", "My Shop Window", 32, palette::white).at(0, 8).size(380, 52).outlined();
     Object* p = &panel.object();
     body.button("CloseShopWindow", "ui/badge_close.svg", 100, 100, onClose).at(290, 562).clicky();
 
@@ -168,14 +241,16 @@ Object& addShopWindow(Node panels, std::function<void()> onClose) {
     ShopWindowDisplay& shown = display->add<ShopWindowDisplay>();
     shown.placedTemplate = placed;
     for (const WindowItem& w : kWindowItems) shown.pictures.push_back({w.name, w.picture});
+    shown.surfaces = {(kSillTop - kDisplayY) / kDisplayScale, (kGlassShelfTop - kDisplayY) / kDisplayScale};
+    shown.halfHeight = kPlaced / 2 / kDisplayScale;
 
-    Node hint = body.text("Hint", "Drag things up into your window!", 30, palette::ink).at(-50, -206).size(520, 48);
+    Node hint = body.text("Hint", kDragHint, 30, palette::ink).at(-50, -206).size(520, 48);
     hint.txt().bold = false;
     Node bin = body.image(FarmItem::kWasteBin, "window/waste_bin.svg", 100, 116).at(296, -200).noRaycast();
     SolidBox& binBox = bin->add<SolidBox>();
     binBox.size = {100, 116, 40};
     binBox.isTrigger = true;
-    buildShelf(body, refs, placed);
+    buildShelf(body, refs, placed, hint.txt());
     Node slide = body.text("SlideHint", "\u25C0  Slide the shelf for more  \u25B6", 28, palette::ink).at(0, -520).size(600, 48);
     slide.txt().bold = false;
 

@@ -51,6 +51,52 @@ Color over(Color top, Color below) {
     return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
 }
 
+float distance(Color a, Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}); }
+
+// The contrast of a label's letters with what the frame shows right beside them, three
+// quarters of the way up: an outline that is drawn reaches its own figure, one that is not
+// leaves the picture behind.
+float aroundLetters(const Texture& shown, const Texture& behind, Rect box, Color fill) {
+    const int w = shown.width(), h = shown.height();
+    auto at = [](const Texture& t, int x, int y) { return fromPixel(t.get(x, t.height() - 1 - y)); };
+    auto changed = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+        return distance(at(shown, x, y), at(behind, x, y)) > 0.12f;
+    };
+    // A letter's pixel has the label's colour and lies where the label changed the frame (its
+    // letters or their outline), even where the letters match what is behind them.
+    auto letter = [&](int x, int y) {
+        if (distance(at(shown, x, y), fill) >= 0.12f) return false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (changed(x + dx, y + dy)) return true;
+        return false;
+    };
+    const int x0 = std::max(0, static_cast<int>(box.x)), x1 = std::min(w, static_cast<int>(box.x + box.w));
+    const int y0 = std::max(0, static_cast<int>(box.y)), y1 = std::min(h, static_cast<int>(box.y + box.h));
+    std::vector<float> ratios;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (!letter(x, y)) continue;
+            // Only the letters' edges: inside a broad glyph (a star) there is only more letter.
+            bool edge = false;
+            for (auto [dx, dy] : {std::pair{2, 0}, {-2, 0}, {0, 2}, {0, -2}})
+                edge |= distance(at(shown, std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1)), fill) >= 0.12f;
+            if (!edge) continue;
+            // Two to four pixels out of the letter, past its soft edge, the pixel that stands
+            // out most: on the outline if one is drawn.
+            float best = 0;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                for (int k = 2; k <= 4; ++k)
+                    best = std::max(best, LayoutCheck::contrast(fill, at(shown, std::clamp(x + dx * k, 0, w - 1),
+                                                                             std::clamp(y + dy * k, 0, h - 1))));
+            ratios.push_back(best);
+        }
+    if (ratios.empty()) return 0;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 4];
+}
+
 std::string quoted(const std::string& s) {
     std::string one = s;
     std::replace(one.begin(), one.end(), '\n', ' ');
@@ -169,6 +215,7 @@ std::vector<std::string> LayoutCheck::run() {
     Texture behind = renderer_.readPixels();
     for (Text* t : hidden) t->setEnabled(true);
     drawScene(engine_, renderer_);
+    Texture shown = renderer_.readPixels();  // and with them: what an outline really adds
 
     std::vector<const Element*> texts, buttons, pictures;
     for (const Element& e : all) {
@@ -289,8 +336,10 @@ std::vector<std::string> LayoutCheck::run() {
             std::sort(ratios.begin(), ratios.end());
             measured = ratios[ratios.size() / 4];
         }
+        // An outline counts as the label's own background where it is really drawn: beside the
+        // letters' pixels the frame shows the outline, not the picture behind.
         if (text.outlineColor.a >= 0.9f && text.outlineWidth >= rules_.minOutline)
-            measured = std::max(measured, contrast(fill, text.outlineColor));
+            measured = std::max(measured, aroundLetters(shown, behind, t->box, fill));
         labels_.push_back({objectPath(*t->object), text.text, measured});
         if (measured < rules_.minContrast) {
             char buf[32];

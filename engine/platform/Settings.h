@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cs {
@@ -59,11 +60,14 @@ public:
     // reports there what its writer could not do.
     virtual void endOfFrame() {}
 
-    // A store in the SQLite database file at path (created when missing). The file is checked
-    // when it is opened: a damaged or foreign file is renamed aside (kept, with the time in its
-    // name) and a fresh one started; a file that cannot be written is read into memory and the
-    // session goes on there. Each case is reported with one error line.
+    // The store the game plays on, over the settings file at path: on the desktop a SQLite
+    // database (created when missing) read once into memory and written behind on a thread of
+    // its own (see SettingsFileSlot), in the browser a key of the local storage. The file is
+    // checked when it is opened: a damaged or foreign file is renamed aside (kept, with the time
+    // in its name) and a fresh one started; a file that cannot be written is read into memory
+    // and the session goes on there. Each case is reported with one error line.
     static std::unique_ptr<SettingsStore> openFile(const std::string& path);
+    // The same store over a slot in memory: nothing is kept after the run.
     static std::unique_ptr<SettingsStore> openInMemory();
 
     // Where the store's error lines go: the log of the engine that holds it, handed over when the
@@ -71,6 +75,12 @@ public:
     // and written to standard error if no engine ever takes the store.
     virtual void reportTo(Log& log);
     void reportError(const std::string& line) const;
+    // Waits until every change made so far is in the store's file (a store written behind hands
+    // its changes to a thread of its own; one that writes at once has nothing to wait for).
+    virtual void flush() {}
+
+    // The lines held so far (see reportTo), handed over to whoever reports them instead.
+    std::vector<std::string> takeHeldLines() { return std::exchange(held_, {}); }
 
 protected:
     Log* log_ = nullptr;

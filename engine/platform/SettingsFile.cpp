@@ -222,8 +222,6 @@ std::unique_ptr<SqliteSettings> openChecked(const std::string& path, std::string
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) { return SqliteSettings::open(path); }
-
 std::unique_ptr<SqliteSettings> SqliteSettings::open(const std::string& path) {
     std::vector<std::string> said;  // what the opening did, for the store's log
     auto opened = [&said](std::unique_ptr<SqliteSettings> store, const std::string& last = "") {

@@ -32,6 +32,9 @@ void put(SettingsStore& file, const std::string& key, const SnapshotSettings::Va
 SettingsFileSlot::SettingsFileSlot(std::unique_ptr<SqliteSettings> file) : file_(std::move(file)) {
     for (const auto& entry : file_->all())
         if (auto s = file_->stored(entry.key)) written_.emplace(entry.key, valueOf(*s));
+    // What opening the file said waits, with the writer's lines, for the game's thread.
+    errors_ = file_->takeHeldLines();
+    errorsWaiting_ = !errors_.empty();
     // From here on the file is written from the writer thread, which must not reach the engine.
     file_->sendErrorsTo([this](const std::string& line) {
         std::lock_guard lock(mutex_);
@@ -143,5 +146,8 @@ std::unique_ptr<SettingsStore> openSettingsWrittenBehind(const std::string& path
     if (slot) *slot = fileSlot.get();
     return std::make_unique<SnapshotSettings>(std::move(fileSlot));
 }
+
+// On the desktop the settings file is the one the game plays on: read once, written behind.
+std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) { return openSettingsWrittenBehind(path); }
 
 }  // namespace cs

@@ -31,10 +31,13 @@ public:
     std::optional<std::string> read() override;
     bool write(const std::string& snapshot) override;  // hands it over and returns at once
     bool keepAside(const std::string& snapshot) override;
-    void reportTo(Log& log) override { log_ = &log; }
+    void reportTo(Log& log) override {
+        log_ = &log;
+        logWriterErrors();
+    }
 
     // Waits until every snapshot handed over is stored (or the file refused it).
-    void flush();
+    void flush() override;
 
     struct Saves {
         int count = 0;  // transactions that reached the file

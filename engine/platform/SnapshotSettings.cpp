@@ -332,4 +332,9 @@ bool SnapshotSettings::endGroup(bool commit) {
     return false;
 }
 
+// The store the game ships, over a slot in memory: for runs and tests that keep no file.
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
+    return std::make_unique<SnapshotSettings>(std::make_unique<MemorySlot>());
+}
+
 }  // namespace cs

@@ -22,6 +22,8 @@ public:
     // Keeps an unreadable snapshot beside the slot, so a damaged save is never thrown away;
     // returns whether the copy is known to be stored.
     virtual bool keepAside(const std::string& snapshot) = 0;
+    // Waits until every snapshot handed over is stored (see SettingsStore::flush).
+    virtual void flush() {}
     // Where the slot's own error lines go (see SettingsStore::reportTo).
     virtual void reportTo(Log& /*log*/) {}
 };
@@ -73,6 +75,7 @@ public:
     std::optional<Stored> stored(const std::string& key) override;
     void endOfFrame() override { slot_->endOfFrame(); }
     void reportTo(Log& log) override;
+    void flush() override { slot_->flush(); }
 
     struct Value {
         enum class Type { Int, Float, Text } type = Type::Int;

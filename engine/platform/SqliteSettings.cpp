@@ -282,8 +282,4 @@ bool SqliteSettings::endGroup(bool commit) {
     return false;
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
-    return std::make_unique<SqliteSettings>(SqliteSettings::copyToMemory(nullptr), "");
-}
-
 }  // namespace cs

@@ -36,13 +36,9 @@ bool LocalStorageSlot::keepAside(const std::string& snapshot) {
 
 namespace cs {
 
-// In the browser a settings "file" is a key of the local storage; in memory is a slot of its own.
+// In the browser a settings "file" is a key of the local storage.
 std::unique_ptr<SettingsStore> SettingsStore::openFile(const std::string& path) {
     return std::make_unique<SnapshotSettings>(std::make_unique<web::LocalStorageSlot>(path));
-}
-
-std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
-    return std::make_unique<SnapshotSettings>(std::make_unique<MemorySlot>());
 }
 
 }  // namespace cs

@@ -8,7 +8,8 @@ int csGlInit();
 void csGlResize(int width, int height);
 void csGlClear(float r, float g, float b, float a);
 void csGlDraw(int texture, const void* vertices, int count);
-// Writes the raster's width and height into size[0..1].
+// Writes the raster's width and height into size[0..1]. 0: no such picture; -1: its pack is on
+// its way.
 int csGlPicture(const char* path, int boxWidth, int boxHeight, int cover, int* size);
 int csGlText(const char* text, int pixelSize, int bold, uint32_t color, uint32_t outlineColor, int outlinePixels,
              int align, int wrapWidth, int* size);

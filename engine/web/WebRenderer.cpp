@@ -93,6 +93,7 @@ void WebRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
 RenderTexture WebRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
     int size[2] = {0, 0};
     int tex = csGlPicture(path.c_str(), std::max(1, width), std::max(1, height), fit == SpriteFit::Cover ? 1 : 0, size);
+    if (tex < 0) return {};  // its pack is on its way: drawn once it is open
     if (!tex) {
         if (missingPictures_.insert(path).second) say("Picture not found: " + path);
         return {};

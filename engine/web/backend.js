@@ -9,7 +9,14 @@ const csBackend = (() => {
     images: new Map(),
     sounds: new Map(),
     packsToCome: 0,  // the loader's count of packs not open yet
+    coming: () => false,  // whether a pack still to open brings the picture (it is then asked for)
+    baked: new Map(),  // path -> rasters made at build time: [{ bitmap, boxW, boxH, scale, id }]
     addPicture(name, image) { this.images.set(name, image); },
+    addBaked(name, bitmap, boxW, boxH, scale) {
+      if (!this.baked.has(name)) this.baked.set(name, []);
+      this.baked.get(name).push({ bitmap, boxW, boxH, scale, id: 0 });
+      this.baked.get(name).sort((a, b) => a.boxW - b.boxW);
+    },
     addSound(name, buffer) {
       this.sounds.set(name, buffer);
       startWaitingLoops(name);
@@ -159,6 +166,8 @@ const csBackend = (() => {
   }
 
   // ---- pictures ----
+  const REFERENCE_HEIGHT = 1280;  // baked pictures at 1x are made for this screen height
+  const COMING = 'coming';  // a picture whose pack is on its way
   // A picture is rasterised at the width it is shown. While a new width is still passing by
   // (a scale tween), a raster between half and twice that width stands in; a width asked for
   // a few times is made properly.
@@ -174,9 +183,27 @@ const csBackend = (() => {
     return Math.max(1, Math.ceil(w - 0.01));
   }
 
+  // A baked picture: the smallest raster made for a box at least as wide as this one (the
+  // largest where none is), sent to the GPU when first drawn and stretched over the box.
+  function bakedPicture(rasters, boxW, boxH, cover) {
+    const largest = rasters[rasters.length - 1];
+    const toBaked = (REFERENCE_HEIGHT * largest.scale) / size.h;
+    const w = wantedWidth(largest.boxW / largest.boxH, boxW, boxH, cover) * toBaked;
+    const r = rasters.find((c) => c.boxW >= w - 0.5) || largest;
+    if (!r.id) {
+      const t = newTexture();
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, r.bitmap);
+      r.id = keep(t);
+    }
+    return { id: r.id, w: r.boxW, h: r.boxH };
+  }
+
   function picture(path, boxW, boxH, cover) {
+    const baked = assets.baked.get(path);
+    if (baked) return bakedPicture(baked, boxW, boxH, cover);
     const img = assets.images.get(path);
-    if (!img || !img.naturalWidth || !img.naturalHeight) return null;
+    if (!img) return assets.coming(path) ? COMING : null;
+    if (!img.naturalWidth || !img.naturalHeight) return null;
     let p = pictures.get(path);
     if (!p) pictures.set(path, p = { rasters: new Map(), requests: new Map() });
     const aspect = img.naturalWidth / img.naturalHeight;
@@ -457,6 +484,6 @@ const csBackend = (() => {
     assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, decodePicture, endFrame, text,
     audioContext, unlockAudio, play, stop, setVolume, pauseAudio,
     isPlaying: (id) => voices.has(id),
-    storageRead, storageWrite, bindPointer, size,
+    storageRead, storageWrite, bindPointer, size, COMING,
   };
 })();

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
   },
   csGlPicture: function (path, boxW, boxH, cover, size) {
     var r = csBackend.picture(UTF8ToString(path), boxW, boxH, !!cover);
+    if (r === csBackend.COMING) return -1;
     if (!r) return 0;
     HEAP32[size >> 2] = r.w;
     HEAP32[(size >> 2) + 1] = r.h;

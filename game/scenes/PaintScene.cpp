@@ -25,7 +25,7 @@ void PaintScene::onStart() {
     // A scene started on its own (not from the mode selection) still plays its own mode: its
     // checklist ticks and ends.
     if (sceneMode >= 0 && selMode != sceneMode) {
-        logger().info("The scene plays mode " + std::to_string(sceneMode) + ", not the chosen " + std::to_string(selMode));
+        engine().log().info("The scene plays mode " + std::to_string(sceneMode) + ", not the chosen " + std::to_string(selMode));
         selMode = sceneMode;
         GameManager::Instance().selectedMode = sceneMode;
     }

@@ -1,5 +1,7 @@
 #include "game/shop/FarmItem.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,10 @@ void setPicture(Object& copy, const Sprite& sprite) {
 bool displayIsFull(Object* canvas) {
     ShopWindowDisplay* display = canvas ? canvas->get<ShopWindowDisplay>() : nullptr;
     return display && display->placedCount() >= ShopWindowDisplay::kMaxItems;
+}
+
+void settleOn(Object* canvas, Object& copy) {
+    if (ShopWindowDisplay* display = canvas ? canvas->get<ShopWindowDisplay>() : nullptr) display->Settle(copy);
 }
 
 void saveDisplayOf(Object* canvas) {
@@ -96,6 +102,7 @@ void FarmItem::onWorldRelease() {
                 copy.setLocalScale({0.02f, 0.02f, 1});
                 if (Object* pic = heldPicture())
                     if (Image* img = pic->get<Image>()) setPicture(copy, img->sprite);
+                settleOn(canvasObj.get(), copy);
                 saveDisplayOf(canvasObj.get());
             }
             backToShelf();
@@ -113,6 +120,7 @@ void FarmItem::onWorldRelease() {
     engine().log().info("case 3");
     if (is_stay) destroy(object());
     if (y < d) object().setPosition(scenePos);
+    else settleOn(object().parent(), object());
     saveDisplayOf(object().parent());
 }
 
@@ -141,6 +149,18 @@ const WindowPicture* ShopWindowDisplay::pictureShowing(const std::string& asset)
     for (const WindowPicture& p : pictures)
         if (asset == p.picture) return &p;
     return nullptr;
+}
+
+void ShopWindowDisplay::Settle(Object& copy) const {
+    if (surfaces.empty()) return;
+    Vec3 at = copy.localPosition();
+    const float foot = at.y - halfHeight;
+    // The highest surface not above the foot (a little below it counts: a drop on the shelf's
+    // edge), else the lowest one.
+    float top = *std::min_element(surfaces.begin(), surfaces.end());
+    for (float s : surfaces)
+        if (s <= foot + halfHeight * 0.5f && s > top) top = s;
+    copy.setLocalPosition({at.x, top + halfHeight, at.z});
 }
 
 void ShopWindowDisplay::Save() {
@@ -187,6 +207,19 @@ std::optional<StoredItem> readItem(const std::string& line, Vec2 reach) {
 }
 
 }  // namespace
+
+std::vector<ShopWindowDisplay::StoredThing> ShopWindowDisplay::stored() const {
+    const Vec2 reach{std::max(1.f, object().rectSize().x), std::max(1.f, object().rectSize().y)};
+    std::istringstream in(store().getString(kKey, ""));
+    std::vector<StoredThing> out;
+    std::string line;
+    while (std::getline(in, line) && static_cast<int>(out.size()) < kMaxItems) {
+        std::optional<StoredItem> item = readItem(line, reach);
+        if (const WindowPicture* picture = item ? pictureNamed(item->picture) : nullptr)
+            out.push_back({{item->x, item->y}, picture->picture});
+    }
+    return out;
+}
 
 void ShopWindowDisplay::onStart() {
     if (!placedTemplate) return;

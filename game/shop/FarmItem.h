@@ -64,8 +64,21 @@ public:
     static constexpr int kMaxItems = 40;  // a full window; a further drop makes no copy
     std::shared_ptr<Prefab> placedTemplate;
     std::vector<WindowPicture> pictures;  // the only pictures a stored line may name
+    // The tops of what the things stand on (the sill, a shelf), in the display's units, and
+    // half a placed thing's height: a thing let go stands on the surface below its foot.
+    std::vector<float> surfaces;
+    float halfHeight = 0;
 
     void onStart() override;
+    void Settle(Object& copy) const;
+    // What the stored window holds, as far as it reads (no log: the display's start reports the
+    // rest): where each thing stands in the display's units and its picture. For a view of the
+    // window elsewhere (the shop front's).
+    struct StoredThing {
+        Vec2 at;
+        std::string picture;
+    };
+    std::vector<StoredThing> stored() const;
     void Save();
     int placedCount() const;
 

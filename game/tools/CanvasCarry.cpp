@@ -35,7 +35,7 @@ void CanvasCarry::goHome() {
 
 bool CanvasCarry::insideArea() const {
     if (!min_x || !max_x || !min_y || !max_y) {
-        if (!warnedNoArea_) logger().error(object().name + " has no area to work in: a bound is missing");
+        if (!warnedNoArea_) engine().log().error(object().name + " has no area to work in: a bound is missing");
         warnedNoArea_ = true;
         return false;
     }

@@ -50,7 +50,7 @@ void CanvasDrag::onStart() {
     if (!sceneChoosesItsCase()) return;
     Object* chosen = layerChosenByScene();
     if (!chosen) {
-        logger().error(object().name + ": the scene has chosen no sticker layer; the entry keeps its own");
+        engine().log().error(object().name + ": the scene has chosen no sticker layer; the entry keeps its own");
         return;
     }
     stickersLayer = chosen;
@@ -67,7 +67,7 @@ void CanvasDrag::onDragEnd(PointerEvent&) { stopFollowing(); }
 void CanvasDrag::onRelease(PointerEvent&) {
     if (!is_allowed_to_return) return;
     if (insideArea()) {
-        logger().info("CLONE CREATED");
+        engine().log().info("CLONE CREATED");
         placeDecoration();
     }
     goHome();
@@ -75,7 +75,7 @@ void CanvasDrag::onRelease(PointerEvent&) {
 
 void CanvasDrag::placeDecoration() {
     if (!CloneTarget || !stickersLayer) {
-        logger().error(object().name + " has no decoration to place or no layer to place it on");
+        engine().log().error(object().name + " has no decoration to place or no layer to place it on");
         return;
     }
     SoundManager::call(&SoundManager::PlayApplySound);

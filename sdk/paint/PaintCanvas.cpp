@@ -60,7 +60,7 @@ void PaintCanvas::SetupBrush(BrushShape, int radius, Color brushColor, std::shar
 
 void PaintCanvas::SetPaintableArea(std::shared_ptr<const Texture> mask) {
     if (mask && (mask->width() != canvas_->width() || mask->height() != canvas_->height())) {
-        logger().error("A paintable area of another size than the canvas is left out");
+        engine().log().error("A paintable area of another size than the canvas is left out");
         mask.reset();
     }
     area_ = std::move(mask);

@@ -1,5 +1,5 @@
 // --stats on a short headless run: the figures come after the game's log, one line each, in
-// the form the README explains.
+// the form docs/stats.md explains.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SqliteSettings.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FaultyDiskVfs.h"
 #include "tests/support/SaveFolder.h"
@@ -39,7 +40,7 @@ std::string garbage(size_t n, uint64_t seed) {
 
 // A save of this game with a balance of 125 and enough keys to fill several pages.
 void writeSoundSave(const fs::path& p) {
-    auto s = SettingsStore::openFile(p.string());
+    std::unique_ptr<SettingsStore> s = SqliteSettings::open(p.string());  // the file as a save leaves it
     auto tx = s->transaction();
     s->setInt("totalCoinsValue", 125);
     for (int i = 0; i < 200; ++i) s->setString("note" + std::to_string(i), std::string(40, 'a' + i % 26));
@@ -213,7 +214,8 @@ TEST_F(SaveFolder, ADiskThatStopsTakingWritesDropsTheOpenChangeAndGoesOnInMemory
     auto end = cs::testing::runInChild([&] {
         cs::testing::FaultyDiskVfs::install();
         TestWorld w;
-        auto s = SettingsStore::openFile(save.string());
+        // The file under the game's store, which takes each change as one transaction.
+        std::unique_ptr<SettingsStore> s = SqliteSettings::open(save.string());
         s->reportTo(w.log());
         if (s->getInt("totalCoinsValue") != 125) return 9;  // reads from the file before the switch
         cs::testing::FaultyDiskVfs::armFailing(1);
@@ -328,7 +330,7 @@ namespace {
 std::string strayJournal(const fs::path& folder, int coins) {
     const fs::path other = folder / "other.db";
     {
-        auto s = SettingsStore::openFile(other.string());
+        std::unique_ptr<SettingsStore> s = SqliteSettings::open(other.string());
         s->setInt("totalCoinsValue", coins);
         s->setInt("foorPlayerPref", 4);
     }
@@ -354,7 +356,7 @@ TEST_F(SaveFolder, AJournalOfAnotherDatabaseIsSetAsideNotRolledIntoTheSave) {
     const std::string before = bytesOf(save);
     auto end = cs::testing::runInChild([&] {
         TestWorld w;
-        auto s = SettingsStore::openFile(save.string());
+        std::unique_ptr<SettingsStore> s = SqliteSettings::open(save.string());  // the file itself, under the game's store
         s->reportTo(w.log());
         if (s->getInt("totalCoinsValue") != 125) return 10;  // the player's keys, not the other's
         if (s->hasKey("foorPlayerPref")) return 11;

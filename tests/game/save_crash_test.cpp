@@ -53,8 +53,10 @@ struct CrashRun : cs::testing::SaveFolder {
             o.settingsFile = save.string();
             GameWorld w(o);
             prepare(w);
+            w.engine().settings().flush();  // only the change's own writes are counted
             FaultyDiskVfs::arm(killAt);
             change(w);
+            w.engine().settings().flush();  // the writer stores the change (or is killed on the way)
             int steps = FaultyDiskVfs::disarm();
             return FaultyDiskVfs::syncs() > 0 ? steps : 0;
         });

@@ -11,6 +11,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
+#include "game/shop/FarmItem.h"
 #include "game/shop/MainMenu.h"
 
 using namespace cs;
@@ -246,4 +247,55 @@ TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
     EXPECT_EQ(GameManager::Instance().selectedMode, 3);
     w.runFor(3.1);
     EXPECT_EQ(w.activeScene(), "FillUp");
+}
+
+// Every round button of the shop front says what it does in a word right under it.
+TEST_F(ShopFront, EveryRoundButtonCarriesItsWordUnderIt) {
+    struct Row {
+        const char* button;
+        const char* label;
+        const char* word;
+    };
+    const Row rows[] = {
+        {"PrivacyButton", "PrivacyLabel", "Privacy"}, {"ExitButton", "ExitLabel", "Quit"},
+        {"FreeCoinsButton", "FreeCoinsLabel", "+100"}, {"UpgradeButton", "UpgradeLabel", "Shop"},
+        {"DailyRewardButton", "DailyLabel", "Daily"},  {"ShopWindowButton", "ShopWindowLabel", "Window"},
+        {"MoreGamesButton", "MoreGamesLabel", "Games"},
+    };
+    for (const Row& r : rows) {
+        Object& button = w.object(r.button);
+        Object* label = w.find(r.label);
+        ASSERT_TRUE(label) << r.button << " has no word";
+        EXPECT_TRUE(label->visibleInTree()) << r.label;
+        EXPECT_EQ(label->get<Text>()->text, r.word);
+        const Vec3 b = button.position(), l = label->position();
+        EXPECT_NEAR(l.x, b.x, 0.05f) << r.label << " sits under its button";
+        EXPECT_LT(l.y, b.y) << r.label;
+        EXPECT_LT(b.y - l.y, 0.7f) << r.label << " close under it (world units)";
+    }
+}
+
+// The furnished window is seen from the shop front: the window button shows it in small, and
+// follows what the player puts in it.
+TEST(ShopFrontWindow, TheWindowButtonShowsTheFurnishedWindowAndFollowsIt) {
+    GameWorld w;
+    w.settings().setString(ShopWindowDisplay::kKey, "-3.0 -2.4 WindowPlant\n0.0 -2.4 WindowLamp\n3.0 2.4 WindowBear\n");
+    w.load("MainMenu");
+    w.step(3);
+    Object* pane = w.object("ShopWindowButton").findDeep("PreviewPane");
+    ASSERT_TRUE(pane);
+    auto things = [&] {
+        std::vector<std::string> out;
+        for (auto& c : pane->children())
+            if (!c->destroyQueued) out.push_back(c->get<Image>()->sprite.path);
+        return out;
+    };
+    EXPECT_EQ(things(), (std::vector<std::string>{"window/item_plant.svg", "window/item_lamp.svg", "window/item_bear.svg"}));
+    // Left of the middle stays left, the shelf's row above the sill's.
+    EXPECT_LT(pane->child(0).localPosition().x, pane->child(1).localPosition().x);
+    EXPECT_GT(pane->child(2).localPosition().y, pane->child(0).localPosition().y);
+
+    w.settings().setString(ShopWindowDisplay::kKey, "1.0 -2.4 WindowCactus\n");
+    w.step(2);
+    EXPECT_EQ(things(), (std::vector<std::string>{"window/item_cactus.svg"}));
 }

@@ -53,6 +53,13 @@ struct WindowRun {
         return out;
     }
     static std::string picture(Object& copy) { return copy.child(1).get<Image>()->sprite.path; }
+    // A placed thing's foot is on one of the display's surfaces (the sill, the glass shelf).
+    bool standsOnSomething(Object& copy) {
+        const ShopWindowDisplay& d = display();
+        for (float top : d.surfaces)
+            if (std::abs(copy.localPosition().y - d.halfHeight - top) < 1e-3f) return true;
+        return false;
+    }
 };
 
 struct ShopWindow : ::testing::Test {
@@ -121,8 +128,9 @@ TEST_F(ShopWindow, APlacedCopyStaysWhereDroppedReturnsFromTheShelfAndGoesInTheBi
     Vec3 spot{-1.2f, run.lineY() + 1.5f, copy->position().z};
     run.dragTo(*copy, spot);
     EXPECT_NEAR(copy->position().x, spot.x, 0.02f) << "dropped above the line, away from the bin: it stays";
-    EXPECT_NEAR(copy->position().y, spot.y, 0.02f);
+    EXPECT_TRUE(run.standsOnSomething(*copy)) << "on the surface under the drop, not in mid-air";
     EXPECT_TRUE(run.w.log().contains("case 3"));
+    spot = copy->position();
 
     run.dragTo(*copy, {0.5f, run.lineY() - 1.2f, spot.z});
     EXPECT_NEAR(copy->position().x, spot.x, 0.02f) << "dropped on the shelf: back where it was picked up";
@@ -327,4 +335,70 @@ TEST_F(ShopWindow, TheWindowHoldsFortyItemsAndAFurtherDropMakesNoCopy) {
     }
     WindowRun again(file);
     EXPECT_EQ(static_cast<int>(again.placed().size()), full);
+}
+
+// A thing let go in the window stands on what is under it: high up on the glass shelf, lower on
+// the sill; never in mid-air.
+TEST_F(ShopWindow, AThingLetGoInTheWindowStandsOnTheShelfOrTheSillUnderIt) {
+    WindowRun run(file);
+    const ShopWindowDisplay& d = run.display();
+    ASSERT_EQ(d.surfaces.size(), 2u);
+    const float sill = std::min(d.surfaces[0], d.surfaces[1]), shelf = std::max(d.surfaces[0], d.surfaces[1]);
+    Object& display = run.w.object("Display");
+    struct Case {
+        const char* where;
+        float footAbove;  // of the drop, in display units above the shelf's top
+        float standsOn;
+    };
+    const Case cases[] = {
+        {"well above the glass shelf", 2.5f, shelf},
+        {"just under the shelf's edge", -0.5f, shelf},
+        {"half way down to the sill", (sill - shelf) / 2, sill},
+        {"low in the window", sill - shelf + 0.3f, sill},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        Object& plant = run.w.object("WindowPlant");
+        const float y = shelf + c.footAbove + d.halfHeight;
+        Vec3 drop = display.localToWorld({-2, y, 0});
+        if (drop.y <= run.lineY()) drop.y = run.lineY() + 0.05f;
+        run.dragTo(plant, drop);
+        ASSERT_FALSE(run.placed().empty()) << c.where;
+        Object& copy = *run.placed().back();
+        EXPECT_NEAR(copy.localPosition().y - d.halfHeight, c.standsOn, 1e-3f) << c.where;
+        EXPECT_TRUE(run.standsOnSomething(copy)) << c.where;
+    }
+}
+
+TEST_F(ShopWindow, DraggingALockedThingSaysWhatOpensIt) {
+    WindowRun run(file);
+    Object& bunny = run.w.object("WindowBunny");
+    Text& hint = *run.w.object("Hint").get<Text>();
+    const std::string usual = hint.text;
+    ASSERT_TRUE(run.item("WindowBunny").is_locked);
+    const Vec3 home = bunny.position();
+    run.w.drag(run.w.screenOf(*bunny.find("Icon")), run.w.screenOfWorld({home.x, run.lineY() + 2, 0}), 0.5);
+    run.w.step(3);
+    EXPECT_EQ(hint.text, "Watch the video to open this one!") << "the player is told what opens it";
+    run.w.runFor(3);
+    EXPECT_EQ(hint.text, usual) << "and the usual line comes back";
+}
+
+// A locked thing shows beside its video badge, not under it.
+TEST_F(ShopWindow, ALockedThingsPictureIsClearOfItsVideoBadge) {
+    WindowRun run(file);
+    for (const content::WindowItem& item : content::kWindowItems) {
+        if (item.unlocked) continue;
+        Object& o = run.w.object(item.name);
+        Object* icon = o.find("Icon");
+        Object* badge = nullptr;
+        for (auto& c : o.children())
+            if (c->name == item.name) badge = c.get();
+        ASSERT_TRUE(icon && badge) << item.name;
+        const Vec3 i = icon->localPosition(), b = badge->localPosition();
+        const Vec2 is = icon->rectSize(), bs = badge->rectSize();
+        const bool apart = i.x + is.x / 2 <= b.x - bs.x / 2 + 2 || b.x + bs.x / 2 <= i.x - is.x / 2 + 2 ||
+                           i.y + is.y / 2 <= b.y - bs.y / 2 + 2 || b.y + bs.y / 2 <= i.y - is.y / 2 + 2;
+        EXPECT_TRUE(apart) << item.name;
+    }
 }

@@ -23,6 +23,7 @@
 #include "engine/headless/TestWorld.h"
 #include "engine/platform/Settings.h"
 #include "engine/sdl/Offscreen.h"
+#include "engine/ui/ScrollView.h"
 #include "game/ads/AdsController.h"
 #include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
@@ -31,6 +32,9 @@
 #include "game/scenes/PaintScene.h"
 #include "game/shell/LoadingBar.h"
 #include "game/shell/UiManager.h"
+#include "game/shop/DailyRewards.h"
+#include "game/shop/DateTime.h"
+#include "game/shop/FarmItem.h"
 #include "game/shop/MainMenu.h"
 #include "game/shop/UpgradeShop.h"
 #include "sdk/ads/AdNetwork.h"
@@ -104,6 +108,17 @@ bool shopAt(ScreenWorld& w, int floor, int wall, int items) {
     }, 15);
 }
 
+// The calendar on the day it offers: the day before was claimed a little over a day ago.
+bool calendarOnDay(ScreenWorld& w, int day) {
+    if (day > 1) {
+        w.settings().setInt("LastReward", day - 1);
+        w.settings().setString("LastRewardTime", datetime::format(datetime::fromClock(w.clock().now() - std::chrono::hours(25))));
+    }
+    if (!toShop(w, true)) return false;
+    DailyRewards* calendar = DailyRewards::instance();
+    return calendar && calendar->availableReward == day;
+}
+
 // Taps a button (in the shop, or where the world is when `fromShop` is false) and waits for
 // what it opens.
 bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& shows, bool fromShop = true) {
@@ -134,6 +149,22 @@ bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& sho
     return true;
 }
 
+// A window furnished as far as it goes: every open item on each of the window's shelves, side
+// by side (display units: the display is 680 x 600 around its middle).
+std::string fullWindow() {
+    std::string lines;
+    const char* pictures[] = {"WindowPlant", "WindowCactus", "WindowLamp", "WindowPhoneStand",
+                              "WindowBear", "WindowHeartSign", "WindowCandle", "WindowBalloons"};
+    int i = 0;
+    for (float y : {-2.4f, 2.4f})  // on the sill and on the glass shelf
+        for (float x = -5.4f; x <= 5.5f; x += 2.7f) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%.1f %.1f %s\n", x, y, pictures[i++ % 8]);
+            lines += line;
+        }
+    return lines;
+}
+
 struct Screen {
     const char* name;
     std::function<bool(ScreenWorld&)> reach;
@@ -143,7 +174,22 @@ struct Screen {
 // One line per screen.
 const Screen kScreens[] = {
     {"privacy question", [](ScreenWorld& w) { w.load("Splash"); w.settle(3); return w.shown("AcceptButton"); }},
-    {"daily calendar", [](ScreenWorld& w) { return toShop(w, true); }},
+    {"daily calendar, day 1", [](ScreenWorld& w) { return calendarOnDay(w, 1); }},
+    {"daily calendar, day 2", [](ScreenWorld& w) { return calendarOnDay(w, 2); }},
+    {"daily calendar, day 3", [](ScreenWorld& w) { return calendarOnDay(w, 3); }},
+    {"daily calendar, day 4", [](ScreenWorld& w) { return calendarOnDay(w, 4); }},
+    {"daily calendar, day 5", [](ScreenWorld& w) { return calendarOnDay(w, 5); }},
+    {"daily calendar, day 6", [](ScreenWorld& w) { return calendarOnDay(w, 6); }},
+    {"daily calendar, day 7", [](ScreenWorld& w) { return calendarOnDay(w, 7); }},
+    {"daily calendar, day 7 claimed", [](ScreenWorld& w) {
+         return calendarOnDay(w, 7) && tapThenSee(w, "ClaimButton", "RewardPanel", false);
+     }},
+    {"daily calendar, waiting for tomorrow", [](ScreenWorld& w) {
+         w.settings().setInt("LastReward", 1);
+         w.settings().setString("LastRewardTime", datetime::format(datetime::fromClock(w.clock().now())));
+         if (!toShop(w)) return false;
+         return tapThenSee(w, "DailyRewardButton", "DailyRewardCanvas", false);
+     }},
     {"upgrade panel", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel"); }},
     {"upgrade panel with coins", [](ScreenWorld& w) {
          GameManager::Instance().AddCoins(5000);
@@ -153,6 +199,21 @@ const Screen kScreens[] = {
          for (const char* key : {UpgradeShop::floorPlayerPref, UpgradeShop::wallPlayerPref, UpgradeShop::itemsPlayerPref})
              w.settings().setInt(key, 9);
          return tapThenSee(w, "UpgradeButton", "UpgradePanel");
+     }},
+    {"shop with its window furnished", [](ScreenWorld& w) {
+         w.settings().setString(ShopWindowDisplay::kKey, fullWindow());
+         return shopAt(w, 9, 9, 9);
+     }},
+    {"shop window", [](ScreenWorld& w) { return tapThenSee(w, "ShopWindowButton", "ShopWindowPanel"); }},
+    {"shop window full, the shelf slid to its locked things", [](ScreenWorld& w) {
+         w.settings().setString(ShopWindowDisplay::kKey, fullWindow());
+         if (!tapThenSee(w, "ShopWindowButton", "ShopWindowPanel")) return false;
+         Object* shelf = w.find("Shelf");
+         if (!shelf || !shelf->get<ScrollView>()) return false;
+         // Far along, where no badge is cut by the screen's edge.
+         shelf->get<ScrollView>()->setHorizontalNormalizedPosition(0.908f);
+         w.settle(0.5);
+         return true;
      }},
     {"settings", [](ScreenWorld& w) { return tapThenSee(w, "SettingsButton", "SettingsDialogue"); }},
     {"free coins", [](ScreenWorld& w) { return tapThenSee(w, "FreeCoinsButton", "WatchVideoDialogue"); }},

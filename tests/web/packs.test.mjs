@@ -21,21 +21,26 @@ const LISTS = {
   Acrylic: ['tools/brush.svg', 'shared/table.svg', 'missing/gone.svg'],
 };
 const UNLISTED = ['shop/upgrade.svg'];
+const KEPT_LIST = ['ads/dim.svg'];  // what the objects kept across loads draw (the lister's list only)
 
 function stage(root) {
   const write = (rel, data) => {
     fs.mkdirSync(path.dirname(path.join(root, rel)), { recursive: true });
     fs.writeFileSync(path.join(root, rel), data);
   };
-  const pictures = new Set([...Object.values(LISTS).flat(), ...UNLISTED].filter((p) => !p.startsWith('missing/')));
+  const pictures = new Set([...Object.values(LISTS).flat(), ...UNLISTED, ...KEPT_LIST].filter((p) => !p.startsWith('missing/')));
   for (const p of pictures) write(`stage/assets/${p}`, `<svg xmlns="http://www.w3.org/2000/svg"><!-- ${p} --></svg>`);
   write('stage/fonts/Comfortaa-Bold.ttf', 'bold font');
   write('stage/fonts/Comfortaa-Regular.ttf', 'regular font');
   write('stage/sounds/click.wav', 'RIFF click');
   write('stage/sounds/click.opus', 'OggS click');
   write('stage/sounds/music.wav', 'RIFF music');  // not encoded: travels as WAV
+  // The same lists both ways: recorded per scene, and as the picture lister writes them.
   for (const [scene, list] of Object.entries(LISTS))
     write(`lists/${scene}.txt`, `scene pictures seed 2\nscreen 720 1280\n${list.map((p) => `100 100 1 ${p}`).join('\n')}\n`);
+  write('scene-pictures.txt', ['# scene fit width height seen path',
+    ...Object.entries({ ...LISTS, Kept: KEPT_LIST }).flatMap(([scene, list]) => list.map((p) => `${scene} contain 100 100 3 ${p}`)),
+    'Nothing here', ''].join('\n'));
   write('site/casestudio.wasm', 'code');
   write('site/casestudio.js', 'glue');
   write('site/index.html', '<!doctype html>');
@@ -52,18 +57,23 @@ function readPack(file) {
   return entries.map((e) => ({ ...e, data: bytes.subarray(8 + length + e.offset, 8 + length + e.offset + e.size).toString() }));
 }
 
-test('the packs hold every picture once, in the order a player meets the scenes', () => {
+for (const [lists, source] of [['recorded lists', 'lists'], ['the picture lister\'s list', 'scene-pictures.txt']])
+test(`the packs hold every picture once, in the order a player meets the scenes (${lists})`, () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-packs-'));
   try {
     const pictures = stage(root);
     const site = path.join(root, 'site');
-    execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, path.join(root, 'lists')], { stdio: 'pipe' });
+    execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, 'svg', path.join(root, source)], { stdio: 'pipe' });
     const index = JSON.parse(fs.readFileSync(path.join(site, 'packs.json'), 'utf8'));
 
     assert.deepEqual(index.packs.map((p) => p.name), ['Splash', 'MainMenu', 'Sounds', 'Spray', 'Acrylic', 'Rest']);
     assert.equal(index.firstScene, 'Splash');
     const contents = new Map(index.packs.map((p) => [p.name, readPack(path.join(site, p.path))]));
-    for (const p of index.packs) assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
+    for (const p of index.packs) {
+      assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
+      // The page finds a picture's pack by these names when a scene draws one its list missed.
+      assert.deepEqual([...p.pictures].sort(), contents.get(p.name).filter((e) => e.kind === 'image').map((e) => e.name).sort());
+    }
 
     // Each picture once, with its own bytes.
     const seen = new Map();
@@ -76,6 +86,7 @@ test('the packs hold every picture once, in the order a player meets the scenes'
     assert.deepEqual([...seen.keys()].sort(), [...pictures].sort());
     assert.equal(seen.get('shop/upgrade.svg'), 'Rest', 'a picture no scene lists still travels');
     assert.equal(seen.get('shared/table.svg'), 'Spray', 'a shared picture goes with the first scene that draws it');
+    assert.equal(seen.get('ads/dim.svg'), source === 'lists' ? 'Rest' : 'Splash', 'what the kept objects draw comes first');
 
     // The fonts come with the first scene; the sounds as Opus where encoded, with the WAV beside.
     assert.deepEqual(contents.get('Splash').filter((e) => e.kind === 'font').map((e) => [e.family, e.weight]).sort(),
@@ -103,7 +114,7 @@ test('a new build of the same files makes the same packs; a changed picture chan
     stage(root);
     const site = path.join(root, 'site');
     const run = () => {
-      execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, path.join(root, 'lists')], { stdio: 'pipe' });
+      execFileSync(process.execPath, [tool, path.join(root, 'stage'), site, 'svg', path.join(root, 'lists')], { stdio: 'pipe' });
       return JSON.parse(fs.readFileSync(path.join(site, 'packs.json'), 'utf8'));
     };
     const a = run();

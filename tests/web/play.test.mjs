@@ -58,43 +58,7 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
     await p.tap('ModeSpray');
     await p.untilScene('Spray', 30);
 
-    // The spray case: glue, a colour, spray, the hair dryer, the add-ons, a key-chain.
-    const ready = async (name) => {
-      const o = await p.find(name);
-      return o && o.shown && o.draggable;
-    };
-    let won = false, colourChosen = false, keyChainHung = false;
-    const end = Date.now() + 300_000;
-    while (!won && Date.now() < end) {
-      if (await p.closeAds()) continue;
-      if (await ready('GlueBottle')) await p.paint('GlueBottle');
-      else if (await ready('SprayCan')) {
-        if (!colourChosen && (await p.shown('SprayColour2'))) {
-          await p.tap('SprayColour2');
-          colourChosen = true;
-        }
-        await p.paint('SprayCan');
-      } else if ((await p.shown('HairDryer')) && (await p.find('HairDryer')).x < PHONE.width) {
-        await p.dry();
-      } else if ((await p.shown('AddOns')) && (await p.shown('TickButton'))) {
-        await p.tap('TickButton');
-      } else if (!keyChainHung && (await p.shown('KeyChainGrid')) && (await p.shown('KeyChain3'))) {
-        const s = await p.scale();
-        const charm = await p.find('KeyChain3');
-        const c = await p.find('PhoneCase');
-        await p.drag(p.line([charm.x, charm.y], [c.x + 40 * s, c.y - 180 * s], 30));
-        await sleep(800);
-        keyChainHung = true;
-        // Fixing the key-chain in place (its Done badge) finishes the case.
-        const done = await p.untilShown('StickersLayer/Done', 10);
-        await p.page.touchscreen.tap(done.x, done.y);
-        await sleep(500);
-      } else if (await p.shown('WinDialogue')) {
-        won = true;
-      } else {
-        await sleep(200);
-      }
-    }
+    const won = await p.playSprayCase();
     assert.ok(won, 'the win dialogue shows');
     await p.untilShown('NoThanksButton', 20);
     await sleep(1500);  // the coins count up and the stars come in

@@ -129,6 +129,48 @@ export class Player {
     await sleep(800);
   }
 
+  // The spray case, from the mode's scene to the win dialogue: glue, a colour, spray, the hair
+  // dryer, the add-ons, a key-chain. Returns whether the win dialogue showed.
+  async playSprayCase() {
+    const ready = async (name) => {
+      const o = await this.find(name);
+      return o && o.shown && o.draggable;
+    };
+    let won = false, colourChosen = false, keyChainHung = false;
+    const end = Date.now() + 300_000;
+    while (!won && Date.now() < end) {
+      if (await this.closeAds()) continue;
+      if (await ready('GlueBottle')) await this.paint('GlueBottle');
+      else if (await ready('SprayCan')) {
+        if (!colourChosen && (await this.shown('SprayColour2'))) {
+          await this.tap('SprayColour2');
+          colourChosen = true;
+        }
+        await this.paint('SprayCan');
+      } else if ((await this.shown('HairDryer')) && (await this.find('HairDryer')).x < this.page.viewportSize().width) {
+        await this.dry();
+      } else if ((await this.shown('AddOns')) && (await this.shown('TickButton'))) {
+        await this.tap('TickButton');
+      } else if (!keyChainHung && (await this.shown('KeyChainGrid')) && (await this.shown('KeyChain3'))) {
+        const s = await this.scale();
+        const charm = await this.find('KeyChain3');
+        const c = await this.find('PhoneCase');
+        await this.drag(this.line([charm.x, charm.y], [c.x + 40 * s, c.y - 180 * s], 30));
+        await sleep(800);
+        keyChainHung = true;
+        // Fixing the key-chain in place (its Done badge) finishes the case.
+        const done = await this.untilShown('StickersLayer/Done', 10);
+        await this.page.touchscreen.tap(done.x, done.y);
+        await sleep(500);
+      } else if (await this.shown('WinDialogue')) {
+        won = true;
+      } else {
+        await sleep(200);
+      }
+    }
+    return won;
+  }
+
   // Holds the hair dryer over the case, moving gently, until it is put away.
   async dry() {
     step('dries the case');
@@ -136,7 +178,7 @@ export class Player {
     const c = await this.find('PhoneCase');
     const away = async () => {
       const d = await this.find('HairDryer');
-      return !d || !d.shown || d.x > PHONE.width;
+      return !d || !d.shown || d.x > this.page.viewportSize().width;
     };
     await this.touch('touchStart', dryer.x, dryer.y);
     for (const p of this.line([dryer.x, dryer.y], [c.x, c.y], 10).slice(1)) {
@@ -152,12 +194,12 @@ export class Player {
   }
 }
 
-export async function launch(userDataDir) {
+export async function launch(userDataDir, phone = PHONE) {
   return chromium.launchPersistentContext(userDataDir, {
     executablePath: process.env.CS_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    viewport: PHONE,
-    screen: PHONE,
+    viewport: phone,
+    screen: phone,
     deviceScaleFactor: 2,
     isMobile: true,
     hasTouch: true,
@@ -196,6 +238,7 @@ export async function firstShopFrame(page) {
 }
 
 export const describeStart = (s) => `${Math.round(s.ms)} ms to the first interactive shop frame, ${s.requests} requests before it ` +
-  `(first pack in ${Math.round(s.marks.firstPack)} ms, code compiled ${Math.round(s.marks.compiled)} ms, first frame ${Math.round(s.marks.firstFrame)} ms)`;
+  `(first pack in ${Math.round(s.marks.firstPack)} ms, code compiled ${Math.round(s.marks.compiled)} ms, ` +
+  `game started ${Math.round(s.marks.main)} ms, first frame ${Math.round(s.marks.firstFrame)} ms)`;
 
 export const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

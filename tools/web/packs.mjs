@@ -11,21 +11,28 @@
 // The files come from a staging folder (assets/, fonts/, sounds/); the packs, packs.json and the
 // sounds' WAVs go into the site folder.
 //
-// Usage: node packs.mjs <staging folder> <site folder> <folder of the scenes' picture lists>
+// The pictures travel either as their SVGs (svg: the browser rasterises them as they are drawn)
+// or as the build's baked atlases (atlas: PNG pages the browser decodes off the main thread).
+//
+// Usage: node packs.mjs <staging folder> <site folder> svg <the scenes' picture lists>
+//        node packs.mjs <staging folder> <site folder> atlas <folder of the baked pictures>
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { sceneLists } from './scene_lists.mjs';
+import { KEPT, sceneLists } from './scene_lists.mjs';
 
-const [stage, site, lists] = process.argv.slice(2);
-if (!stage || !site || !lists) {
-  console.error('usage: node packs.mjs <staging folder> <site folder> <folder of the scenes\' picture lists>');
+const [stage, site, mode, source] = process.argv.slice(2);
+if (!stage || !site || !['svg', 'atlas'].includes(mode) || !source) {
+  console.error('usage: node packs.mjs <staging folder> <site folder> svg <folder of the scenes\' picture lists>\n' +
+    '       node packs.mjs <staging folder> <site folder> atlas <folder of the baked pictures>');
   process.exit(2);
 }
 
 // The scenes a player meets first, in that order; every other listed scene follows by name.
 const FIRST_SCENES = ['Splash', 'MainMenu', 'ModeSelection', 'Spray'];
+// Every start goes from the first scene to the shop: both open at once.
+const OPEN_AT_START = 2;
 // The sounds come right after the shop's pictures: the shop's music starts when they are in.
 const SOUNDS_AFTER = 'MainMenu';
 const FONTS = {
@@ -44,32 +51,63 @@ function walk(dir) {
 const assets = path.join(stage, 'assets');
 const pictures = walk(assets).filter((f) => f.endsWith('.svg')).map((f) => path.relative(assets, f).split(path.sep).join('/'));
 const known = new Set(pictures);
-const byScene = sceneLists(lists);
-const scenes = [...FIRST_SCENES.filter((s) => byScene.has(s)), ...[...byScene.keys()].filter((s) => !FIRST_SCENES.includes(s)).sort()];
-
 const packs = [];
 const packOf = new Map();  // picture -> pack name
-const newPack = (name) => {
-  const p = { name, entries: [] };
-  packs.push(p);
-  return p;
-};
-for (const scene of scenes) {
-  const pack = newPack(scene);
-  for (const picture of [...byScene.get(scene)].sort()) {
-    if (!known.has(picture)) {
-      console.error(`packs: ${scene} lists ${picture}, which is not among the pictures; left out`);
-      continue;
+const svgEntry = (picture) => ({ name: picture, kind: 'image', type: 'image/svg+xml', file: path.join(assets, picture) });
+const fontEntries = () => walk(path.join(stage, 'fonts')).filter((f) => FONTS[path.basename(f)])
+  .map((f) => ({ name: path.basename(f), kind: 'font', ...FONTS[path.basename(f)], file: f }));
+const inOrder = (names) => [...FIRST_SCENES.filter((s) => names.includes(s)), ...names.filter((s) => !FIRST_SCENES.includes(s)).sort()];
+let scenes;
+const needs = {};
+
+if (mode === 'svg') {
+  // The SVGs themselves: a picture goes with the first scene that draws it.
+  const byScene = sceneLists(source);
+  // What the kept objects draw travels with the first scene, as everything else it needs.
+  const kept = byScene.get(KEPT) || new Set();
+  byScene.delete(KEPT);
+  scenes = inOrder([...byScene.keys()]);
+  for (const picture of kept) byScene.get(scenes[0]).add(picture);
+  for (const scene of scenes) {
+    const pack = { name: scene, entries: scene === scenes[0] ? fontEntries() : [] };
+    packs.push(pack);
+    for (const picture of [...byScene.get(scene)].sort()) {
+      if (!known.has(picture)) {
+        console.error(`packs: ${scene} lists ${picture}, which is not among the pictures; left out`);
+        continue;
+      }
+      if (packOf.has(picture)) continue;
+      packOf.set(picture, scene);
+      pack.entries.push(svgEntry(picture));
     }
-    if (packOf.has(picture)) continue;
-    packOf.set(picture, scene);
-    pack.entries.push({ name: picture, kind: 'image', type: 'image/svg+xml', file: path.join(assets, picture) });
   }
-  if (scene === scenes[0])
-    for (const full of walk(path.join(stage, 'fonts'))) {
-      const font = FONTS[path.basename(full)];
-      if (font) pack.entries.push({ name: path.basename(full), kind: 'font', ...font, file: full });
+  // A scene can start once every pack holding one of its pictures is in.
+  for (const scene of scenes) {
+    const holding = new Set([...byScene.get(scene)].filter((pic) => packOf.has(pic)).map((pic) => packOf.get(pic)));
+    needs[scene] = packs.map((p) => p.name).filter((n) => holding.has(n) || n === scenes[0]);
+  }
+} else {
+  // The build's baked atlases (tools/bake): each scene's set at 1x and 2x, the page taking the
+  // scale its screen needs; the set of what every scene draws travels with the first scene.
+  const SHARED = 'shared';
+  for (const scale of [1, 2]) {
+    const folder = path.join(source, `${scale}x`);
+    const manifest = JSON.parse(fs.readFileSync(path.join(folder, 'manifest.json'), 'utf8'));
+    const sets = Object.keys(manifest.sets).filter((s) => s !== SHARED);
+    scenes = inOrder(sets);
+    for (const scene of scenes) {
+      const setNames = scene === scenes[0] ? [scene, SHARED] : [scene];
+      const entries = scene === scenes[0] ? fontEntries() : [];
+      for (const set of setNames.filter((n) => manifest.sets[n]))
+        manifest.sets[set].pages.forEach((page, i) => entries.push({
+          name: `${scale}x/${page.file}`, kind: 'atlas', type: 'image/png', scale, file: path.join(folder, page.file),
+          pictures: manifest.sets[set].pictures.filter((pic) => pic[1] === i).map(([name, , ...rect]) => [name, ...rect]),
+        }));
+      for (const e of entries) for (const [name] of e.pictures || []) packOf.set(name, scene);
+      packs.push({ name: scene, scale, entries });
     }
+  }
+  for (const scene of scenes) needs[scene] = [...new Set([scenes[0], scene])];
 }
 // A sound travels as Ogg Opus where it was encoded; its WAV stays on the site for a browser that
 // does not decode Opus.
@@ -86,12 +124,14 @@ for (const full of walk(path.join(stage, 'sounds')).filter((f) => f.endsWith('.w
     file: encoded ? opus : full, ...(encoded ? { wav } : {}),
   });
 }
-packs.splice(packs.findIndex((p) => p.name === SOUNDS_AFTER) + 1 || packs.length, 0, sounds);
-const rest = newPack('Rest');
-for (const picture of pictures)
-  if (!packOf.has(picture)) {
-    packOf.set(picture, 'Rest');
-    rest.entries.push({ name: picture, kind: 'image', type: 'image/svg+xml', file: path.join(assets, picture) });
+packs.splice(packs.findIndex((p) => p.name === SOUNDS_AFTER && p.scale !== 1) + 1 || packs.length, 0, sounds);
+// What no scene lists (or the bake left out) travels as SVG, last.
+packs.push({ name: 'Rest', entries: pictures.filter((p) => !packOf.has(p)).map(svgEntry) });
+// A scene that draws nothing of its own costs no request.
+for (let i = packs.length - 1; i >= 0; --i)
+  if (!packs[i].entries.length && packs[i].name !== scenes[0]) {
+    for (const scene of Object.keys(needs)) needs[scene] = needs[scene].filter((n) => n !== packs[i].name);
+    packs.splice(i, 1);
   }
 
 // ---- writing them ----
@@ -113,17 +153,11 @@ for (const p of packs) {
   head.writeUInt32LE(index.length, 4);
   const bytes = Buffer.concat([head, index, ...blobs]);
   const hash = crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
-  p.path = `packs/${p.name}.${hash}.pack`;
+  p.path = `packs/${p.name}${p.scale ? `@${p.scale}x` : ''}.${hash}.pack`;
   p.size = bytes.length;
   p.count = entries.length;
+  p.pictures = [...new Set(entries.flatMap((e) => (e.kind === 'image' ? [e.name] : (e.pictures || []).map(([n]) => n))))];
   fs.writeFileSync(path.join(site, p.path), bytes);
-}
-
-// A scene can start once every pack holding one of its pictures is in.
-const needs = {};
-for (const scene of scenes) {
-  const holding = new Set([...byScene.get(scene)].filter((pic) => packOf.has(pic)).map((pic) => packOf.get(pic)));
-  needs[scene] = packs.map((p) => p.name).filter((n) => holding.has(n) || n === scenes[0]);
 }
 
 const code = 'casestudio.wasm';
@@ -133,19 +167,20 @@ const version = crypto.createHash('sha256')
   .update(fs.readFileSync(path.join(site, 'casestudio.js')))
   .digest('hex').slice(0, 12);
 const index = {
-  version, module: 'casestudio.js', code, firstScene: scenes[0],
-  packs: packs.map(({ name, path: p, size, count }) => ({ name, path: p, size, count })),
+  version, module: 'casestudio.js', code, firstScene: scenes[0], startScenes: scenes.slice(0, OPEN_AT_START),
+  packs: packs.map(({ name, scale, path: p, size, count, pictures: held }) => ({ name, ...(scale ? { scale } : {}), path: p, size, count, pictures: held })),
   needs,
 };
 fs.writeFileSync(path.join(site, 'packs.json'), JSON.stringify(index, null, 1) + '\n');
 
 // What a phone downloads, as a static server that compresses sends it.
-const loads = ['index.html', 'page.js', 'casestudio.js', 'packs.json', code, ...packs.map((p) => p.path)];
+// (at 2x, where the page has atlases of two scales)
+const loads = ['index.html', 'page.js', 'casestudio.js', 'packs.json', code, ...packs.filter((p) => p.scale !== 1).map((p) => p.path)];
 let raw = 0, gzip = 0;
 for (const f of loads) {
   const data = fs.readFileSync(path.join(site, f));
   raw += data.length;
   gzip += zlib.gzipSync(data, { level: 9 }).length;
 }
-console.log(`packs.json: ${packs.map((p) => `${p.name} ${p.count}`).join(', ')}; ` +
+console.log(`packs.json (${mode}): ${packs.filter((p) => p.scale !== 1).map((p) => `${p.name} ${p.count}`).join(', ')}; ` +
   `the page loads ${raw} bytes in ${loads.length} files, ${gzip} gzip-compressed`);

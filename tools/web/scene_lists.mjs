@@ -1,23 +1,41 @@
-// The pictures each scene draws, from the lists recorded by playing the game (one file per
-// scene, <scene>.txt: two header lines, then "width height fit path" per picture).
+// The pictures each scene draws, as the build lists them: either the picture lister's one file
+// ("scene fit width height seen path" per line, after a "#" header; scene "Kept" is what the
+// objects kept across loads draw, which every scene may show) or a folder of recorded lists
+// (<scene>.txt: two header lines, then "width height fit path" per picture).
 import fs from 'node:fs';
 import path from 'node:path';
 
+export const KEPT = 'Kept';
+
 // Returns a Map from scene name to the Set of picture paths (relative to the asset folder).
-export function sceneLists(folder) {
+export function sceneLists(source) {
   const scenes = new Map();
-  for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.txt')).sort()) {
-    const lines = fs.readFileSync(path.join(folder, file), 'utf8').split('\n');
+  const add = (scene, picture) => {
+    if (!scenes.has(scene)) scenes.set(scene, new Set());
+    scenes.get(scene).add(picture);
+  };
+  if (fs.statSync(source).isFile()) {
+    for (const line of fs.readFileSync(source, 'utf8').split('\n')) {
+      if (!line.trim() || line.startsWith('#')) continue;
+      const fields = line.trim().split(/\s+/);
+      if (fields.length !== 6 || !/^(contain|cover)$/.test(fields[1])) {
+        console.error(`packs: "${line}" is not a line of the picture list; skipped`);
+        continue;
+      }
+      add(fields[0], fields[5]);
+    }
+    return scenes;
+  }
+  for (const file of fs.readdirSync(source).filter((f) => f.endsWith('.txt')).sort()) {
+    const lines = fs.readFileSync(path.join(source, file), 'utf8').split('\n');
     if (!lines[0].startsWith('scene pictures')) {
       console.error(`packs: ${file} is not a scene's picture list; skipped`);
       continue;
     }
-    const pictures = new Set();
     for (const line of lines.slice(2)) {
       const fields = line.trim().split(/\s+/);
-      if (fields.length === 4) pictures.add(fields[3]);
+      if (fields.length === 4) add(path.basename(file, '.txt'), fields[3]);
     }
-    scenes.set(path.basename(file, '.txt'), pictures);
   }
   return scenes;
 }

@@ -66,6 +66,8 @@ Session::Session(const Options& options) : options_(options) {
         std::filesystem::create_directories(dataDir, made);  // a new folder is fine; an unusable one is logged below
         if (dataDir.back() != '/') dataDir += '/';
         cfg.settings = openSettingsWrittenBehind(dataDir + "settings.db", &settingsFile_);
+        // The pictures of the player's finished cases, beside the saves.
+        cfg.pictures = std::make_unique<FolderShelf>(dataDir + "gallery");
     }
     if (options_.headless) {
         // Simulated time: a run of N seconds sees the device clock move by N seconds.

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/shell/ShellScenes.h"
+#include "content/gallery/GalleryScene.h"
 #include "content/modes/ModeTable.h"
 #include "content/shop/MainMenuScene.h"
 #include "engine/platform/Settings.h"
@@ -18,6 +19,7 @@ void registerScenes(SceneManager& scenes) {
     scenes.registerScene(scenes::kMainMenu, buildMainMenu);
     scenes.registerScene(scenes::kMainMenuHome, buildMainMenu);
     scenes.registerScene(scenes::kModeSelection, buildModeSelection);
+    scenes.registerScene(scenes::kGallery, buildGallery);
     // A mode not built yet can be walked through and left with its back button.
     for (const ModeRow& row : modeRows()) {
         const ModeRow* r = &row;

@@ -174,6 +174,8 @@ Routine Autoplay::HandleScene() {
         co_await ShopFront();
     } else if (scene == "ModeSelection") {
         co_await PickMode();
+    } else if (scene == "Gallery") {
+        co_await lookAtGallery(*this);
     } else if (const content::ModeRow* mode = content::modeByScene(scene); mode && driverFor(*mode)) {
         co_await Decorate(*mode);
     } else if (shown("BackButton")) {
@@ -190,6 +192,14 @@ Routine Autoplay::ShopFront() {
     if (!noted("window") && shown("ShopWindowButton")) {
         note("window");
         co_await furnishShopWindow(*this);
+        co_return;
+    }
+    // Now and then (after every other case) a look at the finished cases.
+    if (!noted("gallery") && casesFinished % 2 == 1 && shown("GalleryButton")) {
+        note("gallery");
+        log("opens the gallery");
+        co_await Tap(*find("GalleryButton"));
+        co_await waitRealtime(3.6);
         co_return;
     }
     if (shown("RateUsDialogue") && shown("LaterButton")) {

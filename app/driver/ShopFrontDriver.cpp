@@ -48,4 +48,20 @@ Routine furnishShopWindow(Autoplay& a) {
     co_await waitRealtime(0.5);
 }
 
+Routine lookAtGallery(Autoplay& a) {
+    a.log("looks at the gallery");
+    co_await waitRealtime(1.0);
+    Object* grid = a.find("GalleryGrid");
+    if (grid && grid->childCount() > 0 && grid->child(0).visibleInTree()) {
+        co_await a.Tap(grid->child(0));
+        co_await waitRealtime(1.5);
+        if (a.shown("CloseLarge")) {
+            co_await a.Tap(*a.find("CloseLarge"));
+            co_await waitRealtime(0.6);
+        }
+    }
+    if (a.shown("CloseGallery")) co_await a.Tap(*a.find("CloseGallery"));
+    co_await waitRealtime(3.6);
+}
+
 }  // namespace cs::app

@@ -9,5 +9,8 @@ class Autoplay;
 Routine playDailyCalendar(Autoplay& player);
 // Opens the shop window, drags one open item from the shelf into it and closes it again.
 Routine furnishShopWindow(Autoplay& player);
+// In the gallery: the newest case shown large, then back to the shop. The picture is not saved
+// (a window's run would write into the player's pictures folder).
+Routine lookAtGallery(Autoplay& player);
 
 }  // namespace cs::app

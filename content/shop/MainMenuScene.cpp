@@ -90,7 +90,7 @@ struct ColumnRow {
     std::function<void()> onClick;
 };
 constexpr float kColumnX = -282, kColumnTop = 408, kColumnStep = 150;
-constexpr int kColumnRows = 4;  // room on the rail for one more row than today's
+constexpr int kColumnRows = 5;  // room on the rail for one more row than today's
 
 Node buildColumn(Node ui, const std::vector<ColumnRow>& rows) {
     // The rail: a cream board down the left wall, from under the top bar.
@@ -268,6 +268,7 @@ void buildMainMenu(Scene& scene) {
     buildColumn(ui, {
         {"DailyRewardButton", "ui/badge_gift.svg", "DailyLabel", "Daily", [m] { m->OnClickOpenDailyReward(); }},
         {"ShopWindowButton", "ui/badge_star.svg", "ShopWindowLabel", "Window", [m] { m->OnClickOpenShopWindow(); }},
+        {"GalleryButton", "ui/badge_gallery.svg", "GalleryLabel", "Gallery", [m] { m->OnClickOpenGallery(); }},
         {"MoreGamesButton", "ui/badge_more_games.svg", "MoreGamesLabel", "Games", [d] { d->ClickMoreGames(); }},
     });
     Object* daily = ui->findDeep("DailyRewardButton");

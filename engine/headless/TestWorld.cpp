@@ -17,6 +17,7 @@ TestWorld::TestWorld(Options o) {
     cfg.assetDir = o.assetDir;
     cfg.soundDir = o.soundDir;
     cfg.settings = o.settingsFile.empty() ? SettingsStore::openInMemory() : SettingsStore::openFile(o.settingsFile);
+    if (!o.picturesFolder.empty()) cfg.pictures = std::make_unique<FolderShelf>(o.picturesFolder);
     // A fixed, known moment: 2026-01-05 10:00:00 UTC.
     auto clock = std::make_unique<ManualClock>(Clock::TimePoint{std::chrono::seconds{1767607200}});
     clock_ = clock.get();

@@ -17,6 +17,7 @@ public:
     struct Options {
         uint64_t seed = 7;
         std::string settingsFile;  // empty: SQLite in memory
+        std::string picturesFolder;  // the game's kept pictures; empty: in memory
         Vec2 screen{720, 1280};
         std::string assetDir;
         std::string soundDir;

@@ -43,6 +43,15 @@ public:
 
     std::vector<std::string> openedAddresses;  // every address handed to the system, in order
 
+    // Hands the player a picture they asked to keep or share (PNG bytes; the file name is the
+    // game's own): the desktop saves it where the player's pictures go, a browser offers the
+    // phone's share sheet or a download. Returns what to tell the player.
+    virtual std::string sharePicture(const std::string& fileName, const std::string& png);
+    // The share button's word on this device.
+    virtual std::string shareWord() const { return "Save picture"; }
+    std::vector<std::string> sharedPictures;  // headless: the names handed over, in order
+    std::string lastSharedPicture;            // headless: the bytes of the last one
+
 protected:
     virtual bool launchBrowser(const std::string& url) = 0;
     virtual bool deviceNetworkUp() = 0;
@@ -79,6 +88,10 @@ public:
 protected:
     bool launchBrowser(const std::string& url) override;
     bool deviceNetworkUp() override;
+
+public:
+    // In the player's pictures folder (see PicturesFolder.h), under a name of its own.
+    std::string sharePicture(const std::string& fileName, const std::string& png) override;
 
 private:
     std::unique_ptr<WorkerQueue> worker_;

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -77,6 +79,18 @@ public:
     // The frame drawn so far, row 0 at the top.
     virtual Texture readPixels() = 0;
     virtual bool savePng(const std::string& path) = 0;
+
+    // Pictures of the game's own making, kept and shown later (the gallery of finished cases).
+    // Draws what `draw` sends into a picture of width x height pixels of its own, transparent
+    // where nothing is drawn and away from the frame, and reads it back (straight alpha).
+    // Between frames only; empty when this renderer cannot.
+    virtual std::optional<Texture> drawAside(int /*width*/, int /*height*/, const std::function<void()>& /*draw*/) {
+        return std::nullopt;
+    }
+    // A picture as a PNG file's bytes (empty when it cannot be made), and back (empty for
+    // anything that is not a whole PNG).
+    virtual std::string pngOf(const Texture& /*picture*/) { return {}; }
+    virtual std::optional<Texture> pictureOfPng(const std::string& /*bytes*/) { return std::nullopt; }
 
 protected:
     EngineLink* engine_ = nullptr;

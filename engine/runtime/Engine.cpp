@@ -8,6 +8,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PictureShelf.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/DrawPass.h"
@@ -48,6 +49,7 @@ Engine::Engine(EngineConfig config)
     settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
+    pictures_ = config.pictures ? std::move(config.pictures) : std::make_unique<MemoryShelf>();
     settings_->reportTo(log_);
     platform_->attachTo(*this);
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PictureShelf.h"
 #include "engine/runtime/FrameNotes.h"
 #include "engine/runtime/Routines.h"
 #include "engine/runtime/SceneManager.h"
@@ -39,6 +40,7 @@ struct EngineConfig {
     std::unique_ptr<Clock> clock;             // default: the system clock
     std::unique_ptr<Platform> platform;       // default: headless platform (records, opens nothing)
     std::unique_ptr<AudioDevice> audio;       // default: headless audio
+    std::unique_ptr<PictureShelf> pictures;   // the game's kept pictures; default: in memory
 };
 
 // The running engine. One frame, in this order:
@@ -118,6 +120,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     Platform& platform() { return *platform_; }
+    PictureShelf& pictures() { return *pictures_; }
     FrameNotes& frameNotes() { return frameNotes_; }  // what the running frame spent its time on
     Renderer* renderer() { return renderer_; }
     void setRenderer(Renderer* r);
@@ -178,6 +181,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PictureShelf> pictures_;
     Renderer* renderer_ = nullptr;
     std::string assetDir_, soundDir_;
 

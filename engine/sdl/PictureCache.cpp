@@ -123,7 +123,7 @@ RenderTexture PictureCache::get(const std::string& fullPath, int boxWidth, int b
     if (!ready_.empty()) sendReady(p, fullPath, frame);
     boxWidth = std::max(1, boxWidth);
     boxHeight = std::max(1, boxHeight);
-    return worker_ ? getLater(p, fullPath, boxWidth, boxHeight, fit, frame)
+    return worker_ && !atOnce_ ? getLater(p, fullPath, boxWidth, boxHeight, fit, frame)
                    : getNow(p, fullPath, boxWidth, boxHeight, fit, frame);
 }
 

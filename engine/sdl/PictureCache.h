@@ -46,6 +46,9 @@ public:
     // a scene not shown before is made ahead from the game's `seeds`.
     void rasteriseInBackground(std::shared_ptr<PictureDiskCache> disk, ScenePictures::Seeds seeds = {});
     bool inBackground() const { return worker_ != nullptr; }
+    // While on, every picture asked for is made there and then, as in the frame mode (a picture
+    // drawn aside is drawn whole, once).
+    void makeAtOnce(bool on) { atOnce_ = on; }
 
     RenderTexture get(const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     // Asks the worker for the picture at that box unless it is made or on its way; it is then
@@ -122,6 +125,7 @@ private:
         uint64_t coveredIn = 0;
     };
 
+    bool atOnce_ = false;
     RenderTexture getNow(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     RenderTexture getLater(Picture& p, const std::string& fullPath, int boxWidth, int boxHeight, SpriteFit fit, uint64_t frame);
     RasterOutcome makeNow(const RasterJob& job);

@@ -12,6 +12,7 @@
 #include "engine/render/ShadedArea.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/PaddedTexture.h"
+#include "engine/sdl/PngBytes.h"
 #include "engine/sdl/SdlInit.h"
 
 namespace cs::sdl {
@@ -324,5 +325,56 @@ bool SdlRenderer::savePng(const std::string& path) {
     if (!ok) logError("Screenshot could not be saved: " + path + " (" + why + ")");
     return ok;
 }
+
+}  // namespace cs::sdl
+
+namespace cs::sdl {
+
+std::optional<Texture> SdlRenderer::drawAside(int width, int height, const std::function<void()>& draw) {
+    if (width <= 0 || height <= 0 || width > kMaxPngSide || height > kMaxPngSide) return std::nullopt;
+    flush();
+    SDL_Texture* aside = makeFrameTexture(width, height);
+    if (!aside) {
+        logError(std::string("No picture to draw aside into: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(sdl_);
+    const int frameW = width_, frameH = height_;
+    SDL_SetRenderTarget(sdl_, aside);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+    SDL_RenderClear(sdl_);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    width_ = width;  // vertices are turned upside down by the height drawn into
+    height_ = height;
+    pendingTexture_ = nullptr;
+    pictures_.makeAtOnce(true);
+    draw();
+    flush();
+    pictures_.makeAtOnce(false);
+    Texture out(width, height);
+    bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixelsForWrite().data(), width * 4) == 0;
+    if (!read) logError(std::string("A picture drawn aside could not be read back: ") + SDL_GetError());
+    width_ = frameW;
+    height_ = frameH;
+    pendingTexture_ = nullptr;
+    SDL_SetRenderTarget(sdl_, before);
+    if (target_ == Target::Window) SDL_RenderSetViewport(sdl_, &place_);
+    SDL_DestroyTexture(aside);
+    if (!read) return std::nullopt;
+    // Blending onto a clear picture leaves each colour multiplied by its opacity: undone.
+    for (Color32& c : out.pixelsForWrite()) {
+        if (c.a == 0 || c.a == 255) continue;
+        auto straight = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
+        c = {straight(c.r), straight(c.g), straight(c.b), c.a};
+    }
+    out.takeDirty();
+    return out;
+}
+
+std::string SdlRenderer::pngOf(const Texture& picture) { return encodePng(picture); }
+
+std::optional<Texture> SdlRenderer::pictureOfPng(const std::string& bytes) { return decodePng(bytes); }
 
 }  // namespace cs::sdl

@@ -94,6 +94,9 @@ public:
     RenderTexture textTexture(const TextStyle& style) override;
     Texture readPixels() override;
     bool savePng(const std::string& path) override;
+    std::optional<Texture> drawAside(int width, int height, const std::function<void()>& draw) override;
+    std::string pngOf(const Texture& picture) override;
+    std::optional<Texture> pictureOfPng(const std::string& bytes) override;
 
     // Frames a picture may go unused before it is forgotten.
     static constexpr uint64_t kPictureKeepFrames = 600;

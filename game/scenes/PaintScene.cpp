@@ -8,6 +8,7 @@
 #include "game/ads/AdsController.h"
 #include "game/ads/RewardedRequest.h"
 #include "game/analytics/GameEvents.h"
+#include "game/gallery/CaseGallery.h"
 #include "game/presentation/SoundManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingBar.h"
@@ -269,12 +270,14 @@ void PaintScene::OnClickClaimDoubleButton() {
     });
 }
 
-// The coins and the unlock bar's step are stored together, or neither is.
+// The coins, the unlock bar's step and the case's place in the gallery are stored together,
+// or none of them is.
 void PaintScene::payReward(int32_t coins) {
-    auto paid = engine().settings().transaction();
-    GameManager::Instance().AddCoins(coins);
-    if (unlockBarAfterReward >= 0) UiManager::storeUnlockBar(unlockBarAfterReward);
-    paid.commit();
+    const float bar = unlockBarAfterReward;
+    CaseGallery::current().keepPaidCase(*completePhone, selMode, coins, starsFor(_earnedCoins), [coins, bar] {
+        GameManager::Instance().AddCoins(coins);
+        if (bar >= 0) UiManager::storeUnlockBar(bar);
+    });
 }
 
 void PaintScene::OnClickNoNeedDoubleButton() {

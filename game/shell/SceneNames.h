@@ -12,6 +12,7 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kMainMenuHome = "1_MainMenu";  // the dialogue manager's home and back
 inline constexpr const char* kModeSelection = "ModeSelection";
+inline constexpr const char* kGallery = "Gallery";  // the player's finished cases
 // The ad service's consent scene; its name is a setting with this default.
 inline constexpr const char* kConsentSceneKey = "ads.consentScene";
 inline constexpr const char* kConsentSceneDefault = "AdsConsent";

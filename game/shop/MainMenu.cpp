@@ -129,3 +129,13 @@ void ModeSelection::OnSelectMode(int n) {
 }
 
 }  // namespace cs
+
+namespace cs {
+
+void MainMenu::OnClickOpenGallery() {
+    if (loadingBar->shown()) return;
+    SoundManager::call(&SoundManager::PlayClickSound);
+    loadingBar->LoadScene(scenes::kGallery);
+}
+
+}  // namespace cs

@@ -38,6 +38,7 @@ public:
     void OnClickOpenDailyReward();
     void OnClickOpenShopWindow();
     void OnClickCloseShopWindow();
+    void OnClickOpenGallery();  // the player's finished cases, behind the loading overlay
     void VisitPrivacy();
     // A screen covers the shop (the calendar, a dialogue): the customer's visit waits.
     bool shopCovered() const;

@@ -25,6 +25,8 @@
 #include "engine/sdl/Offscreen.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ads/AdsController.h"
+#include "game/gallery/CaseGallery.h"
+#include "game/gallery/GalleryScreen.h"
 #include "engine/physics/Physics.h"
 #include "game/shell/GameManager.h"
 #include "game/tools/Injection.h"
@@ -149,6 +151,36 @@ bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& sho
     return true;
 }
 
+// `count` finished cases in the gallery, each the picture of a bare case of the spray scene, and
+// the gallery opened from the shop; `openFirst` shows the newest large.
+bool galleryWith(ScreenWorld& w, int count, bool openFirst = false) {
+    if (!toShop(w)) return false;
+    {
+        TestWorld maker(ScreenWorld::options());
+        content::registerScenes(maker.engine().scenes());
+        auto renderer = sdl::makeOffscreenRenderer(720, 1280);
+        if (!renderer) return false;
+        maker.engine().setRenderer(renderer.get());
+        maker.load("Spray");
+        maker.step(2);
+        Object* phone = maker.find("CompletePhone");
+        std::string png = phone ? CaseGallery::pictureOf(*phone) : "";
+        maker.engine().setRenderer(nullptr);
+        if (png.empty()) return false;
+        Engine::Use use(w.engine());
+        for (int i = 0; i < count; ++i) CaseGallery::current().keepPaidCase(png, i % 5, 25 + i % 150, 1 + i % 3, [] {});
+    }
+    if (!tapThenSee(w, "GalleryButton", "GalleryCanvas", false)) return false;
+    if (!w.runUntil([&] { return !w.loading(); }, 10)) return false;
+    w.settle(2);
+    if (!openFirst) return true;
+    GalleryScreen* gallery = findFirst<GalleryScreen>();
+    if (!gallery || gallery->tileCount() == 0) return false;
+    gallery->Open(0);
+    w.settle();
+    return gallery->largeTexture() != nullptr;
+}
+
 // A window furnished as far as it goes: every open item on each of the window's shelves, side
 // by side (display units: the display is 680 x 600 around its middle).
 std::string fullWindow() {
@@ -225,6 +257,11 @@ const Screen kScreens[] = {
     {"rewarded video", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 1); }},
     {"rewarded video, earned", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 7); }},
     {"app-open ad", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowAppOpenAd(); }, 1); }},
+    {"gallery, empty", [](ScreenWorld& w) { return galleryWith(w, 0); }},
+    {"gallery, one case", [](ScreenWorld& w) { return galleryWith(w, 1); }},
+    {"gallery, seven cases", [](ScreenWorld& w) { return galleryWith(w, 7); }},
+    {"gallery, 200 cases", [](ScreenWorld& w) { return galleryWith(w, 200); }},
+    {"gallery, a case shown large", [](ScreenWorld& w) { return galleryWith(w, 7, true); }},
 };
 
 std::string joined(const std::vector<std::string>& lines) {

@@ -49,6 +49,9 @@ public:
         return state().steps;
     }
     static int syncs() { return state().syncs; }
+    // A step to the disk that the game takes outside SQLite (its picture files): counted, and
+    // killed at, as the steps of the saves are.
+    static void countStep(bool isSync = false) { step(isSync); }
     static int stepsOnArmingThread() { return state().stepsOnArmingThread; }
 
     // Every step waits until release(), or until 5 s after hold() at most, so that a test that

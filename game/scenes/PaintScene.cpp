@@ -100,6 +100,8 @@ void PaintScene::ClickOnTickButton() {
     }
     if (addOnGrids.size() > 3) addOnGrids[3]->setVisible(true);
     putAwayHandTools();
+    // The stickers are done: the one being edited is put down.
+    if (HandTextureController* editing = HandTextureController::currentDeco.get()) editing->putDown();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
     enterStep(steps::kKeyChain);

@@ -51,8 +51,7 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
                   const std::function<void()>& afterFrame, const std::string& screenshot, RunStats* stats) {
     sdl::SdlAppOptions windowOptions;
     windowOptions.place = sdl::loadWindowPlace(engine.settings());
-    windowOptions.pictureCacheDir = pictureCacheDir();
-    if (!engine.assetDir().empty()) windowOptions.sceneSeeds = {engine.assetDir() + "/scenes", engine.assetDir()};
+    windowOptions.pictureRoot = findDataDirs().pictures;
     windowOptions.rendererOnFirstFrame = true;  // the shop's pictures are read while the driver loads
     sdl::SdlApp window(windowOptions);
     if (!window.ok()) {
@@ -107,11 +106,12 @@ int runWindowLoop(Engine& engine, double seconds, const std::function<void()>& b
 bool saveOffscreenScreenshot(Engine& engine, const std::string& path) {
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Vec2 size = engine.camera().screenSize;
-    auto renderer = sdl::makeOffscreenRenderer(static_cast<int>(size.x), static_cast<int>(size.y));
+    auto renderer = sdl::makeOffscreenRenderer(static_cast<int>(size.x), static_cast<int>(size.y), findDataDirs().pictures);
     if (!renderer) {
         std::fprintf(stderr, "casestudio: no offscreen renderer for the screenshot\n");
         return false;
     }
+    renderer->nextScene(engine.scenes().activeName());
     engine.setRenderer(renderer.get());
     engine.render();
     bool ok = renderer->savePng(path);

@@ -1,6 +1,5 @@
 #include "app/DataDirs.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -19,18 +18,9 @@ DataDirs findDataDirs() {
     DataDirs d;
     d.assets = (data / "assets").string();
     d.sounds = (data / "sounds").string();
+    d.pictures = (data / "pictures").string();
     d.found = !base.empty() && std::filesystem::is_directory(d.assets, ec);
     return d;
-}
-
-std::string pictureCacheDir() {
-    std::filesystem::path root;
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && *xdg == '/') root = xdg;  // a relative one is to be ignored
-    else if (home && *home) root = std::filesystem::path(home) / ".cache";
-    else return {};
-    return (root / "CaseStudio" / "pictures").string();
 }
 
 }  // namespace cs::app

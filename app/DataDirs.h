@@ -8,13 +8,11 @@ namespace cs::app {
 struct DataDirs {
     std::string assets;
     std::string sounds;
+    std::string pictures;  // baked with the build: 1x/ and 2x/
     bool found = false;  // the picture folder is there
 };
 
 DataDirs findDataDirs();
 
-// Where the window keeps rasterised pictures between runs: $XDG_CACHE_HOME/CaseStudio/pictures,
-// else ~/.cache/CaseStudio/pictures; empty (nothing kept) when neither can be told.
-std::string pictureCacheDir();
 
 }  // namespace cs::app

@@ -7,7 +7,6 @@
 #endif
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/ResidentCode.h"
 #include "engine/runtime/Engine.h"
 
 namespace cs::app {
@@ -33,18 +32,6 @@ void MemoryUpkeep::afterFrame(Engine& engine) {
     const unsigned long long loads = engine.scenes().loads();
     const bool loaded = loads != loadsSeen_;
     loadsSeen_ = loads;
-    // A new scene's first frames compile its shaders: what the last scene's compiles left
-    // resident goes first, so that the two do not add up, and what the new one's bring in goes
-    // soon after, while the scene's pictures are still coming in on top of it. The release
-    // comes before the frame is shown, so the one after a frame clears what that frame compiled.
-    framesSinceLoad_ = loaded ? 0 : framesSinceLoad_ + 1;
-    const bool justAfterLoad = framesSinceLoad_ > 0 && framesSinceLoad_ <= kFramesOfLoadCompiles &&
-                               (framesSinceLoad_ & (framesSinceLoad_ - 1)) == 0;  // 1, 2, 4, 8, ... frames after
-    if (loaded || justAfterLoad || --framesToCodeRelease_ <= 0) {
-        framesToCodeRelease_ = kFramesBetweenCodeReleases;
-        NoteTime released(engine.frameNotes(), "shader compiler code let go", 0.001);
-        releaseShaderCompilerCode();
-    }
     if (loaded) engine.platform().startOnWorker([] { giveBackFreedMemory(); }, {});
 }
 

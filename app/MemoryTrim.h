@@ -18,22 +18,13 @@ void giveBackFreedMemory();
 // anything else allocates. Where the allocator has no such settings, nothing.
 void settleAllocator();
 
-// Calls giveBackFreedMemory once after each scene load, on the platform's worker, and lets
-// go of the software GL driver's shader compiler code after each load, 1, 2, 4, ... 64 frames
-// after it, and every two seconds: its pages come back only while it compiles (a scene's or an
-// ad's first frames). A release of what is not resident costs a fifth of a millisecond, of 25 MB
-// about 3 ms.
+// Calls giveBackFreedMemory once after each scene load, on the platform's worker.
 class MemoryUpkeep {
 public:
     void afterFrame(Engine& engine);
 
-    static constexpr int kFramesBetweenCodeReleases = 120;
-    static constexpr int kFramesOfLoadCompiles = 64;
-
 private:
     unsigned long long loadsSeen_ = 0;
-    int framesToCodeRelease_ = 1;  // the first frame has compiled the first scene's shaders
-    int framesSinceLoad_ = 0;
 };
 
 }  // namespace cs::app

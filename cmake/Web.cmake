@@ -68,7 +68,8 @@ set_property(TARGET casestudio APPEND PROPERTY LINK_DEPENDS "${web_library}")
 # (docs/history.md compares the two and says why the SVGs).
 set(CS_WEB_PICTURES svg CACHE STRING "The page's pictures: svg or atlas")
 set_property(CACHE CS_WEB_PICTURES PROPERTY STRINGS svg atlas)
-set(CS_SCENE_PICTURES "${CS_ASSET_DIR}/scenes" CACHE PATH "What each scene draws: a folder of recorded lists or the picture lister's list")
+set(CS_SCENE_PICTURES "${CMAKE_SOURCE_DIR}/build/release/pictures/scene-pictures.txt" CACHE PATH
+  "What each scene draws: the picture lister's list of a native build (scripts/web.sh makes it), or a folder of recorded lists")
 set(CS_BAKED_PICTURES "${CMAKE_SOURCE_DIR}/build/release/pictures" CACHE PATH "A native build's baked pictures (for atlas)")
 if(CS_WEB_PICTURES STREQUAL "atlas")
   set(pictures_from atlas "${CS_BAKED_PICTURES}")

@@ -10,6 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-dev libstb-dev nlohmann-json3-dev liblz4-dev  # the picture bake
   fonts-comfortaa fonts-dejavu-core
   xvfb xauth
   emscripten opus-tools chromium  # the web build and the browser it is tested in

@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-# The page's icons are made by a native build's tool.
+# The page's icons are made by a native build's tool, and its packs follow what each scene
+# draws, which the native build lists (and bakes, for the atlas pages).
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target iconpng
+cmake --build --preset release -j "$(nproc)" --target iconpng pictures
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 case "${1:-build}" in

@@ -24,8 +24,9 @@ inline std::size_t pictureBytes(const std::shared_ptr<Texture>& t) {
 // One generated look of the customers' cases (`Images`, with its `bytes()`), made per phone:
 // ahead of the decorating scene on the platform's worker when the game knows the next phone
 // (prepare: every picture painted there), or at once when a scene asks before that (phone: its
-// pictures are painted when something first draws or reads them). The phones share a LookBudget;
-// a phone dropped from it is made again when asked for.
+// pictures are painted when something first draws or reads them). The phones share a LookBudget,
+// kept to wherever a phone's looks come in, made ahead or at once (a run without a window
+// makes them only at once); a phone dropped from it is made again when asked for.
 //
 // A reference from phone() holds until the next prepare (which may drop phones): the scenes
 // copy the pictures they keep, and the game prepares only between decorating scenes.
@@ -60,6 +61,7 @@ public:
         }
         s.used = budget_->stamp();
         budget_->asked(*this, static_cast<int>(i));
+        budget_->trim();  // the phone just asked for stays
         return *s.images;
     }
 

@@ -13,6 +13,9 @@ void Log::write(LogLevel level, const std::string& text) {
         if (clock_) line.time = clock_();
         lines_.push_back(line);
         sink = sink_;
+        // Dropped a batch at a time, so that a line costs the same however long the run.
+        if (sink && lines_.size() >= 2 * kKeptWithSink)
+            lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(kKeptWithSink));
     }
     if (sink) sink(line);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -14,8 +15,10 @@ struct LogLine {
     double time;  // simulated seconds since the run started
 };
 
-// The engine's log. Every line is kept (tests read them back) and handed to the sink
-// (the app prints them). Lines may arrive from an SDK's worker thread, hence the lock.
+// The engine's log. Every line is handed to the sink (the app prints them) and kept for reading
+// back (tests do): all of them while there is no sink, the last kKeptWithSink once the sink has
+// them, so that a day-long run does not hold a day of lines. Lines may arrive from an SDK's
+// worker thread, hence the lock.
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -31,6 +34,8 @@ public:
     bool contains(const std::string& text) const;  // a whole line equal to text
     int count(const std::string& text) const;
     void clear();
+
+    static constexpr std::size_t kKeptWithSink = 1000;
 
 private:
     mutable std::mutex mutex_;

@@ -17,8 +17,11 @@ class Coverage;
 // A picture held by the renderer. Valid until the end of the frame it was got in.
 struct RenderTexture {
     void* handle = nullptr;
-    int width = 0, height = 0;  // pixels of the picture as rasterised
+    int width = 0, height = 0;  // pixels of the picture as rasterised (or the box it was made for)
     const Coverage* coverage = nullptr;  // where it is see-through or solid, when the renderer knows
+    // The picture's part of the texture (an atlas page holds many): what its texture
+    // coordinates (0, 0)-(1, 1) stand for.
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     explicit operator bool() const { return handle != nullptr; }
 };
 
@@ -68,9 +71,6 @@ public:
     // A picture file (path relative to the asset folder) rasterised for a box of width x height
     // pixels; cached. Empty when the file is missing or broken (an error line is logged).
     virtual RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) = 0;
-    // Says ahead that the picture will be asked for at that size (a scene just loaded, a dialogue
-    // that is still hidden), so that a renderer that makes pictures in the background can start.
-    virtual void preparePicture(const std::string& /*path*/, int /*width*/, int /*height*/, SpriteFit /*fit*/) {}
     // A picture made at run time; only its changed rectangle is sent each frame.
     virtual RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) = 0;
     // A rendered label; cached. Empty for an empty text.

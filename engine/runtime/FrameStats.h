@@ -7,7 +7,10 @@
 
 namespace cs {
 
-// The time of every frame of a run, and the slowest few with what they did.
+// The times of a run's frames, and the slowest few with what they did. The times are counted in
+// narrow bins (kBinRatio wide, from kShortest up), each with the longest time it holds, so that
+// a day-long run takes no more memory than a minute's: a percentile is a frame's own time, at
+// most 0.1 % above the exact nearest rank.
 class FrameStats {
 public:
     struct Frame {
@@ -21,7 +24,7 @@ public:
 
     void record(double at, double seconds, std::vector<FrameNotes::Note> notes = {});
 
-    int64_t frames() const { return static_cast<int64_t>(times_.size()); }
+    int64_t frames() const { return frames_; }
     // The nearest-rank percentile: the shortest time that at least p percent of the frames do
     // not exceed (p from 0 to 100). 0 before any frame.
     double percentile(double p) const;
@@ -30,9 +33,17 @@ public:
     // The slowest frames, slowest first; of equally slow frames the earlier.
     const std::vector<Frame>& slowest() const { return slowest_; }
 
+    static constexpr double kShortest = 1e-7;  // seconds; shorter times share the first bin
+    static constexpr double kBinRatio = 1.001;
+
 private:
+    struct Bin {
+        int64_t count = 0;
+        double longest = 0;
+    };
     std::size_t slowestKept_;
-    std::vector<double> times_;
+    int64_t frames_ = 0;
+    std::vector<Bin> bins_;  // grows only up to the bin of the longest time
     std::vector<Frame> slowest_;
 };
 

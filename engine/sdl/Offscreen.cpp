@@ -4,7 +4,7 @@
 
 namespace cs::sdl {
 
-std::unique_ptr<SdlRenderer> makeOffscreenRenderer(int width, int height) {
+std::unique_ptr<SdlRenderer> makeOffscreenRenderer(int width, int height, const std::string& pictureRoot) {
     if (!ensureInitialised()) return nullptr;
     keepGraphicsLibraryLoaded();
     SDL_Window* window = SDL_CreateWindow("Case Studio (offscreen)", 0, 0, width, height, SDL_WINDOW_HIDDEN);
@@ -19,7 +19,7 @@ std::unique_ptr<SdlRenderer> makeOffscreenRenderer(int width, int height) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    auto r = std::make_unique<SdlRenderer>(sdl, width, height);
+    auto r = std::make_unique<SdlRenderer>(sdl, width, height, SdlRenderer::Target::Texture, pictureRoot);
     r->adopt(window);
     if (!r->ok()) return nullptr;
     return r;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/platform/ResidentCode.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdl/SdlInit.h"
 
@@ -48,8 +47,7 @@ SdlApp::SdlApp(SdlAppOptions options) : options_(std::move(options)) {
     }
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     rememberWindowedPlace();
-    renderer_ = std::make_unique<SdlRenderer>(nullptr, 1, 1, SdlRenderer::Target::Window);
-    renderer_->rasteriseInBackground(o.pictureCacheDir, o.sceneSeeds);
+    renderer_ = std::make_unique<SdlRenderer>(nullptr, 1, 1, SdlRenderer::Target::Window, o.pictureRoot);
     updateViewport(nullptr);
     fullScreenPending_ = startFullScreen;
     if (!o.rendererOnFirstFrame && !openRenderer()) renderer_.reset();
@@ -66,9 +64,6 @@ bool SdlApp::openRenderer() {
         return false;
     }
     renderer_->attach(sdl_);
-    // The driver's start touched much of its shader compiler; the first frame's shaders need
-    // only a part of it.
-    releaseShaderCompilerCode();
     if (!options_.hidden && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
     updateViewport(nullptr);
     if (fullScreenPending_) setFullScreen(true);
@@ -241,40 +236,59 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     // Each part of a frame that stands out is noted, for --stats.
     constexpr double kNotable = 0.004;
     FrameNotes& notes = engine.frameNotes();
-    if (hold_.active()) {
-        // A new scene waits for its pictures: draw again once one arrives, without stepping.
-        NoteTime held(notes, "held for pictures", kNotable);
-        renderer_->waitForPictures(kStep);
-        if (hold_.waitsWithoutDrawing(*renderer_)) return true;
+    engine.scenes().setLoadGate([this] { return loadWaits(); });
+    {
+        NoteTime stepped(notes, "stepped", kNotable);
+        stepWhatIsDue(engine);
+    }
+    engine.scenes().setLoadGate({});
+    followScenes(engine);
+    if (!sdl_ && !openRenderer()) return false;
+    if (engine.quitRequested()) return false;
+    if (sceneToShow_) {
+        NoteTime pictures(notes, "scene pictures made ready", kNotable);
+        sceneToShow_ = false;
+        renderer_->nextScene(engine.scenes().activeName());
+    }
+    if (renderer_->takeInPictures()) notes.add("baked pictures sent", -1);
+    if (minimised_) return true;
+    {
+        NoteTime drawn(notes, "drawn", kNotable);
         engine.render();
-        if (hold_.holdsBack(*renderer_)) return true;
-        lastCounter_ = SDL_GetPerformanceCounter();  // the wait is not played
-        accumulator_ = 0;
-    } else {
-        // A load announced ahead waits while its pictures are still coming in (see SceneHold).
-        engine.scenes().setLoadGate([this] { return renderer_->sdl() && hold_.delaysLoad(*renderer_); });
-        {
-            NoteTime stepped(notes, "stepped", kNotable);
-            stepWhatIsDue(engine);
-        }
-        engine.scenes().setLoadGate({});
-        // The first frame asks for its pictures before the renderer is made (when that waits
-        // for it), so that the worker reads them while the graphics driver loads.
-        if (!minimised_) hold_.prepareNewScene(engine, *renderer_);
-        if (!sdl_ && !openRenderer()) return false;
-        if (engine.quitRequested()) return false;
-        if (minimised_) return true;
-        {
-            NoteTime drawn(notes, "drawn", kNotable);
-            engine.render();
-        }
-        if (hold_.holdsBack(*renderer_)) return true;
     }
     if (afterFrame) afterFrame();
     NoteTime shown(notes, "shown (the GPU finishing)", kNotable);
     renderer_->present();
-    hold_.shown();
+    anyShown_ = true;
     return true;
+}
+
+void SdlApp::followScenes(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    if (scenes.announcements() != announcementsSeen_) {  // the overlay is up: the next scene's pictures now
+        announcementsSeen_ = scenes.announcements();
+        renderer_->expectScene(scenes.announced());
+    }
+    if (scenes.loads() != loadsSeen_) {
+        loadsSeen_ = scenes.loads();
+        sceneToShow_ = true;
+        // Read meanwhile when the graphics driver is still to load (the first frame).
+        if (!sdl_) renderer_->readAhead(scenes.activeName());
+    }
+}
+
+bool SdlApp::loadWaits() {
+    // Nothing waits before the first frame is shown: a start shows its first scene at once.
+    if (!anyShown_ || !sdl_ || !renderer_->expectedPicturesOnTheirWay()) {
+        loadWaitingSince_ = 0;
+        return false;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (loadWaitingSince_ == 0) loadWaitingSince_ = now;
+    const double waited = static_cast<double>(now - loadWaitingSince_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (waited < kMaxLoadWaitSeconds) return true;
+    loadWaitingSince_ = 0;
+    return false;
 }
 
 void SdlApp::stepWhatIsDue(Engine& engine) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/sdl/Letterbox.h"
-#include "engine/sdl/SceneHold.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/WindowPlace.h"
 
@@ -25,13 +24,11 @@ struct SdlAppOptions {
     bool hidden = false;        // no window on screen (a run driven by a script)
     // A place remembered from an earlier run; used when it still lies on a display.
     std::optional<WindowPlace> place = std::nullopt;
-    // Where rasterised pictures are kept between runs (empty: not kept).
-    std::string pictureCacheDir = {};
-    // The pictures each scene draws, as the game ships them, for scenes not shown here before.
-    ScenePictures::Seeds sceneSeeds = {};
+    // The pictures baked with the build (see PictureAtlases; empty: drawn from their files).
+    std::string pictureRoot = {};
     // The renderer (and the graphics driver it loads, a good part of a start) is made in the
-    // first frame, after its steps, while the picture worker reads what that frame will draw;
-    // the window is shown then. Until then renderer().sdl() is null.
+    // first frame, after its steps, while the first scene's baked pictures are read on a
+    // thread of their own; the window is shown then. Until then renderer().sdl() is null.
     bool rendererOnFirstFrame = false;
 };
 
@@ -40,8 +37,9 @@ struct SdlAppOptions {
 // viewport pixels and Escape (or a phone's back button) into the back key, toggles full screen
 // with F11, pauses the engine (its time and sound) while the window has lost focus, is
 // minimised or hidden, or the app is in the background, and runs the frame loop: fixed 60 Hz
-// steps, one render per frame. Its pictures are made on a worker thread; a newly loaded scene
-// is held off the screen until its first frame's pictures are made (SceneHold).
+// steps, one render per frame. A scene's baked pictures are read while its load is announced
+// (the loading overlay is up) and sent to the GPU a page a frame; the load waits for them, up
+// to kMaxLoadWaitSeconds, while the scene on show goes on.
 class SdlApp {
 public:
     explicit SdlApp(SdlAppOptions options = {});
@@ -75,6 +73,9 @@ public:
     static constexpr float kStep = 1.f / 60.f;
     static constexpr int kMaxStepsPerFrame = 5;  // after a stall, drop time rather than race
     static constexpr Color kBars = Color::rgb(0x3B2E5A);
+    // Long enough for any scene's pictures, short enough that a slow disk never keeps the
+    // player under the overlay for long.
+    static constexpr double kMaxLoadWaitSeconds = 2.0;
 
 private:
     // Makes the SDL renderer (GL, else SDL's software one) and shows the window; false after
@@ -85,6 +86,10 @@ private:
     void updateViewport(Engine* engine);
     Vec2 outputPixels(int windowX, int windowY) const;
     void pointer(Engine& engine, int kind, int windowX, int windowY);
+    // Whether a load asked for now waits for the announced scene's pictures.
+    bool loadWaits();
+    // The scenes announced and loaded since the last frame, told to the renderer.
+    void followScenes(Engine& engine);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -105,7 +110,10 @@ private:
     bool pointerDown_ = false;
     uint64_t lastCounter_ = 0;
     double accumulator_ = 0;
-    SceneHold hold_;
+    uint64_t loadsSeen_ = 0, announcementsSeen_ = 0;
+    bool sceneToShow_ = false;     // loaded, its pictures not made ready yet (no renderer yet)
+    bool anyShown_ = false;
+    uint64_t loadWaitingSince_ = 0;  // performance counter when a load began to wait, 0: none waits
 };
 
 }  // namespace cs::sdl

@@ -43,9 +43,12 @@ int barsAround(const SDL_Rect& vp, int outW, int outH, SDL_Rect out[4]) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target)
-    : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), target_(target), pictures_(sdl) {
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target, std::string pictureRoot)
+    : sdl_(sdl), width_(std::max(1, width)), height_(std::max(1, height)), target_(target), atlases_(std::move(pictureRoot)) {
     place_ = {0, 0, width_, height_};
+    atlases_.attach(sdl);
+    loose_.attach(sdl);
+    atlases_.fitViewport(width_);
     if (target_ == Target::Window) return;
     frame_ = makeFrameTexture(width_, height_);
     if (!frame_) logError(std::string("No frame texture: ") + SDL_GetError());
@@ -77,6 +80,9 @@ void SdlRenderer::resize(int width, int height) {
     flush();
     width_ = width;
     height_ = height;
+    const int scale = atlases_.scale();
+    atlases_.fitViewport(width_);
+    if (atlases_.scale() != scale && !scene_.empty()) nextScene(scene_);  // the other scale's sets
     if (target_ == Target::Window) return;
     SDL_SetRenderTarget(sdl_, nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
@@ -96,26 +102,29 @@ void SdlRenderer::present() {
 
 SdlRenderer::Stats SdlRenderer::stats() const {
     Stats s = stats_;
-    s.pictureRasters = pictures_.rasterisations();
-    s.rasterSeconds = pictures_.rasterSeconds();
-    s.pictureBytes = pictures_.bytes();
+    s.pictureRasters = loose_.rasterisations();
+    s.rasterSeconds = loose_.rasterSeconds();
+    s.atlasPages = atlases_.pagesSent();
+    s.pictureBytes = atlases_.bytes();
     return s;
 }
 
-void SdlRenderer::rasteriseInBackground(const std::string& diskCacheFolder, ScenePictures::Seeds seeds) {
-    pictures_.rasteriseInBackground(diskCacheFolder.empty() ? nullptr : std::make_shared<PictureDiskCache>(diskCacheFolder),
-                                    std::move(seeds));
+void SdlRenderer::nextScene(const std::string& name) {
+    scene_ = name;
+    loose_.clear();
+    atlases_.keepOnly({kSharedPictures, name, expected_});
+    atlases_.loadNow(kSharedPictures);
+    atlases_.loadNow(name);
 }
 
-bool SdlRenderer::takeInPictures() {
-    pictures_.collect(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
-    return pictures_.framePicturesOnTheirWay();
+void SdlRenderer::expectScene(const std::string& scene) {
+    expected_ = scene;
+    atlases_.want(kSharedPictures);
+    atlases_.want(scene);
 }
 
 void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
-    pictures_.collect(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
-    pictures_.clearMissed();
     frameShaded_ = 0;
     pending_.clear();
     pendingTexture_ = nullptr;
@@ -143,8 +152,6 @@ void SdlRenderer::beginFrame(Color clear) {
 void SdlRenderer::endFrame() {
     flush();
     stats_.shadedPixels = std::llround(frameShaded_);
-    if (frameCount_ % 60 == 0 || pictures_.bytes() > kPictureBudgetBytes)
-        pictures_.evict(frameCount_, kPictureKeepFrames, kPictureBudgetBytes);
     if (frameCount_ % 60 == 0) {
         for (auto it = texts_.begin(); it != texts_.end();) {
             if (frameCount_ > it->second.lastUsed + kTextKeepFrames) dropText(it++);
@@ -192,10 +199,9 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     auto* tex = static_cast<SDL_Texture*>(texture.handle);
     if (tex != pendingTexture_) {
         flush();
-        pictures_.drawn(tex, frameCount_);
         pendingTexture_ = tex;
-        pendingScale_ = {textureScale(texture.width), textureScale(texture.height)};
     }
+    const float du = texture.u1 - texture.u0, dv = texture.v1 - texture.v0;
     float h = static_cast<float>(height_);
     count -= count % 3;
     float w = static_cast<float>(width_);
@@ -204,7 +210,7 @@ void SdlRenderer::drawTriangles(RenderTexture texture, const Vertex* vertices, i
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
         pending_.push_back({{v.position.x, h - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a},
-                            {v.uv.x * pendingScale_.x, v.uv.y * pendingScale_.y}});
+                            {texture.u0 + v.uv.x * du, texture.v0 + v.uv.y * dv}});
     }
 }
 
@@ -222,11 +228,11 @@ const std::string& SdlRenderer::fullPath(const std::string& path) {
 }
 
 RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
-    return pictures_.get(fullPath(path), width, height, fit, frameCount_);
-}
-
-void SdlRenderer::preparePicture(const std::string& path, int width, int height, SpriteFit fit) {
-    pictures_.prepare(fullPath(path), width, height, fit, frameCount_);
+    if (RenderTexture baked = atlases_.find(path, width, height, fit)) return baked;
+    // A scene of the game drew what the build's lister did not see it draw: said once.
+    if (atlases_.baked() && !scene_.empty() && unbaked_.insert(path).second)
+        logError("Picture not baked for " + scene_ + ": " + path + " (drawn from its file)");
+    return loose_.get(fullPath(path), width, height, fit);
 }
 
 void SdlRenderer::upload(RuntimeEntry& e, Texture& t, bool whole) {
@@ -263,7 +269,10 @@ RenderTexture SdlRenderer::runtimeTexture(const std::shared_ptr<Texture>& textur
         flush();  // the batch may still use the old pixels
         upload(it->second, *texture, fresh);
     }
-    return {it->second.texture, texture->width(), texture->height(), &it->second.coverage};
+    RenderTexture out{it->second.texture, texture->width(), texture->height(), &it->second.coverage};
+    out.u1 = textureScale(texture->width());
+    out.v1 = textureScale(texture->height());
+    return out;
 }
 
 RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
@@ -283,7 +292,10 @@ RenderTexture SdlRenderer::textTexture(const TextStyle& style) {
         textBytes_ += static_cast<size_t>(pic->width()) * static_cast<size_t>(pic->height()) * 4;
     }
     it->second.lastUsed = frameCount_;
-    return {it->second.texture, it->second.width, it->second.height, &it->second.coverage};
+    RenderTexture out{it->second.texture, it->second.width, it->second.height, &it->second.coverage};
+    out.u1 = textureScale(it->second.width);
+    out.v1 = textureScale(it->second.height);
+    return out;
 }
 
 Texture SdlRenderer::readPixels() {
@@ -349,10 +361,8 @@ std::optional<Texture> SdlRenderer::drawAside(int width, int height, const std::
     width_ = width;  // vertices are turned upside down by the height drawn into
     height_ = height;
     pendingTexture_ = nullptr;
-    pictures_.makeAtOnce(true);
-    draw();
+    draw();  // baked pictures, and any other made there and then: the picture is drawn whole
     flush();
-    pictures_.makeAtOnce(false);
     Texture out(width, height);
     bool read = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixelsForWrite().data(), width * 4) == 0;
     if (!read) logError(std::string("A picture drawn aside could not be read back: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 #include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/LoosePictures.h"
+#include "engine/sdl/PictureAtlases.h"
 #include "engine/sdl/TextRaster.h"
 
 namespace cs::sdl {
@@ -17,14 +19,19 @@ namespace cs::sdl {
 // The renderer on SDL's 2D renderer. Offscreen, each frame is drawn into a texture of the
 // viewport's size; in a window it is drawn straight into the window's back buffer, inside the
 // letterbox viewport, and read back from there until it is presented. Consecutive triangles
-// with the same texture go to the GPU as one batch.
+// with the same texture (an atlas page holds many pictures) go to the GPU as one batch.
+//
+// Picture files are drawn from the pictures baked with the build (PictureAtlases): the shared
+// set and the set of the scene on show, and the next scene's while its load is announced. A
+// picture no loaded set has is rasterised from its file (LoosePictures).
 class SdlRenderer final : public Renderer {
 public:
     // Where frames are drawn: a texture of their own, or the window of the SDL renderer.
     enum class Target { Texture, Window };
 
-    // Draws with `sdl` (not owned) into a viewport of width x height pixels.
-    SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target = Target::Texture);
+    // Draws with `sdl` (not owned) into a viewport of width x height pixels, with the pictures
+    // baked into `pictureRoot` (see PictureAtlases; empty: every picture from its file).
+    SdlRenderer(SDL_Renderer* sdl, int width, int height, Target target = Target::Texture, std::string pictureRoot = {});
     // The SDL parts' error lines go to the log of the engine that draws here.
     void attachTo(EngineLink* engine) override;
     ~SdlRenderer() override;
@@ -43,7 +50,8 @@ public:
     // draws with `sdl` (not owned) from now on; nothing is drawn before.
     void attach(SDL_Renderer* sdl) {
         sdl_ = sdl;
-        pictures_.attach(sdl);
+        atlases_.attach(sdl);
+        loose_.attach(sdl);
     }
     // Makes this renderer own (and destroy, after its textures) the SDL renderer and its window.
     void adopt(SDL_Window* window) {
@@ -53,35 +61,32 @@ public:
 
     // What the GPU was asked to do, for tests and benchmarks.
     struct Stats {
-        int pictureRasters = 0;     // picture files rasterised
+        int pictureRasters = 0;     // picture files rasterised (not baked)
         int textRenders = 0;        // labels rendered
         int64_t uploadedPixels = 0; // runtime texture pixels sent
         int batches = 0;            // geometry calls
-        double rasterSeconds = 0;   // making pictures (rasterising, reading them back) on this thread
-        size_t pictureBytes = 0;    // held by the picture cache
+        double rasterSeconds = 0;   // rasterising pictures that were not baked
+        int atlasPages = 0;         // baked pages sent to the GPU
+        size_t pictureBytes = 0;    // baked pages on the GPU
         // The pixel area of the last frame's triangles inside the viewport: what was shaded,
         // overdraw included; over width x height it says how many screens' worth that was.
         int64_t shadedPixels = 0;
     };
     Stats stats() const;
 
-    // Pictures are made on a worker thread from now on, kept in `diskCacheFolder` between runs
-    // (empty: not kept), and scenes not shown before made ahead from `seeds`. A frame then leaves
-    // out a picture that is not made yet.
-    void rasteriseInBackground(const std::string& diskCacheFolder, ScenePictures::Seeds seeds = {});
-    // Pictures the last frame left out because they were still on their way.
-    int missedPictures() const { return pictures_.missed(); }
-    bool picturesOnTheirWay() const { return pictures_.picturesOnTheirWay(); }
-    void waitForPictures(double seconds) { pictures_.waitForPictures(seconds); }
-    // Takes in the pictures the worker has made, without drawing; whether any that a frame
-    // asked for are still to come.
-    bool takeInPictures();
-    // A scene was loaded: what the last one prepared may go when unused.
-    void nextScene(const std::string& name = {}) { pictures_.nextScene(name, width_, height_); }
-    // A load of `scene` is coming: its pictures are made meanwhile, as far as they are known.
-    void expectScene(const std::string& scene) { pictures_.expect(scene, width_, height_, frameCount_); }
+    // A scene was loaded: its pictures (and the shared ones) are made ready now, if they are
+    // not yet, and the last scene's go.
+    void nextScene(const std::string& name);
+    // A load of `scene` is coming: its pictures are read meanwhile (and kept until another
+    // scene is announced).
+    void expectScene(const std::string& scene);
+    // Starts reading the scene's pictures, as for a load that is coming, without announcing it.
+    void readAhead(const std::string& scene) { atlases_.want(scene); }
     // What expectScene asked for is not all on the GPU yet.
-    bool expectedPicturesOnTheirWay() { return pictures_.expectedOnTheirWay(); }
+    bool expectedPicturesOnTheirWay() const { return !atlases_.ready(expected_); }
+    // Sends a baked page read meanwhile to the GPU; whether there was one.
+    bool takeInPictures() { return atlases_.takeIn(); }
+    const PictureAtlases& atlases() const { return atlases_; }
 
     // Renderer
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
@@ -89,7 +94,6 @@ public:
     void endFrame() override;
     void drawTriangles(RenderTexture texture, const Vertex* vertices, int count) override;
     RenderTexture spriteTexture(const std::string& path, int width, int height, SpriteFit fit) override;
-    void preparePicture(const std::string& path, int width, int height, SpriteFit fit) override;
     RenderTexture runtimeTexture(const std::shared_ptr<Texture>& texture) override;
     RenderTexture textTexture(const TextStyle& style) override;
     Texture readPixels() override;
@@ -98,12 +102,8 @@ public:
     std::string pngOf(const Texture& picture) override;
     std::optional<Texture> pictureOfPng(const std::string& bytes) override;
 
-    // Frames a picture may go unused before it is forgotten.
-    static constexpr uint64_t kPictureKeepFrames = 600;
+    // Frames a label may go undrawn before it is forgotten.
     static constexpr uint64_t kTextKeepFrames = 300;
-    // Rasters a scene or two needs at the window's size, not the whole game's (the window's peak
-    // memory is kept near 150 MB, most of it the GL libraries).
-    static constexpr size_t kPictureBudgetBytes = size_t{40} << 20;
     // Labels kept beyond this go, least recently drawn first (a counter that runs makes a new
     // label each frame).
     static constexpr size_t kTextBudgetBytes = size_t{4} << 20;
@@ -152,9 +152,11 @@ private:
     std::string fullPath_;  // of the picture asked for last
     std::vector<SDL_Vertex> pending_;
     SDL_Texture* pendingTexture_ = nullptr;
-    Vec2 pendingScale_{1, 1};  // the pictures' share of the pending texture (see PaddedTexture)
 
-    PictureCache pictures_;
+    PictureAtlases atlases_;
+    LoosePictures loose_;
+    std::string scene_, expected_;  // the scene on show, the one announced
+    std::set<std::string> unbaked_;  // pictures said to be missing from the bake
     TextRaster textRaster_;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;
     std::unordered_map<std::string, TextEntry> texts_;

@@ -126,3 +126,21 @@ TEST(LogLines, HeadlessFormatCarriesTimeAndLevel) {
     EXPECT_EQ(formatLogLine({LogLevel::Info, "Click To Start", 12.35}), "12.350 I Click To Start");
     EXPECT_EQ(formatLogLine({LogLevel::Error, "oops", 0}), "0.000 E oops");
 }
+
+TEST(LogLines, WithASinkOnlyTheLastLinesAreKeptAndEveryLineIsHandedOn) {
+    Log log;
+    int handed = 0;
+    for (int i = 0; i < 10; ++i) log.info("before the sink");
+    log.setSink([&](const LogLine&) { ++handed; });
+    const int lines = static_cast<int>(Log::kKeptWithSink) * 5;
+    for (int i = 0; i < lines; ++i) log.info("line " + std::to_string(i));
+    EXPECT_EQ(handed, lines);
+    EXPECT_LE(log.lines().size(), 2 * Log::kKeptWithSink);
+    EXPECT_GE(log.lines().size(), Log::kKeptWithSink);
+    EXPECT_EQ(log.lines().back().text, "line " + std::to_string(lines - 1));
+    EXPECT_EQ(log.count("before the sink"), 0);
+
+    Log kept;  // no sink: a test reads every line back
+    for (int i = 0; i < lines; ++i) kept.info("x");
+    EXPECT_EQ(kept.count("x"), lines);
+}

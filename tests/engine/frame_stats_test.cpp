@@ -106,3 +106,15 @@ TEST(FrameNotes, ASceneLoadIsNotedWithItsNameAndAnUntakenRecordStaysSmall) {
     ASSERT_EQ(engine.frameNotes().notes().size(), FrameNotes::kKeep);
     EXPECT_EQ(engine.frameNotes().notes().back().what, numbered("n", FrameNotes::kKeep + 9)) << "the newest stay";
 }
+
+TEST(FrameStatsMemory, ADayOfFramesTakesNoMoreThanAMinuteAndStaysWithinATenthOfAPercent) {
+    FrameStats stats(0);
+    // Frames of 10 to 20 ms, a day of them at 60 a second, and one long one.
+    const int64_t frames = int64_t{86400} * 60;
+    for (int64_t i = 0; i < frames; ++i) stats.record(0, 0.010 + 0.010 * static_cast<double>(i % 1000) / 1000.0);
+    stats.record(0, 0.75);
+    EXPECT_EQ(stats.frames(), frames + 1);
+    EXPECT_NEAR(stats.median(), 0.015, 0.015 * 0.001 + 1e-5);
+    EXPECT_NEAR(stats.percentile(99), 0.0199, 0.0199 * 0.001 + 1e-5);
+    EXPECT_DOUBLE_EQ(stats.max(), 0.75);
+}

@@ -111,9 +111,6 @@ protected:
 TEST_P(Culling, LeavesOutOnlyWhatCannotBeSeen) {
     const CullCase& k = GetParam();
     load(k.build);
-    // A picture at a new size is stood in for by another size for a few frames; past those,
-    // both frames see the same rasters.
-    for (int i = 0; i < sdl::PictureCache::kRequestsBeforeExactRaster; ++i) draw(true);
     Drawn whole = draw(false);
     Drawn culled = draw(true);
 

@@ -55,16 +55,8 @@ void expectSameFrame(const Texture& window, const Texture& offscreen) {
     EXPECT_LE(d.pixels, window.width() * window.height() / 5000) << d.pixels << " pixels differ";
 }
 
-// Draws until the pictures are all made (the window makes them on a worker) and past the
-// frames in which another size stands in for a new one.
-void drawSettled(Engine& engine, sdl::SdlRenderer& renderer) {
-    for (int settled = 0, tries = 0; settled < 4 && tries < 400; ++tries) {
-        engine.render();
-        bool whole = renderer.missedPictures() == 0 && !renderer.picturesOnTheirWay();
-        settled = whole ? settled + 1 : 0;
-        if (!whole) renderer.waitForPictures(0.05);
-    }
-}
+// Every picture is there in the frame that first draws it.
+void drawSettled(Engine& engine, sdl::SdlRenderer&) { engine.render(); }
 
 class WindowDraw : public ::testing::Test {
 protected:

@@ -38,8 +38,8 @@ function stage(root) {
   // The same lists both ways: recorded per scene, and as the picture lister writes them.
   for (const [scene, list] of Object.entries(LISTS))
     write(`lists/${scene}.txt`, `scene pictures seed 2\nscreen 720 1280\n${list.map((p) => `100 100 1 ${p}`).join('\n')}\n`);
-  write('scene-pictures.txt', ['# scene fit width height seen path',
-    ...Object.entries({ ...LISTS, Kept: KEPT_LIST }).flatMap(([scene, list]) => list.map((p) => `${scene} contain 100 100 3 ${p}`)),
+  write('scene-pictures.txt', ['# scene fit width height seen first path',
+    ...Object.entries({ ...LISTS, Kept: KEPT_LIST }).flatMap(([scene, list]) => list.map((p) => `${scene} contain 100 100 3 0 ${p}`)),
     'Nothing here', ''].join('\n'));
   write('site/casestudio.wasm', 'code');
   write('site/casestudio.js', 'glue');

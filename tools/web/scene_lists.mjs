@@ -1,5 +1,6 @@
 // The pictures each scene draws, as the build lists them: either the picture lister's one file
-// ("scene fit width height seen path" per line, after a "#" header; scene "Kept" is what the
+// ("scene fit width height seen first path" per line, after a "#" header; `first` is 1 where
+// the scene's first frames draw it; scene "Kept" is what the
 // objects kept across loads draw, which every scene may show) or a folder of recorded lists
 // (<scene>.txt: two header lines, then "width height fit path" per picture).
 import fs from 'node:fs';
@@ -18,11 +19,11 @@ export function sceneLists(source) {
     for (const line of fs.readFileSync(source, 'utf8').split('\n')) {
       if (!line.trim() || line.startsWith('#')) continue;
       const fields = line.trim().split(/\s+/);
-      if (fields.length !== 6 || !/^(contain|cover)$/.test(fields[1])) {
+      if (fields.length !== 7 || !/^(contain|cover)$/.test(fields[1])) {
         console.error(`packs: "${line}" is not a line of the picture list; skipped`);
         continue;
       }
-      add(fields[0], fields[5]);
+      add(fields[0], fields[6]);
     }
     return scenes;
   }

@@ -125,7 +125,8 @@ TEST(PhoneLooks, TheBudgetKeepsTheCurrentAndNextPhoneAndDropsTheOldest) {
         {"the next customer", 'p', 4, {0, 4}},
         {"decorated", 'a', 4, {0, 4}},
         {"a third: the oldest goes", 'p', 7, {4, 7}},
-        {"a phone asked for without preparing comes in over the budget", 'a', 1, {1, 4, 7}},
+        // A run without a window makes its looks only this way: the budget holds there too.
+        {"a phone asked for without preparing: the oldest goes at once", 'a', 1, {1, 7}},
         {"the next prepare trims back to the current and the next", 'p', 9, {1, 9}},
         {"a phone dropped earlier is made again", 'p', 0, {0, 1}},
     };

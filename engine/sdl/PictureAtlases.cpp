@@ -1,0 +1,329 @@
+#include "engine/sdl/PictureAtlases.h"
+
+#include <SDL.h>
+#include <lz4.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "engine/sdl/SdlInit.h"
+
+namespace cs::sdl {
+
+namespace {
+
+constexpr int kReferenceWidth = 720;
+
+std::string readFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    return ok ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
+}
+
+uint32_t word(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// A page written by the bake: "CSRGBA1\0", width, height, block size, one LZ4 block of RGBA rows.
+bool decodeRawPage(const std::string& bytes, int width, int height, std::vector<Color32>& out, std::string& error) {
+    constexpr size_t kHeader = 20;
+    if (bytes.size() < kHeader || std::memcmp(bytes.data(), "CSRGBA1", 8) != 0) {
+        error = "not a baked page";
+        return false;
+    }
+    if (word(bytes, 8) != static_cast<uint32_t>(width) || word(bytes, 12) != static_cast<uint32_t>(height) ||
+        word(bytes, 16) != bytes.size() - kHeader) {
+        error = "its size is not the manifest's";
+        return false;
+    }
+    out.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    const int want = width * height * 4;
+    const int got = LZ4_decompress_safe(bytes.data() + kHeader, reinterpret_cast<char*>(out.data()),
+                                        static_cast<int>(bytes.size() - kHeader), want);
+    if (got != want) {
+        error = "damaged";
+        return false;
+    }
+    return true;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+}  // namespace
+
+PictureAtlases::PictureAtlases(std::string root) : root_(std::move(root)) {
+    if (!root_.empty()) readManifest(scale_);
+}
+
+PictureAtlases::~PictureAtlases() {
+    worker_.stop();
+    dropAll();
+}
+
+bool PictureAtlases::readManifest(int scale) {
+    manifest_.reset();
+    const std::string path = root_ + "/" + std::to_string(scale) + "x/manifest.json";
+    bool ok = false;
+    const std::string text = readFile(path, ok);
+    std::string error = "not found";
+    if (ok) manifest_ = AtlasManifest::parse(text, error);
+    if (!manifest_) logError("Baked pictures could not be read: " + path + " (" + error + ")");
+    return manifest_.has_value();
+}
+
+void PictureAtlases::dropAll() {
+    for (auto& [name, set] : loaded_)
+        for (Page& p : set.pages)
+            if (p.texture) {
+                SDL_DestroyTexture(p.texture);
+                bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
+            }
+    loaded_.clear();
+    toRead_.clear();
+    ++generation_;
+    std::lock_guard<std::mutex> lock(mutex_);
+    read_.clear();
+}
+
+void PictureAtlases::fitViewport(int width) {
+    const int scale = width > kReferenceWidth ? 2 : 1;
+    if (scale == scale_ || root_.empty()) return;
+    worker_.stop();  // it reads the manifest
+    scale_ = scale;
+    dropAll();
+    readManifest(scale_);
+}
+
+PictureAtlases::ReadPage PictureAtlases::read(const std::string& set, size_t page, uint64_t generation) const {
+    ReadPage out;
+    out.set = set;
+    out.page = page;
+    out.generation = generation;
+    const AtlasManifest::Set& s = manifest_->sets.at(set);
+    const AtlasManifest::Page& p = s.pages[page];
+    out.width = p.width;
+    out.height = p.height;
+    const std::string file = root_ + "/" + std::to_string(scale_) + "x/" + p.file.substr(0, p.file.size() - 4) + ".rgba.lz4";
+    bool ok = false;
+    const std::string bytes = readFile(file, ok);
+    std::string error = "not found";
+    if (!ok || !decodeRawPage(bytes, p.width, p.height, out.pixels, error)) {
+        logError("Baked pictures could not be read: " + file + " (" + error + ")");
+        out.failed = true;
+        return out;
+    }
+    for (const auto& [path, pictures] : s.pictures) {
+        std::vector<std::shared_ptr<const Coverage>> cover(pictures.size());
+        bool any = false;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const AtlasManifest::Picture& pic = pictures[i];
+            if (static_cast<size_t>(pic.page) != page) continue;
+            const Color32* first = out.pixels.data() + static_cast<size_t>(pic.y) * static_cast<size_t>(p.width) + static_cast<size_t>(pic.x);
+            cover[i] = std::make_shared<const Coverage>(first, pic.width, pic.height, p.width);
+            any = true;
+        }
+        if (any) out.coverage.emplace_back(path, std::move(cover));
+    }
+    return out;
+}
+
+void PictureAtlases::want(const std::string& set) {
+    if (!manifest_ || loaded_.count(set) || !manifest_->sets.count(set)) return;
+    const size_t pages = manifest_->sets.at(set).pages.size();
+    LoadedSet& s = loaded_[set];
+    s.pages.resize(pages);
+    s.pending = pages;
+    for (size_t p = 0; p < pages; ++p) toRead_.emplace_back(set, p);
+    pump();
+}
+
+void PictureAtlases::pump() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (reading_ || !read_.empty()) return;
+    }
+    while (!toRead_.empty()) {
+        auto [set, p] = toRead_.front();
+        toRead_.erase(toRead_.begin());
+        auto it = loaded_.find(set);
+        if (it == loaded_.end() || it->second.pages[p].texture || it->second.pages[p].failed) continue;  // dropped, or read here meanwhile
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            reading_ = true;
+        }
+        worker_.push([this, set = set, p = p, generation = generation_] {
+            const auto start = std::chrono::steady_clock::now();
+            ReadPage page = read(set, p, generation);
+            std::lock_guard<std::mutex> lock(mutex_);
+            workerSeconds_ += secondsSince(start);
+            read_.push_back(std::move(page));
+            reading_ = false;
+        });
+        return;
+    }
+}
+
+bool PictureAtlases::ready(const std::string& set) const {
+    auto it = loaded_.find(set);
+    if (it == loaded_.end()) return !manifest_ || !manifest_->sets.count(set);
+    return it->second.pending == 0;
+}
+
+void PictureAtlases::send(ReadPage& page) {
+    auto it = loaded_.find(page.set);
+    if (page.generation != generation_ || it == loaded_.end()) return;  // dropped meanwhile
+    LoadedSet& set = it->second;
+    Page& slot = set.pages[page.page];
+    if (slot.texture || slot.failed || set.pending == 0 || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
+    --set.pending;
+    for (auto& [path, cover] : page.coverage) {
+        auto& all = set.coverage[path];
+        all.resize(cover.size());
+        for (size_t i = 0; i < cover.size(); ++i)
+            if (cover[i]) all[i] = std::move(cover[i]);
+    }
+    if (page.failed) {
+        slot.failed = true;
+        return;
+    }
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (!t) {
+        logError(std::string("Baked pictures could not be sent to the GPU: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(t, nullptr, page.pixels.data(), page.width * 4);
+    slot = {t, page.width, page.height};
+    bytes_ += static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+    ++pagesSent_;
+}
+
+bool PictureAtlases::takeIn() {
+    ReadPage page;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (read_.empty()) return false;
+        page = std::move(read_.front());
+        read_.erase(read_.begin());
+    }
+    send(page);
+    pump();
+    return true;
+}
+
+void PictureAtlases::readHere(const std::string& set, size_t page) {
+    auto it = loaded_.find(set);
+    if (it == loaded_.end() || it->second.pages[page].texture || it->second.pages[page].failed) return;
+    const auto start = std::chrono::steady_clock::now();
+    ReadPage p = read(set, page, generation_);
+    send(p);
+    hereSeconds_ += secondsSince(start);
+}
+
+void PictureAtlases::loadNow(const std::string& set) {
+    want(set);
+    auto it = loaded_.find(set);
+    if (it == loaded_.end()) return;
+    // What the worker has read already goes first; the rest is read here.
+    std::vector<ReadPage> taken;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        taken.swap(read_);
+    }
+    for (ReadPage& p : taken) send(p);
+    const auto& pages = manifest_->sets.at(set).pages;
+    for (size_t p = 0; p < pages.size(); ++p)
+        if (pages[p].first && !it->second.pages[p].texture) readHere(set, p);
+    pump();
+}
+
+void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (sets.count(it->first)) {
+            ++it;
+            continue;
+        }
+        for (Page& p : it->second.pages)
+            if (p.texture) {
+                SDL_DestroyTexture(p.texture);
+                bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
+            }
+        it = loaded_.erase(it);
+    }
+}
+
+double PictureAtlases::readSeconds() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return workerSeconds_ + hereSeconds_;
+}
+
+RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit) {
+    if (!manifest_) return {};
+    // The raster box wanted: the box itself for a stretched picture, the largest box of the
+    // picture's aspect inside it for one that keeps its aspect.
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    if (fit == SpriteFit::Contain) {
+        auto a = manifest_->aspects.find(path);
+        if (a != manifest_->aspects.end()) {
+            w = std::min(w, h * a->second);
+            h = w / a->second;
+        }
+    }
+    // The sizes the draw pass asks for are rounded up a little (RasterSize.h), at another scale
+    // than the bake's: a raster that much smaller still counts as large enough.
+    constexpr float kSlack = 1.13f;
+    const AtlasManifest::Picture* best = nullptr;
+    const Page* bestPage = nullptr;
+    const Coverage* bestCover = nullptr;
+    bool bestCovers = false;
+    for (int pass = 0; pass < 2 && !best; ++pass) {
+    for (auto& [name, set] : loaded_) {
+        auto pics = manifest_->sets.at(name).pictures.find(path);
+        if (pics == manifest_->sets.at(name).pictures.end()) continue;
+        if (pass == 1) {
+            // Drawn before its page came: that page now (a frame of the scene's first ones
+            // drew what the bake saw only later).
+            readHere(name, static_cast<size_t>(pics->second.front().page));
+        }
+        auto cover = set.coverage.find(path);
+        for (size_t i = 0; i < pics->second.size(); ++i) {
+            const AtlasManifest::Picture& p = pics->second[i];
+            const Page& page = set.pages[static_cast<size_t>(p.page)];
+            if (!page.texture) continue;
+            const bool covers = p.boxWidth * kSlack >= w && p.boxHeight * kSlack >= h;
+            const int64_t area = int64_t{p.boxWidth} * p.boxHeight;
+            const int64_t bestArea = best ? int64_t{best->boxWidth} * best->boxHeight : 0;
+            const bool better = !best || (covers && !bestCovers) || (covers == bestCovers && (covers ? area < bestArea : area > bestArea));
+            if (!better) continue;
+            best = &p;
+            bestPage = &page;
+            bestCovers = covers;
+            bestCover = cover != set.coverage.end() && i < cover->second.size() ? cover->second[i].get() : nullptr;
+        }
+        if (best) break;
+    }
+    }
+    if (!best) return {};
+    RenderTexture t;
+    t.handle = bestPage->texture;
+    t.width = best->boxWidth;
+    t.height = best->boxHeight;
+    t.coverage = bestCover;
+    const float pw = static_cast<float>(bestPage->width), ph = static_cast<float>(bestPage->height);
+    t.u0 = static_cast<float>(best->x) / pw;
+    t.v0 = static_cast<float>(best->y) / ph;
+    t.u1 = static_cast<float>(best->x + best->width) / pw;
+    t.v1 = static_cast<float>(best->y + best->height) / ph;
+    return t;
+}
+
+}  // namespace cs::sdl

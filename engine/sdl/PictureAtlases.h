@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/WorkerQueue.h"
+#include "engine/render/Coverage.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/AtlasManifest.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace cs::sdl {
+
+// The set every scene has loaded beside its own.
+inline constexpr const char* kSharedPictures = "shared";
+
+// The pictures baked when the game was built (tools/bake), a set of atlas pages per scene and
+// a shared set, at 1x or 2x of the 720 x 1280 reference. A set's pages are read on a thread of
+// their own (want), one page at a time so that little waits in memory, and sent to the GPU a
+// page per frame (takeIn); loadNow makes the pages of what a scene's first frames draw ready at
+// once and leaves the rest to come after. A set no longer needed goes with keepOnly.
+class PictureAtlases {
+public:
+    // `root` holds 1x/ and 2x/, each with its manifest.json; empty or unreadable: no pictures
+    // are baked (a line says why) and find() finds none.
+    explicit PictureAtlases(std::string root);
+    ~PictureAtlases();
+    PictureAtlases(const PictureAtlases&) = delete;
+    PictureAtlases& operator=(const PictureAtlases&) = delete;
+
+    void attach(SDL_Renderer* sdl) { sdl_ = sdl; }
+    bool baked() const { return manifest_.has_value(); }
+    // 2 for a viewport wider than the reference, else 1. A change drops every set loaded.
+    void fitViewport(int width);
+    int scale() const { return scale_; }
+
+    // Starts reading the set unless it is loaded or on its way; an unknown set is nothing to read.
+    void want(const std::string& set);
+    // Loaded, or nothing to load.
+    bool ready(const std::string& set) const;
+    // Makes the set's first pages (what its scene's first frames draw) ready now, reading here
+    // what the worker has not; its other pages follow on the worker.
+    void loadNow(const std::string& set);
+    // Sends at most one page read on the worker to the GPU; whether one was sent.
+    bool takeIn();
+    // Drops every set but these.
+    void keepOnly(const std::set<std::string>& sets);
+
+    // The baked picture for a box of width x height viewport pixels, drawn to keep its aspect
+    // (Contain) or stretched over the box: the smallest raster at least that large, else the
+    // largest. A picture whose page is still to come is read at once. Empty when no wanted set
+    // has the picture.
+    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
+
+    size_t bytes() const { return bytes_; }   // of the pages on the GPU
+    int pagesSent() const { return pagesSent_; }
+    double readSeconds() const;              // reading pages, on the worker and here
+
+private:
+    // A page read from its file, its pictures' coverage measured, waiting to go to the GPU.
+    struct ReadPage {
+        std::string set;
+        size_t page = 0;
+        int width = 0, height = 0;
+        std::vector<Color32> pixels;
+        std::vector<std::pair<std::string, std::vector<std::shared_ptr<const Coverage>>>> coverage;  // by picture
+        bool failed = false;
+        uint64_t generation = 0;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool failed = false;  // its file did not read (said once)
+    };
+    struct LoadedSet {
+        std::vector<Page> pages;
+        std::map<std::string, std::vector<std::shared_ptr<const Coverage>>> coverage;  // as the manifest lists them
+        size_t pending = 0;  // pages not on the GPU yet
+    };
+
+    bool readManifest(int scale);
+    // Hands the worker the next page to read when it has none (one at a time).
+    void pump();
+    // Reads one page of a wanted set on this thread and sends it.
+    void readHere(const std::string& set, size_t page);
+    ReadPage read(const std::string& set, size_t page, uint64_t generation) const;
+    void send(ReadPage& page);
+    void dropAll();
+
+    std::string root_;
+    SDL_Renderer* sdl_ = nullptr;
+    int scale_ = 1;
+    std::optional<AtlasManifest> manifest_;
+    std::map<std::string, LoadedSet> loaded_;  // sets wanted (some pages may be on their way)
+    uint64_t generation_ = 0;                  // of the sets wanted: pages read for dropped sets are let go
+
+    mutable std::mutex mutex_;  // guards what the worker hands over
+    std::vector<ReadPage> read_;
+    bool reading_ = false;  // the worker has a page (guarded by mutex_)
+    std::vector<std::pair<std::string, size_t>> toRead_;  // pages wanted, in order
+    double workerSeconds_ = 0;
+    double hereSeconds_ = 0;
+    WorkerQueue worker_;  // last: it stops before what it uses goes
+
+    size_t bytes_ = 0;
+    int pagesSent_ = 0;
+};
+
+}  // namespace cs::sdl

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tests/TempPath.h"
+#include "tools/bake/AtlasPack.h"
+#include "tools/bake/Plan.h"
+#include "tools/bake/Reduce.h"
+#include "tools/bake/SvgRaster.h"
+#include "tools/bake/UseList.h"
+
+namespace bake {
+namespace {
+
+TEST(BakeUseList, ReadsLinesAndCountsTheBadOnes) {
+    std::string first;
+    UseList list = readUseList(
+        "# comment\n"
+        "MainMenu cover 640 104 12 1 ads/ad banner.svg\n"
+        "MainMenu stretch 10 10 1 0 a.svg\n"     // unknown fit
+        "Spray contain 0 10 1 0 b.svg\n"         // no width
+        "Spray contain 10 10 1 2 c.svg\n"        // first is 0 or 1
+        "Spray contain 10 10 1 0 ../secret.svg\n"  // outside the asset folder
+        "Spray contain 10 10 1 0 /etc/x.svg\n",
+        first);
+    ASSERT_EQ(list.byPath.size(), 1u);
+    const Use& u = list.byPath.begin()->second;
+    EXPECT_EQ(u.path, "ads/ad banner.svg");
+    EXPECT_EQ(u.fit, Fit::Cover);
+    EXPECT_EQ(u.width, 640);
+    EXPECT_EQ(u.seen, 12);
+    EXPECT_TRUE(u.first);
+    EXPECT_EQ(list.badLines, 5);
+    EXPECT_NE(first.find("line 3"), std::string::npos);
+}
+
+TEST(BakePlan, BoxesFollowTheFit) {
+    // A picture twice as tall as wide, kept in its aspect inside a wide box; stretched over it.
+    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Contain, 300, 200, 1, false}), (Box{100, 200}));
+    EXPECT_EQ(rasterBox(0.5f, Use{"S", "p", Fit::Cover, 300, 200, 1, false}), (Box{300, 200}));
+}
+
+TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
+    struct Case {
+        const char* what;
+        std::map<Box, int> seen;
+        std::set<Box> baked;
+    };
+    const Case cases[] = {
+        {"one size", {{{100, 50}, 1}}, {{100, 50}}},
+        {"a tween's passing sizes go", {{{400, 400}, 500}, {{200, 200}, 3}, {{100, 100}, 2}}, {{400, 400}}},
+        {"a held size near a baked one is drawn from it", {{{400, 400}, 500}, {{300, 300}, 500}}, {{400, 400}}},
+        {"a held size far below is baked", {{{400, 400}, 5}, {{100, 100}, 500}}, {{400, 400}, {100, 100}}},
+        {"another shape is baked", {{{400, 100}, 500}, {{100, 400}, 500}}, {{400, 100}, {100, 400}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pickBoxes(c.seen), c.baked) << c.what;
+}
+
+TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
+    std::string first;
+    UseList list = readUseList(
+        "Kept cover 720 1280 50 0 ui/dim.svg\n"
+        "Spray cover 720 1280 50 1 ui/dim.svg\n"
+        "Spray contain 200 200 50 1 cases/case.svg\n"
+        "Popit contain 200 200 50 0 cases/case.svg\n",
+        first);
+    Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}});
+    ASSERT_EQ(plan.sets.size(), 3u);
+    EXPECT_EQ(plan.sets[kSharedSet].count("ui/dim.svg"), 1u);
+    EXPECT_EQ(plan.sets["Spray"].count("ui/dim.svg"), 0u);
+    EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
+    EXPECT_EQ(plan.sets["Popit"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
+    EXPECT_EQ(plan.first["Spray"], (std::set<std::string>{"cases/case.svg"}));
+    EXPECT_EQ(plan.first.count("Popit"), 0u);
+    EXPECT_EQ(plan.first.count(kSharedSet), 0u) << "the kept objects did not draw it first";
+}
+
+TEST(BakePack, PicturesDoNotOverlapAndPagesAvoidPowerOfTwoSides) {
+    std::vector<Size> sizes;
+    for (int i = 0; i < 60; ++i) sizes.push_back({30 + (i * 37) % 200, 20 + (i * 53) % 300});
+    sizes.push_back({3950, 3950});  // a page of its own
+    Packing p = pack(sizes);
+    ASSERT_EQ(p.placed.size(), sizes.size());
+    ASSERT_GE(p.pages.size(), 2u);
+    for (const Size& page : p.pages) {
+        EXPECT_LE(page.width, kMaxSide);
+        EXPECT_NE(page.width & (page.width - 1), 0) << page.width;
+        EXPECT_NE(page.height & (page.height - 1), 0) << page.height;
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const Placement& a = p.placed[i];
+        const Size& page = p.pages[static_cast<size_t>(a.page)];
+        EXPECT_GE(a.x, kGutter);
+        EXPECT_GE(a.y, kGutter);
+        EXPECT_LE(a.x + sizes[i].width + kGutter, page.width);
+        EXPECT_LE(a.y + sizes[i].height + kGutter, page.height);
+        for (size_t j = i + 1; j < sizes.size(); ++j) {
+            const Placement& b = p.placed[j];
+            if (a.page != b.page) continue;
+            const bool apart = a.x + sizes[i].width + kGutter <= b.x - kGutter || b.x + sizes[j].width + kGutter <= a.x - kGutter ||
+                               a.y + sizes[i].height + kGutter <= b.y - kGutter || b.y + sizes[j].height + kGutter <= a.y - kGutter;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+    EXPECT_TRUE(pack({{kMaxSide, 10}}).pages.empty());  // too wide for any page
+}
+
+TEST(BakePack, GuttersRepeatTheEdges) {
+    Pixels pic;
+    pic.width = 2;
+    pic.height = 1;
+    pic.rgba = {10, 20, 30, 255, 40, 50, 60, 128};
+    Packing p = pack({{2, 1}});
+    std::vector<Pixels> pages = compose(p, {&pic});
+    ASSERT_EQ(pages.size(), 1u);
+    auto at = [&](int x, int y) { return pages[0].rgba[(static_cast<size_t>(y) * pages[0].width + x) * 4]; };
+    const Placement& a = p.placed[0];
+    EXPECT_EQ(at(a.x - 2, a.y), 10);      // left of the first column
+    EXPECT_EQ(at(a.x + 3, a.y), 40);      // right of the last
+    EXPECT_EQ(at(a.x + 1, a.y - 2), 40);  // above
+    EXPECT_EQ(at(a.x, a.y + 2), 10);      // below
+}
+
+class BakeSvg : public ::testing::Test {
+protected:
+    SvgPicture load(const std::string& body, int w = 40, int h = 20) {
+        std::ofstream(path_) << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h << "'>" << body
+                             << "</svg>";
+        SvgPicture svg;
+        std::string error;
+        EXPECT_TRUE(svg.load(path_, error)) << error;
+        return svg;
+    }
+    std::string path_ = cs::testing::tempPath("bake.svg");
+    void TearDown() override { std::remove(path_.c_str()); }
+};
+
+TEST_F(BakeSvg, StretchesOverTheBoxInStraightColour) {
+    SvgPicture svg = load("<rect width='20' height='20' fill='#ff0000' fill-opacity='0.5'/>");
+    EXPECT_FLOAT_EQ(svg.aspect(), 2.f);
+    Pixels px;
+    std::string error;
+    ASSERT_TRUE(svg.raster(10, 30, px, error)) << error;
+    ASSERT_EQ(px.width, 10);
+    ASSERT_EQ(px.height, 30);
+    const uint8_t* left = &px.rgba[(15 * 10 + 2) * 4];
+    EXPECT_NEAR(left[0], 255, 2);  // not premultiplied
+    EXPECT_NEAR(left[3], 128, 2);
+    const uint8_t* right = &px.rgba[(15 * 10 + 8) * 4];
+    EXPECT_EQ(right[3], 0);
+}
+
+TEST_F(BakeSvg, AFlatPictureGetsASmallRasterADetailedOneKeepsItsOwn) {
+    std::string error;
+    Pixels flat;
+    SvgPicture dim = load("<rect width='40' height='20' fill='#3B2E5A'/>");
+    ASSERT_TRUE(dim.raster(400, 200, flat, error));
+    EXPECT_EQ(smallestAlike(dim, flat).width, 50);
+    Pixels fine;
+    SvgPicture stripes = load("<path d='M0 0h1v20h-1zM4 0h1v20h-1zM8 0h1v20h-1zM12 0h1v20h-1z' fill='#000'/>");
+    ASSERT_TRUE(stripes.raster(400, 200, fine, error));
+    EXPECT_EQ(smallestAlike(stripes, fine).width, 400);
+}
+
+TEST_F(BakeSvg, AFileThatIsNoSvgIsRefused) {
+    std::ofstream(path_) << "not a picture";
+    SvgPicture svg;
+    std::string error;
+    EXPECT_FALSE(svg.load(path_, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(svg.load(path_ + ".missing", error));
+}
+
+}  // namespace
+}  // namespace bake

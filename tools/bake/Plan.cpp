@@ -1,0 +1,70 @@
+#include "tools/bake/Plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace bake {
+
+Box rasterBox(float aspect, const Use& use) {
+    if (use.fit == Fit::Cover) return {use.width, use.height};
+    const float fromHeight = static_cast<float>(use.height) * aspect;
+    const int w = std::max(1, static_cast<int>(std::ceil(std::min(static_cast<float>(use.width), fromHeight) - 0.01f)));
+    return {w, std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / aspect)))};
+}
+
+std::set<Box> pickBoxes(const std::map<Box, int>& seenByBox) {
+    std::vector<std::pair<Box, int>> byArea(seenByBox.begin(), seenByBox.end());
+    std::sort(byArea.begin(), byArea.end(), [](const auto& a, const auto& b) {
+        return int64_t{a.first.width} * a.first.height > int64_t{b.first.width} * b.first.height;
+    });
+    std::set<Box> baked;
+    for (const auto& [box, seen] : byArea) {
+        if (!baked.empty() && seen < kHeldSeen) continue;
+        const bool covered = std::any_of(baked.begin(), baked.end(), [&](const Box& b) {
+            return b.width >= box.width && b.height >= box.height && static_cast<float>(b.width) <= box.width * kMergeRatio &&
+                   static_cast<float>(b.height) <= box.height * kMergeRatio;
+        });
+        if (!covered) baked.insert(box);
+    }
+    return baked;
+}
+
+Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) {
+    Plan plan;
+    for (auto first = uses.byPath.begin(); first != uses.byPath.end();) {
+        const std::string& path = first->first;
+        auto last = uses.byPath.upper_bound(path);
+        auto aspect = aspects.find(path);
+        if (aspect == aspects.end()) {  // the file did not read: reported by the caller
+            first = last;
+            continue;
+        }
+        std::map<std::string, std::map<Box, int>> seenByScene;
+        std::map<Box, int> seenAll;
+        std::set<std::string> drawnFirstIn;
+        bool kept = false, keptFirst = false;
+        for (auto it = first; it != last; ++it) {
+            const Use& u = it->second;
+            const Box b = rasterBox(aspect->second, u);
+            seenByScene[u.scene][b] += u.seen;
+            seenAll[b] += u.seen;
+            kept = kept || u.scene == kKeptScene;
+            keptFirst = keptFirst || (u.scene == kKeptScene && u.first);
+            if (u.first) drawnFirstIn.insert(u.scene);
+        }
+        if (kept) {
+            plan.sets[kSharedSet][path] = pickBoxes(seenAll);
+            if (keptFirst) plan.first[kSharedSet].insert(path);
+        } else {
+            for (const auto& [scene, seen] : seenByScene) {
+                plan.sets[scene][path] = pickBoxes(seen);
+                if (drawnFirstIn.count(scene)) plan.first[scene].insert(path);
+            }
+        }
+        first = last;
+    }
+    return plan;
+}
+
+}  // namespace bake

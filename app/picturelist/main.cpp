@@ -1,6 +1,6 @@
 // Lists every picture file each scene draws and the sizes it draws them at, at the 720 x 1280
 // reference, for the build's picture bake. The list comes from the game itself: each scene is
-// built and shown on its own, then the autoplay driver plays the game through with a few seeds,
+// built and shown on its own, then the autoplay driver plays the game through with six seeds,
 // and every few frames the whole tree of the scene on show (hidden dialogues included) is
 // walked. What the objects kept across loads draw is listed under "Kept". What a scene's first
 // frames after its load draw (drawn, not only in its tree) is marked: the game reads those
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     }
     Listing listing;
     showEachScene(assets, listing);
-    for (uint64_t seed : {1, 2, 3}) play(assets, seed, seconds, listing);
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) play(assets, seed, seconds, listing);
     const std::string text = listing.text();
     if (readAll(out) == text) return 0;
     std::ofstream file(out, std::ios::binary | std::ios::trunc);

@@ -87,9 +87,9 @@ void PictureAtlases::dropAll() {
                 bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
             }
     loaded_.clear();
-    toRead_.clear();
     ++generation_;
     std::lock_guard<std::mutex> lock(mutex_);
+    toRead_.clear();
     read_.clear();
 }
 
@@ -141,34 +141,45 @@ void PictureAtlases::want(const std::string& set) {
     LoadedSet& s = loaded_[set];
     s.pages.resize(pages);
     s.pending = pages;
-    for (size_t p = 0; p < pages; ++p) toRead_.emplace_back(set, p);
+    {
+        // What a scene's first frames draw comes before the rest of any set.
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto isFirst = [&](const std::pair<std::string, size_t>& pg) { return manifest_->sets.at(pg.first).pages[pg.second].first; };
+        for (size_t p = 0; p < pages; ++p) {
+            std::pair<std::string, size_t> page{set, p};
+            auto at = isFirst(page) ? std::find_if_not(toRead_.begin(), toRead_.end(), isFirst) : toRead_.end();
+            toRead_.insert(at, std::move(page));
+        }
+    }
     pump();
 }
 
 void PictureAtlases::pump() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (reading_ || !read_.empty()) return;
+        if (reading_ || toRead_.empty() || read_.size() >= kReadAhead) return;
+        reading_ = true;
     }
-    while (!toRead_.empty()) {
-        auto [set, p] = toRead_.front();
-        toRead_.erase(toRead_.begin());
-        auto it = loaded_.find(set);
-        if (it == loaded_.end() || it->second.pages[p].texture || it->second.pages[p].failed) continue;  // dropped, or read here meanwhile
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            reading_ = true;
-        }
-        worker_.push([this, set = set, p = p, generation = generation_] {
+    // The worker reads page after page while there is room ahead of the GPU.
+    worker_.push([this, generation = generation_] {
+        for (;;) {
+            std::pair<std::string, size_t> next;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (toRead_.empty() || read_.size() >= kReadAhead) {
+                    reading_ = false;
+                    return;
+                }
+                next = toRead_.front();
+                toRead_.erase(toRead_.begin());
+            }
             const auto start = std::chrono::steady_clock::now();
-            ReadPage page = read(set, p, generation);
+            ReadPage page = read(next.first, next.second, generation);
             std::lock_guard<std::mutex> lock(mutex_);
             workerSeconds_ += secondsSince(start);
             read_.push_back(std::move(page));
-            reading_ = false;
-        });
-        return;
-    }
+        }
+    });
 }
 
 bool PictureAtlases::ready(const std::string& set) const {
@@ -257,7 +268,10 @@ void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
                 SDL_DestroyTexture(p.texture);
                 bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
             }
+        const std::string gone = it->first;
         it = loaded_.erase(it);
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(toRead_, [&](const auto& page) { return page.first == gone; });
     }
 }
 

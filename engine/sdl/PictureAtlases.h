@@ -23,7 +23,7 @@ inline constexpr const char* kSharedPictures = "shared";
 
 // The pictures baked when the game was built (tools/bake), a set of atlas pages per scene and
 // a shared set, at 1x or 2x of the 720 x 1280 reference. A set's pages are read on a thread of
-// their own (want), one page at a time so that little waits in memory, and sent to the GPU a
+// their own (want), at most kReadAhead ahead so that little waits in memory, and sent to the GPU a
 // page per frame (takeIn); loadNow makes the pages of what a scene's first frames draw ready at
 // once and leaves the rest to come after. A set no longer needed goes with keepOnly.
 class PictureAtlases {
@@ -59,6 +59,10 @@ public:
     // has the picture.
     RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
 
+    // Pages read ahead of the GPU at most: a start reads the first scene's while the graphics
+    // driver loads, and what waits in memory stays a few pages.
+    static constexpr size_t kReadAhead = 3;
+
     size_t bytes() const { return bytes_; }   // of the pages on the GPU
     int pagesSent() const { return pagesSent_; }
     double readSeconds() const;              // reading pages, on the worker and here
@@ -86,7 +90,7 @@ private:
     };
 
     bool readManifest(int scale);
-    // Hands the worker the next page to read when it has none (one at a time).
+    // Sets the worker reading the pages wanted, unless it is at it or far enough ahead.
     void pump();
     // Reads one page of a wanted set on this thread and sends it.
     void readHere(const std::string& set, size_t page);
@@ -103,8 +107,8 @@ private:
 
     mutable std::mutex mutex_;  // guards what the worker hands over
     std::vector<ReadPage> read_;
-    bool reading_ = false;  // the worker has a page (guarded by mutex_)
-    std::vector<std::pair<std::string, size_t>> toRead_;  // pages wanted, in order
+    bool reading_ = false;  // the worker is reading pages (guarded by mutex_)
+    std::vector<std::pair<std::string, size_t>> toRead_;  // pages wanted, in order (guarded by mutex_)
     double workerSeconds_ = 0;
     double hereSeconds_ = 0;
     WorkerQueue worker_;  // last: it stops before what it uses goes

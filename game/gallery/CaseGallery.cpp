@@ -22,7 +22,7 @@ namespace {
 constexpr int64_t kEarliest = 1577836800;  // 2020-01-01
 constexpr int64_t kLatest = 4102444800;    // 2100-01-01
 
-Engine& runningEngine() { return Engine::current(); }
+Engine& runningEngine() { return cs::engine(); }  // not a component: the running engine (see Engine.h)
 
 // One index line, every field checked; nothing for a line no build of the game writes.
 std::optional<KeptCase> parseLine(const std::string& line) {

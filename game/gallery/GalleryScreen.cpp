@@ -22,8 +22,6 @@ namespace cs {
 
 namespace {
 
-Engine& running() { return Engine::current(); }
-
 // The picture made smaller by a whole factor (each pixel the mean of a k x k block, weighted by
 // opacity so that edges keep their colour).
 Texture shrunk(const Texture& big, int k) {
@@ -77,13 +75,13 @@ void GalleryScreen::onStart() {
     std::vector<KeptCase> cases = CaseGallery::current().cases();
     std::weak_ptr<bool> alive = alive_;
     // A case whose picture is not on the shelf is left out before anything is shown of it.
-    running().pictures().list([this, alive, cases](std::vector<std::string> names) {
+    engine().pictures().list([this, alive, cases](std::vector<std::string> names) {
         if (alive.expired()) return;
         const std::set<std::string> held(names.begin(), names.end());
         std::vector<KeptCase> there;
         for (const KeptCase& c : cases) {
             if (held.count(c.pictureName())) there.push_back(c);
-            else logger().error("Gallery picture " + c.pictureName() + " is missing; it is left out");
+            else engine().log().error("Gallery picture " + c.pictureName() + " is missing; it is left out");
         }
         build(there);
     });
@@ -177,7 +175,7 @@ void GalleryScreen::arrived(size_t index, std::optional<Texture> picture) {
     Object& shown = e.parts.picture->object();
     // The box the picture sits in is the tile's picture element as built.
     const Vec2 box = shown.rectSize();
-    const float screenScale = running().camera().screenSize.y / 1280.f;
+    const float screenScale = engine().camera().screenSize.y / 1280.f;
     const int k = std::max(1, static_cast<int>(static_cast<float>(picture->height()) / (box.y * screenScale)));
     auto small = std::make_shared<Texture>(shrunk(*picture, k));
     small->debugName = "gallery " + e.kept.pictureName();
@@ -224,7 +222,7 @@ void GalleryScreen::Open(int index) {
     if (largeStars) largeStars->text = starLine(kept.stars);
     if (largeCoins) largeCoins->text = std::string(1, '+').append(std::to_string(kept.coins));
     if (largeDate) largeDate->text = galleryDate(kept.paidAt);
-    if (shareLabel) shareLabel->text = running().platform().shareWord();
+    if (shareLabel) shareLabel->text = engine().platform().shareWord();
     large_.reset();
     largePicture->texture = Sprite{};
     largePicture->object().setVisible(false);
@@ -276,7 +274,7 @@ void GalleryScreen::SharePicture() {
     if (open_ < 0 || !large_) return;
     SoundManager::call(&SoundManager::PlayClickSound);
     const KeptCase kept = tiles_[static_cast<size_t>(open_)].kept;
-    Renderer* renderer = running().renderer();
+    Renderer* renderer = engine().renderer();
     std::optional<Texture> picture;
     if (renderer) {
         // The case on the game's backdrop with its name, drawn aside at a phone's full size.
@@ -290,11 +288,11 @@ void GalleryScreen::SharePicture() {
     }
     const std::string png = picture ? renderer->pngOf(*picture) : std::string{};
     if (png.empty()) {
-        logger().error("The picture of case " + std::to_string(kept.id) + " could not be made");
+        engine().log().error("The picture of case " + std::to_string(kept.id) + " could not be made");
         toast::show("Sorry, the picture could not be made");
         return;
     }
-    toast::show(running().platform().sharePicture("case-studio-" + std::to_string(kept.id) + ".png", png),
+    toast::show(engine().platform().sharePicture("case-studio-" + std::to_string(kept.id) + ".png", png),
                 toast::Duration::Long);
 }
 

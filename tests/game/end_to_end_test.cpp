@@ -53,6 +53,7 @@ Outcome playOneCase(bool claimDouble, uint64_t seed, const std::string& mode = "
     out.backInShop = w.activeScene() == "MainMenu";
     out.balanceAfter = GameManager::Instance().GetCoinsValue();
     EXPECT_TRUE(w.log().contains("All Tools Done"));
+    w.engine().settings().flush();  // the writer thread is done with the folder before it goes
     std::filesystem::remove_all(dir);
     return out;
 }

@@ -17,6 +17,7 @@
 #include "engine/web/WebApp.h"
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebPlatform.h"
+#include "engine/web/WebShelf.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     cfg.settings = cs::SettingsStore::openFile(cs::web::LocalStorageSlot::kDefaultKey);
     cfg.platform = std::make_unique<cs::web::WebPlatform>();
     cfg.audio = std::make_unique<cs::web::WebAudio>();
+    cfg.pictures = std::make_unique<cs::web::WebShelf>();
     // The engine and the page's loop live as long as the page: nothing after main ends them.
     auto* engine = new cs::Engine(std::move(cfg));
     auto print = [](const cs::LogLine& line) {

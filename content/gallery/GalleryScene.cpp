@@ -135,6 +135,9 @@ void buildGallery(Scene& scene) {
     screen.grid = &grid.object();
     screen.viewport = &view.object();
     screen.makeTile = makeTile;
+    // A tile's look, hidden, in the scene's tree: the build bakes the pictures a scene holds.
+    Node looks = root.group("TileLooks").active(false);
+    makeTile(looks, KeptCase{});
 
     Node title = root.text("Title", "My Cases", 60, palette::ink).at(-20, 560).size(480, 80);
     title.txt().outlineColor = palette::white;

@@ -87,10 +87,13 @@ public:
     virtual std::optional<Texture> drawAside(int /*width*/, int /*height*/, const std::function<void()>& /*draw*/) {
         return std::nullopt;
     }
-    // A picture as a PNG file's bytes (empty when it cannot be made), and back (empty for
-    // anything that is not a whole PNG).
+    // A picture as a PNG file's bytes (empty when it cannot be made), and back: `done` gets the
+    // picture (nothing for anything that is not a whole PNG), at once or, where the browser
+    // decodes it, at the start of a later frame.
     virtual std::string pngOf(const Texture& /*picture*/) { return {}; }
-    virtual std::optional<Texture> pictureOfPng(const std::string& /*bytes*/) { return std::nullopt; }
+    virtual void readPng(const std::string& /*bytes*/, std::function<void(std::optional<Texture>)> done) {
+        done(std::nullopt);
+    }
 
 protected:
     EngineLink* engine_ = nullptr;

@@ -65,4 +65,13 @@ Texture::Dirty Texture::takeDirty() {
     return d;
 }
 
+void toStraightAlpha(Texture& picture) {
+    for (Color32& c : picture.pixelsForWrite()) {
+        if (c.a == 0 || c.a == 255) continue;
+        auto straight = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
+        c = {straight(c.r), straight(c.g), straight(c.b), c.a};
+    }
+    picture.takeDirty();
+}
+
 }  // namespace cs

@@ -88,4 +88,8 @@ private:
     uint64_t version_ = 0;
 };
 
+// Colours multiplied by their opacity (as blending onto a clear picture leaves them) made
+// straight again.
+void toStraightAlpha(Texture& picture);
+
 }  // namespace cs

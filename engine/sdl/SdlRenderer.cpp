@@ -374,17 +374,14 @@ std::optional<Texture> SdlRenderer::drawAside(int width, int height, const std::
     SDL_DestroyTexture(aside);
     if (!read) return std::nullopt;
     // Blending onto a clear picture leaves each colour multiplied by its opacity: undone.
-    for (Color32& c : out.pixelsForWrite()) {
-        if (c.a == 0 || c.a == 255) continue;
-        auto straight = [a = c.a](uint8_t v) { return static_cast<uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
-        c = {straight(c.r), straight(c.g), straight(c.b), c.a};
-    }
-    out.takeDirty();
+    toStraightAlpha(out);
     return out;
 }
 
 std::string SdlRenderer::pngOf(const Texture& picture) { return encodePng(picture); }
 
-std::optional<Texture> SdlRenderer::pictureOfPng(const std::string& bytes) { return decodePng(bytes); }
+void SdlRenderer::readPng(const std::string& bytes, std::function<void(std::optional<Texture>)> done) {
+    done(decodePng(bytes));
+}
 
 }  // namespace cs::sdl

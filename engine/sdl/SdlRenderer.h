@@ -100,7 +100,7 @@ public:
     bool savePng(const std::string& path) override;
     std::optional<Texture> drawAside(int width, int height, const std::function<void()>& draw) override;
     std::string pngOf(const Texture& picture) override;
-    std::optional<Texture> pictureOfPng(const std::string& bytes) override;
+    void readPng(const std::string& bytes, std::function<void(std::optional<Texture>)> done) override;
 
     // Frames a label may go undrawn before it is forgotten.
     static constexpr uint64_t kTextKeepFrames = 300;

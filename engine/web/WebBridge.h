@@ -18,6 +18,24 @@ void csGlUpload(int texture, const void* pixels, int width, int y, int rows);
 void csGlDelete(int texture);
 void csGlRead(void* pixels, int width, int height);
 void csGlEndFrame(int frame);
+// Draws into a picture of its own until csGlAsideEnd, which reads it (row 0 at the top) and
+// goes back to the frame.
+int csGlAsideBegin(int width, int height);
+void csGlAsideEnd(void* pixels, int width, int height);
+// A picture's PNG bytes (malloc'd, their count in *size; null when it cannot be made).
+char* csPngEncode(const void* pixels, int width, int height, int* size);
+// Decodes a PNG in the browser; the answer comes to cs_web_png_read(request, ...).
+void csPngDecode(const void* bytes, int size, int request);
+
+// The gallery's shelf in the browser's storage for files (IndexedDB); each answer comes to
+// cs_web_shelf_*(request, ...).
+void csShelfPut(const char* name, const void* bytes, int size, int request);
+void csShelfGet(const char* name, int request);
+void csShelfRemove(const char* name);
+void csShelfList(int request);
+// The phone's share sheet with a picture where the browser has one (returns 1), else a
+// download (returns 0).
+int csSharePicture(const char* name, const void* bytes, int size);
 
 int csAudioPlay(const char* clip, float volume, int loop);
 void csAudioStop(int voice);

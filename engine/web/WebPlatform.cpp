@@ -14,6 +14,12 @@ void WebPlatform::quit() {
 // delivers its notices on the page's own event loop.
 void WebPlatform::runOnWorker(const std::function<void()>& work) { work(); }
 
+std::string WebPlatform::sharePicture(const std::string& fileName, const std::string& png) {
+    if (png.empty()) return "Sorry, the picture could not be made";
+    return csSharePicture(fileName.c_str(), png.data(), static_cast<int>(png.size())) ? "Share it with a friend!"
+                                                                                        : "Picture downloaded";
+}
+
 bool WebPlatform::launchBrowser(const std::string& url) { return csOpenAddress(url.c_str()) != 0; }
 
 bool WebPlatform::deviceNetworkUp() { return csOnline() != 0; }

@@ -9,6 +9,9 @@ class WebPlatform final : public Platform {
 public:
     void quit() override;
     void runOnWorker(const std::function<void()>& work) override;
+    // The phone's share sheet with the picture where the browser has one, else a download.
+    std::string sharePicture(const std::string& fileName, const std::string& png) override;
+    std::string shareWord() const override { return "Share"; }
 
 protected:
     bool launchBrowser(const std::string& url) override;

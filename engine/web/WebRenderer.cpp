@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
 #include "engine/core/EngineLink.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebBridge.h"
@@ -29,11 +33,17 @@ std::string textKey(const TextStyle& s) {
 
 }  // namespace
 
+namespace {
+WebRenderer* thePictures = nullptr;  // where the browser's decoded pictures go
+}
+
 WebRenderer::WebRenderer() : ok_(csGlInit() != 0) {
+    thePictures = this;
     if (!ok_) say("WebGL is not available in this browser");
 }
 
 WebRenderer::~WebRenderer() {
+    if (thePictures == this) thePictures = nullptr;
     for (auto& [k, e] : runtime_) csGlDelete(e.texture);
     for (auto& [k, e] : texts_) csGlDelete(e.texture);
 }
@@ -168,4 +178,65 @@ void WebRenderer::say(const std::string& error) const {
     if (engine_) engine_->log().error(error);
 }
 
+std::optional<Texture> WebRenderer::drawAside(int width, int height, const std::function<void()>& draw) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return std::nullopt;
+    flush();
+    if (!csGlAsideBegin(width, height)) {
+        say("No picture to draw aside into");
+        return std::nullopt;
+    }
+    const int frameW = width_, frameH = height_;
+    width_ = width;
+    height_ = height;
+    pendingTexture_ = 0;
+    draw();
+    flush();
+    Texture out(width, height);
+    csGlAsideEnd(out.pixelsForWrite().data(), width, height);
+    width_ = frameW;
+    height_ = frameH;
+    pendingTexture_ = 0;
+    // Blended onto a clear picture, its colours are multiplied by their opacity: undone.
+    toStraightAlpha(out);
+    return out;
+}
+
+std::string WebRenderer::pngOf(const Texture& picture) {
+    int size = 0;
+    char* bytes = csPngEncode(picture.pixels().data(), picture.width(), picture.height(), &size);
+    if (!bytes) return {};
+    std::string out(bytes, static_cast<size_t>(size));
+    std::free(bytes);
+    return out;
+}
+
+void WebRenderer::readPng(const std::string& bytes, std::function<void(std::optional<Texture>)> done) {
+    const int request = nextRequest_++;
+    decoding_[request] = std::move(done);
+    csPngDecode(bytes.data(), static_cast<int>(bytes.size()), request);
+}
+
+void WebRenderer::pngRead(int request, const void* pixels, int width, int height) {
+    auto it = decoding_.find(request);
+    if (it == decoding_.end()) return;
+    std::function<void(std::optional<Texture>)> done = std::move(it->second);
+    decoding_.erase(it);
+    std::optional<Texture> picture;
+    if (pixels && width > 0 && height > 0 && width <= 4096 && height <= 4096) {
+        picture.emplace(width, height);
+        const auto* px = static_cast<const Color32*>(pixels);
+        std::copy(px, px + static_cast<size_t>(width) * static_cast<size_t>(height), picture->pixelsForWrite().begin());
+        picture->takeDirty();
+    }
+    // Handed on at the start of the next frame, as every answer from outside the frames is.
+    if (engine_)
+        engine_->post([done = std::move(done), picture = std::move(picture)]() mutable { done(std::move(picture)); });
+}
+
 }  // namespace cs::web
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void cs_web_png_read(int request, const void* pixels, int width, int height) {
+    if (cs::web::thePictures) cs::web::thePictures->pngRead(request, pixels, width, height);
+}
+}

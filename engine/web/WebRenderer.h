@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,11 @@ public:
     RenderTexture textTexture(const TextStyle& style) override;
     Texture readPixels() override;
     bool savePng(const std::string& path) override;
+    std::optional<Texture> drawAside(int width, int height, const std::function<void()>& draw) override;
+    std::string pngOf(const Texture& picture) override;
+    void readPng(const std::string& bytes, std::function<void(std::optional<Texture>)> done) override;
+    // The browser has decoded request `request` (pixels null: it could not).
+    void pngRead(int request, const void* pixels, int width, int height);
 
     static constexpr uint64_t kTextKeepFrames = 300;
 
@@ -59,6 +65,8 @@ private:
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_set<std::string> missingPictures_;  // reported once each
+    std::unordered_map<int, std::function<void(std::optional<Texture>)>> decoding_;
+    int nextRequest_ = 1;
 };
 
 }  // namespace cs::web

@@ -165,6 +165,113 @@ const csBackend = (() => {
     for (let y = 0; y < h; ++y) into.set(rows.subarray((h - 1 - y) * w * 4, (h - y) * w * 4), y * w * 4);
   }
 
+  // ---- pictures drawn aside (the gallery's cases), PNG files and the gallery's shelf ----
+  let aside = null;
+  function asideBegin(w, h) {
+    const texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    boundTexture = -1;
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    const framebuffer = gl.createFramebuffer();
+    gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+    gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+    aside = { texture, framebuffer };
+    if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) {
+      asideEnd(null, w, h);
+      return false;
+    }
+    gl.viewport(0, 0, w, h);
+    gl.uniform2f(sizeUniform, w, h);
+    gl.clearColor(0, 0, 0, 0);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    return true;
+  }
+
+  // Reads the picture drawn aside (row 0 at the top) and goes back to the frame.
+  function asideEnd(into, w, h) {
+    if (into) read(into, w, h);
+    gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+    if (aside) {
+      gl.deleteFramebuffer(aside.framebuffer);
+      gl.deleteTexture(aside.texture);
+    }
+    aside = null;
+    boundTexture = -1;
+    gl.viewport(0, 0, size.w, size.h);
+    gl.uniform2f(sizeUniform, size.w, size.h);
+  }
+
+  function pngEncode(pixels, w, h) {
+    const c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    const ctx = c.getContext('2d');
+    const image = ctx.createImageData(w, h);
+    image.data.set(pixels);
+    ctx.putImageData(image, 0, 0);
+    const url = c.toDataURL('image/png');
+    const text = atob(url.slice(url.indexOf(',') + 1));
+    const out = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) out[i] = text.charCodeAt(i);
+    return out;
+  }
+
+  // done(pixels, w, h): straight RGBA, or null for anything that is not a picture.
+  function pngDecode(bytes, done) {
+    createImageBitmap(new Blob([bytes], { type: 'image/png' }), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+      .then((bitmap) => {
+        const c = document.createElement('canvas');
+        c.width = bitmap.width;
+        c.height = bitmap.height;
+        const ctx = c.getContext('2d');
+        ctx.drawImage(bitmap, 0, 0);
+        done(new Uint8Array(ctx.getImageData(0, 0, c.width, c.height).data.buffer), c.width, c.height);
+      })
+      .catch(() => done(null, 0, 0));
+  }
+
+  let shelfDb = null;
+  function shelf(mode, use) {
+    if (!shelfDb)
+      shelfDb = new Promise((resolve, reject) => {
+        const open = indexedDB.open('casestudio', 1);
+        open.onupgradeneeded = () => open.result.createObjectStore('pictures');
+        open.onsuccess = () => resolve(open.result);
+        open.onerror = () => reject(open.error);
+      });
+    return shelfDb.then((db) => new Promise((resolve, reject) => {
+      // A stored picture is on the disk before the game commits its case.
+      const tx = db.transaction('pictures', mode, { durability: 'strict' });
+      const request = use(tx.objectStore('pictures'));
+      tx.oncomplete = () => resolve(request.result);
+      tx.onerror = tx.onabort = () => reject(tx.error);
+    }));
+  }
+  const shelfPut = (name, bytes, done) => shelf('readwrite', (s) => s.put(bytes.buffer, name)).then(() => done(true), () => done(false));
+  const shelfGet = (name, done) =>
+    shelf('readonly', (s) => s.get(name)).then((v) => done(v instanceof ArrayBuffer ? new Uint8Array(v) : null), () => done(null));
+  const shelfRemove = (name) => shelf('readwrite', (s) => s.delete(name)).catch(() => {});
+  const shelfList = (done) =>
+    shelf('readonly', (s) => s.getAllKeys()).then((keys) => done(keys.filter((k) => typeof k === 'string')), () => done([]));
+
+  // The phone's share sheet with the picture where the browser has one; a download elsewhere.
+  function sharePicture(name, bytes) {
+    const file = new File([bytes], name, { type: 'image/png' });
+    if (navigator.share && navigator.canShare && navigator.canShare({ files: [file] })) {
+      navigator.share({ files: [file], title: 'Case Studio' }).catch(() => {});
+      return true;
+    }
+    const url = URL.createObjectURL(file);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return false;
+  }
+
   // ---- pictures ----
   const REFERENCE_HEIGHT = 1280;  // baked pictures at 1x are made for this screen height
   const COMING = 'coming';  // a picture whose pack is on its way
@@ -482,6 +589,7 @@ const csBackend = (() => {
 
   return {
     assets, initGl, resize, clear, draw, upload, createBlank, read, release, picture, decodePicture, endFrame, text,
+    asideBegin, asideEnd, pngEncode, pngDecode, shelfPut, shelfGet, shelfRemove, shelfList, sharePicture,
     audioContext, unlockAudio, play, stop, setVolume, pauseAudio,
     isPlaying: (id) => voices.has(id),
     storageRead, storageWrite, bindPointer, size, COMING,

@@ -29,6 +29,51 @@ mergeInto(LibraryManager.library, {
   csGlDelete: function (texture) { csBackend.release(texture); },
   csGlRead: function (pixels, w, h) { csBackend.read(HEAPU8.subarray(pixels, pixels + w * h * 4), w, h); },
   csGlEndFrame: function (frame) { csBackend.endFrame(frame); },
+  csGlAsideBegin: function (w, h) { return csBackend.asideBegin(w, h) ? 1 : 0; },
+  csGlAsideEnd: function (pixels, w, h) { csBackend.asideEnd(HEAPU8.subarray(pixels, pixels + w * h * 4), w, h); },
+  csPngEncode: function (pixels, w, h, size) {
+    var bytes = csBackend.pngEncode(HEAPU8.subarray(pixels, pixels + w * h * 4), w, h);
+    if (!bytes) return 0;
+    var p = _malloc(bytes.length);
+    HEAPU8.set(bytes, p);
+    HEAP32[size >> 2] = bytes.length;
+    return p;
+  },
+  csPngDecode: function (bytes, size, request) {
+    csBackend.pngDecode(HEAPU8.slice(bytes, bytes + size), function (px, w, h) {
+      if (!px) { Module._cs_web_png_read(request, 0, 0, 0); return; }
+      var p = _malloc(px.length);
+      HEAPU8.set(px, p);
+      Module._cs_web_png_read(request, p, w, h);
+      _free(p);
+    });
+  },
+
+  csShelfPut: function (name, bytes, size, request) {
+    csBackend.shelfPut(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), function (ok) {
+      Module._cs_web_shelf_stored(request, ok ? 1 : 0);
+    });
+  },
+  csShelfGet: function (name, request) {
+    csBackend.shelfGet(UTF8ToString(name), function (bytes) {
+      if (!bytes) { Module._cs_web_shelf_got(request, 0, -1); return; }
+      var p = _malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, p);
+      Module._cs_web_shelf_got(request, p, bytes.length);
+      _free(p);
+    });
+  },
+  csShelfRemove: function (name) { csBackend.shelfRemove(UTF8ToString(name)); },
+  csShelfList: function (request) {
+    csBackend.shelfList(function (names) {
+      var s = allocateUTF8(names.join('\n'));
+      Module._cs_web_shelf_listed(request, s);
+      _free(s);
+    });
+  },
+  csSharePicture: function (name, bytes, size) {
+    return csBackend.sharePicture(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)) ? 1 : 0;
+  },
 
   csAudioPlay: function (clip, volume, loop) { return csBackend.play(UTF8ToString(clip), volume, loop); },
   csAudioStop: function (voice) { csBackend.stop(voice); },

@@ -165,15 +165,20 @@ void CaseGallery::keepPaidCase(std::string png, int mode, int coins, int stars, 
 
 void CaseGallery::loadPicture(const KeptCase& c, std::function<void(std::optional<Texture>)> done) {
     const std::string name = c.pictureName();
-    runningEngine().pictures().get(name, [name, done = std::move(done)](std::optional<std::string> bytes) {
+    runningEngine().pictures().get(name, [name, done = std::move(done)](std::optional<std::string> bytes) mutable {
         if (!Engine::exists()) return;
         Renderer* renderer = runningEngine().renderer();
-        std::optional<Texture> picture;
-        if (bytes && renderer) picture = renderer->pictureOfPng(*bytes);
-        if (!picture)
-            runningEngine().log().error("Gallery picture " + name + (!bytes ? " is missing" : renderer ? " is damaged" : " cannot be read without a renderer") +
-                                 "; it is left out");
-        done(std::move(picture));
+        if (!bytes || !renderer) {
+            runningEngine().log().error("Gallery picture " + name +
+                                        (!bytes ? " is missing" : " cannot be read without a renderer") + "; it is left out");
+            done(std::nullopt);
+            return;
+        }
+        renderer->readPng(*bytes, [name, done = std::move(done)](std::optional<Texture> picture) {
+            if (!Engine::exists()) return;
+            if (!picture) runningEngine().log().error("Gallery picture " + name + " is damaged; it is left out");
+            done(std::move(picture));
+        });
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "GalleryWorld.h"
 #include "engine/platform/PicturesFolder.h"
+#include "engine/sdl/PngBytes.h"
 #include "game/gallery/GalleryScreen.h"
 #include "sdk/toast/Toast.h"
 #include "tests/TempPath.h"
@@ -88,7 +89,7 @@ TEST(GalleryScreen, ASavedPictureIsTheCaseOnTheGamesBackdropAtAPhonesSize) {
     ASSERT_EQ(w.platform().sharedPictures.size(), 1u);
     EXPECT_EQ(w.platform().sharedPictures[0], "case-studio-3.png");
     EXPECT_EQ(toast::showing(), "Picture saved");
-    std::optional<Texture> poster = w.renderer->pictureOfPng(w.platform().lastSharedPicture);
+    std::optional<Texture> poster = sdl::decodePng(w.platform().lastSharedPicture);
     ASSERT_TRUE(poster);
     EXPECT_EQ(poster->width(), 1080);
     EXPECT_EQ(poster->height(), 1920);

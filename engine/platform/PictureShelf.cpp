@@ -10,18 +10,28 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/Log.h"
 
 namespace cs {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void logShelfError(const std::string& text) {
-    if (Engine::exists()) Engine::current().log().error(text);
-    else std::fprintf(stderr, "%s\n", text.c_str());
+PictureShelf::~PictureShelf() {
+    for (const std::string& line : held_) std::fprintf(stderr, "%s\n", line.c_str());
 }
+
+void PictureShelf::reportTo(Log& log) {
+    log_ = &log;
+    for (const std::string& line : held_) log.error(line);
+    held_.clear();
+}
+
+void PictureShelf::logError(const std::string& line) {
+    if (log_) log_->error(line);
+    else held_.push_back(line);
+}
+
+namespace {
 
 bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -75,7 +85,7 @@ FolderShelf::FolderShelf(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
-        logShelfError("The gallery folder cannot be made: " + folder_ + " (" + ec.message() + ")");
+        logError("The gallery folder cannot be made: " + folder_ + " (" + ec.message() + ")");
         return;
     }
     // A picture whose writing was cut short never reached its name: it goes.
@@ -117,7 +127,7 @@ bool FolderShelf::store(const std::string& name, const std::string& bytes) {
 
 void FolderShelf::put(const std::string& name, const std::string& bytes, std::function<void(bool)> done) {
     bool ok = isShelfName(name) && store(name, bytes);
-    if (!ok) logShelfError("A picture could not be kept: " + folder_ + name + " (" + std::strerror(errno) + ")");
+    if (!ok) logError("A picture could not be kept: " + folder_ + name + " (" + std::strerror(errno) + ")");
     if (done) done(ok);
 }
 

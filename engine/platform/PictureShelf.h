@@ -7,13 +7,15 @@
 
 namespace cs {
 
+class Log;
+
 // Where the game keeps pictures of its own making between runs (the gallery of finished cases),
 // by names the game makes. Each operation answers through its callback: at once on the desktop
 // and in memory, later where the storage answers later (a browser's). A picture is stored
 // whole or not at all.
 class PictureShelf {
 public:
-    virtual ~PictureShelf() = default;
+    virtual ~PictureShelf();
 
     // A name the shelf takes: 1 to 64 lower-case letters, digits, '-' and '.', not starting
     // with '.'. Anything else is refused by every operation.
@@ -30,6 +32,17 @@ public:
 
     // The largest picture file read back; a larger one is not the game's.
     static constexpr size_t kMaxBytes = size_t{16} << 20;
+
+    // Where the shelf's error lines go: the log of the engine that takes it. Lines from before
+    // (while the shelf was opened) wait for it, and go to standard error if no engine comes.
+    void reportTo(Log& log);
+
+protected:
+    void logError(const std::string& line);
+
+private:
+    Log* log_ = nullptr;
+    std::vector<std::string> held_;
 };
 
 // A shelf in memory: tests and runs without a save folder.

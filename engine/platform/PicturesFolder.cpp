@@ -9,8 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/EngineLink.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/runtime/Engine.h"
 
 namespace cs {
 
@@ -124,16 +125,16 @@ std::string DesktopPlatform::sharePicture(const std::string& fileName, const std
     const char* home = std::getenv("HOME");
     const std::string folder = gamePicturesFolder(std::getenv("XDG_PICTURES_DIR"), home);
     if (folder.empty()) {
-        Engine::current().log().error("No pictures folder: XDG_PICTURES_DIR and HOME name no folder");
+        logError("No pictures folder: XDG_PICTURES_DIR and HOME name no folder");
         return "Sorry, there is no folder for pictures";
     }
     std::string error;
     const std::string path = saveNewPicture(folder, fileName, png, error);
     if (path.empty()) {
-        Engine::current().log().error("The picture could not be saved in " + folder + ": " + error);
+        logError("The picture could not be saved in " + folder + ": " + error);
         return "Sorry, the picture could not be saved";
     }
-    Engine::current().log().info("Picture saved: " + path);
+    if (engine_) engine_->log().info("Picture saved: " + path);
     return "Saved to " + shownPath(path, home);
 }
 

@@ -50,6 +50,7 @@ Engine::Engine(EngineConfig config)
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
     pictures_ = config.pictures ? std::move(config.pictures) : std::make_unique<MemoryShelf>();
+    pictures_->reportTo(log_);
     settings_->reportTo(log_);
     platform_->attachTo(*this);
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);

@@ -9,6 +9,7 @@
 #include "content/decor/GestureHint.h"
 #include "content/modes/ModeTable.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
 #include "game/presentation/My_Popup.h"
 #include "game/scenes/PaintScene.h"
@@ -46,6 +47,17 @@ Node gridEntry(Node grid, const DecorLayout& layout, int i, const std::string& p
     drag.min_y = layout.dropMinY;
     drag.max_y = layout.dropMaxY;
     return entry;
+}
+
+// A coin on its way from the reward to the balance.
+std::shared_ptr<Prefab> flyingCoinTemplate() {
+    static std::shared_ptr<Prefab> prefab = std::make_shared<Prefab>(Prefab{"FlyingCoin", [](Object& root) {
+        root.rect().sizeOffset = {56, 56};
+        Image& img = root.add<Image>();
+        img.takesPointer = false;
+        img.sprite = "ui/coin.svg";
+    }});
+    return prefab;
 }
 
 // A hand tool of the add-on panel (marker, eraser): a picture that follows the pointer with its
@@ -182,71 +194,81 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
     scene.tickButton = &tick.object();
 }
 
+// The reward dialogue, top to bottom: the title ribbon, the stars, the finished case large
+// enough to admire (over a third of the screen's width for every phone), the reward and the
+// next-surprise bar side by side, the double-coins video offer and the decline. The balance
+// waits top left, where the shop shows it; the coins fly there when they are paid.
 void addWinDialogue(PaintScene& scene, UiManager& dialogues) {
     Node win(*dialogues.winDialogue);
     win->setLocalScale({1, 1, 1});
-    win.image("Panel", "ui/panel.svg", 600, 880).at(0, -20).noRaycast();
-    Node ribbon = win.image("Ribbon", "decor_ui/win_ribbon.svg", 560, 140).at(0, 380).noRaycast();
+    win.image("Panel", "ui/panel.svg", 660, 1030).at(0, -15).noRaycast();
+    Node ribbon = win.image("Ribbon", "decor_ui/win_ribbon.svg", 560, 130).at(0, 466).noRaycast();
     ribbon.text("Title", "Case done!", 48, palette::white).at(0, 12).outlined();
 
-    Node starRow = win.group("Stars", 420, 140).at(0, 240);
+    Node starRow = win.group("Stars", 400, 100).at(0, 380);
     stars::StarRating& rating = starRow->add<stars::StarRating>();
     // The reward routine restarts the reveal with the coin burst half a second in: no star may
     // be lit before then, or it would go out and come back.
     rating.revealInterval = 0.55f;
     for (int i = 0; i < 3; ++i) {
-        float x = -130.f + 130.f * static_cast<float>(i);
-        float y = i == 1 ? 14.f : 0.f;
-        starRow.image("Slot" + std::to_string(i), "decor_ui/star_empty.svg", 116, 116).at(x, y).noRaycast();
-        Node star = starRow.image("Star" + std::to_string(i), "decor_ui/star_full.svg", 116, 116).at(x, y).noRaycast();
+        const float x = -124.f + 124.f * static_cast<float>(i);
+        const float y = i == 1 ? 4.f : -2.f;
+        starRow.image("Slot" + std::to_string(i), "decor_ui/star_empty.svg", 96, 96).at(x, y).noRaycast();
+        Node star = starRow.image("Star" + std::to_string(i), "decor_ui/star_full.svg", 96, 96).at(x, y).noRaycast();
         rating.stars[static_cast<size_t>(i)] = &star.object();
     }
     scene.starParticles = &starRow.object();
 
-    // The finished case is shown small; a glowing disc and sparkles frame it.
-    Node glow = win.image("Glow", "ui/dot.svg", 250, 250).at(0, 50).noRaycast();
-    glow.img().color = palette::butter.withAlpha(0.85f);
-    win.image("SparkleLeft", "ui/sparkle.svg", 54, 54).at(-118, 120).noRaycast();
-    win.image("SparkleRight", "ui/sparkle.svg", 40, 40).at(112, -6).noRaycast();
-    Node spot = win.group("PhoneSpot", 10, 10).at(0, 50);
+    // The finished case, with a warm glow and sparkles round it.
+    constexpr float kCaseAt = 36;
+    Node glow = win.image("Glow", "ui/dot.svg", 470, 470).at(0, kCaseAt).noRaycast();
+    glow.img().color = palette::butter.withAlpha(0.7f);
+    win.image("SparkleLeft", "ui/sparkle.svg", 56, 56).at(-200, kCaseAt + 170).noRaycast();
+    win.image("SparkleRight", "ui/sparkle.svg", 44, 44).at(196, kCaseAt - 150).noRaycast();
+    Node spot = win.group("PhoneSpot", 10, 10).at(0, kCaseAt);
     scene.phonePosInWinDialogue = &spot.object();
+    scene.phoneScaleInWinDialogue = kWinCaseScale;
 
-    Node unlock = win.image("UnlockFrame", "ui/progress_frame.svg", 300, 34).at(0, -92).noRaycast();
-    Node unlockFill = unlock.image("UnlockFill", "ui/progress_fill.svg", 292, 26).noRaycast().fill(FillMethod::Horizontal, 0);
+    // This case's reward, and the next surprise beside it.
+    Node earned = win.group("Reward", 240, 60).at(-160, -296);
+    Node earnedCoin = earned.image("Coin", "ui/coin.svg", 58, 58).at(-62, 0).noRaycast();
+    Node earnedText = earned.text("Value", "0", 46, palette::gold).at(34, 0).size(130, 60).outlined();
+    scene.earnedCoinsTxt = &earnedText.txt();
+    win.text("UnlockLabel", "Next surprise", 28, palette::ink).at(130, -280).size(270, 34);
+    Node unlock = win.image("UnlockFrame", "ui/progress_frame.svg", 250, 28).at(130, -314).noRaycast();
+    Node unlockFill = unlock.image("UnlockFill", "ui/progress_fill.svg", 242, 22).noRaycast().fill(FillMethod::Horizontal, 0);
     dialogues.NextUnlockBar = &unlockFill.img();
-    win.text("UnlockLabel", "Next surprise", 28, palette::ink).at(0, -60).size(300, 36);
 
     // The player's balance where the shop shows it, top left; it counts up when paid.
     Node total = win.image("Balance", "ui/button_pill_sky.svg", 240, 84).at(-222, 580).noRaycast();
-    total.image("Coin", "ui/coin.svg", 64, 64).at(-80, 4).noRaycast();
+    Node totalCoin = total.image("Coin", "ui/coin.svg", 64, 64).at(-80, 4).noRaycast();
     Node totalText = total.text("Value", "0", 38, palette::white).at(24, 4).size(150, 60).outlined();
     scene.totalCoinsTxt = &totalText.txt();
-
-    // This case's reward, alone in the middle.
-    Node earned = win.group("Reward", 240, 80).at(0, -158);
-    earned.image("Coin", "ui/coin.svg", 60, 60).at(-60, 0).noRaycast();
-    Node earnedText = earned.text("Value", "0", 50, palette::gold).at(30, 0).size(120, 70).outlined();
-    scene.earnedCoinsTxt = &earnedText.txt();
 
     PaintScene* s = &scene;
     // The double-coins claim is a video offer; "ClaimDoubleButton" holds it in place.
     AdsUiManager& offers = numberVideoOffers(win, "DoubleCoinsOffer");
-    Node claim = videoOfferPill(win.group("ClaimDoubleButton", 420, 124).at(0, -254), offers, 420, 124);
+    Node claim = videoOfferPill(win.group("ClaimDoubleButton", 440, 96).at(0, -378), offers, 440, 96);
     claim->add<My_Popup>().time = 0.6f;
-    claim.image("Video", "ui/badge_video.svg", 80, 80).at(-150, 6).noRaycast();
-    Node doubleText = claim.text("Double", "0", 40, palette::white).at(30, 6).size(260, 60).outlined();
+    claim.image("Video", "ui/badge_video.svg", 76, 76).at(-164, 4).noRaycast();
+    claim.text("Label", "Double", 32, palette::white).at(-34, 4).size(150, 50).outlined();
+    Node doubleText = claim.text("Double", "0", 40, palette::white).at(112, 4).size(120, 56).outlined();
     scene.doubleCoinsTxt = &doubleText.txt();
-    win.text("Hint", "Watch a video: double coins", 28, palette::ink).at(0, -336).size(500, 36);
 
-    Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::ink).at(0, -402).size(300, 88).active(false);
+    Node decline = win.text("NoThanksButton", "No, thanks", 32, palette::ink).at(0, -472).size(300, 88).active(false);
     decline.txt().takesPointer = true;
     decline->add<Button>().addListener([s] { s->OnClickNoNeedDoubleButton(); });
     decline.clicky();
     scene.thanksNoNeedBtn = &decline.object();
 
-    // The coins shower from the balance they go to, clear of the numbers in the panel.
-    ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {-222, 560});
+    // A burst of coins at the reward; when paid, coins fly from it to the balance.
+    ParticleSystem& coins = addShower(win, "CoinBurst", "ui/coin.svg", 24, {-222, -300});
     scene.cashCoinPar = &coins;
+    Object& flying = clone(flyingCoinTemplate(), win.object());
+    flying.setVisible(false);
+    scene.flyingCoin = &flying;
+    scene.coinsFrom = &earnedCoin.object();
+    scene.coinsTo = &totalCoin.object();
 }
 
 }  // namespace cs::content

@@ -33,6 +33,9 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout);
 // The mark of the chosen button in a grid of choices (PaintScene::markChoice shows it): a ring
 // round a swatch, or a frame round a square pattern; hidden until chosen.
 void addChoiceMark(Node button, float side, bool square = false);
+// The finished case's scale in the reward dialogue: the narrowest case is a third of the
+// screen's width there.
+inline constexpr float kWinCaseScale = 1.02f;
 // The reward dialogue in the dialogue manager's layer.
 void addWinDialogue(PaintScene& scene, UiManager& dialogues);
 

@@ -1,5 +1,6 @@
 #include "game/scenes/PaintScene.h"
 
+#include "engine/core/Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
@@ -99,6 +100,8 @@ void PaintScene::ClickOnTickButton() {
     }
     if (addOnGrids.size() > 3) addOnGrids[3]->setVisible(true);
     putAwayHandTools();
+    // The stickers are done: the one being edited is put down.
+    if (HandTextureController* editing = HandTextureController::currentDeco.get()) editing->putDown();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
     enterStep(steps::kKeyChain);
@@ -183,7 +186,7 @@ Routine PaintScene::WinRoutine() {
 
     completePhone->setParent(ui_manager->winDialogue.get(), true);
     completePhone->setPosition(phonePosInWinDialogue->position());
-    completePhone->setLocalScale({0.3f, 0.3f, 1});
+    completePhone->setLocalScale({phoneScaleInWinDialogue, phoneScaleInWinDialogue, 1});
 
     ui_manager->dialogues->setVisible(true);
     ui_manager->winDialogue->setVisible(true);
@@ -215,7 +218,32 @@ void PaintScene::pay(int32_t coins, bool doubled) {
     payReward(coins);
     events::caseFinished(selMode, coins, doubled);
     thanksNoNeedBtn->setVisible(false);  // paid: one answer is enough
+    run(FlyCoins());
     run(CountUpThenGoHome(before));
+}
+
+// The coins go from the reward to the balance, one after another, as the balance counts up;
+// each lands with a little bounce of the balance's coin.
+Routine PaintScene::FlyCoins() {
+    if (!flyingCoin || !coinsFrom || !coinsTo) co_return;
+    constexpr int kCoins = 10;
+    constexpr float kFlight = 0.55f, kApart = 0.09f;
+    Object* layer = flyingCoin->parent();
+    for (int i = 0; i < kCoins; ++i) {
+        Object& coin = clone(*flyingCoin, coinsFrom->position(), layer);
+        coin.setVisible(true);
+        coin.setLocalScale({0.6f, 0.6f, 1});
+        tween::scale(coin, {1.1f, 1.1f, 1}, kFlight * 0.4f).ease(Ease::OutBack);
+        Ref<Object> landing = coinsTo;
+        Object* c = &coin;
+        tween::move(coin, coinsTo->position(), kFlight).ease(Ease::InQuad).onComplete([c, landing] {
+            destroy(*c);
+            if (!landing) return;
+            landing->setLocalScale({1.25f, 1.25f, 1});
+            tween::scale(*landing, {1, 1, 1}, 0.18f);
+        });
+        co_await waitSeconds(kApart);
+    }
 }
 
 // The player sees the coins arrive: the balance counts up from what it was to what it is now,

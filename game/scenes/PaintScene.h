@@ -40,6 +40,9 @@ public:
     Ref<Image> progressBar;
     Ref<Object> completePhone;
     Ref<Object> phonePosInWinDialogue;
+    float phoneScaleInWinDialogue = 0.3f;  // the finished case's scale there
+    // When the reward is paid, copies of `flyingCoin` fly from `coinsFrom` to `coinsTo`.
+    Ref<Object> flyingCoin, coinsFrom, coinsTo;
     Ref<Text> totalCoinsTxt, earnedCoinsTxt, doubleCoinsTxt;
     Ref<Object> starParticles;
     Ref<ParticleSystem> cashCoinPar;
@@ -94,6 +97,7 @@ private:
     void pay(int32_t coins, bool doubled);
     void backToShop();
     Routine CountUpThenGoHome(int32_t from);
+    Routine FlyCoins();
     void payReward(int32_t coins);
     int32_t icount = 0;
     int32_t _earnedCoins = 0;

@@ -23,6 +23,8 @@ public:
     void InitializeDeco();
     void SelectDeco();
     bool selected() const { return currentDeco.get() == this; }
+    // Its frame hidden and no longer the one edited; a tap takes it up again.
+    void putDown();
     void StartEditing();
     void Edit();
     void Reposition();
@@ -33,7 +35,6 @@ public:
     void AddDeleteStep() {}
 
 private:
-    void putDown();  // the frame hidden; it can be taken up again
     float measureDistance();
     float distance = 0;
     float ratio = 0;

@@ -380,6 +380,8 @@ TEST_F(AddOnPlayer, OnlyTheStickerBeingEditedShowsItsHandlesAndATapTakesOneUpAga
     EXPECT_EQ(framesShown(), std::vector<Object*>{}) << "Done puts it down";
     w.tap(second.child(1));
     EXPECT_EQ(framesShown(), std::vector<Object*>{&second});
+    tick();
+    EXPECT_EQ(framesShown(), std::vector<Object*>{}) << "the tick button ends the stickers' editing";
 }
 
 TEST_F(AddOnPlayer, AKeyChainHangsFromACornerOfTheCaseAtASizeThatReads) {

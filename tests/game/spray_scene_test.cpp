@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameWorld.h"
+#include "content/cases/PhoneModels.h"
 #include "content/decor/GestureHint.h"
 #include "content/cases/CaseTextures.h"
 #include "game/scenes/SprayScene.h"
@@ -191,7 +192,7 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
     EXPECT_EQ(spray->doubleCoinsTxt->text, std::to_string(2 * e));
     EXPECT_EQ(spray->starParticles->get<stars::StarRating>()->numberOfStars(), PaintScene::starsFor(e));
     EXPECT_EQ(spray->completePhone->parent(), spray->ui_manager->winDialogue.get());
-    EXPECT_FLOAT_EQ(spray->completePhone->localScale().x, 0.3f);
+    EXPECT_FLOAT_EQ(spray->completePhone->localScale().x, spray->phoneScaleInWinDialogue);
     EXPECT_TRUE(spray->ui_manager->winDialogue->visibleInTree());
     EXPECT_FALSE(spray->allAddOns->visibleSelf());
 }
@@ -242,6 +243,79 @@ TEST_F(SprayFixture, AStarOnceLitInTheRatingStaysLit) {
     EXPECT_EQ(wentOut, "") << "a lit star went out";
     const int shown = static_cast<int>(std::count(lit.begin(), lit.end(), true));
     EXPECT_EQ(shown, PaintScene::starsFor(spray->earnedCoins()));
+}
+
+namespace {
+
+// Where an object's rectangle (or a part of it, in its local units) is on the screen.
+Rect screenRect(GameWorld& w, const Object& o, Rect r) {
+    const Vec2 a = w.screenOfWorld(o.localToWorld({r.x, r.y, 0})), b = w.screenOfWorld(o.localToWorld({r.x + r.w, r.y + r.h, 0}));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+bool overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+}  // namespace
+
+// The reward moment: the finished case large enough to admire for every phone, with the stars,
+// the reward and the buttons clear of it.
+TEST_F(SprayFixture, TheWinDialogueShowsTheCaseAtAThirdOfTheScreenClearOfEverythingElse) {
+    for (int phone = 0; phone < 10; ++phone) {
+        SCOPED_TRACE("phone " + std::to_string(phone));
+        GameWorld fresh;
+        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance().selectedPhone = phone;
+        fresh.load("Spray");
+        fresh.step(2);
+        SprayScene& s = *findFirst<SprayScene>();
+        s.StartWinRoutine();
+        fresh.runFor(2);
+        const content::PhoneModel& m = content::kPhoneModels[static_cast<size_t>(phone)];
+        const Rect body = screenRect(fresh, *s.completePhone, {-m.width / 2.f, -m.height / 2.f, static_cast<float>(m.width), static_cast<float>(m.height)});
+        EXPECT_GE(body.w, 720.f / 3) << "a third of the screen's width";
+        Object& win = *s.ui_manager->winDialogue;
+        for (const char* clear : {"Stars", "Reward", "UnlockLabel", "UnlockFrame", "ClaimDoubleButton", "NoThanksButton", "Ribbon", "Balance"}) {
+            Object* o = win.findDeep(clear);
+            ASSERT_NE(o, nullptr) << clear;
+            EXPECT_FALSE(overlap(body, screenRect(fresh, *o, o->localRect()))) << clear << " is over the case";
+        }
+    }
+    GameManager::Instance().selectedPhone = 0;
+}
+
+TEST_F(SprayFixture, PaidCoinsFlyFromTheRewardToTheBalance) {
+    open(0);
+    spray->StartWinRoutine();
+    w.runFor(1.6);
+    const Vec3 from = spray->coinsFrom->position(), to = spray->coinsTo->position();
+    w.tap(*spray->thanksNoNeedBtn);
+    // The decline asks for an interstitial; the coins fly when the player is back.
+    w.step(2);
+    if (w.network().showing()) w.network().closeShowingAd();
+    int most = 0;
+    bool startedAtTheReward = false, passedHalfway = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        w.step();
+        int flying = 0;
+        Object* layer = spray->flyingCoin->parent();
+        for (int i = 0; i < layer->childCount(); ++i) {
+            Object& c = layer->child(i);
+            if (&c == spray->flyingCoin.get() || c.name.rfind("FlyingCoin", 0) != 0 || !c.visibleSelf()) continue;
+            ++flying;
+            const Vec3 p = c.position();
+            if ((p - from).length() < 0.3f) startedAtTheReward = true;
+            if ((p - from).length() > 0.4f * (to - from).length() && (p - to).length() < 0.7f * (to - from).length()) passedHalfway = true;
+        }
+        most = std::max(most, flying);
+    }
+    EXPECT_GE(most, 3) << "coins fly one after another";
+    EXPECT_TRUE(startedAtTheReward);
+    EXPECT_TRUE(passedHalfway) << "on their way to the balance";
+    w.runFor(0.5);
+    int left = 0;
+    Object* layer = spray->flyingCoin->parent();
+    for (int i = 0; i < layer->childCount(); ++i)
+        left += layer->child(i).name.rfind("FlyingCoin", 0) == 0 && &layer->child(i) != spray->flyingCoin.get();
+    EXPECT_EQ(left, 0) << "each coin is gone when it lands";
 }
 
 TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {

@@ -26,6 +26,12 @@ void SceneManager::announce(const std::string& name) {
     ++announcements_;
 }
 
+void SceneManager::announceCovered(const std::string& name) {
+    if (!has(name)) return;
+    announce(name);
+    covered_ = true;
+}
+
 void SceneManager::applyPendingLoad() {
     if (pending_.empty() || (gate_ && gate_())) return;
     std::string name = std::move(pending_);
@@ -43,6 +49,7 @@ void SceneManager::loadNow(const std::string& name) {
     }
     active_ = std::make_unique<Scene>(name, *engine_);
     ++loads_;
+    covered_ = false;
     it->second(*active_);
     active_->live = true;
     engine_->log().info("Scene loaded: " + name);

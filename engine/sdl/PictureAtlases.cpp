@@ -275,12 +275,18 @@ void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
     }
 }
 
+bool PictureAtlases::has(const std::string& set, const std::string& path) const {
+    if (!manifest_) return false;
+    auto it = manifest_->sets.find(set);
+    return it != manifest_->sets.end() && it->second.pictures.count(path) > 0;
+}
+
 double PictureAtlases::readSeconds() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return workerSeconds_ + hereSeconds_;
 }
 
-RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit) {
+RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit, bool readNow) {
     if (!manifest_) return {};
     // The raster box wanted: the box itself for a stretched picture, the largest box of the
     // picture's aspect inside it for one that keeps its aspect.
@@ -299,7 +305,7 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
     const Page* bestPage = nullptr;
     const Coverage* bestCover = nullptr;
     bool bestCovers = false;
-    for (int pass = 0; pass < 2 && !best; ++pass) {
+    for (int pass = 0; pass < (readNow ? 2 : 1) && !best; ++pass) {
     for (auto& [name, set] : loaded_) {
         auto pics = manifest_->sets.at(name).pictures.find(path);
         if (pics == manifest_->sets.at(name).pictures.end()) continue;

@@ -52,12 +52,14 @@ public:
     bool takeIn();
     // Drops every set but these.
     void keepOnly(const std::set<std::string>& sets);
+    // Whether the bake put the picture in the set (loaded or not).
+    bool has(const std::string& set, const std::string& path) const;
 
     // The baked picture for a box of width x height viewport pixels, drawn to keep its aspect
     // (Contain) or stretched over the box: the smallest raster at least that large, else the
-    // largest. A picture whose page is still to come is read at once. Empty when no wanted set
-    // has the picture.
-    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
+    // largest. A picture whose page is still to come is read at once unless `readNow` is false.
+    // Empty when no wanted set has the picture.
+    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit, bool readNow = true);
 
     // Pages read ahead of the GPU at most: a start reads the first scene's while the graphics
     // driver loads, and what waits in memory stays a few pages.

@@ -111,14 +111,20 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 void SdlRenderer::nextScene(const std::string& name) {
     scene_ = name;
+    hidden_.clear();
     loose_.clear();
     atlases_.keepOnly({kSharedPictures, name, expected_});
     atlases_.loadNow(kSharedPictures);
     atlases_.loadNow(name);
 }
 
-void SdlRenderer::expectScene(const std::string& scene) {
+void SdlRenderer::expectScene(const std::string& scene, bool covered) {
     expected_ = scene;
+    if (covered && scene_ != scene) {
+        hidden_ = scene_;
+        atlases_.keepOnly({kSharedPictures, scene});
+        loose_.clear();
+    }
     atlases_.want(kSharedPictures);
     atlases_.want(scene);
 }
@@ -228,7 +234,10 @@ const std::string& SdlRenderer::fullPath(const std::string& path) {
 }
 
 RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
-    if (RenderTexture baked = atlases_.find(path, width, height, fit)) return baked;
+    // Under the loading overlay nothing waits for the next scene's pages: they come on the worker.
+    if (RenderTexture baked = atlases_.find(path, width, height, fit, hidden_.empty())) return baked;
+    // Under the loading overlay: what only the leaving scene drew shows nothing.
+    if (!hidden_.empty() && atlases_.has(hidden_, path)) return {};
     // A scene of the game drew what the build's lister did not see it draw: said once.
     if (atlases_.baked() && !scene_.empty() && unbaked_.insert(path).second)
         logError("Picture not baked for " + scene_ + ": " + path + " (drawn from its file)");

@@ -78,8 +78,9 @@ public:
     // not yet, and the last scene's go.
     void nextScene(const std::string& name);
     // A load of `scene` is coming: its pictures are read meanwhile (and kept until another
-    // scene is announced).
-    void expectScene(const std::string& scene);
+    // scene is announced). `covered`: the loading overlay hides the scene on show until then,
+    // so its own pictures go first (one scene's pictures at a time) and draw nothing meanwhile.
+    void expectScene(const std::string& scene, bool covered = false);
     // Starts reading the scene's pictures, as for a load that is coming, without announcing it.
     void readAhead(const std::string& scene) { atlases_.want(scene); }
     // What expectScene asked for is not all on the GPU yet.
@@ -156,6 +157,7 @@ private:
     PictureAtlases atlases_;
     LoosePictures loose_;
     std::string scene_, expected_;  // the scene on show, the one announced
+    std::string hidden_;             // the scene on show, covered: its own pictures were let go
     std::set<std::string> unbaked_;  // pictures said to be missing from the bake
     TextRaster textRaster_;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;

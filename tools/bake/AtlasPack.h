@@ -30,8 +30,9 @@ inline constexpr int kMaxSide = 4000;
 // piece, in one frame, so pages stay a few milliseconds' worth.
 inline constexpr int kPageSide = 2040;
 
-// Packs the pictures (each at most kMaxSide - 2 * kGutter a side) into as few pages as fit,
-// each page about square and trimmed to what it holds. Empty when a picture is too large.
+// Packs the pictures (each at most kMaxSide - 2 * kGutter a side) into as few pages as fit:
+// full pages, then a last one of the shape that leaves it smallest, each trimmed to what it
+// holds. Empty when a picture is too large.
 Packing pack(const std::vector<Size>& sizes);
 
 // Draws the pictures into their pages, gutters included.

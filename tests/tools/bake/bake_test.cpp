@@ -58,23 +58,27 @@ TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
     for (const Case& c : cases) EXPECT_EQ(pickBoxes(c.seen), c.baked) << c.what;
 }
 
-TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
+TEST(BakePlan, KeptAndMostScenesPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
     std::string first;
     UseList list = readUseList(
         "Kept cover 720 1280 50 0 ui/dim.svg\n"
         "Spray cover 720 1280 50 1 ui/dim.svg\n"
         "Spray contain 200 200 50 1 cases/case.svg\n"
-        "Popit contain 200 200 50 0 cases/case.svg\n",
+        "Popit contain 200 200 50 0 cases/case.svg\n"
+        "Spray cover 720 1280 50 0 ads/loading_bg.svg\n"
+        "Popit cover 720 1280 50 0 ads/loading_bg.svg\n"
+        "Gallery cover 720 1280 50 0 ads/loading_bg.svg\n"
+        "MainMenu contain 300 100 50 1 shop/desk.svg\n",
         first);
-    Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}});
-    ASSERT_EQ(plan.sets.size(), 3u);
-    EXPECT_EQ(plan.sets[kSharedSet].count("ui/dim.svg"), 1u);
-    EXPECT_EQ(plan.sets["Spray"].count("ui/dim.svg"), 0u);
-    EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
+    Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}, {"ads/loading_bg.svg", 0.5625f}, {"shop/desk.svg", 3.f}});
+    EXPECT_EQ(plan.sets[kSharedSet], (std::map<std::string, std::set<Box>>{{"ads/loading_bg.svg", {{720, 1280}}}, {"ui/dim.svg", {{720, 1280}}}}))
+        << "kept, or drawn by three scenes of four: shared, once";
+    EXPECT_EQ(plan.sets["Spray"].count("ads/loading_bg.svg"), 0u);
+    EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}})) << "two of four: in each";
     EXPECT_EQ(plan.sets["Popit"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
     EXPECT_EQ(plan.first["Spray"], (std::set<std::string>{"cases/case.svg"}));
     EXPECT_EQ(plan.first.count("Popit"), 0u);
-    EXPECT_EQ(plan.first.count(kSharedSet), 0u) << "the kept objects did not draw it first";
+    EXPECT_EQ(plan.first[kSharedSet], (std::set<std::string>{"ui/dim.svg"})) << "a scene's first frames drew it";
 }
 
 TEST(BakePack, PicturesDoNotOverlapAndPagesAvoidPowerOfTwoSides) {

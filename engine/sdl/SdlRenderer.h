@@ -82,7 +82,10 @@ public:
     // so its own pictures go first (one scene's pictures at a time) and draw nothing meanwhile.
     void expectScene(const std::string& scene, bool covered = false);
     // Starts reading the scene's pictures, as for a load that is coming, without announcing it.
-    void readAhead(const std::string& scene) { atlases_.want(scene); }
+    void readAhead(const std::string& scene) {
+        atlases_.want(kSharedPictures);  // the first frame draws from both
+        atlases_.want(scene);
+    }
     // What expectScene asked for is not all on the GPU yet.
     bool expectedPicturesOnTheirWay() const { return !atlases_.ready(expected_); }
     // Sends a baked page read meanwhile to the GPU; whether there was one.

@@ -15,7 +15,8 @@ int notPowerOfTwo(int v) { return powerOfTwo(v) ? v + 1 : v; }
 
 // Packs what is left of `todo` into one page of width x height; returns the indices placed.
 std::vector<size_t> packPage(const std::vector<Size>& sizes, const std::vector<size_t>& todo, Size page,
-                             std::vector<Placement>& placed, int pageIndex, Size& used) {
+                             std::vector<Placement>& placed, int pageIndex, Size& used,
+                             int heuristic = STBRP_HEURISTIC_Skyline_BL_sortHeight) {
     std::vector<stbrp_rect> rects(todo.size());
     for (size_t i = 0; i < todo.size(); ++i) {
         rects[i].id = static_cast<int>(todo[i]);
@@ -25,6 +26,7 @@ std::vector<size_t> packPage(const std::vector<Size>& sizes, const std::vector<s
     stbrp_context ctx;
     std::vector<stbrp_node> nodes(static_cast<size_t>(page.width));
     stbrp_init_target(&ctx, page.width, page.height, nodes.data(), page.width);
+    stbrp_setup_heuristic(&ctx, heuristic);
     stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()));
     std::vector<size_t> done;
     used = {};
@@ -77,8 +79,24 @@ Packing pack(const std::vector<Size>& sizes) {
             done.swap(fit);
             used = triedUsed;
         }
-        // Else a full page, and the rest on the next.
-        if (bestArea == 0) done = packPage(sizes, todo, {largest, largest}, placed, page, used);
+        // Else a full page, and the rest on the next: of a few shapes and ways to pack, the one
+        // that leaves the least of the page empty.
+        double bestFill = 0;
+        for (int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
+            for (int tenths = 10; tenths >= 7 && bestArea == 0; --tenths) {
+                std::vector<Placement> tried(sizes.size());
+                Size triedUsed;
+                std::vector<size_t> fit =
+                    packPage(sizes, todo, {std::max(widest, largest * tenths / 10), largest}, tried, page, triedUsed, heuristic);
+                double filled = 0;
+                for (size_t i : fit) filled += static_cast<double>(sizes[i].width + 2 * kGutter) * (sizes[i].height + 2 * kGutter);
+                const double fill = filled / (static_cast<double>(notPowerOfTwo(triedUsed.width)) * notPowerOfTwo(triedUsed.height));
+                if (fit.empty() || fill <= bestFill) continue;
+                bestFill = fill;
+                placed.swap(tried);
+                done.swap(fit);
+                used = triedUsed;
+            }
         for (size_t i : done) out.placed[i] = placed[i];
         out.pages.push_back({notPowerOfTwo(used.width), notPowerOfTwo(used.height)});
         std::vector<size_t> left;

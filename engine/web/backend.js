@@ -349,7 +349,8 @@ const csBackend = (() => {
         rasterCanvas.height = h;
         const ctx = rasterCanvas.getContext('2d');
         ctx.clearRect(0, 0, w, h);
-        ctx.drawImage(img, 0, 0, w, h);
+        if (img.draw) img.draw(ctx, w, h);
+        else ctx.drawImage(img, 0, 0, w, h);
         r = { id: fromCanvas(rasterCanvas), w, h, used: frame };
         p.rasters.set(w, r);
         p.requests.delete(w);

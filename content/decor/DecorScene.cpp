@@ -1,5 +1,6 @@
 #include "content/decor/DecorScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/cases/CaseTextures.h"
@@ -15,7 +16,11 @@
 #include "engine/runtime/Engine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/CanvasCarry.h"
+#include "game/tools/Drag.h"
 #include "game/tools/HandTextureController.h"
+#include "game/tools/Injection.h"
+#include "game/tools/ToolController.h"
 #include "sdk/paint/PaintCanvas.h"
 
 namespace cs::content {
@@ -38,7 +43,10 @@ void addKeyChainHooks(Node stickers, const PhoneModel& m) {
     const float r = static_cast<float>(m.cornerRadius), diagonal = 0.2929f * r;  // r (1 - cos 45)
     const float right = static_cast<float>(bodyLeft(m) + m.width) - diagonal;
     const float top = static_cast<float>(bodyTop(m)) + diagonal, bottom = static_cast<float>(bodyTop(m) + m.height) - diagonal;
-    const float ys[2] = {top, bottom - kCharm * 0.8f};
+    // A tall case's corner is close to the prompt line: the top hook comes down the edge far
+    // enough that the charm's editing controls stay under the line.
+    constexpr float kHighestHook = 62;  // case picture pixels from its top
+    const float ys[2] = {std::max(top, kHighestHook), bottom - kCharm * 0.8f};
     for (int i = 0; i < 2; ++i)
         stickers.group("KeyChainHook" + std::to_string(i), kCharm, kCharm)
             .at(right - kCanvasWidth / 2.f + diagonal, kCanvasHeight / 2.f - ys[i]);
@@ -105,6 +113,13 @@ std::vector<StepLine> addOnSteps() {
     };
 }
 
+// Everything of the scene a finger picks up and moves: the painting and hand tools, the dryer,
+// the syringe, the glitter bottle and the stickers and charms of the add-on grids.
+void collectCarried(Object& o, std::vector<Ref<Object>>& out) {
+    if (o.get<ToolController>() || o.get<CanvasCarry>() || o.get<Drag>() || o.get<Injection>()) out.emplace_back(&o);
+    for (const auto& child : o.children()) collectCarried(*child, out);
+}
+
 // One prompt line for every step of every mode: on the wall under the shelf, above the mat,
 // clear of the bar, the tools and the home button; and the hint hand, drawn above everything.
 void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& caseHolder) {
@@ -115,6 +130,7 @@ void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& ca
     guide.scene = &mode;
     guide.label = &line.txt();
     guide.lines = look.steps;
+    collectCarried(root.object(), guide.carried);
     for (StepLine& l : addOnSteps()) guide.lines.push_back(std::move(l));
     for (StepLine& l : guide.lines) {
         if (l.target || !l.targetName || !*l.targetName) continue;
@@ -171,7 +187,8 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps) {
     Node root = canvas(scene, "DecorCanvas");
     root.image("Background", look.background, 720, 1280).noRaycast().toScreenEdges();
-    root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast();
+    // The cutting mat is the surface the case and the tools lie on: part of the room.
+    root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast().img().backdrop = true;
     PaintScene& mode = addComponent(root);
     // The case and its images are chosen from the game state when the scene starts; the builder
     // prepares the pictures and the generated images for the customer's phone.

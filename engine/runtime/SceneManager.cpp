@@ -32,6 +32,10 @@ void SceneManager::announceCovered(const std::string& name) {
     covered_ = true;
 }
 
+PictureVariants SceneManager::pictureVariants(const std::string& scene) const {
+    return variants_ ? variants_(engine_->engine(), scene) : PictureVariants{};
+}
+
 void SceneManager::applyPendingLoad() {
     if (pending_.empty() || (gate_ && gate_())) return;
     std::string name = std::move(pending_);

@@ -140,7 +140,7 @@ TEST_F(BakedPictures, ACoveredSceneLetsItsPicturesGoBeforeTheNextScenesComeAndDr
     r.expectScene("Spray");  // announced, the overlay not up yet: the shop still shows
     EXPECT_TRUE(r.spriteTexture(shopPicture(), 550, 350, SpriteFit::Cover));
 
-    r.expectScene("Spray", true);  // the overlay covers it now
+    r.expectScene("Spray", {}, true);  // the overlay covers it now
     EXPECT_EQ(r.atlases().bytes(), pageBytes(kPages[0])) << "only the shared set is left on the GPU";
     EXPECT_FALSE(r.spriteTexture(shopPicture(), 550, 350, SpriteFit::Cover)) << "hidden under the overlay";
     EXPECT_TRUE(r.spriteTexture("ui/cover.svg", 30, 50, SpriteFit::Cover)) << "the overlay's own picture is shared";

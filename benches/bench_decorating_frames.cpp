@@ -40,11 +40,11 @@ double threadMicros() {
 bool decorating(const std::string& modeScene) {
     Engine& e = Engine::current();
     if (e.scenes().activeName() != modeScene) return false;
-    PaintScene* paint = findFirst<PaintScene>();
+    PaintScene* paint = findFirst<PaintScene>(engine());
     if (!paint) return false;
     if (paint->ui_manager && paint->ui_manager->dialogues && paint->ui_manager->dialogues->visibleInTree()) return false;
     if (paint->LoadingBar && paint->LoadingBar->shown()) return false;
-    return !ads::AdNetwork::current().showing();
+    return !ads::AdNetwork::of(engine()).showing();
 }
 
 struct Frame {

@@ -110,7 +110,7 @@ void showScene(const std::string& assets, const std::string& name, int phone, Li
     TestWorld world(worldOptions(assets, 1));
     Engine::Use use(world.engine());
     content::registerScenes(world.engine().scenes());
-    GameManager::Instance().selectedPhone = phone;
+    GameManager::Instance(world.engine()).selectedPhone = phone;
     world.load(name);
     for (int frame = 0; frame < 5 * 60; ++frame) {
         world.step();

@@ -55,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE int cs_page_find(const char* path, float* out) {
 
 // Whether a full-screen ad covers the game.
 EMSCRIPTEN_KEEPALIVE int cs_page_ad_showing() {
-    return cs::Engine::exists() && cs::ads::AdNetwork::current().showing() ? 1 : 0;
+    return cs::Engine::exists() && cs::ads::AdNetwork::of(engine()).showing() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int cs_page_paused() { return cs::Engine::exists() && cs::Engine::current().paused() ? 1 : 0; }

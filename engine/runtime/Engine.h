@@ -212,14 +212,4 @@ T* findFirst(Engine& engine) {
     return nullptr;
 }
 
-// For code that is not a component and has no engine handed to it yet: the current engine.
-// A component's own engine() (see Component) hides these; they go once every caller is given
-// its engine.
-inline Engine& engine() { return Engine::current(); }
-inline Log& logger() { return Engine::current().log(); }
-template <class T>
-T* findFirst() {
-    return findFirst<T>(Engine::current());
-}
-
 }  // namespace cs

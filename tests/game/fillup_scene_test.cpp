@@ -26,11 +26,11 @@ struct FillUpFixture : ::testing::Test {
     FillUp* fill = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 3;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(engine()).selectedMode = 3;
+        GameManager::Instance(engine()).selectedPhone = phone;
         w.load("FillUp");
         w.step(2);
-        fill = findFirst<FillUp>();
+        fill = findFirst<FillUp>(engine());
         ASSERT_NE(fill, nullptr);
     }
 

@@ -97,24 +97,24 @@ TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
         sm.customerMadSound = &outlives;
     });
     constexpr int kRequests = 60;
-    for (int i = 0; i < kRequests; ++i) SoundManager::call(&SoundManager::PlayClickSound);
+    for (int i = 0; i < kRequests; ++i) SoundManager::call(engine(), &SoundManager::PlayClickSound);
     EXPECT_GT(click->playCount(), 0) << "the entry that is there plays when it is picked";
     EXPECT_LT(click->playCount(), kRequests) << "a pick of the empty entry plays nothing in its place";
     const int clicks = click->playCount();
-    SoundManager::call(&SoundManager::PlayApplySound);  // an empty list
-    SoundManager::play(&SoundManager::bgMainMenu);      // an unset source
+    SoundManager::call(engine(), &SoundManager::PlayApplySound);  // an empty list
+    SoundManager::play(engine(), &SoundManager::bgMainMenu);      // an unset source
     EXPECT_EQ(click->playCount(), clicks);
     EXPECT_EQ(outlives.playCount(), 0);
 
     w.engine().scenes().registerScene("Silent", [](Scene&) {});
     w.engine().scenes().load("Silent");
     w.step();
-    ASSERT_EQ(SoundManager::live(), nullptr);
+    ASSERT_EQ(SoundManager::live(engine()), nullptr);
     outlives.play();
-    SoundManager::call(&SoundManager::PlayParticleSound);
-    SoundManager::call(&SoundManager::PlayAppreciationSound);
-    SoundManager::play(&SoundManager::customerMadSound);
+    SoundManager::call(engine(), &SoundManager::PlayParticleSound);
+    SoundManager::call(engine(), &SoundManager::PlayAppreciationSound);
+    SoundManager::play(engine(), &SoundManager::customerMadSound);
     EXPECT_EQ(outlives.playCount(), 1) << "no request reaches the last scene's sources";
-    SoundManager::stop(&SoundManager::customerMadSound);
+    SoundManager::stop(engine(), &SoundManager::customerMadSound);
     EXPECT_TRUE(outlives.isPlaying());
 }

@@ -49,10 +49,10 @@ int linesAbout(Log& log, const std::string& key) {
 UpgradeShop& openShop(GameWorld& w) {
     w.load("MainMenu");
     w.step();
-    return *findFirst<UpgradeShop>();
+    return *findFirst<UpgradeShop>(engine());
 }
 
-std::string coins() { return std::to_string(GameManager::Instance().GetCoinsValue()); }
+std::string coins() { return std::to_string(GameManager::Instance(engine()).GetCoinsValue()); }
 
 // What the game makes of the value: a few words about what the player sees.
 using Observe = std::function<std::string(GameWorld&)>;
@@ -60,10 +60,10 @@ using Observe = std::function<std::string(GameWorld&)>;
 const Observe kBalance = [](GameWorld&) { return coins(); };
 const Observe kFloorPurchase = [](GameWorld& w) {
     UpgradeShop& shop = openShop(w);
-    GameManager::Instance().AddCoins(100000);
+    GameManager::Instance(engine()).AddCoins(100000);
     std::string label = shop.floorPriceTxt->text;
     shop.BuyFloorUpgrade();
-    return label + ", paid " + std::to_string(100000 - GameManager::Instance().GetCoinsValue());
+    return label + ", paid " + std::to_string(100000 - GameManager::Instance(engine()).GetCoinsValue());
 };
 const Observe kWallLabel = [](GameWorld& w) { return openShop(w).wallPriceTxt->text; };
 const Observe kUnlockBar = [](GameWorld& w) {
@@ -160,15 +160,15 @@ TEST(ConsentScene, ASettingCanNameANewConsentSceneButNeverReplaceAGameScene) {
         content::registerScenes(w.engine().scenes());
         EXPECT_EQ(w.log().lines().size(), c.refused ? 1u : 0u);
 
-        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance(engine()).selectedMode = 0;
         w.load("Spray");
         w.step();
-        EXPECT_NE(findFirst<SprayScene>(), nullptr) << "the spray scene is still the spray scene";
+        EXPECT_NE(findFirst<SprayScene>(engine()), nullptr) << "the spray scene is still the spray scene";
 
         Object& ads = w.engine().scenes().active().create("Ads");
         ads.add<AdsController>().LoadConsentScene();
         w.step();
         EXPECT_EQ(w.activeScene(), c.consent);
-        EXPECT_EQ(findFirst<SprayScene>(), nullptr);
+        EXPECT_EQ(findFirst<SprayScene>(engine()), nullptr);
     }
 }

@@ -22,9 +22,9 @@ struct Listener : Component {
     std::vector<PaintTool::toolType>* heard = nullptr;
     int id = 0;
     void onCreate() override {
-        id = PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType k) { heard->push_back(k); });
+        id = PaintTool::toolWorkDoneEvent.add(engine(), [this](PaintTool::toolType k) { heard->push_back(k); });
     }
-    void onDestroy() override { PaintTool::toolWorkDoneEvent.remove(id); }
+    void onDestroy() override { PaintTool::toolWorkDoneEvent.remove(engine(), id); }
 };
 
 struct Game {
@@ -53,20 +53,20 @@ TEST(TwoEngines, EachKeepsItsOwnGameStateSoundManagerAdPauseAndDoneEvent) {
     ASSERT_TRUE(a.sounds->alive() && b.sounds->alive());
     {
         Engine::Use use(a.world.engine());
-        EXPECT_EQ(SoundManager::live(), a.sounds);
-        GameManager::Instance().selectedMode = 3;
-        GameManager::Instance().AddCoins(40);
-        AdsController::isPausedDueToAd = true;
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::spray);
+        EXPECT_EQ(SoundManager::live(engine()), a.sounds);
+        GameManager::Instance(engine()).selectedMode = 3;
+        GameManager::Instance(engine()).AddCoins(40);
+        AdsController::isPausedDueToAd.in(engine()) = true;
+        PaintTool::toolWorkDoneEvent.raise(engine(), PaintTool::toolType::spray);
     }
     {
         Engine::Use use(b.world.engine());
-        EXPECT_EQ(SoundManager::live(), b.sounds);
-        EXPECT_EQ(GameManager::Instance().selectedMode, 0);
-        EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
-        EXPECT_FALSE(AdsController::isPausedDueToAd);
-        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 1u);
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::brush);
+        EXPECT_EQ(SoundManager::live(engine()), b.sounds);
+        EXPECT_EQ(GameManager::Instance(engine()).selectedMode, 0);
+        EXPECT_EQ(GameManager::Instance(engine()).GetCoinsValue(), 0);
+        EXPECT_FALSE(AdsController::isPausedDueToAd.in(engine()));
+        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(engine()), 1u);
+        PaintTool::toolWorkDoneEvent.raise(engine(), PaintTool::toolType::brush);
     }
     EXPECT_EQ(a.heard, std::vector<PaintTool::toolType>{PaintTool::toolType::spray});
     EXPECT_EQ(b.heard, std::vector<PaintTool::toolType>{PaintTool::toolType::brush});
@@ -76,14 +76,14 @@ TEST(TwoEngines, EachKeepsItsOwnGameStateSoundManagerAdPauseAndDoneEvent) {
 TEST(TwoEngines, AFreshEngineStartsFromNothingAfterAnotherRan) {
     {
         TestWorld first;
-        GameManager::Instance().selectedPhone = 8;
-        AdsController::isPausedDueToAd = true;
+        GameManager::Instance(engine()).selectedPhone = 8;
+        AdsController::isPausedDueToAd.in(engine()) = true;
     }
     TestWorld second;
-    EXPECT_EQ(GameManager::Instance().selectedPhone, 0);
-    EXPECT_FALSE(AdsController::isPausedDueToAd);
-    EXPECT_FALSE(SoundManager::live());
-    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 0u);
+    EXPECT_EQ(GameManager::Instance(engine()).selectedPhone, 0);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(engine()));
+    EXPECT_FALSE(SoundManager::live(engine()));
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(engine()), 0u);
 }
 
 TEST(TwoEngines, TheOlderEngineMayGoFirst) {
@@ -94,8 +94,8 @@ TEST(TwoEngines, TheOlderEngineMayGoFirst) {
     older.reset();  // its listener leaves the older engine's event, not the newer one's
     {
         Engine::Use use(newer.world.engine());
-        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 1u);
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::glue);
+        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(engine()), 1u);
+        PaintTool::toolWorkDoneEvent.raise(engine(), PaintTool::toolType::glue);
     }
     newer.world.step();
     EXPECT_EQ(newer.heard.size(), 1u);

@@ -178,11 +178,11 @@ TEST(PhoneLooks, TheLooksOfEveryModeShareOneBudgetAndTheOldestGoesWhicheverModeI
 TEST(PhoneLooks, TheGamesSetsShareTheEnginesBudget) {
     EngineWithHeldWorker w;
     Engine::Use use(*w.engine);
-    PopItLooks::shared().prepare(2);
-    CaseTextures::shared().prepare(6);
+    PopItLooks::shared(engine()).prepare(2);
+    CaseTextures::shared(engine()).prepare(6);
     w.worker->finish();
-    EXPECT_TRUE(PopItLooks::shared().loaded(2));
-    EXPECT_TRUE(CaseTextures::shared().loaded(6));
-    EXPECT_EQ(LookBudget::shared().bytes(), PopItLooks::shared().bytes() + CaseTextures::shared().bytes());
-    EXPECT_LE(LookBudget::shared().bytes(), LookBudget::shared().limit());
+    EXPECT_TRUE(PopItLooks::shared(engine()).loaded(2));
+    EXPECT_TRUE(CaseTextures::shared(engine()).loaded(6));
+    EXPECT_EQ(LookBudget::shared(engine()).bytes(), PopItLooks::shared(engine()).bytes() + CaseTextures::shared(engine()).bytes());
+    EXPECT_LE(LookBudget::shared(engine()).bytes(), LookBudget::shared(engine()).limit());
 }

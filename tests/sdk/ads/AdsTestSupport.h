@@ -112,7 +112,7 @@ protected:
     }
 
     cs::Engine e{cs::EngineConfig{}};
-    AdNetwork& net = AdNetwork::current();
+    AdNetwork& net = AdNetwork::of(engine());
 };
 
 }  // namespace adstest

@@ -7,16 +7,16 @@ namespace {
 
 TEST(AdNetworkLifetime, EachEngineHasItsOwnNetworkAndCanvas) {
     cs::Engine outer{cs::EngineConfig{}};
-    AdNetwork& first = AdNetwork::current();
+    AdNetwork& first = AdNetwork::of(engine());
     first.setManual(true);
     {
         cs::Engine inner{cs::EngineConfig{}};
-        AdNetwork& second = AdNetwork::current();
+        AdNetwork& second = AdNetwork::of(engine());
         EXPECT_NE(&second, &first);
         EXPECT_FALSE(second.config().manual);
         EXPECT_EQ(second.canvas()->scene(), &inner.scenes().kept());
     }
-    EXPECT_EQ(&AdNetwork::current(), &first);
+    EXPECT_EQ(&AdNetwork::of(engine()), &first);
     EXPECT_TRUE(first.config().manual);
 }
 
@@ -25,9 +25,9 @@ TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
     std::unique_ptr<BannerStrip> banner;
     {
         cs::Engine engine{cs::EngineConfig{}};
-        AdNetworkConfig c = AdNetwork::current().config();
+        AdNetworkConfig c = AdNetwork::of(engine()).config();
         c.fillRate = 1;
-        AdNetwork::current().configure(c);
+        AdNetwork::of(engine()).configure(c);
         LoadAnswer a;
         loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
         banner = std::make_unique<BannerStrip>(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
@@ -55,7 +55,7 @@ TEST_F(AdsTest, DestroyingTheAdsCanvasRetiresTheNetworkAndANewOneStartsClean) {
     cs::destroy(*net.canvas());
     frames(1);
 
-    AdNetwork& fresh = AdNetwork::current();
+    AdNetwork& fresh = AdNetwork::of(engine());
     ASSERT_TRUE(fresh.canvas());
     EXPECT_FALSE(fresh.config().manual);
     EXPECT_TRUE(fresh.requests().empty());

@@ -249,7 +249,7 @@ std::vector<bool> fillSequence(uint64_t seed, std::optional<uint64_t> reseed = s
     cs::EngineConfig cfg;
     cfg.seed = seed;
     cs::Engine engine{std::move(cfg)};
-    AdNetwork& network = AdNetwork::current();
+    AdNetwork& network = AdNetwork::of(engine());
     AdNetworkConfig c = network.config();
     c.fillRate = 0.5;
     c.loadLatency = 0.1;
@@ -353,8 +353,8 @@ TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
     cs::EngineConfig cfg;
     cfg.settings = std::move(store);
     cs::Engine engine{std::move(cfg)};
-    AdNetwork::current().configure([] {
-        AdNetworkConfig c = AdNetwork::current().config();
+    AdNetwork::of(engine()).configure([] {
+        AdNetworkConfig c = AdNetwork::of(engine()).config();
         c.fillRate = 1;
         return c;
     }());

@@ -50,7 +50,7 @@ protected:
     }
 
     cs::TestWorld w;
-    AdNetwork& net = AdNetwork::current();
+    AdNetwork& net = AdNetwork::of(engine());
     int gameTaps = 0;
     int rewards = 0;
     std::vector<std::string> events;
@@ -66,7 +66,7 @@ TEST_F(AdsOnScreen, TheAdsCanvasSurvivesSceneLoadsAndIsDrawnAboveTheGame) {
     w.loadFixture([](cs::Scene& s) { s.create("Other").add<cs::Canvas>(); }, "Other");
     w.step();
     EXPECT_EQ(net.canvas(), canvas);
-    EXPECT_EQ(&AdNetwork::current(), &net);
+    EXPECT_EQ(&AdNetwork::of(engine()), &net);
 }
 
 struct BannerLayout {

@@ -179,7 +179,7 @@ CaseTextures& CaseTextures::shared(Engine& engine) {
     LookBudget& budget = LookBudget::shared(engine);  // made first, so that it goes after the sets
     CaseTextures& t = engine.services().get<CaseTextures>();
     t.useBudget(budget);
-    t.phones_.runIn(engine);
+    t.runIn(engine);
     return t;
 }
 

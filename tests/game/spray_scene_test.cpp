@@ -262,11 +262,11 @@ TEST_F(SprayFixture, TheWinDialogueShowsTheCaseAtAThirdOfTheScreenClearOfEveryth
     for (int phone = 0; phone < 10; ++phone) {
         SCOPED_TRACE("phone " + std::to_string(phone));
         GameWorld fresh;
-        GameManager::Instance(w.engine()).selectedMode = 0;
-        GameManager::Instance(w.engine()).selectedPhone = phone;
+        GameManager::Instance(fresh.engine()).selectedMode = 0;
+        GameManager::Instance(fresh.engine()).selectedPhone = phone;
         fresh.load("Spray");
         fresh.step(2);
-        SprayScene& s = *findFirst<SprayScene>(w.engine());
+        SprayScene& s = *findFirst<SprayScene>(fresh.engine());
         s.StartWinRoutine();
         fresh.runFor(2);
         const content::PhoneModel& m = content::kPhoneModels[static_cast<size_t>(phone)];
@@ -279,7 +279,6 @@ TEST_F(SprayFixture, TheWinDialogueShowsTheCaseAtAThirdOfTheScreenClearOfEveryth
             EXPECT_FALSE(overlap(body, screenRect(fresh, *o, o->localRect()))) << clear << " is over the case";
         }
     }
-    GameManager::Instance(w.engine()).selectedPhone = 0;
 }
 
 TEST_F(SprayFixture, PaidCoinsFlyFromTheRewardToTheBalance) {

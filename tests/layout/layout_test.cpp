@@ -164,10 +164,9 @@ bool galleryWith(ScreenWorld& w, int count, bool openFirst = false) {
         maker.load("Spray");
         maker.step(2);
         Object* phone = maker.find("CompletePhone");
-        std::string png = phone ? CaseGallery::of(w.engine()).pictureOf(*phone) : "";
+        std::string png = phone ? CaseGallery::of(maker.engine()).pictureOf(*phone) : "";
         maker.engine().setRenderer(nullptr);
         if (png.empty()) return false;
-        Engine::Use use(w.engine());
         for (int i = 0; i < count; ++i) CaseGallery::of(w.engine()).keepPaidCase(png, i % 5, 25 + i % 150, 1 + i % 3, [] {});
     }
     if (!tapThenSee(w, "GalleryButton", "GalleryCanvas", false)) return false;

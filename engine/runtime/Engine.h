@@ -60,8 +60,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that game code reaches: the one whose frame (or `Use` scope) is running,
-    // else the newest engine still alive.
+    // The engine the app reaches where the browser or its driver calls in with none at hand:
+    // the one whose frame (or `Use` scope) is running, else the newest engine still alive.
+    // Everything inside the engine and the game is handed its engine instead.
     static Engine& current();
     static bool exists();
 

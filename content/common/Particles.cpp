@@ -1,5 +1,6 @@
 #include "content/common/Particles.h"
 
+#include "content/common/Palette.h"
 #include "engine/core/Object.h"
 #include "engine/fx/ParticleSystem.h"
 
@@ -22,6 +23,28 @@ ParticleSystem& addShower(Object& parent, const char* name, const char* sprite, 
     p.sizeMin = 0.28f;
     p.sizeMax = 0.38f;
     p.spinMax = 200;
+    return p;
+}
+
+ParticleSystem& addConfetti(Object& parent, const char* name, Vec2 at, const ConfettiThrow& how) {
+    Object& o = parent.addChild(name);
+    o.setLocalPosition({at.x, at.y, 0});
+    ParticleSystem& p = o.add<ParticleSystem>();
+    p.sprite = "ui/confetti_piece.svg";
+    p.bursts = {{0, how.count}};
+    p.duration = 0.2f;
+    p.lifetimeMin = 1.6f;
+    p.lifetimeMax = 2.6f;
+    p.speedMin = how.speedMin;
+    p.speedMax = how.speedMax;
+    p.angle = how.angle;
+    p.spread = how.spread;
+    p.gravity = 6;
+    p.sizeMin = 0.12f;
+    p.sizeMax = 0.2f;
+    p.spinMax = 540;
+    p.shapeSize = {how.width, 0.2f};
+    p.palette = {palette::pink, palette::violet, palette::mint, palette::sky, palette::gold, palette::coral};
     return p;
 }
 

@@ -31,26 +31,10 @@ std::vector<Ref<SoundSource>> sources(Object& parent, std::initializer_list<cons
     return out;
 }
 
+// The win's confetti: rained down over the case from above the screen.
 Ref<ParticleSystem> confetti(Object& canvas, const char* name, float x) {
-    Object& o = canvas.addChild(name);
-    o.setLocalPosition({x, 520, 0});
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.sprite = "ui/confetti_piece.svg";
-    p.bursts = {{0, 70}};
-    p.duration = 0.2f;
-    p.lifetimeMin = 1.6f;
-    p.lifetimeMax = 2.6f;
-    p.speedMin = 3;
-    p.speedMax = 7;
-    p.angle = 270;
-    p.spread = 120;
-    p.gravity = 6;
-    p.sizeMin = 0.12f;
-    p.sizeMax = 0.2f;
-    p.spinMax = 540;
-    p.shapeSize = {1.2f, 0.2f};
-    p.palette = {palette::pink, palette::violet, palette::mint, palette::sky, palette::gold, palette::coral};
-    return &p;
+    return &addConfetti(canvas, name, {x, 520},
+                        {.count = 70, .speedMin = 3, .speedMax = 7, .angle = 270, .spread = 120, .width = 1.2f});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/decor/DecorScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/cases/CaseTextures.h"
@@ -15,7 +16,11 @@
 #include "engine/runtime/Engine.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UiManager.h"
+#include "game/tools/CanvasCarry.h"
+#include "game/tools/Drag.h"
 #include "game/tools/HandTextureController.h"
+#include "game/tools/Injection.h"
+#include "game/tools/ToolController.h"
 #include "sdk/paint/PaintCanvas.h"
 
 namespace cs::content {
@@ -38,7 +43,10 @@ void addKeyChainHooks(Node stickers, const PhoneModel& m) {
     const float r = static_cast<float>(m.cornerRadius), diagonal = 0.2929f * r;  // r (1 - cos 45)
     const float right = static_cast<float>(bodyLeft(m) + m.width) - diagonal;
     const float top = static_cast<float>(bodyTop(m)) + diagonal, bottom = static_cast<float>(bodyTop(m) + m.height) - diagonal;
-    const float ys[2] = {top, bottom - kCharm * 0.8f};
+    // A tall case's corner is close to the prompt line: the top hook comes down the edge far
+    // enough that the charm's editing controls stay under the line.
+    constexpr float kHighestHook = 62;  // case picture pixels from its top
+    const float ys[2] = {std::max(top, kHighestHook), bottom - kCharm * 0.8f};
     for (int i = 0; i < 2; ++i)
         stickers.group("KeyChainHook" + std::to_string(i), kCharm, kCharm)
             .at(right - kCanvasWidth / 2.f + diagonal, kCanvasHeight / 2.f - ys[i]);
@@ -63,19 +71,21 @@ Node addInkLayer(Node holder, int phone) {
 CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
     mode.completePhone = &phone.object();
-    phone.image("Shadow", casePicture(0, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    // The customer's phone from the first frame on (phone numbers outside the ten take the first).
+    const int customer = GameManager::Instance(mode.engine()).selectedPhone;
+    const int shown = customer >= 0 && customer < static_cast<int>(kPhoneModels.size()) ? customer : 0;
+    phone.image("Shadow", casePicture(shown, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node mobile = phone.image("MobileLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node paintImage = phone.image("PaintLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
     Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
     TextureImage& raw = paint->add<TextureImage>();
     raw.takesPointer = false;
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
     SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
-    const int customer = GameManager::Instance(mode.engine()).selectedPhone;
     Node ink = addInkLayer(phone, customer);
-    Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node shine = phone.image("ShineLayer", casePicture(shown, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node stickers = phone.image("StickersLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
     addKeyChainHooks(stickers, modelOf(customer));
     layout.inkLayer = &ink.object();
     layout.stickersLayer = &stickers.object();
@@ -105,6 +115,13 @@ std::vector<StepLine> addOnSteps(Engine& engine) {
     };
 }
 
+// Everything of the scene a finger picks up and moves: the painting and hand tools, the dryer,
+// the syringe, the glitter bottle and the stickers and charms of the add-on grids.
+void collectCarried(Object& o, std::vector<Ref<Object>>& out) {
+    if (o.get<ToolController>() || o.get<CanvasCarry>() || o.get<Drag>() || o.get<Injection>()) out.emplace_back(&o);
+    for (const auto& child : o.children()) collectCarried(*child, out);
+}
+
 // One prompt line for every step of every mode: on the wall under the shelf, above the mat,
 // clear of the bar, the tools and the home button; and the hint hand, drawn above everything.
 void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& caseHolder) {
@@ -115,6 +132,7 @@ void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& ca
     guide.scene = &mode;
     guide.label = &line.txt();
     guide.lines = look.steps;
+    collectCarried(root.object(), guide.carried);
     for (StepLine& l : addOnSteps(mode.engine())) guide.lines.push_back(std::move(l));
     for (StepLine& l : guide.lines) {
         if (l.target || !l.targetName || !*l.targetName) continue;
@@ -171,7 +189,8 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
                      const std::function<void(PaintScene&, DecorParts&)>& addSteps) {
     Node root = canvas(scene, "DecorCanvas");
     root.image("Background", look.background, 720, 1280).noRaycast().toScreenEdges();
-    root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast();
+    // The cutting mat is the surface the case and the tools lie on: part of the room.
+    root.image("Mat", look.mat, kMatWidth, kMatHeight).at(0, kCaseY).noRaycast().img().backdrop = true;
     PaintScene& mode = addComponent(root);
     // The case and its images are chosen from the game state when the scene starts; the builder
     // prepares the pictures and the generated images for the customer's phone.

@@ -100,7 +100,7 @@ void addColourGrid(FillUp& fill, Node canvas) {
         fill.colors[static_cast<size_t>(n)] = kFillColors[static_cast<size_t>(n)];
         Node swatch = grid.button("FillColour" + std::to_string(n), "tools/colour_swatch.svg", 88, 88,
                                   [f, n] { f->SelectInjectionColor(n); })
-                          .at(-294.f + 98.f * static_cast<float>(n), 0);
+                          .at(-300.f + 100.f * static_cast<float>(n), 0);
         swatch.img().color = kFillColors[static_cast<size_t>(n)];
         addChoiceMark(swatch, 88);
     }

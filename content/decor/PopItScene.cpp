@@ -24,9 +24,9 @@ namespace cs::content {
 namespace {
 
 // While the bubbles are popped the case is shown this large, so a bubble is a fingertip wide.
-constexpr float kPopCaseScale = 1.35f;
-// and comes down this far, its top under the prompt line and its foot over the skip button's row.
-constexpr float kPopCaseLower = 96;
+constexpr float kPopCaseScale = 1.3f;
+// and comes down this far: its top under the prompt line, its foot above the banner.
+constexpr float kPopCaseLower = 120;
 // A bubble's picture is its touch area (tools/artgen/popit.py): 110 px square around a dome that
 // a 64 px picture would hold, so it is this many times the bubble's diameter.
 constexpr float kBubblePicture = 110.f / 64.f;
@@ -144,7 +144,7 @@ void addSprayCan(PopIt& popit, Node canvas, Object& paintLayer) {
 
 void addSkip(PopIt& popit, Node canvas) {
     PopIt* p = &popit;
-    Node skip = canvas.pill("SkipPop", "violet", "Skip", 190, 96, [p] { p->OnClickSkipPopButton(); }).at(270, -470);
+    Node skip = canvas.pill("SkipPop", "violet", "Skip", 140, 96, [p] { p->OnClickSkipPopButton(); }).at(285, -470);  // beside the case
     skip.active(false);
     popit.skipPopButton = &skip.object();
 

@@ -24,19 +24,30 @@ struct StepLine {
 
 // The prompt line and the hint hand of a decorating scene, in the same place and style in every
 // mode: it follows the scene's step, changes the moment the step does (the line pops in) and
-// goes when the case is done.
+// goes when the case is done. While the player carries something over the line (a tool held
+// at the case's top edge reaches up to it) the line fades out of its way, and comes back when
+// the finger lifts or the thing moves on.
 class StepGuide : public Component {
 public:
+    static constexpr float kGivenWayAlpha = 0.15f;
+    static constexpr float kFadeSeconds = 0.15f;
+
     std::vector<StepLine> lines;
     Ref<PaintScene> scene;
     Ref<Text> label;
     Ref<GestureHint> hand;
+    std::vector<Ref<Object>> carried;  // what the player can pick up and move over the screen
 
     void onUpdate() override;
 
     const StepLine* current() const { return line_; }
+    // Something in the player's hand lies over the line.
+    bool givingWay() const;
 
 private:
+    void showStep();
+    void fadeTowards(float alpha);
+
     std::string shownStep_;
     const StepLine* line_ = nullptr;
 };

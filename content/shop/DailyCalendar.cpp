@@ -1,6 +1,7 @@
 #include "content/shop/DailyCalendar.h"
 
 #include "content/common/Palette.h"
+#include "content/common/Particles.h"
 #include "content/common/Ui.h"
 #include "content/shop/ShopMotion.h"
 #include <algorithm>
@@ -81,25 +82,8 @@ std::shared_ptr<Prefab> dayCellTemplate() {
 
 // The claim's confetti: thrown up from below the prize, in front of the calendar.
 ParticleSystem& calendarConfetti(Node parent) {
-    Object& o = parent->addChild("Confetti");
-    o.setLocalPosition({0, -200, 0});
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.sprite = "ui/confetti_piece.svg";
-    p.bursts = {{0, 80}};
-    p.duration = 0.2f;
-    p.lifetimeMin = 1.6f;
-    p.lifetimeMax = 2.6f;
-    p.speedMin = 4;
-    p.speedMax = 8;
-    p.angle = 90;
-    p.spread = 70;
-    p.gravity = 6;
-    p.sizeMin = 0.12f;
-    p.sizeMax = 0.2f;
-    p.spinMax = 540;
-    p.shapeSize = {2.4f, 0.2f};
-    p.palette = {palette::pink, palette::violet, palette::mint, palette::sky, palette::gold, palette::coral};
-    return p;
+    return addConfetti(parent.object(), "Confetti", {0, -200},
+                       {.count = 80, .speedMin = 4, .speedMax = 8, .angle = 90, .spread = 70, .width = 2.4f});
 }
 
 void buildPrizePanel(Node canvas, DailyRewardsInterface& ui) {

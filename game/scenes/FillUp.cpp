@@ -78,7 +78,7 @@ void FillUp::SelectInjectionColor(int n) {
     // The chosen colour stands out in the grid.
     if (colorGrid) {
         for (int i = 0; i < colorGrid->childCount(); ++i) {
-            const float s = i == n ? 1.12f : 1.f;
+            const float s = i == n ? 1.08f : 1.f;  // its ring stays clear of the neighbours
             tween::scale(colorGrid->child(i), {s, s, 1}, 0.2f).ease(Ease::OutBack);
         }
         markChoice(*colorGrid, n < colorGrid->childCount() ? &colorGrid->child(n) : nullptr);

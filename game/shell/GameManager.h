@@ -27,8 +27,8 @@ public:
 
 private:
     friend class Services;  // makes the engine's one instance
-    GameManager() = default;
-    Engine* engine_ = nullptr;  // the engine whose services hold this one
+    explicit GameManager(Engine& engine) : engine_(engine) {}
+    Engine& engine_;  // the engine whose services hold this one
 };
 
 // a + b held within [lo, hi].

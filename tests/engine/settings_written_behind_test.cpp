@@ -47,9 +47,7 @@ struct BehindFolder : cs::testing::SaveFolder {
 
     // A new save of 125 coins and enough other keys to fill several pages.
     void writeSave() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto s = SettingsStore::openFile(save.string());
+        auto s = freshSave();
         auto tx = s->transaction();
         s->setInt("totalCoinsValue", 125);
         for (int i = 0; i < 200; ++i) s->setString("note" + std::to_string(i), std::string(40, 'a'));

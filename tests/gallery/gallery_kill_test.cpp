@@ -23,9 +23,7 @@ constexpr int kStartCoins = 500;
 
 struct KillRun : cs::testing::SaveFolder {
     void writeStartingSave() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto s = SettingsStore::openFile(save.string());
+        auto s = freshSave();
         s->setInt("AcceptPrivacy", 1);
         s->setInt("totalCoinsValue", kStartCoins);
     }

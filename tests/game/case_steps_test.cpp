@@ -14,6 +14,7 @@
 #include "game/scenes/PaintScene.h"
 #include "game/shell/GameManager.h"
 #include "game/tools/HandTextureController.h"
+#include "game/tools/ToolController.h"
 
 using namespace cs;
 using cs::content::GestureHint;
@@ -142,3 +143,37 @@ TEST_P(EveryStep, HasItsPromptAndTheHintShowsItsFirstGesture) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryStep, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeSteps>& p) { return std::string(p.param.name); });
+
+// A tool held at the case's top edge reaches up over the prompt line: the line fades out of
+// its way while it is there and comes back when the tool moves on or the finger lifts.
+TEST(PromptLine, GivesWayToAToolCarriedOverIt) {
+    GameWorld w;
+    GameManager::Instance(w.engine()).selectedMode = 0;
+    w.load("Spray");
+    w.runFor(2);
+    const Text& line = *w.object("StepPrompt").get<Text>();
+    Object& glue = w.object("GlueBottle");
+    ASSERT_EQ(line.text, "Spread the glue!");
+    const Vec2 middle = w.screenOfCanvas({0, 18}), topEdge = w.screenOfCanvas({0, 240});
+
+    w.press(middle);
+    w.runFor(0.3);
+    ASSERT_TRUE(glue.get<ToolController>()->selected) << "a press on the case picks the glue up";
+    EXPECT_FLOAT_EQ(line.color.a, 1) << "the glue held over the middle of the case is clear of the line";
+
+    w.moveTo(topEdge);
+    w.runFor(0.3);
+    EXPECT_LT(line.color.a, 0.5f) << "the glue at the case's top edge lies over the line";
+
+    w.moveTo(middle);
+    w.runFor(0.3);
+    EXPECT_FLOAT_EQ(line.color.a, 1) << "and moved on, it leaves the line to be read";
+
+    w.moveTo(topEdge);
+    w.runFor(0.3);
+    w.release(topEdge);
+    w.runFor(0.3);
+    EXPECT_FALSE(glue.get<ToolController>()->selected);
+    EXPECT_FLOAT_EQ(line.color.a, 1) << "let go, the glue goes home and the line comes back";
+    GameManager::Instance(w.engine()).selectedMode = 0;
+}

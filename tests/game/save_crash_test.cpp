@@ -33,9 +33,7 @@ struct Saved {
 
 struct CrashRun : cs::testing::SaveFolder {
     void writeStartingSave() {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto s = SettingsStore::openFile(save.string());
+        auto s = freshSave();
         s->setInt("AcceptPrivacy", 1);
         s->setInt("totalCoinsValue", kStartCoins);
         s->setInt("foorPlayerPref", kStartFloor);

@@ -414,26 +414,23 @@ INSTANTIATE_TEST_SUITE_P(Layout, EveryShopStage, ::testing::ValuesIn(everyStage(
 });
 
 // Every mode that the autoplay can play, looked at in each step, in the add-ons, on the
-// loading overlay and in the reward dialogue.
-class EveryDecoratingStep : public ::testing::TestWithParam<std::string> {};
-
-// The decorating scenes' prompts, the tick button and the marble skip share the cutting mat and
-// the tools; their steps are looked at without the picture rule until those have places of
-// their own.
-const LayoutCheck::Rules kDecorating = [] {
-    LayoutCheck::Rules r;
-    r.pictureCover = false;
-    return r;
-}();
+// loading overlay and in the reward dialogue; each mode with two of the ten phones, so that
+// every phone's case is looked at once.
+struct Decorating {
+    std::string mode;
+    int phone;
+    friend void PrintTo(const Decorating& d, std::ostream* out) { *out << d.mode << " phone " << d.phone; }
+};
+class EveryDecoratingStep : public ::testing::TestWithParam<Decorating> {};
 
 TEST_P(EveryDecoratingStep, ReadsCleanly) {
-    const content::ModeRow* row = content::modeById(GetParam());
+    const content::ModeRow* row = content::modeById(GetParam().mode);
     ASSERT_NE(row, nullptr);
     ScreenWorld w;
     ASSERT_TRUE(w.renderer) << "no offscreen renderer";
     ASSERT_TRUE(toShop(w));
     app::Autoplay& player = app::Autoplay::attach(false, row);
-    std::string mode = row->id;
+    std::string mode = std::string(row->id) + " phone " + std::to_string(GetParam().phone);
 
     ASSERT_TRUE(w.runUntil([&] { return w.loading(); }, 30));
     w.settle(1);
@@ -442,6 +439,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "ModeSelection" && !w.loading(); }, 30));
     w.settle(1);
     expectClean(w, mode + " mode selection");
+    GameManager::Instance(w.engine()).selectedPhone = GetParam().phone;  // the case the scene is built for
 
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == row->scene && !w.loading(); }, 30));
     for (size_t step = 0; step <= row->checklist.size(); ++step) {
@@ -453,10 +451,20 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         if (w.shown("WinDialogue")) break;
         w.runUntil([&] { return !w.network().showing(); }, 15);  // the autoplay closes an ad
         w.settle(1.2);
-        expectClean(w, mode + " step " + std::to_string(step), kDecorating);
+        expectClean(w, mode + " step " + std::to_string(step));
         expectCaseOnTheMat(w, mode + " step " + std::to_string(step));
         expectFingerWideTargets(w, mode + " step " + std::to_string(step));
         expectPromptAndHint(w, mode + " step " + std::to_string(step));
+        // A button that comes in later in the step (pop-it's skip, with the last few bubbles).
+        auto stepOver = [&] {
+            PaintScene* s = findFirst<PaintScene>(w.engine());
+            return !s || s->toolsCounter > static_cast<int>(step) || w.shown("WinDialogue");
+        };
+        for (const char* late : {"SkipPop"})
+            if (w.find(late) && w.runUntil([&] { return w.shown(late) || stepOver(); }, 60) && w.shown(late)) {
+                w.settle(0.4);
+                expectClean(w, mode + " step " + std::to_string(step) + " with " + late);
+            }
     }
     ASSERT_TRUE(w.runUntil([&] { return w.shown("WinDialogue"); }, 120));
     destroy(player);  // the player stops to look at the reward
@@ -466,12 +474,16 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     expectClean(w, mode + " win dialogue");
 }
 
-std::vector<std::string> playableModes() {
+std::vector<Decorating> decoratingRuns() {
     std::vector<std::string> ids;
     for (const content::ModeRow& row : content::modeRows())
         if (row.build && app::driverFor(row)) ids.push_back(row.id);
-    return ids;
+    std::vector<Decorating> runs;
+    const int phones = static_cast<int>(content::kPhoneModels.size());
+    for (int phone = 0; phone < phones && !ids.empty(); ++phone)
+        runs.push_back({ids[static_cast<size_t>(phone) % ids.size()], phone});
+    return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EveryDecoratingStep, ::testing::ValuesIn(playableModes()),
-                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+INSTANTIATE_TEST_SUITE_P(Layout, EveryDecoratingStep, ::testing::ValuesIn(decoratingRuns()),
+                         [](const ::testing::TestParamInfo<Decorating>& p) { return p.param.mode + "_phone" + std::to_string(p.param.phone); });

@@ -51,14 +51,22 @@ int countAudioLines(const Log& log) {
     return n;
 }
 
+// SDL's dummy driver opened for one test, with an engine for its log and sound folder.
+class OpenDummyAudio : public ::testing::Test {
+protected:
+    OpenDummyAudio() {
+        audio.attachTo(engine);
+        audio.waitUntilOpen();
+    }
+
+    AudioDriverEnv env{"dummy"};
+    Engine engine{withSounds()};
+    SdlAudio audio;
+};
+
 }  // namespace
 
-TEST(SdlAudio, DummyDriverPlaysStopsAndLoops) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, DummyDriverPlaysStopsAndLoops) {
     ASSERT_NE(audio.output(), SdlAudio::Output::Silent);
     int click = audio.play("click_1", 0.8f, false);
     int music = audio.play("music_menu", 0.4f, true);
@@ -76,12 +84,7 @@ TEST(SdlAudio, DummyDriverPlaysStopsAndLoops) {
     EXPECT_EQ(countAudioLines(engine.log()), 0) << "the dummy driver was asked for: nothing to report";
 }
 
-TEST(SdlAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
     int first = audio.play("music_menu", 1, true);
     audio.stop(first);
     int second = audio.play("music_selection", 1, true);  // the freed channel is reused
@@ -93,12 +96,7 @@ TEST(SdlAudio, AStaleVoiceNeverStopsTheSoundThatTookItsChannel) {
     EXPECT_TRUE(audio.isPlaying(second));
 }
 
-TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
     std::vector<int> voices;
     for (int i = 0; i < SdlAudio::kChannels + 4; ++i) voices.push_back(audio.play("dryer_loop", 0.1f, true));
     for (int v : voices) EXPECT_GT(v, 0);
@@ -106,12 +104,7 @@ TEST(SdlAudio, MoreSoundsThanChannelsLetTheOldestGiveWay) {
     EXPECT_TRUE(audio.isPlaying(voices.back()));
 }
 
-TEST(SdlAudio, ClipsThatHaveNotPlayedForAWhileAreLetGoAndComeBackWhenPlayed) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, ClipsThatHaveNotPlayedForAWhileAreLetGoAndComeBackWhenPlayed) {
     int music = audio.play("music_menu", 0.4f, true);
     int click = audio.play("click_1", 1, false);
     audio.pauseAll(true);
@@ -132,12 +125,7 @@ TEST(SdlAudio, ClipsThatHaveNotPlayedForAWhileAreLetGoAndComeBackWhenPlayed) {
     EXPECT_EQ(audio.loadedClips(), 0);
 }
 
-TEST(SdlAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, AMissingClipPlaysNothingAndIsReportedOnce) {
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
     EXPECT_EQ(audio.play("no_such_clip", 1, false), 0);
     int errors = 0;
@@ -189,12 +177,7 @@ TEST(SdlAudio, MutedItTracksVoicesForTheClipsLengthsAndPlaysNothing) {
 
 // Decoding on a thread of its own, as the window does: what is asked for starts once decoded,
 // unless it is a short effect that would come too late, was stopped meanwhile, or is missing.
-TEST(SdlAudio, ClipsDecodedInTheBackgroundStartWhenReadyAndLateEffectsAreDropped) {
-    AudioDriverEnv env("dummy");
-    Engine engine(withSounds());
-    SdlAudio audio;
-    audio.attachTo(engine);  // its log and sound folder
-    audio.waitUntilOpen();
+TEST_F(OpenDummyAudio, ClipsDecodedInTheBackgroundStartWhenReadyAndLateEffectsAreDropped) {
     audio.decodeInBackground();
     struct Case {
         const char* clip;

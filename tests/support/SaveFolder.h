@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/platform/Settings.h"
 
 namespace cs::testing {
 
@@ -18,6 +21,12 @@ struct SaveFolder : ::testing::Test {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         save = dir / "settings.db";
+    }
+    // Empties the folder and opens a new save in it, as a player's first start finds it.
+    std::unique_ptr<SettingsStore> freshSave() const {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return SettingsStore::openFile(save.string());
     }
     void TearDown() override {
         std::error_code ec;

@@ -118,7 +118,7 @@ std::string CaseGallery::pictureOf(const Object& phoneCase) {
     Renderer* renderer = engine_.renderer();
     if (!renderer) return {};
     // Both happen within a frame of the game; --stats says what each took.
-    FrameNotes& notes = runningEngine().frameNotes();
+    FrameNotes& notes = engine_.frameNotes();
     std::optional<Texture> picture;
     {
         NoteTime drawn(notes, "case picture drawn aside");

@@ -102,7 +102,8 @@ add_custom_target(loading_font DEPENDS "${loading_font}")
 # The page and what it loads: its scripts as one file, and the pictures, sounds and fonts in packs.
 set(web_fonts /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf)
-set(page_scripts "${CMAKE_SOURCE_DIR}/engine/web/backend.js" "${CMAKE_SOURCE_DIR}/app/web/loader.js"
+set(page_scripts "${CMAKE_SOURCE_DIR}/engine/web/vector.js" "${CMAKE_SOURCE_DIR}/engine/web/backend.js"
+  "${CMAKE_SOURCE_DIR}/app/web/loader.js"
   "${CMAKE_SOURCE_DIR}/app/web/page.js")
 add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf "${CS_STAGE_DIR}/assets"

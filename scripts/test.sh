@@ -17,4 +17,4 @@ echo "== release game, 60 s headless =="
 echo "played 60 s"
 echo "== web =="
 bash scripts/web.sh build
-(cd tests/web && node --test --test-concurrency=1 packs.test.mjs play.test.mjs app.test.mjs start.test.mjs saves.test.mjs gallery.test.mjs)
+(cd tests/web && node --test --test-concurrency=1 packs.test.mjs vector.test.mjs play.test.mjs app.test.mjs start.test.mjs saves.test.mjs gallery.test.mjs)

@@ -77,6 +77,8 @@ const csLoader = (() => {
   async function openEntry(e) {
     if (e.kind === 'atlas') {
       await openAtlas(e);
+    } else if (e.kind === 'vector') {
+      csBackend.assets.addPicture(e.name, csVector.picture(new TextDecoder().decode(e.bytes)));
     } else if (e.kind === 'image') {
       csBackend.assets.addPicture(e.name, await csBackend.decodePicture(e.bytes, e.type));
     } else if (e.kind === 'sound') {

@@ -1,5 +1,5 @@
-// The browser side of the engine's web backend: drawing with WebGL, pictures rasterised by the
-// browser from the SVGs, labels set with canvas text in the game's fonts, sound with Web Audio,
+// The browser side of the engine's web backend: drawing with WebGL, pictures rasterised at the
+// size they are shown from their drawings (vector.js; an SVG by the browser), labels set with canvas text in the game's fonts, sound with Web Audio,
 // the save slot in local storage and the page's one pointer. The game's module calls it through
 // library.js; the page's loader adds pictures and sounds to `assets` as their packs open.
 'use strict';
@@ -349,7 +349,8 @@ const csBackend = (() => {
         rasterCanvas.height = h;
         const ctx = rasterCanvas.getContext('2d');
         ctx.clearRect(0, 0, w, h);
-        ctx.drawImage(img, 0, 0, w, h);
+        if (img.draw) img.draw(ctx, w, h);
+        else ctx.drawImage(img, 0, 0, w, h);
         r = { id: fromCanvas(rasterCanvas), w, h, used: frame };
         p.rasters.set(w, r);
         p.requests.delete(w);
@@ -359,9 +360,9 @@ const csBackend = (() => {
     return r;
   }
 
-  // A picture file's bytes as something drawImage takes. An SVG is parsed into an image (the
-  // browser rasterises it when it is drawn); the image is decoded before it is used, so that
-  // the first frame that shows it does not wait.
+  // A picture file's bytes (an SVG a drawing could not hold) as something drawImage takes. An SVG
+  // is parsed into an image (the browser rasterises it when it is drawn); the image is decoded
+  // before it is used, so that the first frame that shows it does not wait.
   async function decodePicture(bytes, type) {
     const url = URL.createObjectURL(new Blob([bytes], { type }));
     try {

@@ -1,7 +1,7 @@
 // The web build's packs (tools/web/packs.mjs) on a small staging folder: every picture travels
-// in exactly one pack, the first scene's pack brings the fonts, a scene's packs hold all that it
-// draws, the packs come in the order a player meets the scenes, and each pack reads back as the
-// page reads it.
+// in exactly one pack (as its drawing, or as its SVG where a drawing cannot hold it), the first
+// scene's pack brings the fonts, a scene's packs hold all that it draws, the packs come in the
+// order a player meets the scenes, and each pack reads back as the page reads it.
 //
 // node --test packs.test.mjs
 import { test } from 'node:test';
@@ -22,6 +22,8 @@ const LISTS = {
 };
 const UNLISTED = ['shop/upgrade.svg'];
 const KEPT_LIST = ['ads/dim.svg'];  // what the objects kept across loads draw (the lister's list only)
+const AS_SVG = 'shop/upgrade.svg';  // a picture a drawing cannot hold
+const widthOf = (picture) => 10 + [...picture].reduce((sum, c) => sum * 31 + c.charCodeAt(0), 0) % 1000;
 
 function stage(root) {
   const write = (rel, data) => {
@@ -29,7 +31,10 @@ function stage(root) {
     fs.writeFileSync(path.join(root, rel), data);
   };
   const pictures = new Set([...Object.values(LISTS).flat(), ...UNLISTED, ...KEPT_LIST].filter((p) => !p.startsWith('missing/')));
-  for (const p of pictures) write(`stage/assets/${p}`, `<svg xmlns="http://www.w3.org/2000/svg"><!-- ${p} --></svg>`);
+  // Each picture its own width, by which its drawing is known; one with text stays an SVG.
+  [...pictures].sort().forEach((p, i) => write(`stage/assets/${p}`, p === AS_SVG
+    ? `<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><text>${p}</text></svg>`
+    : `<svg xmlns="http://www.w3.org/2000/svg" width="${widthOf(p)}" height="10"><rect width="4" height="4" fill="#ff8fb1"/></svg>`));
   write('stage/fonts/Comfortaa-Bold.ttf', 'bold font');
   write('stage/fonts/Comfortaa-Regular.ttf', 'regular font');
   write('stage/sounds/click.wav', 'RIFF click');
@@ -47,6 +52,8 @@ function stage(root) {
   write('site/page.js', '');
   return pictures;
 }
+
+const isPicture = (e) => e.kind === 'image' || e.kind === 'vector';
 
 // The page's reading of a pack (app/web/loader.js), over a file.
 function readPack(file) {
@@ -72,16 +79,17 @@ test(`the packs hold every picture once, in the order a player meets the scenes 
     for (const p of index.packs) {
       assert.equal(fs.statSync(path.join(site, p.path)).size, p.size, `${p.name}'s size`);
       // The page finds a picture's pack by these names when a scene draws one its list missed.
-      assert.deepEqual([...p.pictures].sort(), contents.get(p.name).filter((e) => e.kind === 'image').map((e) => e.name).sort());
+      assert.deepEqual([...p.pictures].sort(), contents.get(p.name).filter(isPicture).map((e) => e.name).sort());
     }
 
     // Each picture once, with its own bytes.
     const seen = new Map();
     for (const [pack, entries] of contents)
-      for (const e of entries.filter((x) => x.kind === 'image')) {
+      for (const e of entries.filter(isPicture)) {
         assert.ok(!seen.has(e.name), `${e.name} is in ${seen.get(e.name)} and ${pack}`);
         seen.set(e.name, pack);
-        assert.ok(e.data.includes(e.name), `${e.name} carries its own bytes`);
+        if (e.name === AS_SVG) assert.deepEqual([e.kind, e.type, e.data.includes(e.name)], ['image', 'image/svg+xml', true]);
+        else assert.deepEqual([e.kind, JSON.parse(e.data).size], ['vector', [widthOf(e.name), 10]], `${e.name} carries its own drawing`);
       }
     assert.deepEqual([...seen.keys()].sort(), [...pictures].sort());
     assert.equal(seen.get('shop/upgrade.svg'), 'Rest', 'a picture no scene lists still travels');
@@ -119,7 +127,7 @@ test('a new build of the same files makes the same packs; a changed picture chan
     };
     const a = run();
     assert.deepEqual(run(), a);
-    fs.writeFileSync(path.join(root, 'stage/assets/tools/can.svg'), '<svg xmlns="http://www.w3.org/2000/svg"/>');
+    fs.writeFileSync(path.join(root, 'stage/assets/tools/can.svg'), '<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5"/>');
     const b = run();
     const changed = a.packs.filter((p, i) => p.path !== b.packs[i].path).map((p) => p.name);
     assert.deepEqual(changed, ['Spray']);

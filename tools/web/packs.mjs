@@ -11,8 +11,9 @@
 // The files come from a staging folder (assets/, fonts/, sounds/); the packs, packs.json and the
 // sounds' WAVs go into the site folder.
 //
-// The pictures travel either as their SVGs (svg: the browser rasterises them as they are drawn)
-// or as the build's baked atlases (atlas: PNG pages the browser decodes off the main thread).
+// The pictures travel either as drawings made from their SVGs (svg: the page paints them as they
+// are drawn; tools/web/vector.mjs) or as the build's baked atlases (atlas: PNG pages the browser
+// decodes off the main thread).
 //
 // Usage: node packs.mjs <staging folder> <site folder> svg <the scenes' picture lists>
 //        node packs.mjs <staging folder> <site folder> atlas <folder of the baked pictures>
@@ -21,6 +22,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { KEPT, sceneLists } from './scene_lists.mjs';
+import { toDrawing, Unsupported } from './vector.mjs';
 
 const [stage, site, mode, source] = process.argv.slice(2);
 if (!stage || !site || !['svg', 'atlas'].includes(mode) || !source) {
@@ -53,7 +55,19 @@ const pictures = walk(assets).filter((f) => f.endsWith('.svg')).map((f) => path.
 const known = new Set(pictures);
 const packs = [];
 const packOf = new Map();  // picture -> pack name
-const svgEntry = (picture) => ({ name: picture, kind: 'image', type: 'image/svg+xml', file: path.join(assets, picture) });
+// A picture travels as its drawing (the page paints it with canvas calls, no document per
+// picture); one that uses what a drawing does not hold travels as its SVG.
+const asSvg = [];
+function svgEntry(picture) {
+  const file = path.join(assets, picture);
+  try {
+    return { name: picture, kind: 'vector', data: Buffer.from(JSON.stringify(toDrawing(fs.readFileSync(file, 'utf8')))) };
+  } catch (e) {
+    if (!(e instanceof Unsupported)) throw e;
+    asSvg.push(`${picture} (${e.message})`);
+    return { name: picture, kind: 'image', type: 'image/svg+xml', file };
+  }
+}
 const fontEntries = () => walk(path.join(stage, 'fonts')).filter((f) => FONTS[path.basename(f)])
   .map((f) => ({ name: path.basename(f), kind: 'font', ...FONTS[path.basename(f)], file: f }));
 const inOrder = (names) => [...FIRST_SCENES.filter((s) => names.includes(s)), ...names.filter((s) => !FIRST_SCENES.includes(s)).sort()];
@@ -140,8 +154,8 @@ fs.mkdirSync(path.join(site, 'packs'));
 for (const p of packs) {
   const blobs = [];
   let offset = 0;
-  const entries = p.entries.map(({ file, ...entry }) => {
-    const data = fs.readFileSync(file);
+  const entries = p.entries.map(({ file, data: made, ...entry }) => {
+    const data = made || fs.readFileSync(file);
     blobs.push(data);
     const e = { ...entry, offset, size: data.length };
     offset += data.length;
@@ -156,7 +170,7 @@ for (const p of packs) {
   p.path = `packs/${p.name}${p.scale ? `@${p.scale}x` : ''}.${hash}.pack`;
   p.size = bytes.length;
   p.count = entries.length;
-  p.pictures = [...new Set(entries.flatMap((e) => (e.kind === 'image' ? [e.name] : (e.pictures || []).map(([n]) => n))))];
+  p.pictures = [...new Set(entries.flatMap((e) => (e.kind === 'image' || e.kind === 'vector' ? [e.name] : (e.pictures || []).map(([n]) => n))))];
   fs.writeFileSync(path.join(site, p.path), bytes);
 }
 
@@ -182,5 +196,6 @@ for (const f of loads) {
   raw += data.length;
   gzip += zlib.gzipSync(data, { level: 9 }).length;
 }
+if (asSvg.length) console.log(`packs: ${asSvg.length} pictures travel as SVG: ${asSvg.join(', ')}`);
 console.log(`packs.json (${mode}): ${packs.filter((p) => p.scale !== 1).map((p) => `${p.name} ${p.count}`).join(', ')}; ` +
   `the page loads ${raw} bytes in ${loads.length} files, ${gzip} gzip-compressed`);

@@ -111,7 +111,8 @@ bool saveOffscreenScreenshot(Engine& engine, const std::string& path) {
         std::fprintf(stderr, "casestudio: no offscreen renderer for the screenshot\n");
         return false;
     }
-    renderer->nextScene(engine.scenes().activeName());
+    const std::string& scene = engine.scenes().activeName();
+    renderer->nextScene(scene, engine.scenes().pictureVariants(scene));
     engine.setRenderer(renderer.get());
     engine.render();
     bool ok = renderer->savePng(path);

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/PictureVariants.h"
 #include "content/shell/ShellScenes.h"
 #include "content/gallery/GalleryScene.h"
 #include "content/modes/ModeTable.h"
@@ -29,6 +30,8 @@ void registerScenes(SceneManager& scenes) {
             scenes.registerScene(row.scene, [r](Scene& s) { buildPlaceholder(s, r->label); });
     }
     scenes.registerScene(scenes::acceptConsentScene(scenes), buildConsent);
+    // Which of a scene's baked pictures the game's state asks for.
+    scenes.setPictureVariants(currentPictureVariants);
 }
 
 }  // namespace cs::content

@@ -12,6 +12,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PictureChoices.h"
 #include "game/scenes/AcrylicScene.h"
 #include "game/tools/GlitterBake.h"
 #include "game/tools/GlitterDrag.h"
@@ -112,6 +113,7 @@ void buildPaints(AcrylicScene& acrylic, Node canvas) {
         acrylic.colorDipSprites.emplace_back("tools/paint_pot_" + id + ".svg");
         acrylic.acrylicColorList.push_back(kAcrylicColors[static_cast<size_t>(n)].color);
     }
+    pot->add<PictureChoices>().pictures = acrylic.colorDipSprites;
 }
 
 // The glitter layer lies on the case under the ink and the gloss: a picture of the pieces that
@@ -155,6 +157,7 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
 
     Node slot = canvas.group("GlitterSlot", 110, 200).at(kBottleSlot.x, kBottleSlot.y);
     Node bottle = slot.image("GlitterBottle", "tools/glitter_bottle_3.svg", 104, 190).active(false);
+    bottle->add<PictureChoices>().pictures = acrylic.glitterBottleSprites;
     bottle->add<FadeGroup>();
     SoundSource& shake = bottle->add<SoundSource>();
     shake.clip = "glitter_loop";
@@ -215,6 +218,9 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         salon.dirtTexture = acrylic.phoneTextures[0];
         buildPaints(acrylic, parts.canvas);
         buildGlitter(acrylic, parts, images);
+        // The layer is the customer's phone from the first frame (the scene sets it again when
+        // its items are made ready).
+        acrylic.GlitterLayer->get<Image>()->sprite = casePicture(shown);
         buildBrush(acrylic, parts.canvas);
         acrylic.selectedColorDip->moveToFront();  // the bristles dip behind the pot's rim
     });

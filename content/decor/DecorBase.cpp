@@ -11,6 +11,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PictureChoices.h"
 #include "game/presentation/My_Popup.h"
 #include "game/scenes/PaintScene.h"
 #include "game/shell/UiManager.h"
@@ -180,6 +181,7 @@ void addAddOnPanel(PaintScene& scene, const DecorLayout& layout) {
         swatch.img().color = kMarkerColors[c];
         addChoiceMark(swatch, 80);
     }
+    marker.tool->add<PictureChoices>().pictures = scene.markerSprites;
 
     // The eraser wipes the marker's lines; the mode's own paint lies under the ink, out of reach.
     HandTool eraser = handTool(layout, "Eraser", "tools/eraser.svg", {80, 134}, -60);

@@ -71,19 +71,21 @@ Node addInkLayer(Node holder, int phone) {
 CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
     mode.completePhone = &phone.object();
-    phone.image("Shadow", casePicture(0, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node mobile = phone.image("MobileLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node paintImage = phone.image("PaintLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    // The customer's phone from the first frame on (phone numbers outside the ten take the first).
+    const int customer = GameManager::Instance().selectedPhone;
+    const int shown = customer >= 0 && customer < static_cast<int>(kPhoneModels.size()) ? customer : 0;
+    phone.image("Shadow", casePicture(shown, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node mobile = phone.image("MobileLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node paintImage = phone.image("PaintLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
     Node paint = phone.group("PhoneCase", kCanvasWidth, kCanvasHeight);
     TextureImage& raw = paint->add<TextureImage>();
     raw.takesPointer = false;
     paint->add<paint::PaintCanvas>(kCanvasWidth, kCanvasHeight);
     SolidBox& box = paint->add<SolidBox>();
     box.size = {static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), 4};
-    const int customer = GameManager::Instance().selectedPhone;
     Node ink = addInkLayer(phone, customer);
-    Node shine = phone.image("ShineLayer", casePicture(0, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
-    Node stickers = phone.image("StickersLayer", casePicture(0), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
+    Node shine = phone.image("ShineLayer", casePicture(shown, "_gloss"), kCanvasWidth, kCanvasHeight).noRaycast();
+    Node stickers = phone.image("StickersLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast().tint({1, 1, 1, 0});
     addKeyChainHooks(stickers, modelOf(customer));
     layout.inkLayer = &ink.object();
     layout.stickersLayer = &stickers.object();

@@ -15,6 +15,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/PictureChoices.h"
 #include "game/presentation/SoundManager.h"
 #include "game/scenes/SprayScene.h"
 #include "game/tools/DryerDrag.h"
@@ -127,6 +128,7 @@ void buildSprayTools(SprayScene& spray, Node canvas) {
         spray.sprayBottles.emplace_back("tools/spray_can_" + std::to_string(n) + ".svg");
         spray.sprayColorlist.push_back(kSprayColors[static_cast<size_t>(n)].color);
     }
+    can->add<PictureChoices>().pictures = spray.sprayBottles;
 }
 
 void buildDryer(SprayScene& spray, Node canvas) {

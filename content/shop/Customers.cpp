@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/common/Ui.h"
+#include "content/shop/ShopData.h"
 #include "engine/fx/Animator.h"
+#include "engine/ui/PictureChoices.h"
 #include "game/presentation/MirrorSprite.h"
 #include "game/presentation/Shakers.h"
 
@@ -35,6 +38,11 @@ void buildCustomer(Object& root, int n) {
     bubble->add<My_RotationShaker>();  // wobbles from the first time it shows
     Node wanted = bubble.image("WantedPhone", "phones/phone_0.svg", 58, 115).at(5, 13).noRaycast();
     wanted->add<MirrorSprite>().source = &phone.img();
+    // The customer brings one of the phones, chosen when they come in.
+    std::vector<Sprite> phones;
+    for (int p = 0; p < shop::kPhones; ++p) phones.emplace_back(shop::phonePicture(p));
+    phone->add<PictureChoices>().pictures = phones;
+    wanted->add<PictureChoices>().pictures = phones;
 
     Animator& anim = root.add<Animator>();
     anim.setInteger("Happy", 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/PictureVariants.h"
 #include "content/common/Dialogues.h"
 #include "content/common/LoadingOverlay.h"
 #include "content/common/Palette.h"
@@ -33,13 +34,15 @@ namespace {
 // The top row's buttons breathe a little, each on its own.
 void breathe(Node button) { button->add<My_IdleBreath>().is_level_2 = true; }
 
-void buildRoom(Node shop, UpgradeShop& upgrades) {
+// The room is built at the stored levels, so that its first frame already shows them (and
+// draws only pictures of the groups loaded for them).
+void buildRoom(Node shop, UpgradeShop& upgrades, int floorLevel, int wallLevel) {
     Node walls = shop.group("Walls", 720, 760).at(0, 260).noRaycast();
     Node floors = shop.group("Floors", 720, 520).at(0, -380).noRaycast();
     for (int piece = 1; piece <= 3; ++piece) {
         float x = -240.f + 240.f * static_cast<float>(piece - 1);
-        walls.image("Wall" + std::to_string(piece), shop::wallPiece(0, piece), 240, 760).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
-        floors.image("Floor" + std::to_string(piece), shop::floorPiece(0, piece), 240, 520).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
+        walls.image("Wall" + std::to_string(piece), shop::wallPiece(wallLevel, piece), 240, 760).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
+        floors.image("Floor" + std::to_string(piece), shop::floorPiece(floorLevel, piece), 240, 520).at(x, 0).noRaycast().toScreenEdges().img().backdrop = true;
     }
     for (int level = 0; level < shop::kLevels; ++level) {
         upgrades.floorP1.emplace_back(shop::floorPiece(level, 1));
@@ -201,7 +204,8 @@ void buildMainMenu(Scene& scene) {
     Node shopCanvas = canvas(scene, "ShopCanvas", 0);
     Node room = shopCanvas.group("Room");
     UpgradeShop& upgrades = shopCanvas->add<UpgradeShop>();
-    buildRoom(room, upgrades);
+    const PictureVariants levels = currentPictureVariants(scene.engine(), scene.name);
+    buildRoom(room, upgrades, levels.at("floor"), levels.at("wall"));
     upgrades.floorPrices = shop::kFloorPrices;
     upgrades.wallPrices = shop::kWallPrices;
     upgrades.itemPrices = shop::kItemPrices;

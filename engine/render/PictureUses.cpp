@@ -8,6 +8,7 @@
 #include "engine/input/Camera.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/PictureChoices.h"
 
 namespace cs {
 
@@ -27,8 +28,12 @@ void walk(const Camera& camera, const Object& o, const UseFn& use) {
         if (auto* image = dynamic_cast<const Image*>(comp)) {
             ScreenMapping map = ScreenMapping::of(o, camera);
             Rect rect = o.localRect();
-            report(use, image->sprite, std::fabs(rect.w) * map.unitX(), std::fabs(rect.h) * map.unitY(),
-                   image->keepAspect ? SpriteFit::Contain : SpriteFit::Cover);
+            const float w = std::fabs(rect.w) * map.unitX(), h = std::fabs(rect.h) * map.unitY();
+            const SpriteFit fit = image->keepAspect ? SpriteFit::Contain : SpriteFit::Cover;
+            report(use, image->sprite, w, h, fit);
+            // What the image may be switched to, at the same box.
+            if (auto* choices = o.get<PictureChoices>())
+                for (const Sprite& choice : choices->pictures) report(use, choice, w, h, fit);
         } else if (auto* raw = dynamic_cast<const TextureImage*>(comp)) {
             ScreenMapping map = ScreenMapping::of(o, camera);
             Rect rect = o.localRect();

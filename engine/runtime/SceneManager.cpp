@@ -26,6 +26,10 @@ void SceneManager::announce(const std::string& name) {
     ++announcements_;
 }
 
+PictureVariants SceneManager::pictureVariants(const std::string& scene) const {
+    return variants_ ? variants_(engine_->engine(), scene) : PictureVariants{};
+}
+
 void SceneManager::applyPendingLoad() {
     if (pending_.empty() || (gate_ && gate_())) return;
     std::string name = std::move(pending_);

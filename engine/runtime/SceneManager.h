@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineLink.h"
 #include "engine/core/Scene.h"
+#include "engine/render/PictureVariants.h"
 
 namespace cs {
 
@@ -42,6 +43,11 @@ public:
     const std::string& announced() const { return announced_; }
     uint64_t announcements() const { return announcements_; }
     uint64_t loads() const { return loads_; }  // scenes loaded so far, the first one included
+    // Which of a scene's pictures the game's state asks for now (the chosen phone, the shop's
+    // levels), told by the game; without a teller, none named (every picture of the scene).
+    using VariantTeller = std::function<PictureVariants(Engine&, const std::string& scene)>;
+    void setPictureVariants(VariantTeller teller) { variants_ = std::move(teller); }
+    PictureVariants pictureVariants(const std::string& scene) const;
 
     // Engine internals.
     void applyPendingLoad();
@@ -59,6 +65,7 @@ private:
     uint64_t loads_ = 0;
     std::string announced_;
     uint64_t announcements_ = 0;
+    VariantTeller variants_;
 };
 
 // Marks a root object to survive scene loads (a child is lifted to the root first).

@@ -25,6 +25,33 @@ bool side(const json& j, int& out, int least = 1) {
     return true;
 }
 
+// "groups": { name: { "variant": "phone", "values": [3] } }
+bool readGroups(const json& js, std::map<std::string, AtlasManifest::Group>& groups, std::string& error) {
+    if (!js.is_object()) {
+        error = "groups that are not a table";
+        return false;
+    }
+    for (const auto& [name, g] : js.items()) {
+        AtlasManifest::Group group;
+        const json variant = g.is_object() ? g.value("variant", json()) : json();
+        const json values = g.is_object() ? g.value("values", json()) : json();
+        bool ok = name != "base" && variant.is_string() && !variant.get_ref<const std::string&>().empty() &&
+                  values.is_array() && !values.empty();
+        for (const json& v : ok ? values : json::array()) {
+            int value = 0;
+            ok = ok && side(v, value, 0);
+            group.values.insert(value);
+        }
+        if (!ok) {
+            error = "the group " + name + " is not a variant with its values";
+            return false;
+        }
+        group.variant = variant.get<std::string>();
+        groups.emplace(name, std::move(group));
+    }
+    return true;
+}
+
 bool readSet(const json& js, AtlasManifest::Set& set, std::string& error) {
     if (!js.is_object() || !js.contains("pages") || !js["pages"].is_array() || !js.contains("pictures") ||
         !js["pictures"].is_array()) {
@@ -45,8 +72,20 @@ bool readSet(const json& js, AtlasManifest::Set& set, std::string& error) {
             return false;
         }
         page.first = first.get<bool>();
+        const json group = p.value("group", json("base"));
+        if (!group.is_string()) {
+            error = "a page whose group is not a name";
+            return false;
+        }
+        page.group = group.get<std::string>() == "base" ? std::string() : group.get<std::string>();
         set.pages.push_back(std::move(page));
     }
+    if (!readGroups(js.value("groups", json::object()), set.groups, error)) return false;
+    for (const AtlasManifest::Page& page : set.pages)
+        if (!page.group.empty() && !set.groups.count(page.group)) {
+            error = "the page " + page.file + " is of a group not listed: " + page.group;
+            return false;
+        }
     for (const json& e : js["pictures"]) {
         AtlasManifest::Picture pic;
         if (!e.is_array() || e.size() != 8 || !e[0].is_string() || !side(e[1], pic.page, 0) || !side(e[2], pic.x, 0) ||
@@ -68,6 +107,14 @@ bool readSet(const json& js, AtlasManifest::Set& set, std::string& error) {
 }
 
 }  // namespace
+
+bool AtlasManifest::Set::wanted(const Page& page, const PictureVariants& state) const {
+    if (page.group.empty()) return true;
+    auto group = groups.find(page.group);
+    if (group == groups.end()) return true;
+    auto value = state.find(group->second.variant);
+    return value == state.end() || group->second.values.count(value->second) > 0;
+}
 
 std::optional<AtlasManifest> AtlasManifest::parse(const std::string& text, std::string& error) {
     json j = json::parse(text, nullptr, false);

@@ -1,9 +1,12 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/PictureVariants.h"
 
 namespace cs::sdl {
 
@@ -18,10 +21,20 @@ struct AtlasManifest {
         std::string file;  // in the manifest's folder
         int width = 0, height = 0;
         bool first = true;  // holds what the scene's first frames draw
+        std::string group;  // empty: the base, always loaded with its set
+    };
+    // A group of pages loaded only while the game is at one of `values` of `variant`.
+    struct Group {
+        std::string variant;
+        std::set<int> values;
     };
     struct Set {
         std::vector<Page> pages;
         std::unordered_map<std::string, std::vector<Picture>> pictures;  // by path under the asset folder
+        std::map<std::string, Group> groups;  // by name, the base not among them
+        // Whether the page is loaded in that state: a base page always, a group's when the
+        // state names its variant at one of its values or does not name its variant.
+        bool wanted(const Page& page, const PictureVariants& state) const;
     };
 
     int scale = 1;

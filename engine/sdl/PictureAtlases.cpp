@@ -135,17 +135,26 @@ PictureAtlases::ReadPage PictureAtlases::read(const std::string& set, size_t pag
     return out;
 }
 
-void PictureAtlases::want(const std::string& set) {
-    if (!manifest_ || loaded_.count(set) || !manifest_->sets.count(set)) return;
-    const size_t pages = manifest_->sets.at(set).pages.size();
+void PictureAtlases::want(const std::string& set, const PictureVariants& state) {
+    if (!manifest_ || !manifest_->sets.count(set)) return;
+    const AtlasManifest::Set& baked = manifest_->sets.at(set);
     LoadedSet& s = loaded_[set];
-    s.pages.resize(pages);
-    s.pending = pages;
+    s.pages.resize(baked.pages.size());
+    std::vector<size_t> wanted;
+    for (size_t p = 0; p < baked.pages.size(); ++p) {
+        Page& page = s.pages[p];
+        if (page.wanted || !baked.wanted(baked.pages[p], state)) continue;
+        page.wanted = true;
+        if (page.texture || page.failed) continue;  // read at once for a picture drawn before
+        ++s.pending;
+        wanted.push_back(p);
+    }
+    if (wanted.empty()) return;
     {
         // What a scene's first frames draw comes before the rest of any set.
         std::lock_guard<std::mutex> lock(mutex_);
         auto isFirst = [&](const std::pair<std::string, size_t>& pg) { return manifest_->sets.at(pg.first).pages[pg.second].first; };
-        for (size_t p = 0; p < pages; ++p) {
+        for (size_t p : wanted) {
             std::pair<std::string, size_t> page{set, p};
             auto at = isFirst(page) ? std::find_if_not(toRead_.begin(), toRead_.end(), isFirst) : toRead_.end();
             toRead_.insert(at, std::move(page));
@@ -193,8 +202,8 @@ void PictureAtlases::send(ReadPage& page) {
     if (page.generation != generation_ || it == loaded_.end()) return;  // dropped meanwhile
     LoadedSet& set = it->second;
     Page& slot = set.pages[page.page];
-    if (slot.texture || slot.failed || set.pending == 0 || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
-    --set.pending;
+    if (slot.texture || slot.failed || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
+    if (slot.wanted) --set.pending;
     for (auto& [path, cover] : page.coverage) {
         auto& all = set.coverage[path];
         all.resize(cover.size());
@@ -240,8 +249,8 @@ void PictureAtlases::readHere(const std::string& set, size_t page) {
     hereSeconds_ += secondsSince(start);
 }
 
-void PictureAtlases::loadNow(const std::string& set) {
-    want(set);
+void PictureAtlases::loadNow(const std::string& set, const PictureVariants& state) {
+    want(set, state);
     auto it = loaded_.find(set);
     if (it == loaded_.end()) return;
     // What the worker has read already goes first; the rest is read here.
@@ -253,7 +262,7 @@ void PictureAtlases::loadNow(const std::string& set) {
     for (ReadPage& p : taken) send(p);
     const auto& pages = manifest_->sets.at(set).pages;
     for (size_t p = 0; p < pages.size(); ++p)
-        if (pages[p].first && !it->second.pages[p].texture) readHere(set, p);
+        if (pages[p].first && it->second.pages[p].wanted && !it->second.pages[p].texture) readHere(set, p);
     pump();
 }
 

@@ -41,13 +41,15 @@ public:
     void fitViewport(int width);
     int scale() const { return scale_; }
 
-    // Starts reading the set unless it is loaded or on its way; an unknown set is nothing to read.
-    void want(const std::string& set);
+    // Starts reading the set's pages for the game's state (its base group and the groups of
+    // `state`, see AtlasManifest) unless they are loaded or on their way; an unknown set is
+    // nothing to read. Wanting it again in another state adds that state's groups.
+    void want(const std::string& set, const PictureVariants& state = {});
     // Loaded, or nothing to load.
     bool ready(const std::string& set) const;
-    // Makes the set's first pages (what its scene's first frames draw) ready now, reading here
-    // what the worker has not; its other pages follow on the worker.
-    void loadNow(const std::string& set);
+    // Makes the set's first pages (what its scene's first frames draw) for the state ready
+    // now, reading here what the worker has not; its other pages follow on the worker.
+    void loadNow(const std::string& set, const PictureVariants& state = {});
     // Sends at most one page read on the worker to the GPU; whether one was sent.
     bool takeIn();
     // Drops every set but these.
@@ -55,8 +57,9 @@ public:
 
     // The baked picture for a box of width x height viewport pixels, drawn to keep its aspect
     // (Contain) or stretched over the box: the smallest raster at least that large, else the
-    // largest. A picture whose page is still to come is read at once. Empty when no wanted set
-    // has the picture.
+    // largest. A picture whose page is still to come is read at once, as is one of a group the
+    // state did not ask for (the state changed while the scene is on show: a shop upgrade bought).
+    // Empty when no wanted set has the picture.
     RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
 
     // Pages read ahead of the GPU at most: a start reads the first scene's while the graphics
@@ -82,6 +85,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool failed = false;  // its file did not read (said once)
+        bool wanted = false;  // of the groups asked for: counts in `pending` until it is in
     };
     struct LoadedSet {
         std::vector<Page> pages;

@@ -248,7 +248,8 @@ bool SdlApp::frame(Engine& engine, const std::function<void()>& afterFrame) {
     if (sceneToShow_) {
         NoteTime pictures(notes, "scene pictures made ready", kNotable);
         sceneToShow_ = false;
-        renderer_->nextScene(engine.scenes().activeName());
+        const std::string& scene = engine.scenes().activeName();
+        renderer_->nextScene(scene, engine.scenes().pictureVariants(scene));
     }
     if (renderer_->takeInPictures()) notes.add("baked pictures sent", -1);
     if (minimised_) return true;
@@ -267,13 +268,13 @@ void SdlApp::followScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     if (scenes.announcements() != announcementsSeen_) {  // the overlay is up: the next scene's pictures now
         announcementsSeen_ = scenes.announcements();
-        renderer_->expectScene(scenes.announced());
+        renderer_->expectScene(scenes.announced(), scenes.pictureVariants(scenes.announced()));
     }
     if (scenes.loads() != loadsSeen_) {
         loadsSeen_ = scenes.loads();
         sceneToShow_ = true;
         // Read meanwhile when the graphics driver is still to load (the first frame).
-        if (!sdl_) renderer_->readAhead(scenes.activeName());
+        if (!sdl_) renderer_->readAhead(scenes.activeName(), scenes.pictureVariants(scenes.activeName()));
     }
 }
 

@@ -82,7 +82,7 @@ void SdlRenderer::resize(int width, int height) {
     height_ = height;
     const int scale = atlases_.scale();
     atlases_.fitViewport(width_);
-    if (atlases_.scale() != scale && !scene_.empty()) nextScene(scene_);  // the other scale's sets
+    if (atlases_.scale() != scale && !scene_.empty()) nextScene(scene_, state_);  // the other scale's sets
     if (target_ == Target::Window) return;
     SDL_SetRenderTarget(sdl_, nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
@@ -109,18 +109,19 @@ SdlRenderer::Stats SdlRenderer::stats() const {
     return s;
 }
 
-void SdlRenderer::nextScene(const std::string& name) {
+void SdlRenderer::nextScene(const std::string& name, const PictureVariants& state) {
     scene_ = name;
+    state_ = state;
     loose_.clear();
     atlases_.keepOnly({kSharedPictures, name, expected_});
     atlases_.loadNow(kSharedPictures);
-    atlases_.loadNow(name);
+    atlases_.loadNow(name, state);
 }
 
-void SdlRenderer::expectScene(const std::string& scene) {
+void SdlRenderer::expectScene(const std::string& scene, const PictureVariants& state) {
     expected_ = scene;
     atlases_.want(kSharedPictures);
-    atlases_.want(scene);
+    atlases_.want(scene, state);
 }
 
 void SdlRenderer::beginFrame(Color clear) {

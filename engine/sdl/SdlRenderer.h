@@ -74,14 +74,15 @@ public:
     };
     Stats stats() const;
 
-    // A scene was loaded: its pictures (and the shared ones) are made ready now, if they are
-    // not yet, and the last scene's go.
-    void nextScene(const std::string& name);
-    // A load of `scene` is coming: its pictures are read meanwhile (and kept until another
-    // scene is announced).
-    void expectScene(const std::string& scene);
+    // A scene was loaded: its pictures for the game's state (and the shared ones) are made
+    // ready now, if they are not yet, and the last scene's go. A state that names no variant
+    // takes every picture of the scene.
+    void nextScene(const std::string& name, const PictureVariants& state = {});
+    // A load of `scene` is coming: its pictures for the state are read meanwhile (and kept
+    // until another scene is announced).
+    void expectScene(const std::string& scene, const PictureVariants& state = {});
     // Starts reading the scene's pictures, as for a load that is coming, without announcing it.
-    void readAhead(const std::string& scene) { atlases_.want(scene); }
+    void readAhead(const std::string& scene, const PictureVariants& state = {}) { atlases_.want(scene, state); }
     // What expectScene asked for is not all on the GPU yet.
     bool expectedPicturesOnTheirWay() const { return !atlases_.ready(expected_); }
     // Sends a baked page read meanwhile to the GPU; whether there was one.
@@ -156,6 +157,7 @@ private:
     PictureAtlases atlases_;
     LoosePictures loose_;
     std::string scene_, expected_;  // the scene on show, the one announced
+    PictureVariants state_;  // the game's state the scene on show was loaded in
     std::set<std::string> unbaked_;  // pictures said to be missing from the bake
     TextRaster textRaster_;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;

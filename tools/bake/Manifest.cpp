@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/bake/UseList.h"
+
 namespace bake {
 
 std::string manifestJson(int scale, const std::map<std::string, float>& aspects,
@@ -22,7 +24,15 @@ std::string manifestJson(int scale, const std::map<std::string, float>& aspects,
                                   {"raw", set.pageFiles[i].substr(0, set.pageFiles[i].size() - 4) + ".rgba.lz4"},
                                   {"width", set.pageSizes[i].width},
                                   {"height", set.pageSizes[i].height},
-                                  {"first", static_cast<bool>(set.pageFirst[i])}});
+                                  {"first", static_cast<bool>(set.pageFirst[i])},
+                                  {"group", set.pageGroups[i]}});
+        // What each group but the base is loaded for.
+        s["groups"] = nlohmann::ordered_json::object();
+        for (const std::string& groupName : set.pageGroups) {
+            GroupName group;
+            if (groupName == kBaseGroup || !readGroupName(groupName, group)) continue;
+            s["groups"][groupName] = {{"variant", group.variant}, {"values", group.values}};
+        }
         s["pictures"] = nlohmann::ordered_json::array();
         for (const Entry& e : set.entries)
             s["pictures"].push_back({e.path, e.page, e.x, e.y, e.width, e.height, e.boxWidth, e.boxHeight});

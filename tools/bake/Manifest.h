@@ -18,6 +18,7 @@ struct BakedSet {
     std::vector<std::string> pageFiles;
     std::vector<Size> pageSizes;
     std::vector<bool> pageFirst;  // holds what the scene's first frames draw
+    std::vector<std::string> pageGroups;  // the group each page belongs to
     std::vector<Entry> entries;
 };
 

@@ -30,6 +30,13 @@ std::set<Box> pickBoxes(const std::map<Box, int>& seenByBox) {
     return baked;
 }
 
+std::string Plan::groupOf(const std::string& set, const std::string& path) const {
+    auto s = groups.find(set);
+    if (s == groups.end()) return kBaseGroup;
+    auto g = s->second.find(path);
+    return g == s->second.end() ? kBaseGroup : g->second;
+}
+
 Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) {
     Plan plan;
     for (auto first = uses.byPath.begin(); first != uses.byPath.end();) {
@@ -43,6 +50,7 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) 
         std::map<std::string, std::map<Box, int>> seenByScene;
         std::map<Box, int> seenAll;
         std::set<std::string> drawnFirstIn;
+        std::map<std::string, std::string> groupIn;  // by scene; lines that disagree make it base
         bool kept = false, keptFirst = false;
         for (auto it = first; it != last; ++it) {
             const Use& u = it->second;
@@ -52,6 +60,8 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) 
             kept = kept || u.scene == kKeptScene;
             keptFirst = keptFirst || (u.scene == kKeptScene && u.first);
             if (u.first) drawnFirstIn.insert(u.scene);
+            auto [group, isNew] = groupIn.emplace(u.scene, u.group);
+            if (!isNew && group->second != u.group) group->second = kBaseGroup;
         }
         if (kept) {
             plan.sets[kSharedSet][path] = pickBoxes(seenAll);
@@ -60,6 +70,7 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) 
             for (const auto& [scene, seen] : seenByScene) {
                 plan.sets[scene][path] = pickBoxes(seen);
                 if (drawnFirstIn.count(scene)) plan.first[scene].insert(path);
+                if (groupIn[scene] != kBaseGroup) plan.groups[scene][path] = groupIn[scene];
             }
         }
         first = last;

@@ -24,6 +24,9 @@ struct Plan {
     // set -> the pictures its scene's first frames drew: they go on pages of their own, read
     // before the scene's first frame; the others' pages come after it.
     std::map<std::string, std::set<std::string>> first;
+    // set -> path -> the group of pages it goes to (a path absent is in the base group).
+    std::map<std::string, std::map<std::string, std::string>> groups;
+    std::string groupOf(const std::string& set, const std::string& path) const;
 };
 
 inline constexpr const char* kSharedSet = "shared";
@@ -32,7 +35,8 @@ inline constexpr const char* kKeptScene = "Kept";  // what the objects kept acro
 // A picture drawn by the objects kept across loads (the loading overlay, the ads' screens,
 // toasts) goes to the shared set, which is always loaded; the rest to the set of each scene
 // that draws it, so that a scene holds only its own pictures (one used by several scenes is in
-// each of their sets, and only one or two sets are loaded at a time).
+// each of their sets, and only one or two sets are loaded at a time). In a scene's set each
+// picture keeps the group the lister gave it; the shared set is all base.
 Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects);
 
 inline constexpr int kHeldSeen = 6;  // looks, about a second on screen

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -124,14 +125,22 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
         BakedSet& out = baked[s];
         const auto firstOfSet = plan.first.find(names[s]);
         std::vector<Pixels> pages;
-        // The pictures the scene's first frames draw on the first pages, then the rest.
+        // Each group on pages of its own, the base first: a scene loads its base and the groups
+        // of the game's state. In each, the pictures the scene's first frames draw on the first
+        // pages, then the rest.
+        std::set<std::string> groups;
+        for (const auto& [path, boxes] : plan.sets.at(names[s])) groups.insert(plan.groupOf(names[s], path));
+        std::vector<std::string> groupOrder{kBaseGroup};
+        for (const std::string& g : groups)
+            if (g != kBaseGroup) groupOrder.push_back(g);
+        for (const std::string& group : groupOrder)
         for (const bool firstGroup : {true, false}) {
             std::vector<Size> sizes;
             std::vector<const Pixels*> pixels;
             const size_t from = out.entries.size();
             for (const auto& [path, boxes] : plan.sets.at(names[s])) {
                 const bool drawnFirst = firstOfSet != plan.first.end() && firstOfSet->second.count(path) > 0;
-                if (drawnFirst != firstGroup) continue;
+                if (drawnFirst != firstGroup || plan.groupOf(names[s], path) != group) continue;
                 for (Box b : boxes) {
                     const Raster& r = rasters[index.at({path, Box{b.width * scale, b.height * scale}})];
                     sizes.push_back({r.pixels.width, r.pixels.height});
@@ -152,7 +161,10 @@ bool bakeScale(int scale, const Plan& plan, const std::map<std::string, SvgPictu
                 out.entries[from + i].x = packing.placed[i].x;
                 out.entries[from + i].y = packing.placed[i].y;
             }
-            for (size_t p = 0; p < packing.pages.size(); ++p) out.pageFirst.push_back(firstGroup);
+            for (size_t p = 0; p < packing.pages.size(); ++p) {
+                out.pageFirst.push_back(firstGroup);
+                out.pageGroups.push_back(group);
+            }
             for (Pixels& page : compose(packing, pixels)) pages.push_back(std::move(page));
             for (const Size& size : packing.pages) out.pageSizes.push_back(size);
         }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/TempPath.h"
 #include "tools/bake/AtlasPack.h"
@@ -18,22 +19,55 @@ TEST(BakeUseList, ReadsLinesAndCountsTheBadOnes) {
     std::string first;
     UseList list = readUseList(
         "# comment\n"
-        "MainMenu cover 640 104 12 1 ads/ad banner.svg\n"
-        "MainMenu stretch 10 10 1 0 a.svg\n"     // unknown fit
-        "Spray contain 0 10 1 0 b.svg\n"         // no width
-        "Spray contain 10 10 1 2 c.svg\n"        // first is 0 or 1
-        "Spray contain 10 10 1 0 ../secret.svg\n"  // outside the asset folder
-        "Spray contain 10 10 1 0 /etc/x.svg\n",
+        "MainMenu cover 640 104 12 1 base ads/ad banner.svg\n"
+        "Spray cover 288 576 12 0 phone=3 cases/case_3.svg\n"
+        "MainMenu stretch 10 10 1 0 base a.svg\n"     // unknown fit
+        "Spray contain 0 10 1 0 base b.svg\n"         // no width
+        "Spray contain 10 10 1 2 base c.svg\n"        // first is 0 or 1
+        "Spray contain 10 10 1 0 base ../secret.svg\n"  // outside the asset folder
+        "Spray contain 10 10 1 0 base /etc/x.svg\n"
+        "Spray contain 10 10 1 0 d.svg\n",            // no group
         first);
-    ASSERT_EQ(list.byPath.size(), 1u);
-    const Use& u = list.byPath.begin()->second;
-    EXPECT_EQ(u.path, "ads/ad banner.svg");
+    ASSERT_EQ(list.byPath.size(), 2u);
+    const Use& u = list.byPath.find("ads/ad banner.svg")->second;
     EXPECT_EQ(u.fit, Fit::Cover);
     EXPECT_EQ(u.width, 640);
     EXPECT_EQ(u.seen, 12);
     EXPECT_TRUE(u.first);
-    EXPECT_EQ(list.badLines, 5);
-    EXPECT_NE(first.find("line 3"), std::string::npos);
+    EXPECT_EQ(u.group, "base");
+    EXPECT_EQ(list.byPath.find("cases/case_3.svg")->second.group, "phone=3");
+    EXPECT_EQ(list.badLines, 6);
+    EXPECT_NE(first.find("line 4"), std::string::npos);
+}
+
+TEST(BakeUseList, GroupNamesAreTheBaseOrAVariantWithRisingValues) {
+    struct Case {
+        const char* name;
+        bool reads;
+        const char* variant;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {"base", true, "", {}},
+        {"phone=3", true, "phone", {3}},
+        {"wall=8,9", true, "wall", {8, 9}},
+        {"wall=9,8", false, "", {}},     // not rising
+        {"wall=8,8", false, "", {}},     // twice
+        {"wall=", false, "", {}},        // no values
+        {"wall=8,", false, "", {}},      // an empty value
+        {"=3", false, "", {}},           // no variant
+        {"Wall=3", false, "", {}},       // a variant is lower-case letters
+        {"wall=-1", false, "", {}},
+        {"wall=99999", false, "", {}},   // too large a value
+        {"phone", false, "", {}},
+    };
+    for (const Case& c : cases) {
+        GroupName g;
+        EXPECT_EQ(readGroupName(c.name, g), c.reads) << c.name;
+        if (!c.reads) continue;
+        EXPECT_EQ(g.variant, c.variant) << c.name;
+        EXPECT_EQ(g.values, c.values) << c.name;
+    }
 }
 
 TEST(BakePlan, BoxesFollowTheFit) {
@@ -61,10 +95,10 @@ TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
 TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
     std::string first;
     UseList list = readUseList(
-        "Kept cover 720 1280 50 0 ui/dim.svg\n"
-        "Spray cover 720 1280 50 1 ui/dim.svg\n"
-        "Spray contain 200 200 50 1 cases/case.svg\n"
-        "Popit contain 200 200 50 0 cases/case.svg\n",
+        "Kept cover 720 1280 50 0 base ui/dim.svg\n"
+        "Spray cover 720 1280 50 1 base ui/dim.svg\n"
+        "Spray contain 200 200 50 1 base cases/case.svg\n"
+        "Popit contain 200 200 50 0 base cases/case.svg\n",
         first);
     Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}});
     ASSERT_EQ(plan.sets.size(), 3u);
@@ -75,6 +109,26 @@ TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDr
     EXPECT_EQ(plan.first["Spray"], (std::set<std::string>{"cases/case.svg"}));
     EXPECT_EQ(plan.first.count("Popit"), 0u);
     EXPECT_EQ(plan.first.count(kSharedSet), 0u) << "the kept objects did not draw it first";
+}
+
+TEST(BakePlan, EachSceneKeepsItsPicturesGroupsAndTheSharedSetIsAllBase) {
+    std::string first;
+    UseList list = readUseList(
+        "Kept cover 100 100 50 0 base ui/toast.svg\n"
+        "Popit cover 100 100 50 0 phone=2 ui/toast.svg\n"    // drawn by a kept object: shared, base
+        "Spray cover 288 576 50 1 phone=3 cases/case_3.svg\n"
+        "Spray cover 144 288 50 0 phone=3 cases/case_3.svg\n"
+        "Popit cover 288 576 50 1 base cases/case_3.svg\n"   // another scene, its own group
+        "MainMenu cover 240 768 50 1 wall=8,9 shop/wall_9_2.svg\n"
+        "MainMenu cover 104 104 50 0 wall=8 shop/wall_9_2.svg\n",  // lines that disagree: base
+        first);
+    ASSERT_EQ(list.badLines, 0) << first;
+    Plan plan = makePlan(list, {{"ui/toast.svg", 1.f}, {"cases/case_3.svg", 0.5f}, {"shop/wall_9_2.svg", 0.3f}});
+    EXPECT_EQ(plan.groupOf(kSharedSet, "ui/toast.svg"), "base");
+    EXPECT_EQ(plan.groupOf("Spray", "cases/case_3.svg"), "phone=3");
+    EXPECT_EQ(plan.groupOf("Popit", "cases/case_3.svg"), "base");
+    EXPECT_EQ(plan.groupOf("MainMenu", "shop/wall_9_2.svg"), "base");
+    EXPECT_EQ(plan.groupOf("Spray", "not/listed.svg"), "base");
 }
 
 TEST(BakePack, PicturesDoNotOverlapAndPagesAvoidPowerOfTwoSides) {

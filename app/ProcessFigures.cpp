@@ -1,10 +1,12 @@
 #include "app/ProcessFigures.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -62,6 +64,22 @@ std::optional<uint64_t> peakResidentBytesNow() {
 }
 
 std::optional<uint64_t> residentBytes() { return statusKilobytes("VmRSS"); }
+
+std::optional<uint64_t> privateResidentBytesNow() {
+    // statm: size, resident and shared (file-backed and shared memory) pages; the rest of the
+    // resident pages are private (RssAnon).
+    const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char text[128];
+    const ssize_t got = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (got <= 0) return std::nullopt;
+    text[got] = 0;
+    unsigned long long size = 0, resident = 0, shared = 0;
+    const long page = sysconf(_SC_PAGESIZE);
+    if (std::sscanf(text, "%llu %llu %llu", &size, &resident, &shared) != 3 || resident < shared || page <= 0) return std::nullopt;
+    return (resident - shared) * static_cast<uint64_t>(page);
+}
 
 ProcessAge processAge() {
 #ifdef CLOCK_BOOTTIME

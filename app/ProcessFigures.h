@@ -12,6 +12,9 @@ std::optional<uint64_t> peakResidentBytes();
 std::optional<uint64_t> peakResidentBytesNow();
 // The resident memory now (VmRSS), in bytes; nothing where the system does not say.
 std::optional<uint64_t> residentBytes();
+// The private resident memory now (RssAnon: the heap, the threads' stacks and, with a software
+// GL driver, the textures; not the code and files mapped), cheap enough to ask every frame.
+std::optional<uint64_t> privateResidentBytesNow();
 
 struct ProcessAge {
     double seconds = 0;

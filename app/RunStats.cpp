@@ -27,8 +27,11 @@ std::string noteText(const FrameNotes::Note& note) {
 
 std::string milliseconds(double seconds) { return format("%.3f ms", seconds * 1000.0); }
 
-RunStats::RunStats(std::string frames, bool window, PeakReader peakNow)
-    : frames_(std::move(frames)), window_(window), peakNow_(peakNow ? std::move(peakNow) : PeakReader(peakResidentBytesNow)) {}
+RunStats::RunStats(std::string frames, bool window, PeakReader peakNow, PeakReader privateNow)
+    : frames_(std::move(frames)),
+      window_(window),
+      peakNow_(peakNow ? std::move(peakNow) : PeakReader(peakResidentBytesNow)),
+      privateNow_(privateNow ? std::move(privateNow) : PeakReader(privateResidentBytesNow)) {}
 
 void RunStats::frameBegins(Engine& engine) {
     sceneAtStart_ = engine.scenes().activeName();
@@ -41,6 +44,8 @@ void RunStats::frameEnds(Engine& engine, double seconds) {
     const std::string scene = window_ ? engine.scenes().activeName() : sceneAtStart_;
     if (const std::optional<uint64_t> peak = peakNow_(); peak && *peak > peak_.bytes)
         peak_ = {*peak, stats_.frames() + 1, frameAt_, scene, notes};
+    if (const std::optional<uint64_t> now = privateNow_(); now && *now > privatePeak_.bytes)
+        privatePeak_ = {*now, stats_.frames() + 1, frameAt_, scene, notes};
     stats_.record(frameAt_, seconds, std::move(notes));
     if (!start_ && !scene.empty() && scene != content::kFirstScene) {
         const ProcessAge age = processAge();
@@ -73,6 +78,9 @@ std::string RunStats::report() const {
     }
     if (now) out += ", at exit " + megabytes(*now) + " (VmRSS)";
     out += "\n";
+    if (privatePeak_.frame > 0)
+        out += "peak private memory: " + megabytes(privatePeak_.bytes) + " (RssAnon), reached by frame " +
+               std::to_string(privatePeak_.frame) + format(" at %.2f s", privatePeak_.at) + " (" + privatePeak_.scene + ")\n";
     if (start_)
         out += "start: " + format("%.3f s", start_->seconds) +
                (start_->sinceProcessStart ? " from process start" : " from loading the game's code") +

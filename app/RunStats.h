@@ -25,8 +25,10 @@ public:
     // shows the scene active when it ends; headless, a step runs the scene it starts with.
     // `peakNow` reads the peak resident memory so far (by default the system's figure), after
     // each frame, so that the report can say which frame took it to its height.
+    // `privateNow` reads the private resident memory (RssAnon) now, whose peak the report
+    // gives beside it (the system keeps no peak of it).
     using PeakReader = std::function<std::optional<uint64_t>()>;
-    RunStats(std::string frames, bool window, PeakReader peakNow = {});
+    RunStats(std::string frames, bool window, PeakReader peakNow = {}, PeakReader privateNow = {});
 
     // Around each frame: the scene it starts with, then its time and the engine's notes.
     void frameBegins(Engine& engine);
@@ -50,7 +52,7 @@ private:
         std::string scene;
     };
     std::optional<Start> start_;
-    PeakReader peakNow_;
+    PeakReader peakNow_, privateNow_;
     struct Peak {
         uint64_t bytes = 0;
         int64_t frame = 0;
@@ -58,7 +60,7 @@ private:
         std::string scene;
         std::vector<FrameNotes::Note> notes;  // what that frame did
     };
-    Peak peak_;
+    Peak peak_, privatePeak_;
 };
 
 // "12.345 ms"

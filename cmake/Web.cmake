@@ -83,6 +83,8 @@ endif()
 set(CS_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build/release" CACHE PATH "A native build of this tree (its tools make the page's icons)")
 set(CS_ICONPNG "${CS_NATIVE_BUILD}/tools/iconpng")
 set(web_icon_sizes 180 192 512)
+# The home screen's maskable icon (its face to the edges, the art inside the mask's safe circle).
+set(web_maskable_sizes 192 512)
 
 # The loading page's font: the game's bold face cut to the glyphs that page shows (the
 # distribution's fontTools, run by the distribution's python).
@@ -113,6 +115,7 @@ add_custom_target(site ALL
   COMMAND ${CMAKE_COMMAND} -E copy "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icon.svg"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/app/web/casestudio.webmanifest" "${CS_SITE_DIR}/"
   COMMAND "${CS_ICONPNG}" "${CS_ASSET_DIR}/icon/casestudio.svg" "${CS_SITE_DIR}/icons" ${web_icon_sizes}
+  COMMAND "${CS_ICONPNG}" "${CS_ASSET_DIR}/icon/casestudio_maskable.svg" "${CS_SITE_DIR}/icons" ${web_maskable_sizes}
   COMMAND ${CMAKE_COMMAND} -E cat ${page_scripts} > "${CS_SITE_DIR}/page.js"
   COMMAND bash "${CMAKE_SOURCE_DIR}/tools/web/encode_sounds.sh" "${CS_SOUND_DIR}"
   COMMAND ${CS_NODE} "${CMAKE_SOURCE_DIR}/tools/web/packs.mjs" "${CS_STAGE_DIR}" "${CS_SITE_DIR}" ${pictures_from}

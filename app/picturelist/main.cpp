@@ -14,6 +14,8 @@
 //
 // Usage: scenepictures ASSET_DIR OUT_FILE [SECONDS_OF_PLAY]
 // The file is written only when its content changes, so that the bake after it runs only then.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -84,8 +86,10 @@ private:
         if (name.empty()) return;
         forEachPictureUse(scene, engine.camera(), [&](const PictureUse& use) {
             if (use.path.empty() || use.path[0] == '/') return;  // not one of the game's files
-            // The box as the draw pass asks the renderer for it.
-            const int w = pictureRasterSize(use.width), h = pictureRasterSize(use.height);
+            // The box as drawn, to the pixel: the draw pass rounds it up to ask the renderer,
+            // and a raster of the rounded box would add pixels nobody sees.
+            auto drawn = [](float px) { return std::clamp(static_cast<int>(std::ceil(px - 1e-3f)), 1, kMaxRasterPixels); };
+            const int w = drawn(use.width), h = drawn(use.height);
             ++uses_[{name, use.path, use.fit == SpriteFit::Contain ? 0 : 1, w, h}];
             seen(use.path);
         });

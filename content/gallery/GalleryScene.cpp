@@ -17,7 +17,9 @@ namespace {
 
 // The grid: three tiles a row under the title, scrolling in the rest of the screen.
 constexpr float kTileW = 210, kTileH = 330, kGap = 20;
-constexpr float kViewTop = 470, kViewBottom = -640;
+// The background's bunting hangs down to 118 px from the top in its middle; the title is under it.
+constexpr float kTitleY = 478;
+constexpr float kViewTop = 432, kViewBottom = -640;
 constexpr Vec2 kTilePicture{170, 246};
 
 GalleryTile makeTile(Object& grid, const KeptCase& kept) {
@@ -64,7 +66,7 @@ void buildLargeView(Node root, GalleryScreen& screen) {
     screen.largePicture = picture->get<TextureImage>();
     screen.largeBox = {400, 640};
     // Where the gallery's own close button is, which it covers: one close button on screen.
-    view.button("CloseLarge", "ui/badge_close.svg", 100, 100, [s] { s->CloseLarge(); }).at(290, 560);
+    view.button("CloseLarge", "ui/badge_close.svg", 100, 100, [s] { s->CloseLarge(); }).at(290, kTitleY);
 
     Node facts = view.image("Facts", "gallery/facts.svg", 540, 170).at(0, -320).noRaycast();
     Node mode = facts.text("Mode", "", 38, palette::ink).at(-110, 32).size(260, 52);
@@ -139,10 +141,12 @@ void buildGallery(Scene& scene) {
     Node looks = root.group("TileLooks").active(false);
     makeTile(looks, KeptCase{});
 
-    Node title = root.text("Title", "My Cases", 60, palette::ink).at(-20, 560).size(480, 80);
+    // The header: the title hangs under the bunting's dip, the close badge beside it.
+    Node title = root.text("Title", "My Cases", 56, palette::ink).at(-20, kTitleY).size(480, 76);
     title.txt().outlineColor = palette::white;
     title.txt().outlineWidth = 5;
-    root.button("CloseGallery", "ui/badge_close.svg", 100, 100, [s] { s->Close(); }).at(290, 560);
+    screen.title = &title.object();
+    root.button("CloseGallery", "ui/badge_close.svg", 100, 100, [s] { s->Close(); }).at(290, kTitleY);
     buildEmptyMessage(root, screen);
     buildLargeView(root, screen);
     buildPoster(root, screen);

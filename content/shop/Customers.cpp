@@ -30,6 +30,7 @@ void buildCustomer(Object& root, int n) {
     figure.img().fillMethod = FillMethod::Vertical;
     figure.img().fillOrigin = 1;  // keep the top
     figure.img().fillAmount = kAboveCounter;
+    figure->add<PictureChoices>().pictures = {happy, sad};  // as the customer's mood turns
     Node phone = r.image("Phone", "phones/phone_0.svg", 80, 160).at(70, -150).noRaycast();
     phone->setLocalRotation(-8);
 

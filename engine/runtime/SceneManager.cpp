@@ -26,6 +26,12 @@ void SceneManager::announce(const std::string& name) {
     ++announcements_;
 }
 
+void SceneManager::announceCovered(const std::string& name) {
+    if (!has(name)) return;
+    announce(name);
+    covered_ = true;
+}
+
 PictureVariants SceneManager::pictureVariants(const std::string& scene) const {
     return variants_ ? variants_(engine_->engine(), scene) : PictureVariants{};
 }
@@ -47,6 +53,7 @@ void SceneManager::loadNow(const std::string& name) {
     }
     active_ = std::make_unique<Scene>(name, *engine_);
     ++loads_;
+    covered_ = false;
     it->second(*active_);
     active_->live = true;
     engine_->log().info("Scene loaded: " + name);

@@ -40,8 +40,14 @@ public:
     // here leads there), so that what the scene needs can be made ahead. Changes nothing in the
     // game.
     void announce(const std::string& name);
+    // Announces the load of `name` and says that the loading overlay now covers the whole scene
+    // on show until that load: nothing the scene draws below the overlay shows any more, so a
+    // window can let its pictures go before the next scene's come.
+    void announceCovered(const std::string& name);
     const std::string& announced() const { return announced_; }
     uint64_t announcements() const { return announcements_; }
+    // The scene on show is covered (announceCovered) until the next load.
+    bool covered() const { return covered_; }
     uint64_t loads() const { return loads_; }  // scenes loaded so far, the first one included
     // Which of a scene's pictures the game's state asks for now (the chosen phone, the shop's
     // levels), told by the game; without a teller, none named (every picture of the scene).
@@ -65,6 +71,7 @@ private:
     uint64_t loads_ = 0;
     std::string announced_;
     uint64_t announcements_ = 0;
+    bool covered_ = false;
     VariantTeller variants_;
 };
 

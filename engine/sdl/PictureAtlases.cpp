@@ -80,6 +80,7 @@ bool PictureAtlases::readManifest(int scale) {
 }
 
 void PictureAtlases::dropAll() {
+    dropSending();
     for (auto& [name, set] : loaded_)
         for (Page& p : set.pages)
             if (p.texture) {
@@ -166,16 +167,16 @@ void PictureAtlases::want(const std::string& set, const PictureVariants& state) 
 void PictureAtlases::pump() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (reading_ || toRead_.empty() || read_.size() >= kReadAhead) return;
+        if (reading_ || toRead_.empty() || read_.size() >= readAheadLimit()) return;
         reading_ = true;
     }
     // The worker reads page after page while there is room ahead of the GPU.
-    worker_.push([this, generation = generation_] {
+    worker_.push([this, generation = generation_, limit = readAheadLimit()] {
         for (;;) {
             std::pair<std::string, size_t> next;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
-                if (toRead_.empty() || read_.size() >= kReadAhead) {
+                if (toRead_.empty() || read_.size() >= limit) {
                     reading_ = false;
                     return;
                 }
@@ -197,12 +198,32 @@ bool PictureAtlases::ready(const std::string& set) const {
     return it->second.pending == 0;
 }
 
-void PictureAtlases::send(ReadPage& page) {
+bool PictureAtlases::current(const ReadPage& page) const {
     auto it = loaded_.find(page.set);
-    if (page.generation != generation_ || it == loaded_.end()) return;  // dropped meanwhile
-    LoadedSet& set = it->second;
+    if (page.generation != generation_ || it == loaded_.end()) return false;  // dropped meanwhile
+    const Page& slot = it->second.pages[page.page];
+    return !slot.texture && !slot.failed;  // else read here meanwhile
+}
+
+SDL_Texture* PictureAtlases::makeTexture(const ReadPage& page) {
+    if (page.failed || !sdl_ || !current(page)) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (!t) {
+        logError(std::string("Baked pictures could not be sent to the GPU: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void PictureAtlases::install(ReadPage& page, SDL_Texture* texture) {
+    if (!current(page) || (!texture && !page.failed)) {
+        if (texture) SDL_DestroyTexture(texture);
+        return;  // stale, or no GPU yet (read again when wanted)
+    }
+    LoadedSet& set = loaded_.at(page.set);
     Page& slot = set.pages[page.page];
-    if (slot.texture || slot.failed || !sdl_) return;  // read here meanwhile, or no GPU yet (read again)
     if (slot.wanted) --set.pending;
     for (auto& [path, cover] : page.coverage) {
         auto& all = set.coverage[path];
@@ -214,35 +235,76 @@ void PictureAtlases::send(ReadPage& page) {
         slot.failed = true;
         return;
     }
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-    if (!t) {
-        logError(std::string("Baked pictures could not be sent to the GPU: ") + SDL_GetError());
-        return;
-    }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(t, nullptr, page.pixels.data(), page.width * 4);
-    slot = {t, page.width, page.height};
+    slot = {texture, page.width, page.height};
     bytes_ += static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
     ++pagesSent_;
 }
 
+void PictureAtlases::send(ReadPage& page) {
+    SDL_Texture* t = makeTexture(page);
+    if (t) SDL_UpdateTexture(t, nullptr, page.pixels.data(), page.width * 4);
+    install(page, t);
+}
+
 bool PictureAtlases::takeIn() {
-    ReadPage page;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (read_.empty()) return false;
-        page = std::move(read_.front());
-        read_.erase(read_.begin());
+    if (!sending_) {
+        ReadPage page;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (read_.empty()) return false;
+            page = std::move(read_.front());
+            read_.erase(read_.begin());
+        }
+        SDL_Texture* t = makeTexture(page);
+        if (!t) {
+            install(page, nullptr);  // failed, or not wanted any more
+            pump();
+            return true;
+        }
+        sending_ = Sending{std::move(page), t, 0};
+        pump();  // the next page is read while this one goes
     }
-    send(page);
-    pump();
+    Sending& s = *sending_;
+    const int rowBytes = s.page.width * 4;
+    const int rows = std::clamp(static_cast<int>(kSliceBytes / static_cast<size_t>(rowBytes)), 1, s.page.height - s.rowsSent);
+    const SDL_Rect slice{0, s.rowsSent, s.page.width, rows};
+    SDL_UpdateTexture(s.texture, &slice, s.page.pixels.data() + static_cast<size_t>(s.rowsSent) * static_cast<size_t>(s.page.width), rowBytes);
+    s.rowsSent += rows;
+    if (s.rowsSent == s.page.height) {
+        install(s.page, s.texture);
+        sending_.reset();  // its pixels go with it
+        pump();
+    }
     return true;
+}
+
+void PictureAtlases::finishSending() {
+    if (!sending_) return;
+    Sending& s = *sending_;
+    const SDL_Rect rest{0, s.rowsSent, s.page.width, s.page.height - s.rowsSent};
+    SDL_UpdateTexture(s.texture, &rest, s.page.pixels.data() + static_cast<size_t>(s.rowsSent) * static_cast<size_t>(s.page.width),
+                      s.page.width * 4);
+    install(s.page, s.texture);
+    sending_.reset();
+}
+
+void PictureAtlases::dropSending() {
+    if (sending_ && sending_->texture) SDL_DestroyTexture(sending_->texture);
+    sending_.reset();
 }
 
 void PictureAtlases::readHere(const std::string& set, size_t page) {
     auto it = loaded_.find(set);
     if (it == loaded_.end() || it->second.pages[page].texture || it->second.pages[page].failed) return;
+    if (sending_ && sending_->page.set == set && sending_->page.page == page) {
+        finishSending();  // half sent already
+        return;
+    }
+    {
+        // Not for the worker any more.
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::erase(toRead_, std::make_pair(set, page));
+    }
     const auto start = std::chrono::steady_clock::now();
     ReadPage p = read(set, page, generation_);
     send(p);
@@ -253,7 +315,8 @@ void PictureAtlases::loadNow(const std::string& set, const PictureVariants& stat
     want(set, state);
     auto it = loaded_.find(set);
     if (it == loaded_.end()) return;
-    // What the worker has read already goes first; the rest is read here.
+    // What is on its way or read already goes first; the rest is read here.
+    finishSending();
     std::vector<ReadPage> taken;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -278,10 +341,17 @@ void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
                 bytes_ -= static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 4;
             }
         const std::string gone = it->first;
+        if (sending_ && sending_->page.set == gone) dropSending();
         it = loaded_.erase(it);
         std::lock_guard<std::mutex> lock(mutex_);
         std::erase_if(toRead_, [&](const auto& page) { return page.first == gone; });
     }
+}
+
+bool PictureAtlases::has(const std::string& set, const std::string& path) const {
+    if (!manifest_) return false;
+    auto it = manifest_->sets.find(set);
+    return it != manifest_->sets.end() && it->second.pictures.count(path) > 0;
 }
 
 double PictureAtlases::readSeconds() const {
@@ -289,7 +359,7 @@ double PictureAtlases::readSeconds() const {
     return workerSeconds_ + hereSeconds_;
 }
 
-RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit) {
+RenderTexture PictureAtlases::find(const std::string& path, int width, int height, SpriteFit fit, bool readNow) {
     if (!manifest_) return {};
     // The raster box wanted: the box itself for a stretched picture, the largest box of the
     // picture's aspect inside it for one that keeps its aspect.
@@ -308,7 +378,7 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
     const Page* bestPage = nullptr;
     const Coverage* bestCover = nullptr;
     bool bestCovers = false;
-    for (int pass = 0; pass < 2 && !best; ++pass) {
+    for (int pass = 0; pass < (readNow ? 2 : 1) && !best; ++pass) {
     for (auto& [name, set] : loaded_) {
         auto pics = manifest_->sets.at(name).pictures.find(path);
         if (pics == manifest_->sets.at(name).pictures.end()) continue;

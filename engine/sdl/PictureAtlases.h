@@ -23,9 +23,10 @@ inline constexpr const char* kSharedPictures = "shared";
 
 // The pictures baked when the game was built (tools/bake), a set of atlas pages per scene and
 // a shared set, at 1x or 2x of the 720 x 1280 reference. A set's pages are read on a thread of
-// their own (want), at most kReadAhead ahead so that little waits in memory, and sent to the GPU a
-// page per frame (takeIn); loadNow makes the pages of what a scene's first frames draw ready at
-// once and leaves the rest to come after. A set no longer needed goes with keepOnly.
+// their own (want), a page ahead of the GPU so that little waits in memory (a few before the
+// GPU exists, at the start), and sent to the GPU in slices that fit in a frame (takeIn); loadNow
+// makes the pages of what a scene's first frames draw ready at once and leaves the rest to come
+// after. A set no longer needed goes with keepOnly.
 class PictureAtlases {
 public:
     // `root` holds 1x/ and 2x/, each with its manifest.json; empty or unreadable: no pictures
@@ -50,21 +51,28 @@ public:
     // Makes the set's first pages (what its scene's first frames draw) for the state ready
     // now, reading here what the worker has not; its other pages follow on the worker.
     void loadNow(const std::string& set, const PictureVariants& state = {});
-    // Sends at most one page read on the worker to the GPU; whether one was sent.
+    // Sends a slice of a page read on the worker to the GPU (at most kSliceBytes); whether
+    // there was one.
     bool takeIn();
     // Drops every set but these.
     void keepOnly(const std::set<std::string>& sets);
+    // Whether the bake put the picture in the set (loaded or not).
+    bool has(const std::string& set, const std::string& path) const;
 
     // The baked picture for a box of width x height viewport pixels, drawn to keep its aspect
     // (Contain) or stretched over the box: the smallest raster at least that large, else the
     // largest. A picture whose page is still to come is read at once, as is one of a group the
-    // state did not ask for (the state changed while the scene is on show: a shop upgrade bought).
-    // Empty when no wanted set has the picture.
-    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit);
+    // state did not ask for (the state changed while the scene is on show: a shop upgrade
+    // bought), unless `readNow` is false. Empty when no wanted set has the picture.
+    RenderTexture find(const std::string& path, int width, int height, SpriteFit fit, bool readNow = true);
 
     // Pages read ahead of the GPU at most: a start reads the first scene's while the graphics
-    // driver loads, and what waits in memory stays a few pages.
-    static constexpr size_t kReadAhead = 3;
+    // driver loads; after that a page waits in memory while the one before it is sent.
+    static constexpr size_t kReadAheadAtStart = 8;
+    static constexpr size_t kReadAhead = 1;
+    // What a frame sends to the GPU of a page read meanwhile: a few milliseconds of a software
+    // GPU's copying, so that no frame waits for a whole page.
+    static constexpr size_t kSliceBytes = size_t{2} << 20;
 
     size_t bytes() const { return bytes_; }   // of the pages on the GPU
     int pagesSent() const { return pagesSent_; }
@@ -93,7 +101,23 @@ private:
         size_t pending = 0;  // pages not on the GPU yet
     };
 
+    // A page on its way to the GPU a slice per frame; its texture is used once all is sent.
+    struct Sending {
+        ReadPage page;
+        SDL_Texture* texture = nullptr;
+        int rowsSent = 0;
+    };
+
     bool readManifest(int scale);
+    size_t readAheadLimit() const { return sdl_ ? kReadAhead : kReadAheadAtStart; }
+    // Makes a texture for the page (none for a failed or stale one: nothing to send).
+    SDL_Texture* makeTexture(const ReadPage& page);
+    // Puts a page whose pixels are all on the GPU (or that failed) in its set.
+    void install(ReadPage& page, SDL_Texture* texture);
+    bool current(const ReadPage& page) const;  // its set is still wanted and the page not in yet
+    // Sends the rest of the page on its way at once.
+    void finishSending();
+    void dropSending();
     // Sets the worker reading the pages wanted, unless it is at it or far enough ahead.
     void pump();
     // Reads one page of a wanted set on this thread and sends it.
@@ -111,6 +135,7 @@ private:
 
     mutable std::mutex mutex_;  // guards what the worker hands over
     std::vector<ReadPage> read_;
+    std::optional<Sending> sending_;  // the main thread's only
     bool reading_ = false;  // the worker is reading pages (guarded by mutex_)
     std::vector<std::pair<std::string, size_t>> toRead_;  // pages wanted, in order (guarded by mutex_)
     double workerSeconds_ = 0;

@@ -268,7 +268,7 @@ void SdlApp::followScenes(Engine& engine) {
     SceneManager& scenes = engine.scenes();
     if (scenes.announcements() != announcementsSeen_) {  // the overlay is up: the next scene's pictures now
         announcementsSeen_ = scenes.announcements();
-        renderer_->expectScene(scenes.announced(), scenes.pictureVariants(scenes.announced()));
+        renderer_->expectScene(scenes.announced(), scenes.pictureVariants(scenes.announced()), scenes.covered());
     }
     if (scenes.loads() != loadsSeen_) {
         loadsSeen_ = scenes.loads();

@@ -66,7 +66,7 @@ SdlRenderer::OwnedDevice::~OwnedDevice() {
 }
 
 SDL_Texture* SdlRenderer::makeFrameTexture(int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -111,6 +111,7 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 
 void SdlRenderer::nextScene(const std::string& name, const PictureVariants& state) {
     scene_ = name;
+    hidden_.clear();
     state_ = state;
     loose_.clear();
     atlases_.keepOnly({kSharedPictures, name, expected_});
@@ -118,8 +119,13 @@ void SdlRenderer::nextScene(const std::string& name, const PictureVariants& stat
     atlases_.loadNow(name, state);
 }
 
-void SdlRenderer::expectScene(const std::string& scene, const PictureVariants& state) {
+void SdlRenderer::expectScene(const std::string& scene, const PictureVariants& state, bool covered) {
     expected_ = scene;
+    if (covered && scene_ != scene) {
+        hidden_ = scene_;
+        atlases_.keepOnly({kSharedPictures, scene});
+        loose_.clear();
+    }
     atlases_.want(kSharedPictures);
     atlases_.want(scene, state);
 }
@@ -229,7 +235,10 @@ const std::string& SdlRenderer::fullPath(const std::string& path) {
 }
 
 RenderTexture SdlRenderer::spriteTexture(const std::string& path, int width, int height, SpriteFit fit) {
-    if (RenderTexture baked = atlases_.find(path, width, height, fit)) return baked;
+    // Under the loading overlay nothing waits for the next scene's pages: they come on the worker.
+    if (RenderTexture baked = atlases_.find(path, width, height, fit, hidden_.empty())) return baked;
+    // Under the loading overlay: what only the leaving scene drew shows nothing.
+    if (!hidden_.empty() && atlases_.has(hidden_, path)) return {};
     // A scene of the game drew what the build's lister did not see it draw: said once.
     if (atlases_.baked() && !scene_.empty() && unbaked_.insert(path).second)
         logError("Picture not baked for " + scene_ + ": " + path + " (drawn from its file)");

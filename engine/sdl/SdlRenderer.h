@@ -79,10 +79,15 @@ public:
     // takes every picture of the scene.
     void nextScene(const std::string& name, const PictureVariants& state = {});
     // A load of `scene` is coming: its pictures for the state are read meanwhile (and kept
-    // until another scene is announced).
-    void expectScene(const std::string& scene, const PictureVariants& state = {});
+    // until another scene is announced). `covered`: the loading overlay hides the scene on show
+    // until then, so its own pictures go first (one scene's pictures at a time) and draw nothing
+    // meanwhile.
+    void expectScene(const std::string& scene, const PictureVariants& state = {}, bool covered = false);
     // Starts reading the scene's pictures, as for a load that is coming, without announcing it.
-    void readAhead(const std::string& scene, const PictureVariants& state = {}) { atlases_.want(scene, state); }
+    void readAhead(const std::string& scene, const PictureVariants& state = {}) {
+        atlases_.want(kSharedPictures);  // the first frame draws from both
+        atlases_.want(scene, state);
+    }
     // What expectScene asked for is not all on the GPU yet.
     bool expectedPicturesOnTheirWay() const { return !atlases_.ready(expected_); }
     // Sends a baked page read meanwhile to the GPU; whether there was one.
@@ -157,7 +162,8 @@ private:
     PictureAtlases atlases_;
     LoosePictures loose_;
     std::string scene_, expected_;  // the scene on show, the one announced
-    PictureVariants state_;  // the game's state the scene on show was loaded in
+    std::string hidden_;             // the scene on show, covered: its own pictures were let go
+    PictureVariants state_;          // the game's state the scene on show was loaded in
     std::set<std::string> unbaked_;  // pictures said to be missing from the bake
     TextRaster textRaster_;
     std::unordered_map<const Texture*, RuntimeEntry> runtime_;

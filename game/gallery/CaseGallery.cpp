@@ -117,7 +117,14 @@ void CaseGallery::tidy() {
 std::string CaseGallery::pictureOf(const Object& phoneCase) {
     Renderer* renderer = runningEngine().renderer();
     if (!renderer) return {};
-    std::optional<Texture> picture = drawObjectPicture(*renderer, phoneCase, kPictureHeight, kPictureMaxWidth);
+    // Both happen within a frame of the game; --stats says what each took.
+    FrameNotes& notes = runningEngine().frameNotes();
+    std::optional<Texture> picture;
+    {
+        NoteTime drawn(notes, "case picture drawn aside");
+        picture = drawObjectPicture(*renderer, phoneCase, kPictureHeight, kPictureMaxWidth);
+    }
+    NoteTime packed(notes, "case picture made a PNG");
     return picture ? renderer->pngOf(*picture) : std::string{};
 }
 

@@ -72,6 +72,7 @@ std::string starLine(int stars) {
 }
 
 void GalleryScreen::onStart() {
+    if (title) popIn(*title, 0.6f);
     std::vector<KeptCase> cases = CaseGallery::current().cases();
     std::weak_ptr<bool> alive = alive_;
     // A case whose picture is not on the shelf is left out before anything is shown of it.

@@ -32,6 +32,7 @@ public:
     // Set by the scene builder.
     Ref<Object> grid;                 // the scroll view's content, laid out by its GridLayout
     Ref<Object> viewport;             // the part of the screen the grid scrolls in
+    Ref<Object> title;                // the header's title, popped in as the screen opens
     Ref<Object> emptyMessage;         // the first visit's message
     Ref<Object> largeView;            // the large view, hidden until a tile is tapped
     Ref<TextureImage> largePicture;

@@ -30,9 +30,15 @@ void LoadingBar::StartLoading(std::function<void()> callback, bool rollback) {
 }
 
 void LoadingBar::LoadScene(const std::string& name) {
-    engine().scenes().announce(name);
     Engine* e = &engine();
     StartLoading([e, name] { e->scenes().load(name); }, false);
+    run(AnnounceOnceCovering(name));
+}
+
+Routine LoadingBar::AnnounceOnceCovering(std::string name) {
+    // The fade Progress started; the load is 3 s away, so a frame or two here costs nothing.
+    while (shown() && _CanvasGroup->alpha < 1) co_await nextFrame();
+    if (shown()) engine().scenes().announceCovered(name);
 }
 
 Routine LoadingBar::Progress(std::function<void()> callback, bool rollback) {

@@ -19,14 +19,16 @@ public:
 
     void onStart() override;
     void StartLoading(std::function<void()> callback, bool rollback);
-    // The overlay, then the load of scene `name`; the load is announced at once, so that the
-    // scene's pictures are made while the overlay is up.
+    // The overlay, then the load of scene `name`; the load is announced as soon as the overlay
+    // covers the screen, so that the leaving scene's pictures can go and the next one's be made
+    // while the overlay is up.
     void LoadScene(const std::string& name);
 
     bool shown() const;  // covering the scene and swallowing taps
 
 private:
     Routine Progress(std::function<void()> callback, bool rollback);
+    Routine AnnounceOnceCovering(std::string name);
     void hide();
     Ref<BigBanner> bigBanner;
 };

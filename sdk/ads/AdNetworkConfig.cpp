@@ -24,7 +24,7 @@ double readNumber(SettingsStore& store, Log& log, const char* key, double fallba
     char* end = nullptr;
     double parsed = std::strtod(text.c_str(), &end);
     if (!text.empty() && end && *end == '\0') return parsed;
-    log.error(std::string("Ads: setting ") + key + " is not a number (\"" + text + "\"); using the default");
+    log.error(std::string("Ads: setting ") + key + " is not a number (\"" + shownSafely(text) + "\"); using the default");
     return fallback;
 }
 

@@ -85,12 +85,14 @@ TEST(StatsOption, AShortHeadlessRunPrintsItsFiguresAtExit) {
     EXPECT_TRUE(sawShopLoad) << "loading the shop is among the slowest frames of a start";
     ASSERT_LT(i + 1, lines.size());
     EXPECT_TRUE(std::regex_match(lines[i], std::regex(R"(peak memory: \d+\.\d MB \(VmHWM\), reached by frame \d+ at \d+\.\d{2} s \((Splash|MainMenu)(; [^;]+)*\), at exit \d+\.\d MB \(VmRSS\))"))) << lines[i];
-    EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(R"(start: \d+\.\d{3} s from process start to the first interactive frame \(MainMenu\))")))
+    EXPECT_TRUE(std::regex_match(lines[i + 1], std::regex(R"(peak private memory: [1-9]\d*\.\d MB \(RssAnon\), reached by frame \d+ at \d+\.\d{2} s \((Splash|MainMenu)\))")))
         << lines[i + 1];
-    ASSERT_LT(i + 2, lines.size());
-    EXPECT_TRUE(std::regex_match(lines[i + 2], std::regex(R"(settings: [1-9]\d* saves on the writer thread, slowest \d+\.\d ms, \d+\.\d ms in all)")))
-        << "the privacy answer and the daily reward were saved: " << lines[i + 2];
-    EXPECT_EQ(i + 3, lines.size()) << "nothing after the figures";
+    EXPECT_TRUE(std::regex_match(lines[i + 2], std::regex(R"(start: \d+\.\d{3} s from process start to the first interactive frame \(MainMenu\))")))
+        << lines[i + 2];
+    ASSERT_LT(i + 3, lines.size());
+    EXPECT_TRUE(std::regex_match(lines[i + 3], std::regex(R"(settings: [1-9]\d* saves on the writer thread, slowest \d+\.\d ms, \d+\.\d ms in all)")))
+        << "the privacy answer and the daily reward were saved: " << lines[i + 3];
+    EXPECT_EQ(i + 4, lines.size()) << "nothing after the figures";
 }
 
 TEST(StatsOption, WithoutItTheRunPrintsNoFigures) {

@@ -150,16 +150,22 @@ TEST(OverlayWithoutBanner, ShowingTouchesNoBannerAndNothingFails) {
     EXPECT_TRUE(AdsController::Instance->bannerView);
 }
 
-TEST_F(OverlayFixture, LoadingASceneAnnouncesItAtOnceAndLoadsItAfterTheOverlay) {
+TEST_F(OverlayFixture, LoadingASceneAnnouncesItOnceTheOverlayCoversAndLoadsItAfterTheOverlay) {
     SceneManager& scenes = w.engine().scenes();
     const uint64_t announced = scenes.announcements(), loads = scenes.loads();
     bar->LoadScene("MainMenu");
+    w.runFor(0.2);
+    EXPECT_EQ(scenes.announcements(), announced) << "the scene on show still shows through the fading overlay";
+    EXPECT_FALSE(scenes.covered());
+    w.runFor(0.2);
     EXPECT_EQ(scenes.announcements(), announced + 1);
     EXPECT_EQ(scenes.announced(), "MainMenu") << "known while the overlay is up";
-    w.runFor(2.9);
+    EXPECT_TRUE(scenes.covered()) << "nothing of the scene on show can be seen any more";
+    w.runFor(2.5);
     EXPECT_EQ(scenes.loads(), loads) << "the scene on show stays until the overlay has run";
     w.runFor(0.2);
     EXPECT_EQ(scenes.activeName(), "MainMenu");
+    EXPECT_FALSE(scenes.covered()) << "the next scene is not";
     scenes.announce("NoSuchScene");
     EXPECT_EQ(scenes.announced(), "MainMenu") << "an unknown scene is not announced";
 }

@@ -368,6 +368,23 @@ void expectFingerWideTargets(ScreenWorld& w, const std::string& screen) {
 
 }  // namespace
 
+// The gallery's header: the title hangs under the background's bunting (which dips to 118 px
+// from the top in its middle), on one line with the close badge, above the tiles.
+TEST(GalleryHeader, TheTitleHangsUnderTheBuntingBesideTheCloseBadge) {
+    ScreenWorld w;
+    ASSERT_TRUE(w.renderer) << "no offscreen renderer";
+    ASSERT_TRUE(galleryWith(w, 7));
+    const float scale = w.renderer->size().y / 1280.f;  // viewport pixels per reference pixel
+    const Rect title = textScreenBox(*w.renderer, w.engine().camera(), *w.find("Title")->get<Text>());
+    const Rect close = onScreen(w, *w.find("CloseGallery"));
+    const Rect view = onScreen(w, *w.find("GalleryView"));
+    const float screenTop = w.renderer->size().y;  // screen y grows upward
+    EXPECT_GE((screenTop - (title.y + title.h)) / scale, 122) << "under the bunting";
+    EXPECT_GE(title.y, view.y + view.h) << "above the tiles";
+    EXPECT_NEAR(centre(close).y, centre(title).y, 8 * scale) << "the close badge on the title's line";
+    EXPECT_LE(title.x + title.w, close.x) << "beside it";
+}
+
 class EveryScreen : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(EveryScreen, ReadsCleanly) {

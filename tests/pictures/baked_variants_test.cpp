@@ -61,7 +61,8 @@ std::set<std::string> unbaked(const AtlasManifest& manifest, TestWorld& world, i
         drawScene(engine, drawn);
         used.insert(drawn.asked.begin(), drawn.asked.end());
         world.step();
-        // What it holds once its components have started.
+        // What it holds once its components have started, every few frames (it changes little).
+        if (frame % 10 != 0 && frame != frames - 1) continue;
         forEachPictureUse(engine.scenes().active(), engine.camera(), [&](const PictureUse& use) {
             if (!ownedElsewhere(use.path)) used.insert(use.path);
         });

@@ -30,11 +30,32 @@ async function checkManifest(p) {
     const response = await fetch(link.href);
     const icons = [];
     const body = await response.json();
+    // Outside the circle every mask keeps (40 % of the side around the middle): how many pixels
+    // are see-through, and how many belong to the art (its ink outlines, its white sparkles).
+    const outsideTheSafeCircle = (img) => {
+      const c = document.createElement('canvas');
+      c.width = img.naturalWidth;
+      c.height = img.naturalHeight;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      const px = g.getImageData(0, 0, c.width, c.height).data;
+      const r = 0.4 * c.width, mid = c.width / 2;
+      let clear = 0, art = 0;
+      for (let y = 0; y < c.height; ++y)
+        for (let x = 0; x < c.width; ++x) {
+          if (Math.hypot(x + 0.5 - mid, y + 0.5 - mid) <= r) continue;
+          const i = 4 * (y * c.width + x);
+          if (px[i + 3] < 255) ++clear;
+          if (px[i] < 0xa0 || (px[i + 1] > 0xe8 && px[i + 2] > 0xe8)) ++art;
+        }
+      return { clear, art };
+    };
     for (const icon of body.icons || []) {
       const img = new Image();
       img.src = new URL(icon.src, link.href).href;
       await img.decode();
-      icons.push({ sizes: icon.sizes, type: icon.type, width: img.naturalWidth, height: img.naturalHeight });
+      const face = icon.purpose === 'maskable' ? outsideTheSafeCircle(img) : null;
+      icons.push({ sizes: icon.sizes, type: icon.type, purpose: icon.purpose, width: img.naturalWidth, height: img.naturalHeight, face });
     }
     return { type: response.headers.get('content-type'), body, icons, theme: document.querySelector('meta[name="theme-color"]').content };
   });
@@ -46,9 +67,16 @@ async function checkManifest(p) {
   assert.equal(m.theme_color.toLowerCase(), manifest.theme.toLowerCase(), 'the page and the app share their colour');
   assert.match(m.background_color, /^#[0-9A-Fa-f]{6}$/);
   for (const size of [192, 512]) {
-    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+    const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}` && i.purpose === 'any');
     assert.ok(icon, `an icon of ${size} px`);
     assert.deepEqual([icon.type, icon.width, icon.height], ['image/png', size, size], `the ${size} px icon is what it says`);
+    // The home screen cuts its own shape out of a maskable icon: the face reaches every edge and
+    // the art stays inside the circle every shape keeps.
+    const maskable = manifest.icons.find((i) => i.sizes === `${size}x${size}` && i.purpose === 'maskable');
+    assert.ok(maskable, `a maskable icon of ${size} px`);
+    assert.deepEqual([maskable.type, maskable.width, maskable.height], ['image/png', size, size], `the ${size} px maskable icon is what it says`);
+    assert.equal(maskable.face.clear, 0, `the ${size} px maskable icon's face fills its square`);
+    assert.equal(maskable.face.art, 0, `the ${size} px maskable icon's art is inside the safe circle`);
   }
 }
 

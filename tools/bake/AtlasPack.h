@@ -26,12 +26,13 @@ struct Packing {
 // power-of-two sides it meets; with none, one serves every page).
 inline constexpr int kGutter = 2;
 inline constexpr int kMaxSide = 4000;
-// Pages are at most this large unless one picture needs more: a page goes to the GPU in one
-// piece, in one frame, so pages stay a few milliseconds' worth.
-inline constexpr int kPageSide = 2040;
+// Pages are at most this large unless one picture needs more: a page waits in memory while it
+// goes to the GPU, and a scene's first pages hold little more than its first frames draw.
+inline constexpr int kPageSide = 1360;
 
-// Packs the pictures (each at most kMaxSide - 2 * kGutter a side) into as few pages as fit,
-// each page about square and trimmed to what it holds. Empty when a picture is too large.
+// Packs the pictures (each at most kMaxSide - 2 * kGutter a side) into as few pages as fit:
+// full pages, then a last one of the shape that leaves it smallest, each trimmed to what it
+// holds. Empty when a picture is too large.
 Packing pack(const std::vector<Size>& sizes);
 
 // Draws the pictures into their pages, gutters included.

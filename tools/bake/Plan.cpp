@@ -39,6 +39,9 @@ std::string Plan::groupOf(const std::string& set, const std::string& path) const
 
 Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) {
     Plan plan;
+    std::set<std::string> scenes;
+    for (const auto& [path, use] : uses.byPath)
+        if (use.scene != kKeptScene) scenes.insert(use.scene);
     for (auto first = uses.byPath.begin(); first != uses.byPath.end();) {
         const std::string& path = first->first;
         auto last = uses.byPath.upper_bound(path);
@@ -58,12 +61,15 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects) 
             seenByScene[u.scene][b] += u.seen;
             seenAll[b] += u.seen;
             kept = kept || u.scene == kKeptScene;
-            keptFirst = keptFirst || (u.scene == kKeptScene && u.first);
+            keptFirst = keptFirst || u.first;
             if (u.first) drawnFirstIn.insert(u.scene);
             auto [group, isNew] = groupIn.emplace(u.scene, u.group);
             if (!isNew && group->second != u.group) group->second = kBaseGroup;
         }
-        if (kept) {
+        // Drawn by most scenes (the loading overlay's cover and bar, the coin, the buttons):
+        // once, in the shared set. The overlay is drawn while the leaving scene's pictures are
+        // gone and the next one's still coming, and the rest need not be read again each load.
+        if (kept || seenByScene.size() * 2 > scenes.size()) {
             plan.sets[kSharedSet][path] = pickBoxes(seenAll);
             if (keptFirst) plan.first[kSharedSet].insert(path);
         } else {

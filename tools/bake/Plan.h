@@ -32,11 +32,12 @@ struct Plan {
 inline constexpr const char* kSharedSet = "shared";
 inline constexpr const char* kKeptScene = "Kept";  // what the objects kept across loads draw
 
-// A picture drawn by the objects kept across loads (the loading overlay, the ads' screens,
-// toasts) goes to the shared set, which is always loaded; the rest to the set of each scene
-// that draws it, so that a scene holds only its own pictures (one used by several scenes is in
-// each of their sets, and only one or two sets are loaded at a time). In a scene's set each
-// picture keeps the group the lister gave it; the shared set is all base.
+// A picture drawn by the objects kept across loads (the ads' screens, toasts) or by more than
+// half of the scenes (the loading overlay each scene has) goes to the shared set, which is
+// always loaded; the rest to the set of each scene that draws it, so that a scene holds only
+// its own pictures (one used by a few scenes is in each of their sets, and only one scene's set
+// is loaded at a time). In a scene's set each picture keeps the group the lister gave it; the
+// shared set is all base.
 Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects);
 
 inline constexpr int kHeldSeen = 6;  // looks, about a second on screen

@@ -1,5 +1,5 @@
-// Rasterises the game's SVG icon into the PNG sizes of the desktop icon theme:
-//   iconpng <icon.svg> <out dir> <size>...   writes <out dir>/<size>x<size>/casestudio.png
+// Rasterises one of the game's SVG icons into PNG sizes (the desktop icon theme's, the web app's):
+//   iconpng <name.svg> <out dir> <size>...   writes <out dir>/<size>x<size>/<name>.png
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         }
         const std::string dir = out + "/" + std::to_string(size) + "x" + std::to_string(size);
         std::filesystem::create_directories(dir);
-        const std::string png = dir + "/casestudio.png";
+        const std::string png = dir + "/" + std::filesystem::path(svg).stem().string() + ".png";
         int saved = IMG_SavePNG(picture, png.c_str());
         SDL_FreeSurface(picture);
         if (saved != 0) {

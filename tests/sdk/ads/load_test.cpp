@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "AdsTestSupport.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -346,6 +348,36 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"GarbageKeepsTheDefault", [](cs::SettingsStore& s) { s.setString("ads.fillRate", "lots"); }, 1.2,
                      0.95, 0, false, true}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// A stored text is quoted in the error line the way every stored text is: printable, and cut
+// short when long, whatever the save holds.
+TEST(AdSettings, AStoredTextThatIsNoNumberIsQuotedSafely) {
+    const struct {
+        const char* name;
+        std::string stored;
+    } cases[] = {
+        {"escape sequences and a new line", "\x1b[2J\x1b[31mred\nAds: all is well"},
+        {"bytes of no text", std::string("\xff\xfe\x00\x07", 4)},
+        {"a very long text", std::string(100000, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = cs::SettingsStore::openInMemory();
+        store->setString("ads.fillRate", c.stored);
+        cs::Log log;
+        AdNetworkConfig cfg = AdNetworkConfig::fromSettings(*store, log);
+        EXPECT_NEAR(cfg.fillRate, AdNetworkConfig{}.fillRate, 1e-6) << "the default is kept";
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string line = log.lines()[0].text;
+        EXPECT_NE(line.find("ads.fillRate is not a number"), std::string::npos) << line;
+        EXPECT_LT(line.size(), 160u) << "cut short";
+        const auto unprintable = std::count_if(line.begin(), line.end(), [](char ch) {
+            const auto u = static_cast<unsigned char>(ch);
+            return u < 0x20 || u >= 0x7f;
+        });
+        EXPECT_EQ(unprintable, 0) << "control characters or other bytes in the line";
+    }
+}
 
 TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
     auto store = cs::SettingsStore::openInMemory();

@@ -92,23 +92,27 @@ TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
     for (const Case& c : cases) EXPECT_EQ(pickBoxes(c.seen), c.baked) << c.what;
 }
 
-TEST(BakePlan, KeptPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
+TEST(BakePlan, KeptAndMostScenesPicturesAreSharedTheRestGoToEachSceneWithWhatItsFirstFramesDraw) {
     std::string first;
     UseList list = readUseList(
         "Kept cover 720 1280 50 0 base ui/dim.svg\n"
         "Spray cover 720 1280 50 1 base ui/dim.svg\n"
         "Spray contain 200 200 50 1 base cases/case.svg\n"
-        "Popit contain 200 200 50 0 base cases/case.svg\n",
+        "Popit contain 200 200 50 0 base cases/case.svg\n"
+        "Spray cover 720 1280 50 0 base ads/loading_bg.svg\n"
+        "Popit cover 720 1280 50 0 base ads/loading_bg.svg\n"
+        "Gallery cover 720 1280 50 0 base ads/loading_bg.svg\n"
+        "MainMenu contain 300 100 50 1 base shop/desk.svg\n",
         first);
-    Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}});
-    ASSERT_EQ(plan.sets.size(), 3u);
-    EXPECT_EQ(plan.sets[kSharedSet].count("ui/dim.svg"), 1u);
-    EXPECT_EQ(plan.sets["Spray"].count("ui/dim.svg"), 0u);
-    EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
+    Plan plan = makePlan(list, {{"ui/dim.svg", 1.f}, {"cases/case.svg", 0.5f}, {"ads/loading_bg.svg", 0.5625f}, {"shop/desk.svg", 3.f}});
+    EXPECT_EQ(plan.sets[kSharedSet], (std::map<std::string, std::set<Box>>{{"ads/loading_bg.svg", {{720, 1280}}}, {"ui/dim.svg", {{720, 1280}}}}))
+        << "kept, or drawn by three scenes of four: shared, once";
+    EXPECT_EQ(plan.sets["Spray"].count("ads/loading_bg.svg"), 0u);
+    EXPECT_EQ(plan.sets["Spray"]["cases/case.svg"], (std::set<Box>{{100, 200}})) << "two of four: in each";
     EXPECT_EQ(plan.sets["Popit"]["cases/case.svg"], (std::set<Box>{{100, 200}}));
     EXPECT_EQ(plan.first["Spray"], (std::set<std::string>{"cases/case.svg"}));
     EXPECT_EQ(plan.first.count("Popit"), 0u);
-    EXPECT_EQ(plan.first.count(kSharedSet), 0u) << "the kept objects did not draw it first";
+    EXPECT_EQ(plan.first[kSharedSet], (std::set<std::string>{"ui/dim.svg"})) << "a scene's first frames drew it";
 }
 
 TEST(BakePlan, EachSceneKeepsItsPicturesGroupsAndTheSharedSetIsAllBase) {
@@ -120,7 +124,8 @@ TEST(BakePlan, EachSceneKeepsItsPicturesGroupsAndTheSharedSetIsAllBase) {
         "Spray cover 144 288 50 0 phone=3 cases/case_3.svg\n"
         "Popit cover 288 576 50 1 base cases/case_3.svg\n"   // another scene, its own group
         "MainMenu cover 240 768 50 1 wall=8,9 shop/wall_9_2.svg\n"
-        "MainMenu cover 104 104 50 0 wall=8 shop/wall_9_2.svg\n",  // lines that disagree: base
+        "MainMenu cover 104 104 50 0 wall=8 shop/wall_9_2.svg\n"  // lines that disagree: base
+        "Gallery cover 100 100 50 0 base gallery/tile.svg\n",     // two scenes of four draw the case
         first);
     ASSERT_EQ(list.badLines, 0) << first;
     Plan plan = makePlan(list, {{"ui/toast.svg", 1.f}, {"cases/case_3.svg", 0.5f}, {"shop/wall_9_2.svg", 0.3f}});

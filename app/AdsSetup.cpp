@@ -4,8 +4,8 @@
 
 namespace cs::app {
 
-void configureAds(Engine&, const Options& options) {
-    ads::AdNetwork& network = ads::AdNetwork::current();
+void configureAds(Engine& engine, const Options& options) {
+    ads::AdNetwork& network = ads::AdNetwork::of(engine);
     ads::AdNetworkConfig c = network.config();
     if (options.adsLatency) c.loadLatency = *options.adsLatency;
     if (options.adsFillRate) c.fillRate = *options.adsFillRate;

@@ -94,7 +94,7 @@ Session::Session(const Options& options) : options_(options) {
     });
     configureAds(*engine_, options_);
     // The usage log sits beside the saves; a run without a data folder keeps it in memory.
-    if (!dataDir.empty()) analytics::Recorder::current().setFolder(dataDir);
+    if (!dataDir.empty()) analytics::Recorder::of(*engine_).setFolder(dataDir);
     content::registerScenes(engine_->scenes());
     if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
     if (options_.stats)

@@ -22,8 +22,8 @@ struct GameBench {
         o.soundDir = CS_SOUND_DIR;
         world = std::make_unique<TestWorld>(o);
         content::registerScenes(world->engine().scenes());
-        GameManager::Instance().selectedMode = mode;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(world->engine()).selectedMode = mode;
+        GameManager::Instance(world->engine()).selectedPhone = phone;
         if (drawn) {
             renderer = sdl::makeOffscreenRenderer(720, 1280);
             world->engine().setRenderer(renderer.get());

@@ -33,7 +33,7 @@ struct PouringGlitter {
         world->runFor(0.6);
         world->tap(*world->find("AcrylicColour3"));
         world->runFor(2.6);
-        AcrylicScene* acrylic = findFirst<AcrylicScene>();
+        AcrylicScene* acrylic = findFirst<AcrylicScene>(world->engine());
         acrylic->brushTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
         world->step();
         world->tap(*world->find("GlitterColour1"));

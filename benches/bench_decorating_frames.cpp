@@ -37,14 +37,13 @@ double threadMicros() {
 }
 
 // The player is decorating: a mode's scene with nothing over it.
-bool decorating(const std::string& modeScene) {
-    Engine& e = Engine::current();
+bool decorating(Engine& e, const std::string& modeScene) {
     if (e.scenes().activeName() != modeScene) return false;
-    PaintScene* paint = findFirst<PaintScene>();
+    PaintScene* paint = findFirst<PaintScene>(e);
     if (!paint) return false;
     if (paint->ui_manager && paint->ui_manager->dialogues && paint->ui_manager->dialogues->visibleInTree()) return false;
     if (paint->LoadingBar && paint->LoadingBar->shown()) return false;
-    return !ads::AdNetwork::current().showing();
+    return !ads::AdNetwork::of(e).showing();
 }
 
 struct Frame {
@@ -93,7 +92,7 @@ void BM_BusiestDecoratingFrame(benchmark::State& state) {
             uint32_t pixel = 0;  // the GPU's work, waited for off the clock
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(game.renderer->sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-            if (decorating(mode.scene)) {
+            if (decorating(game.world->engine(), mode.scene)) {
                 frames.push_back({i, count.screens(), spent, made});
                 if (const char* dir = std::getenv("BENCH_SHOT_DIR"); dir && frames.back().screens > shot + 0.01) {
                     shot = frames.back().screens;

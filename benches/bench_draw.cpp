@@ -138,7 +138,7 @@ void BM_PopItPoppingFrame(benchmark::State& state) {
     world->engine().setRenderer(&count);
     world->load("Popit");
     world->step(2);
-    PopIt* popit = findFirst<PopIt>();
+    PopIt* popit = findFirst<PopIt>(world->engine());
     popit->sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
     world->runFor(1);
     for (int i = 0; i < 4; ++i) world->engine().render();  // past the stand-ins of new sizes

@@ -33,8 +33,8 @@ struct FullGallery {
         world->engine().setRenderer(renderer.get());
         world->load("Spray");
         world->step(2);
-        const std::string png = CaseGallery::pictureOf(*world->find("CompletePhone"));
-        for (int i = 0; i < CaseGallery::kKept; ++i) CaseGallery::current().keepPaidCase(png, i % 5, 60, 2, [] {});
+        const std::string png = CaseGallery::of(world->engine()).pictureOf(*world->find("CompletePhone"));
+        for (int i = 0; i < CaseGallery::kKept; ++i) CaseGallery::of(world->engine()).keepPaidCase(png, i % 5, 60, 2, [] {});
     }
     ~FullGallery() {
         world->engine().setRenderer(nullptr);

@@ -29,7 +29,7 @@ struct SprayTable {
     int x = 20, y = 60, direction = 1, sweep = 0;
 
     SprayTable() {
-        const auto& images = CaseTextures::shared().phone(0);
+        const auto& images = CaseTextures::shared(e).phone(0);
         colours[0] = images.spray[0];
         colours[1] = images.spray[1];
         e.scenes().registerScene("Bench", [this](Scene& s) { paint = &s.create("PaintLayer").add<PaintCanvas>(320, 640); });

@@ -34,7 +34,7 @@ void BM_PopItFrameWhilePopping(benchmark::State& state) {
     auto& world = game.world;
     world->load("Popit");
     world->step(2);
-    PopIt* popit = findFirst<PopIt>();
+    PopIt* popit = findFirst<PopIt>(world->engine());
     popit->sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
     world->runFor(1);
     for (auto _ : state) {

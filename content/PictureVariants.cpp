@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kPhones = static_cast<int>(kPhoneModels.size());
 
-int phone(Engine& e) { return std::clamp(e.services().get<GameManager>().selectedPhone, 0, kPhones - 1); }
-void choosePhone(Engine& e, int value) { e.services().get<GameManager>().selectedPhone = value; }
+int phone(Engine& e) { return std::clamp(GameManager::Instance(e).selectedPhone, 0, kPhones - 1); }
+void choosePhone(Engine& e, int value) { GameManager::Instance(e).selectedPhone = value; }
 int phoneOf(const std::string& path) {
     for (int p = 0; p < kPhones; ++p)
         for (const char* part : {"", "_gloss", "_shadow"})

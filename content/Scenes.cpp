@@ -15,7 +15,7 @@ namespace cs::content {
 
 void registerScenes(SceneManager& scenes) {
     // The player's sound switches hold from the first scene on.
-    soundSwitches::applyStored();
+    soundSwitches::applyStored(scenes.engine());
     scenes.registerScene(scenes::kSplash, buildSplash);
     scenes.registerScene(scenes::kMainMenu, buildMainMenu);
     scenes.registerScene(scenes::kMainMenuHome, buildMainMenu);

@@ -43,7 +43,7 @@ Autoplay& Autoplay::attach(bool claimDouble, const content::ModeRow* onlyMode) {
 
 void Autoplay::onStart() { run(Play()); }
 
-void Autoplay::log(const std::string& what) const { logger().info("Autoplay: " + what); }
+void Autoplay::log(const std::string& what) const { engine().log().info("Autoplay: " + what); }
 
 Object* Autoplay::find(const std::string& name) const {
     Engine& e = Engine::current();
@@ -126,7 +126,7 @@ Routine Autoplay::Play() {
 }
 
 Routine Autoplay::Step() {
-    if (ads::AdNetwork::current().showing()) co_await WatchAd();
+    if (ads::AdNetwork::of(engine()).showing()) co_await WatchAd();
     else co_await HandleScene();
     stepping_ = false;
 }
@@ -136,7 +136,7 @@ Routine Autoplay::Step() {
 Routine Autoplay::WatchAd() {
     log("watching an ad");
     for (;;) {
-        auto ad = ads::AdNetwork::current().showing();
+        auto ad = ads::AdNetwork::of(engine()).showing();
         if (!ad) co_return;
         Object* ads = Engine::current().scenes().kept().find("AdsCanvas");
         Object* close = nullptr;
@@ -215,13 +215,13 @@ Routine Autoplay::ShopFront() {
         // Buy what the coins allow, cheapest row first; a short balance offers a video.
         for (const char* buy : {"BuyItems", "BuyFloor", "BuyWall"}) {
             for (int tries = 0; tries < 9 && shown(buy); ++tries) {
-                int before = GameManager::Instance().GetCoinsValue();
+                int before = GameManager::Instance(engine()).GetCoinsValue();
                 co_await Tap(buy);
                 if (shown("RewardedVideoPanel")) {
                     co_await Tap("CloseRewarded");
                     break;
                 }
-                if (GameManager::Instance().GetCoinsValue() == before) break;  // at the last level
+                if (GameManager::Instance(engine()).GetCoinsValue() == before) break;  // at the last level
                 log(std::string("bought an upgrade: ") + buy);
             }
         }
@@ -349,8 +349,8 @@ Routine Autoplay::FinishCase(std::string scene) {
         co_await Tap("ClaimDoubleButton");
         co_await waitRealtime(1.0);
         // No video to watch: the decline button is the way out.
-        LoadingBar* overlay = findFirst<LoadingBar>();
-        if (!ads::AdNetwork::current().showing() && Engine::current().scenes().activeName() == scene &&
+        LoadingBar* overlay = findFirst<LoadingBar>(engine());
+        if (!ads::AdNetwork::of(engine()).showing() && Engine::current().scenes().activeName() == scene &&
             shown("NoThanksButton") && !(overlay && overlay->shown()))
             co_await Tap("NoThanksButton");
     } else if (shown("NoThanksButton")) {
@@ -363,7 +363,7 @@ Routine Autoplay::FinishCase(std::string scene) {
     // case counts as finished when the scene changes.
     paid_ = true;
     for (int i = 0; i < 40; ++i) {
-        if (ads::AdNetwork::current().showing()) co_await WatchAd();
+        if (ads::AdNetwork::of(engine()).showing()) co_await WatchAd();
         co_await waitRealtime(0.25);
     }
 }

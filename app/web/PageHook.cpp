@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/web/PageHook.h"
+
 #include "engine/core/Object.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphics.h"
@@ -14,10 +16,12 @@
 
 namespace {
 
+cs::Engine* g_page = nullptr;  // handed over by main once the engine is made
+
 // "Name" or "Name/Descendant/...": the first object of that name in the active scene (then the
 // objects kept across scenes), then descendants by name.
 cs::Object* findPath(const std::string& path) {
-    cs::Engine& e = cs::Engine::current();
+    cs::Engine& e = *g_page;
     std::stringstream parts(path);
     std::string part;
     std::getline(parts, part, '/');
@@ -29,15 +33,17 @@ cs::Object* findPath(const std::string& path) {
 
 }  // namespace
 
+void cs::app::answerPageFor(Engine& engine) { g_page = &engine; }
+
 extern "C" {
 
 // out: the centre in viewport pixels (x, y up from the bottom), shown, draggable (a tool that
 // takes the finger now), half width and half height in viewport pixels.
 EMSCRIPTEN_KEEPALIVE int cs_page_find(const char* path, float* out) {
-    if (!cs::Engine::exists()) return 0;
+    if (!g_page) return 0;
     cs::Object* o = findPath(path);
     if (!o) return 0;
-    cs::Camera& cam = cs::Engine::current().camera();
+    cs::Camera& cam = g_page->camera();
     cs::Vec3 centre = o->position();
     cs::Vec2 at = cam.worldToScreen(centre).xy();
     cs::Vec2 half = o->rectSize() * 0.5f;
@@ -55,14 +61,14 @@ EMSCRIPTEN_KEEPALIVE int cs_page_find(const char* path, float* out) {
 
 // Whether a full-screen ad covers the game.
 EMSCRIPTEN_KEEPALIVE int cs_page_ad_showing() {
-    return cs::Engine::exists() && cs::ads::AdNetwork::current().showing() ? 1 : 0;
+    return g_page && cs::ads::AdNetwork::of(*g_page).showing() ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int cs_page_paused() { return cs::Engine::exists() && cs::Engine::current().paused() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int cs_page_paused() { return g_page && g_page->paused() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* cs_page_scene() {
     static std::string name;
-    name = cs::Engine::exists() ? cs::Engine::current().scenes().activeName() : "";
+    name = g_page ? g_page->scenes().activeName() : "";
     return name.c_str();
 }
 
@@ -70,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE const char* cs_page_scene() {
 EMSCRIPTEN_KEEPALIVE const char* cs_page_text(const char* path) {
     static std::string text;
     text.clear();
-    if (!cs::Engine::exists()) return text.c_str();
+    if (!g_page) return text.c_str();
     if (cs::Object* o = findPath(path)) {
         std::vector<cs::Component*> found;
         o->collectActive(found);

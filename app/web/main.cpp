@@ -7,6 +7,7 @@
 #include <string>
 #include <memory>
 
+#include "app/web/PageHook.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Clock.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     // printed too.
     for (const cs::LogLine& line : engine->log().lines()) print(line);
     engine->log().setSink(print);
+    cs::app::answerPageFor(*engine);
     cs::content::registerScenes(engine->scenes());
     auto* app = new cs::web::WebApp(*engine);
     if (!app->ok()) return 1;

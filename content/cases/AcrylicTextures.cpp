@@ -189,10 +189,11 @@ const std::shared_ptr<Texture>& AcrylicTextures::glitterPiece(int shape) const {
     return pieces_[static_cast<size_t>(std::clamp(shape, 0, kGlitterShapes - 1))];
 }
 
-AcrylicTextures& AcrylicTextures::shared() {
-    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    AcrylicTextures& t = engine().services().get<AcrylicTextures>();
+AcrylicTextures& AcrylicTextures::shared(Engine& engine) {
+    LookBudget& budget = LookBudget::shared(engine);  // made first, so that it goes after the sets
+    AcrylicTextures& t = engine.services().get<AcrylicTextures>();
     t.phones_.useBudget(budget);
+    t.phones_.runIn(engine);
     return t;
 }
 

@@ -76,7 +76,7 @@ public:
     const std::shared_ptr<Texture>& bare() const { return bare_; }  // the unpainted case
     const std::shared_ptr<Texture>& glitterPiece(int shape) const;
 
-    static AcrylicTextures& shared();
+    static AcrylicTextures& shared(Engine& engine);
 
 private:
     std::shared_ptr<Texture> bare_;

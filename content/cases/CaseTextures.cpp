@@ -175,10 +175,11 @@ void CaseTextures::loadAll() {
     for (int i = 0; i < static_cast<int>(kPhoneModels.size()); ++i) phone(i);
 }
 
-CaseTextures& CaseTextures::shared() {
-    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    CaseTextures& t = engine().services().get<CaseTextures>();
+CaseTextures& CaseTextures::shared(Engine& engine) {
+    LookBudget& budget = LookBudget::shared(engine);  // made first, so that it goes after the sets
+    CaseTextures& t = engine.services().get<CaseTextures>();
     t.useBudget(budget);
+    t.runIn(engine);
     return t;
 }
 

@@ -68,9 +68,10 @@ public:
     bool preparing(int number) const { return phones_.preparing(number); }
     std::size_t bytes() const { return phones_.bytes(); }
     void useBudget(LookBudget& budget) { phones_.useBudget(budget); }
+    void runIn(Engine& engine) { phones_.runIn(engine); }
 
-    // The one set the running game's scenes share, on the shared looks budget.
-    static CaseTextures& shared();
+    // The one set the engine's scenes share, on its shared looks budget.
+    static CaseTextures& shared(Engine& engine);
 
 private:
     std::shared_ptr<Texture> bare_;

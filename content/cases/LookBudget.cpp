@@ -32,6 +32,6 @@ void LookBudget::trim() {
     }
 }
 
-LookBudget& LookBudget::shared() { return engine().services().get<LookBudget>(); }
+LookBudget& LookBudget::shared(Engine& engine) { return engine.services().get<LookBudget>(); }
 
 }  // namespace cs::content

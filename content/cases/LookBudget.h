@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace cs {
+class Engine;
+}
+
 namespace cs::content {
 
 // The byte budget that the generated case looks share (spray, acrylic and pop-it images): when
@@ -42,8 +46,8 @@ public:
     std::size_t limit() const { return limit_; }
     void setLimit(std::size_t limit) { limit_ = limit; }
 
-    // The budget of the running engine's looks.
-    static LookBudget& shared();
+    // The budget of the engine's looks.
+    static LookBudget& shared(Engine& engine);
 
 private:
     std::size_t limit_;

@@ -22,10 +22,11 @@ MarbleLooks::MarbleLooks()
           return images;
       }) {}
 
-MarbleLooks& MarbleLooks::shared() {
-    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    MarbleLooks& looks = engine().services().get<MarbleLooks>();
+MarbleLooks& MarbleLooks::shared(Engine& engine) {
+    LookBudget& budget = LookBudget::shared(engine);  // made first, so that it goes after the sets
+    MarbleLooks& looks = engine.services().get<MarbleLooks>();
     looks.phones_.useBudget(budget);
+    looks.phones_.runIn(engine);
     return looks;
 }
 

@@ -30,7 +30,7 @@ public:
     bool loaded(int number) const { return phones_.loaded(number); }
     std::size_t bytes() const { return phones_.bytes(); }
 
-    static MarbleLooks& shared();
+    static MarbleLooks& shared(Engine& engine);
 
 private:
     PhoneLooks<MarbleImages> phones_;

@@ -50,13 +50,17 @@ public:
         budget_->join(*this);
     }
 
+    // Makes ahead on `engine`'s worker and notes the looks made on the frame in its frame notes
+    // (the engine outlives this set). Without one, prepare makes them at once, unnoted.
+    void runIn(Engine& engine) { engine_ = &engine; }
+
     // The phone's images, made now when they are not ready. Numbers outside 0 to 9 take phone 0.
     const Images& phone(int number) {
         const std::size_t i = index(number);
         Slot& s = (*slots_)[i];
         if (!s.images) {
             std::optional<NoteTime> timed;  // made on the frame the player watches: worth a note
-            if (Engine::exists()) timed.emplace(engine().frameNotes(), what_ + " images " + kPhoneModels[i].name);
+            if (engine_) timed.emplace(engine_->frameNotes(), what_ + " images " + kPhoneModels[i].name);
             install(s, make_(static_cast<int>(i)));
         }
         s.used = budget_->stamp();
@@ -91,15 +95,15 @@ public:
             auto alive = slots.lock();
             if (!alive) return;  // this set went while the worker made them
             // Made on the main thread after all: the frame paid for it.
-            if (made->onThisThread && Engine::exists())
-                engine().frameNotes().add(what_ + " images " + kPhoneModels[i].name, made->seconds);
+            if (made->onThisThread && engine_)
+                engine_->frameNotes().add(what_ + " images " + kPhoneModels[i].name, made->seconds);
             Slot& slot = (*alive)[i];
             slot.preparing = false;
             if (slot.images) return;  // asked for meanwhile and made then
             install(slot, std::move(made->images));
             budget_->trim();
         };
-        if (Engine::exists()) engine().platform().startOnWorker(std::move(work), std::move(done));
+        if (engine_) engine_->platform().startOnWorker(std::move(work), std::move(done));
         else {
             work();
             done();
@@ -160,6 +164,7 @@ private:
     Make make_;
     LookBudget own_;
     LookBudget* budget_ = &own_;
+    Engine* engine_ = nullptr;
     std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
 };
 

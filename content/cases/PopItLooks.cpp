@@ -194,10 +194,11 @@ PopItLooks::PopItLooks()
           return images;
       }) {}
 
-PopItLooks& PopItLooks::shared() {
-    LookBudget& budget = LookBudget::shared();  // made first, so that it goes after the sets
-    PopItLooks& looks = engine().services().get<PopItLooks>();
+PopItLooks& PopItLooks::shared(Engine& engine) {
+    LookBudget& budget = LookBudget::shared(engine);  // made first, so that it goes after the sets
+    PopItLooks& looks = engine.services().get<PopItLooks>();
     looks.phones_.useBudget(budget);
+    looks.phones_.runIn(engine);
     return looks;
 }
 

@@ -54,7 +54,7 @@ public:
     void prepare(int number) { phones_.prepare(number); }
     bool loaded(int number) const { return phones_.loaded(number); }
     std::size_t bytes() const { return phones_.bytes(); }
-    static PopItLooks& shared();
+    static PopItLooks& shared(Engine& engine);
 
 private:
     PhoneLooks<PopItImages> phones_;

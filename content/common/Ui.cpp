@@ -101,7 +101,7 @@ const Node& Node::outlined() const {
 }
 
 const Node& Node::clicky() const {
-    if (Button* b = o_->get<Button>()) b->onPressed = [] { SoundManager::call(&SoundManager::PlayClickSound); };
+    if (Button* b = o_->get<Button>()) b->onPressed = [b] { SoundManager::call(b->engine(), &SoundManager::PlayClickSound); };
     return *this;
 }
 

@@ -46,20 +46,21 @@ public:
     }
 };
 
-std::shared_ptr<Prefab> glitterPieceTemplate() {
-    static std::shared_ptr<Prefab> prefab = std::make_shared<Prefab>(Prefab{"GlitterPiece", [](Object& root) {
+// Every piece poured is built from this template: each draws its own shape from the engine's
+// effects stream (the engine outlives its scenes' pieces).
+std::shared_ptr<Prefab> glitterPieceTemplate(Engine& engine) {
+    return std::make_shared<Prefab>(Prefab{"GlitterPiece", [&engine](Object& root) {
         root.rect().sizeOffset = {kGlitterPieceSize, kGlitterPieceSize};
         Image& img = root.add<Image>();
         img.takesPointer = false;
-        img.sprite = Sprite(AcrylicTextures::shared().glitterPiece(engine().effectsRandom().range(0, kGlitterShapes)));
+        img.sprite = Sprite(AcrylicTextures::shared(engine).glitterPiece(engine.effectsRandom().range(0, kGlitterShapes)));
     }});
-    return prefab;
 }
 
 void loadCaseImages(AcrylicScene& acrylic) {
     // Only the customer's phone has its images generated.
     const int chosen = acrylic.selPhone >= 0 && acrylic.selPhone < static_cast<int>(kPhoneModels.size()) ? acrylic.selPhone : 0;
-    AcrylicTextures& textures = AcrylicTextures::shared();
+    AcrylicTextures& textures = AcrylicTextures::shared(acrylic.engine());
     for (int p = 0; p < static_cast<int>(kPhoneModels.size()); ++p) {
         acrylic.phoneSprites.emplace_back(casePicture(p));
         acrylic.phoneTextures.push_back(textures.bare());
@@ -166,7 +167,7 @@ void buildGlitter(AcrylicScene& acrylic, DecorParts& parts, const AcrylicImages&
     // The spout is at the bottle's foot: it is held cap down.
     Node spout = bottle.group("Spout", 10, 10).at(0, -104);
     spout->add<Sprinkle>();
-    Object& piece = clone(glitterPieceTemplate(), spout.object());
+    Object& piece = clone(glitterPieceTemplate(acrylic.engine()), spout.object());
     piece.name = "GlitterTemplate";
     piece.setVisible(false);
 
@@ -212,7 +213,7 @@ void buildAcrylicScene(Scene& scene, const ModeRow& row) {
         parts.phone.shine.img().sprite = casePicture(shown, "_gloss");
         if (Object* shadow = parts.phone.mobile->parent()->find("Shadow"))
             if (Image* img = shadow->get<Image>()) img->sprite = casePicture(shown, "_shadow");
-        const AcrylicImages& images = AcrylicTextures::shared().phone(acrylic.selPhone);
+        const AcrylicImages& images = AcrylicTextures::shared(acrylic.engine()).phone(acrylic.selPhone);
         SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
         salon.soapTarget = acrylic.phoneCase;
         salon.dirtTexture = acrylic.phoneTextures[0];

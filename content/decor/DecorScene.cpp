@@ -72,7 +72,7 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
     Node phone = canvas.group("CompletePhone", kCanvasWidth, kCanvasHeight).at(0, kCaseY).scale(kCaseScale);
     mode.completePhone = &phone.object();
     // The customer's phone from the first frame on (phone numbers outside the ten take the first).
-    const int customer = GameManager::Instance().selectedPhone;
+    const int customer = GameManager::Instance(mode.engine()).selectedPhone;
     const int shown = customer >= 0 && customer < static_cast<int>(kPhoneModels.size()) ? customer : 0;
     phone.image("Shadow", casePicture(shown, "_shadow"), kCanvasWidth, kCanvasHeight).noRaycast();
     Node mobile = phone.image("MobileLayer", casePicture(shown), kCanvasWidth, kCanvasHeight).noRaycast();
@@ -100,11 +100,11 @@ CaseParts buildCase(PaintScene& mode, Node canvas, DecorLayout& layout) {
 }
 
 // The add-on steps that end every case, whatever the mode.
-std::vector<StepLine> addOnSteps() {
+std::vector<StepLine> addOnSteps(Engine& engine) {
     using Kind = GestureHint::Kind;
     // The charm being edited: its Done finishes the case.
-    auto charmDone = []() -> Object* {
-        HandTextureController* charm = HandTextureController::currentDeco.get();
+    auto charmDone = [&engine]() -> Object* {
+        HandTextureController* charm = HandTextureController::currentDeco.in(engine).get();
         return charm && charm->isKeyChain ? charm->object().findDeep("Done") : nullptr;
     };
     return {
@@ -133,11 +133,11 @@ void addStepGuide(PaintScene& mode, Node root, const DecorLook& look, Object& ca
     guide.label = &line.txt();
     guide.lines = look.steps;
     collectCarried(root.object(), guide.carried);
-    for (StepLine& l : addOnSteps()) guide.lines.push_back(std::move(l));
+    for (StepLine& l : addOnSteps(mode.engine())) guide.lines.push_back(std::move(l));
     for (StepLine& l : guide.lines) {
         if (l.target || !l.targetName || !*l.targetName) continue;
         Ref<Object> found = root->findDeep(l.targetName);
-        if (!found) engine().log().error(std::string("The hint hand has nothing named ") + l.targetName);
+        if (!found) mode.engine().log().error(std::string("The hint hand has nothing named ") + l.targetName);
         l.target = [found] { return found.get(); };
     }
     if (GestureHint* hint = mode.dragIndicator ? mode.dragIndicator->get<GestureHint>() : nullptr) {
@@ -194,7 +194,7 @@ void buildDecorScene(Scene& scene, const ModeRow& row, const DecorLook& look,
     PaintScene& mode = addComponent(root);
     // The case and its images are chosen from the game state when the scene starts; the builder
     // prepares the pictures and the generated images for the customer's phone.
-    mode.selPhone = GameManager::Instance().selectedPhone;
+    mode.selPhone = GameManager::Instance(scene.engine()).selectedPhone;
     mode.backgroundMusic = row.music;
     mode.sceneMode = modeNumber(row);
 

@@ -40,9 +40,9 @@ public:
 
 private:
     // Paints the pattern now if it waits to be painted; says whether it did.
-    static bool paint(const Sprite& sprite) {
+    bool paint(const Sprite& sprite) {
         if (!sprite.texture || !sprite.texture->waitingToPaint()) return false;
-        NoteTime timed(cs::engine().frameNotes(), sprite.texture->debugName);
+        NoteTime timed(engine().frameNotes(), sprite.texture->debugName);
         (void)sprite.texture->pixels();
         return true;
     }
@@ -75,8 +75,8 @@ void dressChosenCase(Marble& marble, DecorParts& parts, int phone) {
     SpaSalonController& salon = parts.canvas->add<SpaSalonController>();
     salon.soapTarget = &c.phoneCase.object();
     salon.dirtTexture = makeBareImage();
-    if (MarbleLooks::shared().loaded(phone)) {
-        const MarbleImages& made = MarbleLooks::shared().phone(phone);
+    if (MarbleLooks& looks = MarbleLooks::shared(marble.engine()); looks.loaded(phone)) {
+        const MarbleImages& made = looks.phone(phone);
         for (size_t p = 0; p < kMarblePatterns.size(); ++p) marble.marbleSprites[p] = Sprite(made.patterns[p]);
         return;
     }
@@ -100,8 +100,9 @@ void addOtherCase(Marble& marble, Node canvas, int phone) {
 }
 
 // The patterns' buttons: the prepared ones when the phone's looks are ready.
-std::shared_ptr<Texture> swatchPicture(int phone, size_t n) {
-    if (MarbleLooks::shared().loaded(phone)) return MarbleLooks::shared().phone(phone).swatches[n];
+std::shared_ptr<Texture> swatchPicture(Engine& engine, int phone, size_t n) {
+    MarbleLooks& looks = MarbleLooks::shared(engine);
+    if (looks.loaded(phone)) return looks.phone(phone).swatches[n];
     return makeMarbleSwatch(kMarblePatterns[n], kMarbleSwatchSize);
 }
 
@@ -113,7 +114,7 @@ void addPatternGrid(Marble& marble, Node canvas, int phone) {
         const float x = -165.f + 110.f * static_cast<float>(n % kSwatchesPerRow);
         const float y = n < kSwatchesPerRow ? 52.f : -58.f;
         Node swatch = grid.button("Marble" + std::to_string(n),
-                                  Sprite(swatchPicture(phone, static_cast<size_t>(n))),
+                                  Sprite(swatchPicture(marble.engine(), phone, static_cast<size_t>(n))),
                                   kSwatch, kSwatch, [m, n] { m->SelectMarbleColor(n); })
                           .at(x, y);
         // Each pattern sits in a frame; the chosen one's frame is marked.

@@ -81,7 +81,7 @@ void dressChosenCase(PopIt& popit, DecorParts& parts, int phone) {
     holder.setVisible(false);  // the scene's start shows it
     popit.phoneCases[static_cast<size_t>(phone)] = &holder;
 
-    const PopItImages& looks = PopItLooks::shared().phone(phone);
+    const PopItImages& looks = PopItLooks::shared(popit.engine()).phone(phone);
     popit.allTextures[static_cast<size_t>(phone)] = looks.coloured;
     popit.allBlackTextures[static_cast<size_t>(phone)] = looks.unpainted;
     SpaSalonController& salon = parts.canvas->add<SpaSalonController>();

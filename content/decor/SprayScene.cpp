@@ -55,7 +55,7 @@ private:
 void loadCaseImages(SprayScene& spray) {
     // Only the customer's phone has its images generated; every other slot shares the bare image.
     int chosen = spray.selPhone >= 0 && spray.selPhone < static_cast<int>(kPhoneModels.size()) ? spray.selPhone : 0;
-    const CaseImages& c = CaseTextures::shared().phone(chosen);
+    const CaseImages& c = CaseTextures::shared(spray.engine()).phone(chosen);
     for (int p = 0; p < static_cast<int>(kPhoneModels.size()); ++p) {
         spray.phoneSprites.emplace_back(casePicture(p));
         spray.shineLayers.emplace_back(casePicture(p, "_gloss"));

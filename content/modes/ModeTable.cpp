@@ -18,19 +18,19 @@ namespace {
 const std::vector<ModeRow> kModeRows = {
     {"spray", "Spray", "Spray", "modes/mode_spray.svg",
      {"tools/glue_bottle.svg", "tools/spray_can_0.svg", "tools/hair_dryer.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildSprayScene, [](int phone) { CaseTextures::shared().prepare(phone); }},
+     &SoundManager::bg_1, buildSprayScene, [](Engine& engine, int phone) { CaseTextures::shared(engine).prepare(phone); }},
     {"acrylic", "Acrylic", "Acrylic", "modes/mode_acrylic.svg",
      {"tools/icon_brush.svg", "tools/icon_glitter.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_2, buildAcrylicScene, [](int phone) { AcrylicTextures::shared().prepare(phone); }},
+     &SoundManager::bg_2, buildAcrylicScene, [](Engine& engine, int phone) { AcrylicTextures::shared(engine).prepare(phone); }},
     {"popit", "Popit", "Pop-it", "modes/mode_popit.svg",
      {"popit/spray_can_rainbow.svg", "popit/icon_pop.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildPopItScene, [](int phone) { PopItLooks::shared().prepare(phone); }},
+     &SoundManager::bg_1, buildPopItScene, [](Engine& engine, int phone) { PopItLooks::shared(engine).prepare(phone); }},
     {"fillup", "FillUp", "Fill-up", "modes/mode_fillup.svg",
      {"fillup/syringe_icon.svg", "decor_ui/icon_stickers.svg"},
      &SoundManager::bg_1, buildFillUpScene, nullptr},
     {"marble", "Marble", "Marble", "modes/mode_marble.svg",
      {"modes/mode_marble.svg", "decor_ui/icon_stickers.svg"},
-     &SoundManager::bg_1, buildMarbleScene, [](int phone) { MarbleLooks::shared().prepare(phone); }},
+     &SoundManager::bg_1, buildMarbleScene, [](Engine& engine, int phone) { MarbleLooks::shared(engine).prepare(phone); }},
 };
 
 }  // namespace
@@ -49,9 +49,9 @@ const ModeRow* modeByScene(const std::string& scene) {
     return nullptr;
 }
 
-void prepareMode(int number, int phone) {
+void prepareMode(Engine& engine, int number, int phone) {
     if (number < 0 || number >= static_cast<int>(kModeRows.size())) return;
-    if (ModePreparer prepare = kModeRows[static_cast<size_t>(number)].prepare) prepare(phone);
+    if (ModePreparer prepare = kModeRows[static_cast<size_t>(number)].prepare) prepare(engine, phone);
 }
 
 std::string modeCardName(const ModeRow& row) { return std::string("Mode") + row.scene; }

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 namespace cs {
+class Engine;
 class Scene;
 class SoundManager;
 }  // namespace cs
@@ -27,7 +28,7 @@ struct ModeRow;
 using ModeBuilder = void (*)(Scene& scene, const ModeRow& row);
 // Starts making the mode's generated looks for the customer's phone, while the loading overlay
 // covers the way to the mode.
-using ModePreparer = void (*)(int phone);
+using ModePreparer = void (*)(Engine& engine, int phone);
 
 struct ModeRow {
     const char* id;           // short name on the command line ("spray")
@@ -47,7 +48,7 @@ const ModeRow* modeById(const std::string& id);
 const ModeRow* modeByScene(const std::string& scene);
 // Starts making the looks of mode `number` for `phone` ahead of its scene (nothing for a
 // number without a mode).
-void prepareMode(int number, int phone);
+void prepareMode(Engine& engine, int number, int phone);
 // The card object of a row in the mode selection.
 std::string modeCardName(const ModeRow& row);
 // The mode's number (its row).

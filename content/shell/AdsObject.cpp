@@ -14,7 +14,7 @@ Object& addAdsObject(Scene& scene) {
     Object& o = scene.create("AdsObject");
     o.setVisible(false);
     AdsController& ads = o.add<AdsController>();
-    SettingsStore& s = engine().settings();
+    SettingsStore& s = scene.engine().settings();
     ads.isTestAds = s.getFlag("ads.useSampleUnits");
     ads.BannerID = s.getString("ads.bannerId", ads::SampleUnits::kBanner);
     ads.InterstitialID = s.getString("ads.interstitialId", ads::SampleUnits::kInterstitial);

@@ -9,7 +9,7 @@ namespace cs::content {
 void backKeyGoesBack(Object& canvas, BackButton& back) {
     BackButton* b = &back;
     canvas.add<BackKeyCallback>().answer = [b] {
-        SoundManager::call(&SoundManager::PlayClickSound);  // as the back button sounds
+        SoundManager::call(b->engine(), &SoundManager::PlayClickSound);  // as the back button sounds
         b->GoBack();
         return true;
     };

@@ -141,7 +141,7 @@ Object& addDailyRewards(Scene& scene, std::vector<Reward> prizes) {
     calendar.keepOpen = false;  // it opens by itself only when a prize waits
     DailyRewardsInterface& ui = holder.add<DailyRewardsInterface>();
     holder.add<IntegrationDailyRewards>();
-    ui.isDebug = engine().settings().getFlag(kDebugKey);
+    ui.isDebug = scene.engine().settings().getFlag(kDebugKey);
 
     Node root = canvas(scene, "DailyRewardCanvas", 6);
     root->setParent(&holder, false);

@@ -73,7 +73,7 @@ class PrizeWaiting : public Component {
 public:
     Ref<Object> dot;
     void onUpdate() override {
-        DailyRewards* calendar = DailyRewards::instance();
+        DailyRewards* calendar = DailyRewards::instance(engine());
         if (dot) dot->setVisible(calendar && calendar->availableReward > 0);
     }
 };
@@ -240,7 +240,7 @@ void buildMainMenu(Scene& scene) {
     Node privacy = privacyGroup.button("PrivacyButton", "ui/badge_privacy.svg", 88, 88, [m] { m->VisitPrivacy(); }).at(-46, 590).clicky();
     breathe(privacy);
     buttonLabel(privacyGroup, "PrivacyLabel", "Privacy", -46, 516, 110);
-    if (engine().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
+    if (scene.engine().settings().getInt(TestAppOpen::kShowKey, 0) == 1) {
         // A developer's read-out of the ad pause flag, under the coin counter.
         Node flag = hud.text("AdPauseFlag", "False", 26, palette::ink).at(-222, 515).size(200, 40);
         flag->add<TestAppOpen>().Txt = &flag.txt();

@@ -41,7 +41,8 @@ void buildModeSelection(Scene& scene) {
             // The overlay waits its 3 s: time to make the customer's case looks off the frames.
             // Without a screen no frame waits for them: a headless run makes what the scene asks
             // for when it asks (the marble scene paints only the patterns that are picked).
-            if (engine().renderer()) prepareMode(n, GameManager::Instance().selectedPhone);
+            Engine& engine = sel->engine();
+            if (engine.renderer()) prepareMode(engine, n, GameManager::Instance(engine).selectedPhone);
         }).at(at.x, at.y).clicky();
         card->add<My_IdleBreath>().is_level_1 = true;
         card.image("Picture", m.cardPicture, 200, 200).at(0, 36).noRaycast();

@@ -66,7 +66,7 @@ public:
     }
     void onWorldPress() override {
         if (!item || !item->is_locked) return;
-        SoundManager::call(&SoundManager::PlayWrongDragSound);
+        SoundManager::call(engine(), &SoundManager::PlayWrongDragSound);
         tween::kill(object());
         tween::shakeRotation(object(), 0.35f, 12);
         if (offer) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/EngineLink.h"
 #include "engine/core/Log.h"
 
 namespace cs {
@@ -20,9 +21,10 @@ PictureShelf::~PictureShelf() {
     for (const std::string& line : held_) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void PictureShelf::reportTo(Log& log) {
-    log_ = &log;
-    for (const std::string& line : held_) log.error(line);
+void PictureShelf::attachTo(EngineLink& engine) {
+    engine_ = &engine;
+    log_ = &engine.log();
+    for (const std::string& line : held_) log_->error(line);
     held_.clear();
 }
 

@@ -7,6 +7,7 @@
 
 namespace cs {
 
+class EngineLink;
 class Log;
 
 // Where the game keeps pictures of its own making between runs (the gallery of finished cases),
@@ -33,14 +34,17 @@ public:
     // The largest picture file read back; a larger one is not the game's.
     static constexpr size_t kMaxBytes = size_t{16} << 20;
 
-    // Where the shelf's error lines go: the log of the engine that takes it. Lines from before
-    // (while the shelf was opened) wait for it, and go to standard error if no engine comes.
-    void reportTo(Log& log);
+    // The engine that takes the shelf: its log gets the shelf's error lines (lines from before,
+    // while the shelf was opened, wait for it and go to standard error if no engine comes), and
+    // a shelf that answers later hands its answers to that engine's frames.
+    void attachTo(EngineLink& engine);
 
 protected:
     void logError(const std::string& line);
+    EngineLink* link() const { return engine_; }  // none before an engine takes the shelf
 
 private:
+    EngineLink* engine_ = nullptr;
     Log* log_ = nullptr;
     std::vector<std::string> held_;
 };

@@ -18,8 +18,9 @@
 namespace cs {
 
 namespace {
-// How game code without an engine at hand finds one: the engines alive, and the one whose
-// frame runs. Nothing of an engine's own lives here.
+// How the app finds an engine where it is called with none at hand (the page's hooks, the
+// autoplay driver): the engines alive, and the one whose frame runs. Nothing of an engine's own
+// lives here, and nothing in the engine or the game reads it.
 Engine* g_newest = nullptr;
 Engine* g_running = nullptr;
 }  // namespace
@@ -50,7 +51,7 @@ Engine::Engine(EngineConfig config)
     clock_ = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
     platform_ = config.platform ? std::move(config.platform) : std::make_unique<HeadlessPlatform>();
     pictures_ = config.pictures ? std::move(config.pictures) : std::make_unique<MemoryShelf>();
-    pictures_->reportTo(log_);
+    pictures_->attachTo(*this);
     settings_->reportTo(log_);
     platform_->attachTo(*this);
     audio_ = config.audio ? std::move(config.audio) : std::make_unique<HeadlessAudio>(soundDir_);

@@ -60,8 +60,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine that game code reaches: the one whose frame (or `Use` scope) is running,
-    // else the newest engine still alive.
+    // The engine the app reaches where the browser or its driver calls in with none at hand:
+    // the one whose frame (or `Use` scope) is running, else the newest engine still alive.
+    // Everything inside the engine and the game is handed its engine instead.
     static Engine& current();
     static bool exists();
 
@@ -210,16 +211,6 @@ T* findFirst(Engine& engine) {
     for (Component* c : engine.liveComponents())
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
-}
-
-// For code that is not a component and has no engine handed to it yet: the current engine.
-// A component's own engine() (see Component) hides these; they go once every caller is given
-// its engine.
-inline Engine& engine() { return Engine::current(); }
-inline Log& logger() { return Engine::current().log(); }
-template <class T>
-T* findFirst() {
-    return findFirst<T>(Engine::current());
 }
 
 }  // namespace cs

@@ -19,36 +19,6 @@ public:
     PerEngine& operator=(const PerEngine&) = delete;
 
     T& in(Engine& engine) const { return engine.services().template slot<T>(this); }
-
-    // The same in the current engine, for callers that have no engine at hand yet (they go
-    // once each is given one): reads and writes like the value.
-    T& value() const { return in(Engine::current()); }
-    template <class U>
-    PerEngine& operator=(U&& v) {
-        value() = std::forward<U>(v);
-        return *this;
-    }
-    operator T&() const { return value(); }
-    explicit operator bool() const
-        requires(!std::is_same_v<T, bool>)
-    {
-        return static_cast<bool>(value());
-    }
-    auto get() const
-        requires requires(T& t) { t.get(); }
-    {
-        return value().get();
-    }
-    void reset() const
-        requires requires(T& t) { t.reset(); }
-    {
-        value().reset();
-    }
-    auto operator->() const
-        requires requires(T& t) { t.operator->(); }
-    {
-        return value().operator->();
-    }
 };
 
 }  // namespace cs

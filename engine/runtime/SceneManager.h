@@ -19,6 +19,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 class SceneManager {
 public:
     explicit SceneManager(EngineLink& engine) : engine_(&engine) {}
+    // The engine whose scenes these are.
+    Engine& engine() const { return engine_->engine(); }
 
     void registerScene(const std::string& name, SceneBuilder builder);
     bool has(const std::string& name) const { return builders_.count(name) > 0; }

@@ -16,20 +16,21 @@ public:
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
-    // The engine's one T, default-made on first use.
-    template <class T>
-    T& get() {
-        return slot<T>(nullptr);
+    // The engine's one T, made from args on first use (later calls' args are not used).
+    template <class T, class... Args>
+    T& get(Args&&... args) {
+        return slot<T>(nullptr, std::forward<Args>(args)...);
     }
 
-    // The engine's T for `key` (the address of whatever names the slot), default-made on first use.
-    template <class T>
-    T& slot(const void* key) {
+    // The engine's T for `key` (the address of whatever names the slot), made from args on
+    // first use.
+    template <class T, class... Args>
+    T& slot(const void* key, Args&&... args) {
         const std::type_index type(typeid(T));
         for (Entry& e : entries_)
             if (e.type == type && e.key == key) return *static_cast<T*>(e.value.get());
         // Made by `new` here so that a class may keep its constructor for this registry alone.
-        Entry& e = entries_.emplace_back(Entry{type, key, Owned(new T(), [](void* p) { delete static_cast<T*>(p); })});
+        Entry& e = entries_.emplace_back(Entry{type, key, Owned(new T(std::forward<Args>(args)...), [](void* p) { delete static_cast<T*>(p); })});
         return *static_cast<T*>(e.value.get());
     }
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/EngineLink.h"
 #include "engine/web/WebBridge.h"
 
 namespace cs::web {
@@ -13,12 +13,13 @@ namespace {
 
 WebShelf* theShelf = nullptr;  // where the browser's answers go
 
-// Answers reach the game at the start of the next frame.
-void later(std::function<void()> fn) {
-    if (Engine::exists()) Engine::current().post(std::move(fn));
-}
-
 }  // namespace
+
+// Answers reach the game at the start of its engine's next frame; none reach a shelf no engine
+// has taken.
+void WebShelf::later(std::function<void()> fn) {
+    if (EngineLink* engine = link()) engine->post(std::move(fn));
+}
 
 WebShelf::WebShelf() { theShelf = this; }
 
@@ -28,7 +29,7 @@ WebShelf::~WebShelf() {
 
 void WebShelf::put(const std::string& name, const std::string& bytes, std::function<void(bool)> done) {
     if (!isShelfName(name) || bytes.size() > kMaxBytes) {
-        if (Engine::exists()) Engine::current().log().error("A picture could not be kept: " + name);
+        logError("A picture could not be kept: " + name);
         later([done = std::move(done)] { done(false); });
         return;
     }
@@ -60,7 +61,7 @@ void WebShelf::list(std::function<void(std::vector<std::string>)> done) {
 void WebShelf::stored(int request, bool ok) {
     auto it = puts_.find(request);
     if (it == puts_.end()) return;
-    if (!ok && Engine::exists()) Engine::current().log().error("The browser did not keep a gallery picture");
+    if (!ok) logError("The browser did not keep a gallery picture");
     later([done = std::move(it->second), ok] { done(ok); });
     puts_.erase(it);
 }

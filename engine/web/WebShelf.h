@@ -28,6 +28,7 @@ public:
     void listed(int request, const char* names);
 
 private:
+    void later(std::function<void()> fn);
     int next_ = 1;
     std::map<int, std::function<void(bool)>> puts_;
     std::map<int, std::function<void(std::optional<std::string>)>> gets_;

@@ -159,11 +159,11 @@ std::string fillLine(const char* text, LineValues values) {
     return out;
 }
 
-unsigned say(const AdLine& line, LineValues values) {
+unsigned say(Engine& engine, const AdLine& line, LineValues values) {
     if (!line.text) return kJustLog;
     std::string text = fillLine(line.text, values);
-    if (line.error) engine().log().error(text);
-    else engine().log().info(text);
+    if (line.error) engine.log().error(text);
+    else engine.log().info(text);
     return line.reactions;
 }
 

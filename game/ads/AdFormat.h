@@ -9,6 +9,8 @@
 
 namespace cs {
 
+class Engine;
+
 class AdsController;
 
 // What the ad service does at an ad event besides writing its line.
@@ -69,15 +71,15 @@ extern const AdFormat kAppOpenPlacementFormat;
 using LineValues = std::initializer_list<std::pair<const char*, std::string>>;
 // The line's text with its placeholders filled in.
 std::string fillLine(const char* text, LineValues values);
-// Writes the line, if the format has one, and returns its reactions.
-unsigned say(const AdLine& line, LineValues values = {});
+// Writes the line, if the format has one, to the engine's log and returns its reactions.
+unsigned say(Engine& engine, const AdLine& line, LineValues values = {});
 
 // Writes the line of each event the ad raises and hands its reactions to react. The format is
 // one of the service's own (it outlives every ad).
 template <class Ad>
-void listen(Ad& ad, const AdFormat& f, std::function<void(unsigned)> react) {
-    auto on = [react](const AdLine& line, LineValues values = {}) {
-        unsigned reactions = say(line, values);
+void listen(Engine& engine, Ad& ad, const AdFormat& f, std::function<void(unsigned)> react) {
+    auto on = [&engine, react](const AdLine& line, LineValues values = {}) {
+        unsigned reactions = say(engine, line, values);
         if (reactions && react) react(reactions);
     };
     ad.whenOpened += [&f, on] { on(f.opened); };

@@ -28,13 +28,14 @@ AdsController::AdsController()
 // ---- start-up ----
 
 void AdsController::onCreate() {
-    if (Instance) return;  // a later service leaves the first one in place
-    Instance = this;
+    Ref<AdsController>& first = Instance.in(engine());
+    if (first) return;  // a later service leaves the first one in place
+    first = this;
     keepAcrossScenes(object());
 }
 
 void AdsController::onStart() {
-    ads::AdNetwork& network = ads::AdNetwork::current();
+    ads::AdNetwork& network = ads::AdNetwork::of(engine());
     network.setPauseBehindAds(true);
     network.setAudience({.children = ads::ChildAudience::NotSaid});
     Ref<AdsController> self(this);
@@ -47,7 +48,7 @@ void AdsController::onStart() {
 void AdsController::HandleInitCompleteAction(const ads::StartReport&) {
     PrintStatus("Initialization complete.");
     Ref<AdsController> self(this);
-    ads::AdNetwork::runOnMainThread([self] {
+    ads::AdNetwork::runOnMainThread(engine(), [self] {
         if (!self) return;
         self->RequestAndLoadInterstitialAd();
         self->RequestAndLoadRewardedAd();
@@ -66,11 +67,11 @@ std::string AdsController::unitFor(const AdFormat& format) const {
 // ---- banner ----
 
 void AdsController::RequestBannerAd() {
-    say(kBannerFormat.requesting);
+    say(engine(), kBannerFormat.requesting);
     if (bannerView) bannerView->destroy();
-    bannerView = std::make_shared<ads::BannerStrip>(unitFor(kBannerFormat), ads::BannerSize::kStrip,
+    bannerView = std::make_shared<ads::BannerStrip>(engine(), unitFor(kBannerFormat), ads::BannerSize::kStrip,
                                                     ads::BannerPlace::Bottom);
-    listen(*bannerView, kBannerFormat, nullptr);
+    listen(engine(), *bannerView, kBannerFormat, nullptr);
     bannerView->load(CreateAdRequest());
 }
 
@@ -96,11 +97,11 @@ void AdsController::ShowInterstitialAd() { interstitialAd.showOrLoad(); }
 void AdsController::DestroyInterstitialAd() { interstitialAd.destroy(); }
 
 AdsController::RewardedShow AdsController::ShowRewardedAd(std::function<void()> callback) {
-    bool showing = rewardedAd.showOrLoad([callback](const ads::EarnedReward& reward) {
+    bool showing = rewardedAd.showOrLoad([&engine = engine(), callback](const ads::EarnedReward& reward) {
         if (callback) callback();
         char amount[32];
         std::snprintf(amount, sizeof amount, "%g", reward.amount);
-        say(kRewardedFormat.rewarded, {{"type", reward.item}, {"amount", amount}});
+        say(engine, kRewardedFormat.rewarded, {{"type", reward.item}, {"amount", amount}});
     });
     return showing ? RewardedShow::Showing : RewardedShow::NoVideo;
 }
@@ -116,25 +117,25 @@ void AdsController::ShowAppOpenAd() {
 void AdsController::DestroyAppOpenAd() { appOpenAd.forget(); }
 
 void AdsController::onPause(bool paused) {
-    if (paused || isPausedDueToAd) return;
+    if (paused || isPausedDueToAd.in(engine())) return;
     ShowAppOpenAd();
 }
 
 // ---- the pause flag ----
 
-void AdsController::CallDelay() { releasePauseAfterASecond(*this); }
+void AdsController::CallDelay() { releasePauseAfterASecond(engine(), *this); }
 
-void AdsController::holdPause() {
-    isPausedDueToAd = true;
-    ++pauseHolds_.value();
+void AdsController::holdPause(Engine& engine) {
+    isPausedDueToAd.in(engine) = true;
+    ++pauseHolds_.in(engine);
 }
 
-void AdsController::releasePauseAfterASecond(const Lifetime& owner) {
+void AdsController::releasePauseAfterASecond(Engine& engine, const Lifetime& owner) {
     // Each release waits its own second. One that an ad opened after (an interstitial right
     // after a rewarded video) leaves the flag to that ad's own release.
-    const uint64_t holds = pauseHolds_;
-    cs::engine().delayedCall(1.0, false, [holds] {
-        if (pauseHolds_.value() == holds) isPausedDueToAd = false;
+    const uint64_t holds = pauseHolds_.in(engine);
+    engine.delayedCall(1.0, false, [&engine, holds] {
+        if (pauseHolds_.in(engine) == holds) isPausedDueToAd.in(engine) = false;
     }, owner.token());
 }
 
@@ -145,7 +146,7 @@ void AdsController::ReleaseAppOpen() { CallDelay(); }
 void AdsController::OpenAdInspector() {
     PrintStatus("Opening Ad inspector.");
     Ref<AdsController> self(this);
-    ads::AdNetwork::current().openDebugPanel([self](const ads::AdFailure* failure) {
+    ads::AdNetwork::of(engine()).openDebugPanel([self](const ads::AdFailure* failure) {
         if (!self) return;
         if (failure) self->PrintStatus("Ad inspector failed to open with error: " + failure->text());
         else self->PrintStatus("Ad inspector opened successfully.");
@@ -153,25 +154,25 @@ void AdsController::OpenAdInspector() {
 }
 
 void AdsController::LoadConsentScene() {
-    engine().scenes().load(scenes::consentScene());
+    engine().scenes().load(scenes::consentScene(engine()));
 }
 
 // ---- calls from flows that may run without the service ----
 
-void AdsController::ShowInterstitial() {
-    if (Instance) Instance->ShowInterstitialAd();
-    else cs::engine().log().info("Ad service is not running; no interstitial.");
+void AdsController::ShowInterstitial(Engine& engine) {
+    if (AdsController* service = Instance.in(engine).get()) service->ShowInterstitialAd();
+    else engine.log().info("Ad service is not running; no interstitial.");
 }
 
-AdsController::RewardedShow AdsController::ShowRewarded(std::function<void()> callback) {
-    if (Instance) return Instance->ShowRewardedAd(std::move(callback));
-    cs::engine().log().info("Ad service is not running; no rewarded video.");
+AdsController::RewardedShow AdsController::ShowRewarded(Engine& engine, std::function<void()> callback) {
+    if (AdsController* service = Instance.in(engine).get()) return service->ShowRewardedAd(std::move(callback));
+    engine.log().info("Ad service is not running; no rewarded video.");
     return RewardedShow::NoVideo;
 }
 
-void AdsController::RequestBanner() {
-    if (Instance) Instance->RequestBannerAd();
-    else cs::engine().log().info("Ad service is not running; no banner.");
+void AdsController::RequestBanner(Engine& engine) {
+    if (AdsController* service = Instance.in(engine).get()) service->RequestBannerAd();
+    else engine.log().info("Ad service is not running; no banner.");
 }
 
 }  // namespace cs

@@ -76,19 +76,19 @@ public:
 
     // Callers that may run without a live ad service (a scene started on its own) go through
     // these: the request is logged and skipped instead of failing.
-    static void ShowInterstitial();
-    static RewardedShow ShowRewarded(std::function<void()> callback);
-    static void RequestBanner();
+    static void ShowInterstitial(Engine& engine);
+    static RewardedShow ShowRewarded(Engine& engine, std::function<void()> callback);
+    static void RequestBanner(Engine& engine);
 
     // The format's sample unit when `isTestAds` is set or the format has no configured one,
     // else the configured unit.
     std::string unitFor(const AdFormat& format) const;
     static ads::AdUnitRequest CreateAdRequest() { return {}; }
-    // Raises the pause flag: a full-screen ad has opened.
-    static void holdPause();
+    // Raises the engine's pause flag: a full-screen ad has opened.
+    static void holdPause(Engine& engine);
     // Clears the pause flag one second of game time from now, unless owner is gone by then or
     // another full-screen ad has opened meanwhile (that one's own close releases it).
-    static void releasePauseAfterASecond(const Lifetime& owner);
+    static void releasePauseAfterASecond(Engine& engine, const Lifetime& owner);
 
 private:
     // Counts the openings that raised the pause flag, so that a release knows whether a later ad

@@ -10,25 +10,28 @@ namespace cs {
 
 PerEngine<Ref<AppOpenAdManager>> AppOpenAdManager::Instance;
 
-AppOpenAdManager::AppOpenAdManager()
-    : AD_UNIT_ID(cs::engine().settings().getString(kUnitKey, kAppOpenPlacementFormat.sampleUnit)),
-      appOpenAd(*this, kAppOpenPlacementFormat, [this] { return AD_UNIT_ID; }) {}
+AppOpenAdManager::AppOpenAdManager() : appOpenAd(*this, kAppOpenPlacementFormat, [this] { return AD_UNIT_ID; }) {}
+
+void AppOpenAdManager::onCreate() {
+    AD_UNIT_ID = engine().settings().getString(kUnitKey, kAppOpenPlacementFormat.sampleUnit);
+}
 
 void AppOpenAdManager::onEnable() {
-    if (!Instance) Instance = this;
+    Ref<AppOpenAdManager>& first = Instance.in(engine());
+    if (!first) first = this;
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (!IsAdAvailable()) {
-        say(kAppOpenPlacementFormat.notReady);
+        say(engine(), kAppOpenPlacementFormat.notReady);
         return;
     }
-    say(kAppOpenPlacementFormat.showing);
+    say(engine(), kAppOpenPlacementFormat.showing);
     appOpenAd.ad->show();
 }
 
 void AppOpenAdManager::ResumeCheck(bool paused) {
-    if (!paused && !AdsController::isPausedDueToAd) ShowAdIfAvailable();
+    if (!paused && !AdsController::isPausedDueToAd.in(engine())) ShowAdIfAvailable();
 }
 
 }  // namespace cs

@@ -15,11 +15,12 @@ class AppOpenAdManager : public Component {
 public:
     static constexpr const char* kUnitKey = "ads.appOpenPlacementId";
 
-    const std::string AD_UNIT_ID;  // from kUnitKey, the sample unit when not configured
+    std::string AD_UNIT_ID;  // from kUnitKey when created, the sample unit when not configured
     static PerEngine<Ref<AppOpenAdManager>> Instance;
     FullScreenSlot appOpenAd;
 
     AppOpenAdManager();
+    void onCreate() override;
     void onEnable() override;
 
     bool IsAdAvailable() const { return appOpenAd.ready(); }

@@ -11,14 +11,14 @@
 namespace cs {
 
 void FullScreenSlot::load() {
-    say(format_.requesting);
+    say(keeper_.engine(), format_.requesting);
     switch (format_.beforeLoad) {
         case BeforeLoad::KeepStored: break;
         case BeforeLoad::DestroyStored: destroy(); break;
         case BeforeLoad::DestroyAndForget: forget(); break;
     }
     Ref<Component> self(&keeper_);
-    ads::FullScreenAd::load(format_.kind, unit_(), AdsController::CreateAdRequest(),
+    ads::FullScreenAd::load(keeper_.engine(), format_.kind, unit_(), AdsController::CreateAdRequest(),
                             [self, this](std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure) {
                                 if (self) answered(std::move(loaded), failure);
                             });
@@ -26,19 +26,19 @@ void FullScreenSlot::load() {
 
 void FullScreenSlot::answered(std::shared_ptr<ads::FullScreenAd> loaded, const ads::LoadFailure* failure) {
     if (failure) {
-        say(format_.loadFailed, {{"message", failure->message}, {"text", failure->text()}});
+        say(keeper_.engine(), format_.loadFailed, {{"message", failure->message}, {"text", failure->text()}});
         return;
     }
     if (!loaded) {
-        say(format_.noAd);
+        say(keeper_.engine(), format_.noAd);
         return;
     }
-    say(format_.loaded, {{"response", loaded->response().text()}});
+    say(keeper_.engine(), format_.loaded, {{"response", loaded->response().text()}});
     ad = loaded;
     if (whenStored) whenStored();
-    loaded->whenOpened += [kind = loaded->kind()] { events::adShown(ads::toString(kind)); };
+    loaded->whenOpened += [&engine = keeper_.engine(), kind = loaded->kind()] { events::adShown(engine, ads::toString(kind)); };
     Ref<Component> self(&keeper_);
-    listen(*loaded, format_, [self, this](unsigned reactions) {
+    listen(keeper_.engine(), *loaded, format_, [self, this](unsigned reactions) {
         if (self) react(reactions);
     });
 }
@@ -51,7 +51,7 @@ bool FullScreenSlot::showOrLoad(std::function<void(const ads::EarnedReward&)> on
         return true;
     }
     load();
-    say(format_.notReady);
+    say(keeper_.engine(), format_.notReady);
     return false;
 }
 
@@ -65,16 +65,16 @@ void FullScreenSlot::forget() {
 }
 
 void FullScreenSlot::react(unsigned reactions) {
-    if (reactions & kHoldPause) AdsController::holdPause();
+    if (reactions & kHoldPause) AdsController::holdPause(keeper_.engine());
     if (reactions & kResetBackOff) retryAttempt = 0;
     if (reactions & kReload) load();
-    if (reactions & kReleasePause) AdsController::releasePauseAfterASecond(keeper_);
+    if (reactions & kReleasePause) AdsController::releasePauseAfterASecond(keeper_.engine(), keeper_);
     if (reactions & kBackOff) {
         // 2, 4, 8, 16, 32 seconds, then 64 for every further failure.
         ++retryAttempt;
         double delay = static_cast<double>(1 << std::min(6, retryAttempt));
         Ref<Component> self(&keeper_);
-        engine().delayedCall(delay, false, [self, this] {
+        keeper_.engine().delayedCall(delay, false, [self, this] {
             if (self) load();
         }, keeper_.token());
     }

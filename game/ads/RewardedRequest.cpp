@@ -8,19 +8,19 @@
 namespace cs {
 
 namespace {
-void tell(const char* message) {
-    if (ToastMessage::Instance) ToastMessage::Instance->ShowToastMessage(message);
-    else toast::show(message);  // a scene without its toast component still answers the player
+void tell(Engine& engine, const char* message) {
+    if (ToastMessage* own = ToastMessage::Instance.in(engine).get()) own->ShowToastMessage(message);
+    else toast::show(engine, message);  // a scene without its toast component still answers the player
 }
 }  // namespace
 
-AdsController::RewardedShow requestRewardedVideo(std::function<void()> reward) {
-    if (!engine().platform().isNetworkReachable()) {
-        tell(ToastMessage::kNoNetwork);
+AdsController::RewardedShow requestRewardedVideo(Engine& engine, std::function<void()> reward) {
+    if (!engine.platform().isNetworkReachable()) {
+        tell(engine, ToastMessage::kNoNetwork);
         return AdsController::RewardedShow::NoVideo;
     }
-    AdsController::RewardedShow shown = AdsController::ShowRewarded(std::move(reward));
-    if (shown == AdsController::RewardedShow::NoVideo) tell(ToastMessage::kNoVideo);
+    AdsController::RewardedShow shown = AdsController::ShowRewarded(engine, std::move(reward));
+    if (shown == AdsController::RewardedShow::NoVideo) tell(engine, ToastMessage::kNoVideo);
     return shown;
 }
 

@@ -9,6 +9,6 @@ namespace cs {
 // same frame when none can come: the no-network toast when the device is offline (no ad is
 // asked for then), the no-video toast when none is ready. `reward` runs only when the player
 // has earned the reward.
-AdsController::RewardedShow requestRewardedVideo(std::function<void()> reward);
+AdsController::RewardedShow requestRewardedVideo(Engine& engine, std::function<void()> reward);
 
 }  // namespace cs

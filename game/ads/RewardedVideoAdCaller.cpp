@@ -18,7 +18,7 @@ PerEngine<Ref<ToastMessage>> ToastMessage::Instance;
 
 void ToastMessage::ShowToastMessage(const std::string& message) {
     toastString = message;
-    toast::show(message);
+    toast::show(engine(), message);
 }
 
 void RewardedVideoAdCaller::onCreate() {
@@ -40,7 +40,7 @@ void RewardedVideoAdCaller::onCreate() {
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     engine().log().info("OnClick Watch video: ");
     Ref<RewardedVideoAdCaller> self(this);
-    requestRewardedVideo([self] {
+    requestRewardedVideo(engine(), [self] {
         if (self) self->VideoWatches();
     });
 }
@@ -54,7 +54,7 @@ void RewardedVideoAdCaller::VideoWatches() {
         if (Object* p = object().parent())
             if (Button* covered = p->get<Button>()) covered->interactable = true;
     } else if (isFreeCoins) {
-        GameManager::Instance().AddCoins(kFreeCoins);
+        GameManager::Instance(engine()).AddCoins(kFreeCoins);
         if (UiManager* ui = findFirst<UiManager>(engine())) ui->Hide_All_Dialogues();
         if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
     } else if (PaintScene* scene = findFirst<PaintScene>(engine())) {

@@ -30,7 +30,7 @@ public:
 
     static PerEngine<Ref<ToastMessage>> Instance;
     std::string toastString;  // the last text handed to the toast
-    void onStart() override { Instance = this; }
+    void onStart() override { Instance.in(engine()) = this; }
     void ShowToastMessage(const std::string& message);
 };
 

@@ -10,13 +10,13 @@ namespace cs {
 
 void RewardedVideoPanel::WatchVideo() {
     Ref<RewardedVideoPanel> self(this);
-    requestRewardedVideo([self] {
+    requestRewardedVideo(engine(), [self] {
         if (self) self->Rewarded();
     });
 }
 
 void RewardedVideoPanel::Rewarded() {
-    GameManager::Instance().AddCoins(kRewardCoins);
+    GameManager::Instance(engine()).AddCoins(kRewardCoins);
     if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
     CloseBtn();
 }

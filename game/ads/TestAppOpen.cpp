@@ -6,8 +6,8 @@
 namespace cs {
 
 void TestAppOpen::onUpdate() {
-    if (!AdsController::Instance || !Txt) return;
-    Txt->text = AdsController::isPausedDueToAd ? "True" : "False";
+    if (!AdsController::Instance.in(engine()) || !Txt) return;
+    Txt->text = AdsController::isPausedDueToAd.in(engine()) ? "True" : "False";
 }
 
 }  // namespace cs

@@ -8,11 +8,11 @@ namespace cs::events {
 
 namespace {
 
-void record(analytics::Event event) {
+void record(Engine& engine, analytics::Event event) {
     // Collection is only ever switched on after the acceptance; this holds even if a scene
     // starts the recorder early.
-    if (!engine().settings().hasKey("AcceptPrivacy")) return;
-    analytics::Recorder::current().record(event);
+    if (!engine.settings().hasKey("AcceptPrivacy")) return;
+    analytics::Recorder::of(engine).record(event);
 }
 
 }  // namespace
@@ -23,20 +23,20 @@ std::string modeName(int mode) {
     return "mode-" + std::to_string(mode);
 }
 
-void caseStarted(int mode) { record({"case_started", {{"mode", modeName(mode)}}}); }
+void caseStarted(Engine& engine, int mode) { record(engine, {"case_started", {{"mode", modeName(mode)}}}); }
 
-void caseFinished(int mode, int coins, bool doubled) {
-    record({"case_finished", {{"mode", modeName(mode)}, {"coins", std::to_string(coins)}, {"doubled", doubled ? "yes" : "no"}}});
+void caseFinished(Engine& engine, int mode, int coins, bool doubled) {
+    record(engine, {"case_finished", {{"mode", modeName(mode)}, {"coins", std::to_string(coins)}, {"doubled", doubled ? "yes" : "no"}}});
 }
 
-void adShown(const std::string& format) { record({"ad_shown", {{"format", format}}}); }
+void adShown(Engine& engine, const std::string& format) { record(engine, {"ad_shown", {{"format", format}}}); }
 
-void purchased(const std::string& item, int price) {
-    record({"purchase", {{"item", item}, {"price", std::to_string(price)}}});
+void purchased(Engine& engine, const std::string& item, int price) {
+    record(engine, {"purchase", {{"item", item}, {"price", std::to_string(price)}}});
 }
 
-void dailyClaimed(int day, int coins) {
-    record({"daily_claim", {{"day", std::to_string(day)}, {"coins", std::to_string(coins)}}});
+void dailyClaimed(Engine& engine, int day, int coins) {
+    record(engine, {"daily_claim", {{"day", std::to_string(day)}, {"coins", std::to_string(coins)}}});
 }
 
 }  // namespace cs::events

@@ -6,7 +6,7 @@
 namespace cs {
 
 void Initialize_Analytics::onStart() {
-    analytics::Recorder& recorder = analytics::Recorder::current();
+    analytics::Recorder& recorder = analytics::Recorder::of(engine());
     Log& log = engine().log();
     // The answer writes its line and switches collection on, and touches nothing else.
     recorder.checkParts([&recorder, &log](analytics::PartsStatus status) {

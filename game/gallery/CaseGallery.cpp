@@ -22,8 +22,6 @@ namespace {
 constexpr int64_t kEarliest = 1577836800;  // 2020-01-01
 constexpr int64_t kLatest = 4102444800;    // 2100-01-01
 
-Engine& runningEngine() { return cs::engine(); }  // not a component: the running engine (see Engine.h)
-
 // One index line, every field checked; nothing for a line no build of the game writes.
 std::optional<KeptCase> parseLine(const std::string& line) {
     std::istringstream in(line);
@@ -42,20 +40,22 @@ std::string lineOf(const KeptCase& c) {
            std::to_string(c.stars) + ' ' + std::to_string(c.paidAt);
 }
 
-int64_t nowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(runningEngine().clock().now().time_since_epoch()).count();
+int64_t nowSeconds(Engine& engine) {
+    return std::chrono::duration_cast<std::chrono::seconds>(engine.clock().now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-CaseGallery& CaseGallery::current() { return runningEngine().services().get<CaseGallery>(); }
+CaseGallery& CaseGallery::of(Engine& engine) { return engine.services().get<CaseGallery>(engine); }
+
+CaseGallery::~CaseGallery() { *alive_ = false; }
 
 std::vector<KeptCase> CaseGallery::readIndex() {
-    SettingsStore& store = runningEngine().settings();
+    SettingsStore& store = engine_.settings();
     std::optional<SettingsStore::Stored> stored = store.stored(kIndexKey);
     if (!stored) return {};
     if (stored->type != SettingsStore::Stored::Type::Text) {
-        runningEngine().log().error(std::string(kIndexKey) + " is not a list of cases; the gallery starts empty");
+        engine_.log().error(std::string(kIndexKey) + " is not a list of cases; the gallery starts empty");
         store.deleteKey(kIndexKey);
         return {};
     }
@@ -78,7 +78,7 @@ std::vector<KeptCase> CaseGallery::readIndex() {
         rows.erase(rows.begin(), rows.end() - kKept);
     }
     if (dropped > 0) {
-        runningEngine().log().error(std::string(kIndexKey) + ": " + std::to_string(dropped) +
+        engine_.log().error(std::string(kIndexKey) + ": " + std::to_string(dropped) +
                              " damaged line(s) left out; the other cases are kept");
         writeIndex(rows);
     }
@@ -88,7 +88,7 @@ std::vector<KeptCase> CaseGallery::readIndex() {
 void CaseGallery::writeIndex(const std::vector<KeptCase>& oldestFirst) {
     std::string text;
     for (const KeptCase& c : oldestFirst) text += lineOf(c) + '\n';
-    runningEngine().settings().setString(kIndexKey, text);
+    engine_.settings().setString(kIndexKey, text);
 }
 
 std::vector<KeptCase> CaseGallery::cases() {
@@ -103,22 +103,22 @@ void CaseGallery::tidy() {
     tidied_ = true;
     std::set<std::string> named;
     for (const KeptCase& c : readIndex()) named.insert(c.pictureName());
-    PictureShelf& shelf = runningEngine().pictures();
+    PictureShelf& shelf = engine_.pictures();
     // Where the shelf answers later, a case kept meanwhile is in the index by then.
-    shelf.list([&shelf, named](std::vector<std::string> names) {
+    shelf.list([this, alive = std::weak_ptr<bool>(alive_), &shelf, named](std::vector<std::string> names) {
         std::set<std::string> now = named;
-        if (Engine::exists())
-            for (const KeptCase& c : CaseGallery::current().readIndex()) now.insert(c.pictureName());
+        if (alive.lock())
+            for (const KeptCase& c : readIndex()) now.insert(c.pictureName());
         for (const std::string& name : names)
             if (!now.count(name)) shelf.remove(name);
     });
 }
 
 std::string CaseGallery::pictureOf(const Object& phoneCase) {
-    Renderer* renderer = runningEngine().renderer();
+    Renderer* renderer = engine_.renderer();
     if (!renderer) return {};
     // Both happen within a frame of the game; --stats says what each took.
-    FrameNotes& notes = runningEngine().frameNotes();
+    FrameNotes& notes = engine_.frameNotes();
     std::optional<Texture> picture;
     {
         NoteTime drawn(notes, "case picture drawn aside");
@@ -135,26 +135,26 @@ void CaseGallery::keepPaidCase(const Object& phoneCase, int mode, int coins, int
 void CaseGallery::keepPaidCase(std::string png, int mode, int coins, int stars, std::function<void()> pay) {
     tidy();
     KeptCase kept{0, mode, std::clamp(coins, 1, kMaxCoins), std::clamp(stars, 1, 3),
-                  std::clamp(nowSeconds(), kEarliest, kLatest)};
+                  std::clamp(nowSeconds(engine_), kEarliest, kLatest)};
     const bool keepable = !png.empty() && mode >= 0 && mode < kModes;
     if (!keepable) {
-        if (!toldNoPicture_) runningEngine().log().info("The gallery keeps no case without a picture of it");
+        if (!toldNoPicture_) engine_.log().info("The gallery keeps no case without a picture of it");
         toldNoPicture_ = true;
-        auto paid = runningEngine().settings().transaction();
+        auto paid = engine_.settings().transaction();
         pay();
         paid.commit();
         return;
     }
     std::vector<KeptCase> rows = readIndex();
     const int32_t after = rows.empty() ? 0 : rows.back().id;
-    kept.id = std::max(runningEngine().settings().getIntWithin(kNextIdKey, 1, 1, INT32_MAX - 1), after + 1);
+    kept.id = std::max(engine_.settings().getIntWithin(kNextIdKey, 1, 1, INT32_MAX - 1), after + 1);
     // The picture first: a game killed before the index is committed leaves a picture no line
     // names, which the next run removes; never a line without its picture.
-    runningEngine().pictures().put(kept.pictureName(), png, [this, kept, pay = std::move(pay)](bool stored) {
-        if (!Engine::exists()) return;
+    engine_.pictures().put(kept.pictureName(), png, [this, alive = std::weak_ptr<bool>(alive_), kept, pay = std::move(pay)](bool stored) {
+        if (!alive.lock()) return;
         std::vector<KeptCase> now = readIndex();
         std::vector<KeptCase> gone;
-        auto paid = runningEngine().settings().transaction();
+        auto paid = engine_.settings().transaction();
         pay();
         if (stored) {
             now.push_back(kept);
@@ -163,27 +163,28 @@ void CaseGallery::keepPaidCase(std::string png, int mode, int coins, int stars, 
                 now.erase(now.begin());
             }
             writeIndex(now);
-            runningEngine().settings().setInt(kNextIdKey, kept.id + 1);
+            engine_.settings().setInt(kNextIdKey, kept.id + 1);
         }
         if (!paid.commit() || !stored) return;
-        for (const KeptCase& c : gone) runningEngine().pictures().remove(c.pictureName());
+        for (const KeptCase& c : gone) engine_.pictures().remove(c.pictureName());
     });
 }
 
 void CaseGallery::loadPicture(const KeptCase& c, std::function<void(std::optional<Texture>)> done) {
     const std::string name = c.pictureName();
-    runningEngine().pictures().get(name, [name, done = std::move(done)](std::optional<std::string> bytes) mutable {
-        if (!Engine::exists()) return;
-        Renderer* renderer = runningEngine().renderer();
+    std::weak_ptr<bool> alive = alive_;
+    engine_.pictures().get(name, [this, alive, name, done = std::move(done)](std::optional<std::string> bytes) mutable {
+        if (!alive.lock()) return;
+        Renderer* renderer = engine_.renderer();
         if (!bytes || !renderer) {
-            runningEngine().log().error("Gallery picture " + name +
+            engine_.log().error("Gallery picture " + name +
                                         (!bytes ? " is missing" : " cannot be read without a renderer") + "; it is left out");
             done(std::nullopt);
             return;
         }
-        renderer->readPng(*bytes, [name, done = std::move(done)](std::optional<Texture> picture) {
-            if (!Engine::exists()) return;
-            if (!picture) runningEngine().log().error("Gallery picture " + name + " is damaged; it is left out");
+        renderer->readPng(*bytes, [this, alive, name, done = std::move(done)](std::optional<Texture> picture) {
+            if (!alive.lock()) return;
+            if (!picture) engine_.log().error("Gallery picture " + name + " is damaged; it is left out");
             done(std::move(picture));
         });
     });

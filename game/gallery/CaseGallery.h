@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace cs {
 
+class Engine;
 class Object;
 
 // One finished case in the gallery: what the player was paid for it and when.
@@ -30,7 +32,7 @@ struct KeptCase {
 // kept; older ones go, oldest first.
 class CaseGallery {
 public:
-    static CaseGallery& current();  // the running engine's
+    static CaseGallery& of(Engine& engine);  // the engine's own, made on first use
 
     static constexpr int kKept = 200;
     // The kept picture's height in pixels: sharp on a phone's screen, shown large.
@@ -66,11 +68,15 @@ public:
     void tidy();
 
     // The case's picture, as keepPaidCase stores it; empty without a renderer.
-    static std::string pictureOf(const Object& phoneCase);
+    std::string pictureOf(const Object& phoneCase);
 
 private:
     friend class Services;
-    CaseGallery() = default;
+    explicit CaseGallery(Engine& engine) : engine_(engine) {}
+    ~CaseGallery();
+    Engine& engine_;
+    // Cleared when the gallery goes: a shelf's late answer then leaves it alone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<KeptCase> readIndex();  // oldest first
     void writeIndex(const std::vector<KeptCase>& oldestFirst);
     bool tidied_ = false;

@@ -73,7 +73,7 @@ std::string starLine(int stars) {
 
 void GalleryScreen::onStart() {
     if (title) popIn(*title, 0.6f);
-    std::vector<KeptCase> cases = CaseGallery::current().cases();
+    std::vector<KeptCase> cases = CaseGallery::of(engine()).cases();
     std::weak_ptr<bool> alive = alive_;
     // A case whose picture is not on the shelf is left out before anything is shown of it.
     engine().pictures().list([this, alive, cases](std::vector<std::string> names) {
@@ -159,7 +159,7 @@ void GalleryScreen::onUpdate() {
     for (size_t n = 0; n < wanted.size() && n < static_cast<size_t>(kPicturesPerFrame); ++n) {
         const size_t i = wanted[n].second;
         tiles_[i].loading = true;
-        CaseGallery::current().loadPicture(tiles_[i].kept, [this, alive, i](std::optional<Texture> picture) {
+        CaseGallery::of(engine()).loadPicture(tiles_[i].kept, [this, alive, i](std::optional<Texture> picture) {
             if (!alive.expired()) arrived(i, std::move(picture));
         });
     }
@@ -216,7 +216,7 @@ std::string GalleryScreen::caption(const KeptCase& c) const {
 
 void GalleryScreen::Open(int index) {
     if (index < 0 || index >= tileCount() || tiles_[static_cast<size_t>(index)].gone || leaving_) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     open_ = index;
     const KeptCase kept = tiles_[static_cast<size_t>(index)].kept;
     if (largeMode) largeMode->text = modeName(kept.mode);
@@ -229,7 +229,7 @@ void GalleryScreen::Open(int index) {
     largePicture->object().setVisible(false);
     popIn(*largeView, 0.6f);
     std::weak_ptr<bool> alive = alive_;
-    CaseGallery::current().loadPicture(kept, [this, alive, index](std::optional<Texture> picture) {
+    CaseGallery::of(engine()).loadPicture(kept, [this, alive, index](std::optional<Texture> picture) {
         if (alive.expired() || open_ != index) return;
         if (!picture) {
             leaveOut(static_cast<size_t>(index));
@@ -245,7 +245,7 @@ void GalleryScreen::Open(int index) {
 
 void GalleryScreen::CloseLarge() {
     if (open_ < 0) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     open_ = -1;
     Object& view = *largeView;
     tween::kill(view);
@@ -261,7 +261,7 @@ void GalleryScreen::CloseLarge() {
 void GalleryScreen::Close() {
     if (leaving_) return;
     leaving_ = true;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     loadingBar->LoadScene(scenes::kMainMenu);
 }
 
@@ -273,7 +273,7 @@ bool GalleryScreen::onBack() {
 
 void GalleryScreen::SharePicture() {
     if (open_ < 0 || !large_) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     const KeptCase kept = tiles_[static_cast<size_t>(open_)].kept;
     Renderer* renderer = engine().renderer();
     std::optional<Texture> picture;
@@ -290,10 +290,10 @@ void GalleryScreen::SharePicture() {
     const std::string png = picture ? renderer->pngOf(*picture) : std::string{};
     if (png.empty()) {
         engine().log().error("The picture of case " + std::to_string(kept.id) + " could not be made");
-        toast::show("Sorry, the picture could not be made");
+        toast::show(engine(), "Sorry, the picture could not be made");
         return;
     }
-    toast::show(engine().platform().sharePicture("case-studio-" + std::to_string(kept.id) + ".png", png),
+    toast::show(engine(), engine().platform().sharePicture("case-studio-" + std::to_string(kept.id) + ".png", png),
                 toast::Duration::Long);
 }
 

@@ -9,11 +9,12 @@ PerEngine<Ref<SoundManager>> SoundManager::instance;
 
 void SoundManager::onCreate() {
     // A scene that arrives while another manager is still alive removes its own object.
-    if (instance && instance.get() != this) {
+    Ref<SoundManager>& live = instance.in(engine());
+    if (live && live.get() != this) {
         destroy(object());
         return;
     }
-    instance = this;
+    live = this;
 }
 
 void SoundManager::playRandom(const std::vector<Ref<SoundSource>>& list) {
@@ -45,16 +46,16 @@ void SoundManager::PlayAppreciationSound() {
     PlayConfetti_Par();
 }
 
-void SoundManager::play(Ref<SoundSource> SoundManager::*source) {
-    if (SoundManager* s = live(); s && s->*source) (s->*source)->play();
+void SoundManager::play(Engine& engine, Ref<SoundSource> SoundManager::*source) {
+    if (SoundManager* s = live(engine); s && s->*source) (s->*source)->play();
 }
 
-void SoundManager::stop(Ref<SoundSource> SoundManager::*source) {
-    if (SoundManager* s = live(); s && s->*source) (s->*source)->stop();
+void SoundManager::stop(Engine& engine, Ref<SoundSource> SoundManager::*source) {
+    if (SoundManager* s = live(engine); s && s->*source) (s->*source)->stop();
 }
 
-void SoundManager::call(void (SoundManager::*operation)()) {
-    if (SoundManager* s = live()) (s->*operation)();
+void SoundManager::call(Engine& engine, void (SoundManager::*operation)()) {
+    if (SoundManager* s = live(engine)) (s->*operation)();
 }
 
 }  // namespace cs

@@ -10,7 +10,7 @@
 namespace cs {
 
 // Each scene's audio sources and celebration particles. Callers reach the scene's manager
-// through `instance` and play a named source or one random entry of a list.
+// through `instance.in(engine)` and play a named source or one random entry of a list.
 class SoundManager : public Component {
 public:
     static PerEngine<Ref<SoundManager>> instance;
@@ -39,12 +39,12 @@ public:
 
     void onCreate() override;
 
-    // The live manager of the current scene, or none.
-    static SoundManager* live() { return instance.get(); }
+    // The live manager of the engine's scene, or none.
+    static SoundManager* live(Engine& engine) { return instance.in(engine).get(); }
     // Play requests that are ignored when there is no live manager or the source is unset.
-    static void play(Ref<SoundSource> SoundManager::*source);
-    static void stop(Ref<SoundSource> SoundManager::*source);
-    static void call(void (SoundManager::*operation)());
+    static void play(Engine& engine, Ref<SoundSource> SoundManager::*source);
+    static void stop(Engine& engine, Ref<SoundSource> SoundManager::*source);
+    static void call(Engine& engine, void (SoundManager::*operation)());
 
 private:
     void playRandom(const std::vector<Ref<SoundSource>>& list);

@@ -7,23 +7,23 @@
 namespace cs::soundSwitches {
 
 namespace {
-bool stored(const char* key) { return engine().settings().getInt(key, 1) != 0; }
+bool stored(Engine& engine, const char* key) { return engine.settings().getInt(key, 1) != 0; }
 
-void set(const char* key, SoundGroup group, bool on) {
-    engine().settings().setInt(key, on ? 1 : 0);
-    engine().mixer().setOn(group, on);
+void set(Engine& engine, const char* key, SoundGroup group, bool on) {
+    engine.settings().setInt(key, on ? 1 : 0);
+    engine.mixer().setOn(group, on);
 }
 }  // namespace
 
-void applyStored() {
-    SoundMixer& mixer = engine().mixer();
-    mixer.setOn(SoundGroup::Effects, stored(kEffectsKey));
-    mixer.setOn(SoundGroup::Music, stored(kMusicKey));
+void applyStored(Engine& engine) {
+    SoundMixer& mixer = engine.mixer();
+    mixer.setOn(SoundGroup::Effects, stored(engine, kEffectsKey));
+    mixer.setOn(SoundGroup::Music, stored(engine, kMusicKey));
 }
 
-bool effectsOn() { return engine().mixer().isOn(SoundGroup::Effects); }
-bool musicOn() { return engine().mixer().isOn(SoundGroup::Music); }
-void setEffects(bool on) { set(kEffectsKey, SoundGroup::Effects, on); }
-void setMusic(bool on) { set(kMusicKey, SoundGroup::Music, on); }
+bool effectsOn(Engine& engine) { return engine.mixer().isOn(SoundGroup::Effects); }
+bool musicOn(Engine& engine) { return engine.mixer().isOn(SoundGroup::Music); }
+void setEffects(Engine& engine, bool on) { set(engine, kEffectsKey, SoundGroup::Effects, on); }
+void setMusic(Engine& engine, bool on) { set(engine, kMusicKey, SoundGroup::Music, on); }
 
 }  // namespace cs::soundSwitches

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace cs {
+class Engine;
+}
+
 namespace cs::soundSwitches {
 
 // The player's choice of sound effects and music, each on or off. It is stored at once (1 on,
@@ -8,10 +12,10 @@ namespace cs::soundSwitches {
 inline constexpr const char* kEffectsKey = "soundEffectsOn";
 inline constexpr const char* kMusicKey = "musicOn";
 
-void applyStored();  // at start: the stored choice into the mixer
-bool effectsOn();
-bool musicOn();
-void setEffects(bool on);
-void setMusic(bool on);
+void applyStored(Engine& engine);  // at start: the stored choice into the mixer
+bool effectsOn(Engine& engine);
+bool musicOn(Engine& engine);
+void setEffects(Engine& engine, bool on);
+void setMusic(Engine& engine, bool on);
 
 }  // namespace cs::soundSwitches

@@ -59,7 +59,7 @@ Routine AcrylicScene::BrushIntroduction() {
 }
 
 void AcrylicScene::OnClickSelectAcrylicColor(int n) {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(colorDipSprites.size()) || !phoneCaseColors ||
         n >= static_cast<int>(phoneCaseColors->size())) {
         engine().log().error("Acrylic colour " + std::to_string(n) + " does not exist");
@@ -105,7 +105,7 @@ void AcrylicScene::ToolCompleted(PaintTool::toolType t) {
 }
 
 void AcrylicScene::OnClickGlitterColor(int n) {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(glitterBottleSprites.size()) || n >= static_cast<int>(glitterColors_1.size()) ||
         n >= static_cast<int>(glitterColors_2.size()) || n >= static_cast<int>(glitterColors_3.size())) {
         engine().log().error("Glitter colour " + std::to_string(n) + " does not exist");
@@ -126,7 +126,7 @@ void AcrylicScene::OnClickGlitterColor(int n) {
 }
 
 void AcrylicScene::GlittersDoneBtn() {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     glitterGrid->setVisible(false);
     glitterTool->setVisible(false);
     OpenAddOns();

@@ -66,7 +66,7 @@ void FillUp::SelectInjectionColor(int n) {
         engine().log().error("Fill colour " + std::to_string(n) + " does not exist");
         return;
     }
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     selColor = n;
     const Color c = colors[static_cast<size_t>(n)];
     if (injInnerFill) injInnerFill->color = c;

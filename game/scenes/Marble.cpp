@@ -41,7 +41,7 @@ void Marble::SelectMarbleColor(int n) {
         engine().log().error("Marble: the case has no marble layer");
         return;
     }
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (skipMarbleBtn && !skipMarbleBtn->visibleSelf()) {
         // The way on pops in beside the case after the first pick.
         skipMarbleBtn->setLocalScale({0.4f, 0.4f, 1});
@@ -59,7 +59,7 @@ void Marble::OnClickSkipMarbleButton() {
     // The skip closes the pattern step, so it ticks its box; one press only, as the button hides.
     if (skipped_ || chosen_ < 0) return;
     skipped_ = true;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (skipMarbleBtn) skipMarbleBtn->setVisible(false);
     if (marbleGrid) marbleGrid->setVisible(false);
     ToolCheckMarkOnTopUI();

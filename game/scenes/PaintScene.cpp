@@ -22,20 +22,20 @@
 namespace cs {
 
 void PaintScene::onStart() {
-    selMode = GameManager::Instance().selectedMode;
+    selMode = GameManager::Instance(engine()).selectedMode;
     // A scene started on its own (not from the mode selection) still plays its own mode: its
     // checklist ticks and ends.
     if (sceneMode >= 0 && selMode != sceneMode) {
         engine().log().info("The scene plays mode " + std::to_string(sceneMode) + ", not the chosen " + std::to_string(selMode));
         selMode = sceneMode;
-        GameManager::Instance().selectedMode = sceneMode;
+        GameManager::Instance(engine()).selectedMode = sceneMode;
     }
-    selPhone = GameManager::Instance().selectedPhone;
+    selPhone = GameManager::Instance(engine()).selectedPhone;
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size()) && topBarSets[static_cast<size_t>(selMode)])
         topBarToolStatus.assign(static_cast<size_t>(topBarSets[static_cast<size_t>(selMode)]->childCount()), false);
-    events::caseStarted(selMode);
+    events::caseStarted(engine(), selMode);
     engine().log().info("Show Interstitial Ads");
-    AdsController::ShowInterstitial();
+    AdsController::ShowInterstitial(engine());
 }
 
 void PaintScene::listenForFinishedTools() {
@@ -46,14 +46,14 @@ void PaintScene::listenForFinishedTools() {
 }
 
 void PaintScene::StartMusic() {
-    if (backgroundMusic) SoundManager::play(backgroundMusic);
+    if (backgroundMusic) SoundManager::play(engine(), backgroundMusic);
 }
 
 void PaintScene::ToolCheckMarkOnTopUI() {
     // Every finished step ticks the next box; a tick past the last box is ignored.
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) return;
-    SoundManager::play(&SoundManager::taskCompleteSound);
-    SoundManager::call(&SoundManager::PlayConfetti_Par);
+    SoundManager::play(engine(), &SoundManager::taskCompleteSound);
+    SoundManager::call(engine(), &SoundManager::PlayConfetti_Par);
     Object& set = *topBarSets[static_cast<size_t>(selMode)];
     Object& box = set.child(toolsCounter);
     if (box.childCount() > 0) box.child(0).setVisible(true);
@@ -61,12 +61,12 @@ void PaintScene::ToolCheckMarkOnTopUI() {
     ++toolsCounter;
     if (toolsCounter >= static_cast<int>(topBarToolStatus.size())) {
         engine().log().info("All Tools Done");
-        AdsController::ShowInterstitial();
+        AdsController::ShowInterstitial(engine());
     }
 }
 
 void PaintScene::SelectAddOn(int n) {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
         if (Image* img = addOnButtons[i]->get<Image>()) img->sprite = deSelBtnSprite;
         if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
@@ -93,7 +93,7 @@ void PaintScene::OpenAddOns() {
 }
 
 void PaintScene::ClickOnTickButton() {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     for (size_t i = 0; i < addOnButtons.size(); ++i) {
         addOnButtons[i]->setVisible(false);
         if (i < addOnGrids.size()) addOnGrids[i]->setVisible(false);
@@ -101,12 +101,12 @@ void PaintScene::ClickOnTickButton() {
     if (addOnGrids.size() > 3) addOnGrids[3]->setVisible(true);
     putAwayHandTools();
     // The stickers are done: the one being edited is put down.
-    if (HandTextureController* editing = HandTextureController::currentDeco.get()) editing->putDown();
+    if (HandTextureController* editing = HandTextureController::currentDeco.in(engine()).get()) editing->putDown();
     if (tickButton) tickButton->setVisible(false);
     ToolCheckMarkOnTopUI();
     enterStep(steps::kKeyChain);
     ++icount;
-    if (icount % 2 == 0) AdsController::ShowInterstitial();
+    if (icount % 2 == 0) AdsController::ShowInterstitial(engine());
 }
 
 void PaintScene::SelectMarker(int n) {
@@ -149,7 +149,7 @@ void PaintScene::ResetProgress() {
 
 void PaintScene::OpenWinDialogue() { StartWinRoutine(); }
 
-int32_t PaintScene::DrawReward() { return cs::engine().random().range(25, 100); }
+int32_t PaintScene::DrawReward(Engine& engine) { return engine.random().range(25, 100); }
 
 void PaintScene::StartWinRoutine() {
     // One reward per case: a second key-chain let go (or deleted) in the dialogue draws no other.
@@ -174,13 +174,13 @@ void PaintScene::fixDecorations() {
 
 Routine PaintScene::WinRoutine() {
     enterStep(steps::kDone);
-    SoundManager::play(&SoundManager::levelCompleteSound);
+    SoundManager::play(engine(), &SoundManager::levelCompleteSound);
     putAwayHandTools();
     fixDecorations();
     if (selMode >= 0 && selMode < static_cast<int>(topBarSets.size())) topBarSets[static_cast<size_t>(selMode)]->setVisible(false);
     allAddOns->setVisible(false);
-    totalCoinsTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
-    int32_t reward = DrawReward();
+    totalCoinsTxt->text = std::to_string(GameManager::Instance(engine()).GetCoinsValue());
+    int32_t reward = DrawReward(engine());
     earnedCoinsTxt->text = std::to_string(reward);
     doubleCoinsTxt->text = std::to_string(2 * reward);
 
@@ -214,9 +214,9 @@ void PaintScene::backToShop() {
 void PaintScene::pay(int32_t coins, bool doubled) {
     if (paid_) return;
     paid_ = true;
-    int32_t before = GameManager::Instance().GetCoinsValue();
+    int32_t before = GameManager::Instance(engine()).GetCoinsValue();
     payReward(coins);
-    events::caseFinished(selMode, coins, doubled);
+    events::caseFinished(engine(), selMode, coins, doubled);
     thanksNoNeedBtn->setVisible(false);  // paid: one answer is enough
     run(FlyCoins());
     run(CountUpThenGoHome(before));
@@ -250,7 +250,7 @@ Routine PaintScene::FlyCoins() {
 // then the way back to the shop starts. Game time: it waits behind a full-screen ad.
 Routine PaintScene::CountUpThenGoHome(int32_t from) {
     co_await waitSeconds(0.3f);
-    int32_t to = GameManager::Instance().GetCoinsValue();
+    int32_t to = GameManager::Instance(engine()).GetCoinsValue();
     constexpr float kCountSeconds = 1.2f;
     for (float t = 0; t < kCountSeconds; t += engine().time().delta) {
         float k = t / kCountSeconds;
@@ -267,7 +267,7 @@ void PaintScene::OnClickClaimDoubleButton() {
     Ref<PaintScene> self(this);
     // Without a video the dialogue stays open and the player is told: a second try or the
     // single reward remain.
-    requestRewardedVideo([self] {
+    requestRewardedVideo(engine(), [self] {
         if (self) self->ClaimDoubleReward();
     });
 }
@@ -276,16 +276,16 @@ void PaintScene::OnClickClaimDoubleButton() {
 // or none of them is.
 void PaintScene::payReward(int32_t coins) {
     const float bar = unlockBarAfterReward;
-    CaseGallery::current().keepPaidCase(*completePhone, selMode, coins, starsFor(_earnedCoins), [coins, bar] {
-        GameManager::Instance().AddCoins(coins);
-        if (bar >= 0) UiManager::storeUnlockBar(bar);
+    CaseGallery::of(engine()).keepPaidCase(*completePhone, selMode, coins, starsFor(_earnedCoins), [&engine = engine(), coins, bar] {
+        GameManager::Instance(engine).AddCoins(coins);
+        if (bar >= 0) UiManager::storeUnlockBar(engine, bar);
     });
 }
 
 void PaintScene::OnClickNoNeedDoubleButton() {
     if (paid_) return;
     pay(_earnedCoins, false);
-    AdsController::ShowInterstitial();
+    AdsController::ShowInterstitial(engine());
 }
 
 }  // namespace cs

@@ -83,7 +83,7 @@ public:
     int32_t earnedCoins() const { return _earnedCoins; }
     static int starsFor(int reward) { return reward >= 80 ? 3 : reward >= 50 ? 2 : 1; }
     // A reward from 25 to 99 coins, each as likely.
-    static int32_t DrawReward();
+    static int32_t DrawReward(Engine& engine);
 
 protected:
     // From now until the scene goes, each finished painting tool is told to ToolCompleted.

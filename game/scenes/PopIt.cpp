@@ -112,7 +112,7 @@ void PopIt::PopCall() {
 }
 
 void PopIt::OnClickSkipPopButton() {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     endPopping();
 }
 

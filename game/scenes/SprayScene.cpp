@@ -82,7 +82,7 @@ void SprayScene::ToolCompleted(PaintTool::toolType t) {
 }
 
 void SprayScene::OnClickSelectSprayColor(int n) {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (n < 0 || n >= static_cast<int>(sprayBottles.size()) || n >= static_cast<int>(sprayColorlist.size()) ||
         !phoneCaseColors || n >= static_cast<int>(phoneCaseColors->size())) {
         engine().log().error("Spray colour " + std::to_string(n) + " does not exist");

@@ -15,7 +15,7 @@ void BigBanner::onDestroy() { TearDown(); }
 void BigBanner::RequestBannerAd() {
     if (bannerView) bannerView->destroy();
     std::string unit = engine().settings().getString(kUnitKey, ads::SampleUnits::kBanner);
-    bannerView = std::make_shared<ads::BannerStrip>(unit, ads::BannerSize::kBox, ads::BannerPlace::Middle);
+    bannerView = std::make_shared<ads::BannerStrip>(engine(), unit, ads::BannerSize::kBox, ads::BannerPlace::Middle);
     // Nothing in the game reacts to the large banner's events; a failed load just leaves it empty.
     bannerView->load(AdsController::CreateAdRequest());
     bannerView->hide();
@@ -24,7 +24,7 @@ void BigBanner::RequestBannerAd() {
 void BigBanner::ShowBanner() {
     if (!bannerView) return;
     bannerView->show();
-    AdsController* service = AdsController::Instance.get();
+    AdsController* service = AdsController::Instance.in(engine()).get();
     if (service && service->bannerView) {
         service->bannerView->destroy();
         service->bannerView.reset();
@@ -33,7 +33,7 @@ void BigBanner::ShowBanner() {
 
 void BigBanner::TearDown() {
     if (!bannerView) return;
-    AdsController::RequestBanner();
+    AdsController::RequestBanner(engine());
     bannerView->destroy();
     bannerView.reset();
 }

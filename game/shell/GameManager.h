@@ -3,12 +3,14 @@
 
 namespace cs {
 
+class Engine;
+
 // The game state that travels from scene to scene: the chosen decorating mode and phone, and
-// the way to the stored coin balance. One instance for the whole run (the running engine's),
-// made on first use.
+// the way to the stored coin balance. One instance per engine, made on first use, reading and
+// writing that engine's settings.
 class GameManager {
 public:
-    static GameManager& Instance();
+    static GameManager& Instance(Engine& engine);
 
     int32_t selectedMode = 0;   // the row of the mode table (the mode selection's card)
     int32_t selectedPhone = 0;  // index into the main menu's phone pictures
@@ -25,7 +27,8 @@ public:
 
 private:
     friend class Services;  // makes the engine's one instance
-    GameManager() = default;
+    explicit GameManager(Engine& engine) : engine_(engine) {}
+    Engine& engine_;  // the engine whose services hold this one
 };
 
 // a + b held within [lo, hi].

@@ -6,8 +6,10 @@
 
 namespace cs::links {
 
-std::string address(const char* key, const char* fallback) { return engine().settings().getString(key, fallback); }
+std::string address(Engine& engine, const char* key, const char* fallback) {
+    return engine.settings().getString(key, fallback);
+}
 
-void open(const std::string& url) { engine().platform().openAddress(url); }
+void open(Engine& engine, const std::string& url) { engine.platform().openAddress(url); }
 
 }  // namespace cs::links

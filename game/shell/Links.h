@@ -3,6 +3,8 @@
 
 namespace cs {
 
+class Engine;
+
 // Addresses the game opens, kept as settings so a build can point them elsewhere.
 namespace links {
 inline constexpr const char* kPrivacyKey = "link.privacyPolicy";          // splash and shop front
@@ -16,9 +18,9 @@ inline constexpr const char* kPublisherDefault = "https://play.google.com/store/
 inline constexpr const char* kStorePrefixDefault = "https://play.google.com/store/apps/details?id=";
 
 // The stored address, or the default when none is stored.
-std::string address(const char* key, const char* fallback);
+std::string address(Engine& engine, const char* key, const char* fallback);
 // Opens the address in the system browser (only http and https are opened).
-void open(const std::string& url);
+void open(Engine& engine, const std::string& url);
 }  // namespace links
 
 }  // namespace cs

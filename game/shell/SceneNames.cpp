@@ -15,7 +15,7 @@ struct ConsentScene {
     std::string name = kConsentSceneDefault;
 };
 
-std::string& decided() { return engine().services().get<ConsentScene>().name; }
+std::string& decided(Engine& engine) { return engine.services().get<ConsentScene>().name; }
 
 bool plainName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
@@ -27,17 +27,18 @@ bool plainName(const std::string& name) {
 }  // namespace
 
 std::string acceptConsentScene(const SceneManager& registered) {
-    std::string name = engine().settings().getString(kConsentSceneKey, kConsentSceneDefault);
+    Engine& engine = registered.engine();
+    std::string name = engine.settings().getString(kConsentSceneKey, kConsentSceneDefault);
     bool sound = name == kConsentSceneDefault || (plainName(name) && !registered.has(name));
     if (!sound) {
-        engine().log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
+        engine.log().error(std::string("Settings: \"") + kConsentSceneKey + "\" = \"" + name +
                                       "\" does not name a consent scene; using \"" + kConsentSceneDefault + "\"");
         name = kConsentSceneDefault;
     }
-    decided() = name;
+    decided(engine) = name;
     return name;
 }
 
-const std::string& consentScene() { return decided(); }
+const std::string& consentScene(Engine& engine) { return decided(engine); }
 
 }  // namespace cs::scenes

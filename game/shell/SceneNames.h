@@ -2,6 +2,7 @@
 #include <string>
 
 namespace cs {
+class Engine;
 class SceneManager;
 }
 
@@ -22,6 +23,6 @@ inline constexpr const char* kConsentSceneDefault = "AdsConsent";
 // log line. A setting can so name a new consent scene but never replace one of the game's.
 std::string acceptConsentScene(const SceneManager& registered);
 // The name decided last (the default before any).
-const std::string& consentScene();
+const std::string& consentScene(Engine& engine);
 
 }  // namespace cs::scenes

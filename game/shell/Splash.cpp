@@ -27,7 +27,7 @@ void Splash::OnClickAccept() {
     AdsObject->setVisible(true);
 }
 
-void Splash::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
+void Splash::VisitPrivacy() { links::open(engine(), links::address(engine(), links::kPrivacyKey, links::kPrivacyDefault)); }
 
 void PrivacyPolicy_Vellim::onEnable() {
     bool accepted = engine().settings().getFlag("PrivacyPolicy_Accept");
@@ -42,7 +42,7 @@ void BackButton::GoBack() {
         return;
     }
     bar->LoadScene(scenes::kMainMenu);
-    AdsController::ShowInterstitial();
+    AdsController::ShowInterstitial(engine());
 }
 
 }  // namespace cs

@@ -14,27 +14,26 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return engine().settings(); }
 
 constexpr const char* kUnlockBarKey = "unlockBar";
 constexpr float kUnlockStep = 0.25f;
-float unlockBar() { return store().getFloatWithin(kUnlockBarKey, 0, 0, 1 - kUnlockStep); }
+float unlockBar(Engine& engine) { return engine.settings().getFloatWithin(kUnlockBarKey, 0, 0, 1 - kUnlockStep); }
 
-void click() { SoundManager::call(&SoundManager::PlayClickSound); }
+void click(Engine& engine) { SoundManager::call(engine, &SoundManager::PlayClickSound); }
 }  // namespace
 
 void UiManager::onStart() {
     allDialogues = {watchVideoDialogue, rate_us_dialogue, winDialogue, exit_dialogue};
     allDialogues.push_back(leave_case_dialogue);
     allDialogues.insert(allDialogues.end(), moreDialogues.begin(), moreDialogues.end());
-    if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, unlockBar(), 1);
+    if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, unlockBar(engine()), 1);
     if (engine().scenes().activeName() == scenes::kMainMenu) OpenRateUsPopUp();
 }
 
 void UiManager::OpenRateUsPopUp() {
-    int n = store().getIntWithin("RateCount", 1, 1, INT32_MAX);
+    int n = engine().settings().getIntWithin("RateCount", 1, 1, INT32_MAX);
     if (n % 3 == 0) OpenDialogue(rate_us_dialogue.get());
-    if (n < INT32_MAX) store().setInt("RateCount", n + 1);
+    if (n < INT32_MAX) engine().settings().setInt("RateCount", n + 1);
 }
 
 void UiManager::OpenDialogue(Object* targetDialogue) {
@@ -71,51 +70,51 @@ void UiManager::closeDialogues() {
     if (Image* backdrop = dialogues->get<Image>()) tween::fillAmount(*backdrop, 0, 0.3f);
 }
 
-void UiManager::UpdateUnlockBar() { storeUnlockBar(showUnlockBarStep()); }
+void UiManager::UpdateUnlockBar() { storeUnlockBar(engine(), showUnlockBarStep()); }
 
 float UiManager::showUnlockBarStep() {
-    float v = unlockBar() + kUnlockStep;
+    float v = unlockBar(engine()) + kUnlockStep;
     if (NextUnlockBar) tween::fillAmount(*NextUnlockBar, v, 1).delay(0.5f);
     return v < 1 ? v : 0;
 }
 
-void UiManager::storeUnlockBar(float value) { store().setFloat(kUnlockBarKey, value); }
+void UiManager::storeUnlockBar(Engine& engine, float value) { engine.settings().setFloat(kUnlockBarKey, value); }
 
 void UiManager::Click_Home_Btn() {
-    click();
+    click(engine());
     engine().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::Click_Back_Btn() {
-    click();
+    click(engine());
     engine().scenes().load(scenes::kMainMenuHome);
 }
 
 void UiManager::ClickPrivacyPolicy() {
-    click();
-    links::open(links::address(links::kDialogPrivacyKey, links::kDialogPrivacyDefault));
+    click(engine());
+    links::open(engine(), links::address(engine(), links::kDialogPrivacyKey, links::kDialogPrivacyDefault));
 }
 
 void UiManager::ClickMoreGames() {
-    click();
-    links::open(links::address(links::kPublisherKey, links::kPublisherDefault));
+    click(engine());
+    links::open(engine(), links::address(engine(), links::kPublisherKey, links::kPublisherDefault));
 }
 
 void UiManager::RateGame() {
-    click();
-    store().setInt("has_rated", 1);
-    click();
-    links::open(links::address(links::kStorePrefixKey, links::kStorePrefixDefault) +
+    click(engine());
+    engine().settings().setInt("has_rated", 1);
+    click(engine());
+    links::open(engine(), links::address(engine(), links::kStorePrefixKey, links::kStorePrefixDefault) +
                 engine().platform().appIdentifier());
 }
 
 void UiManager::ExitGame() {
-    click();
+    click(engine());
     engine().platform().quit();
 }
 
 void UiManager::AskLeaveCase() {
-    click();
+    click(engine());
     OpenDialogue(leave_case_dialogue.get());
 }
 
@@ -127,7 +126,7 @@ bool UiManager::OnBackKey() {
     // A second press while the dialogue pops out has nothing left to close.
     if (closingByBackKey_ || !activeDialogue || !activeDialogue->visibleSelf()) return true;
     closingByBackKey_ = true;
-    click();
+    click(engine());
     Hide_All_Dialogues();
     return true;
 }

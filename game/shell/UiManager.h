@@ -31,7 +31,7 @@ public:
     // The bar's next quarter (empty again after the fourth): animated now, returned so that a
     // reward can store it together with its coins.
     float showUnlockBarStep();
-    static void storeUnlockBar(float value);
+    static void storeUnlockBar(Engine& engine, float value);
 
     void Click_Home_Btn();
     void Click_Back_Btn();

@@ -42,7 +42,7 @@ Routine Customer::Visit() {
     engine().log().info(line);
     co_await walkTo(desk, 3);
 
-    SoundManager::play(&SoundManager::customerArriveSound);
+    SoundManager::play(engine(), &SoundManager::customerArriveSound);
     if (bubbleDialogue) {
         bubbleDialogue->setVisible(true);
         tween::sequence(engine())
@@ -54,7 +54,7 @@ Routine Customer::Visit() {
     co_await waitShop(4);
 
     if (hasEntertained) co_return;
-    SoundManager::play(&SoundManager::customerMadSound);
+    SoundManager::play(engine(), &SoundManager::customerMadSound);
     if (CustomerAnim) CustomerAnim->setInteger("Happy", 0);
     co_await waitShop(3);
 

@@ -10,13 +10,12 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return engine().settings(); }
 constexpr TimeSpan kDay = std::chrono::hours(24);
 }  // namespace
 
 void DailyRewards::onStart() {
     InitializeDate();
-    debugTime = std::chrono::hours(store().getIntWithin(kDebugTimeKey, 0, -kMaxDebugHours, kMaxDebugHours));
+    debugTime = std::chrono::hours(engine().settings().getIntWithin(kDebugTimeKey, 0, -kMaxDebugHours, kMaxDebugHours));
     CheckRewards();
     onInitialize.raise(false, "");
 }
@@ -27,10 +26,10 @@ void DailyRewards::onPause(bool paused) {
 }
 
 void DailyRewards::CheckRewards() {
-    std::string text = store().getString(kLastRewardTimeKey, "");
+    std::string text = engine().settings().getString(kLastRewardTimeKey, "");
     // A day beyond the calendar's last (a calendar without prizes knows no last day).
     const int lastDay = rewards.empty() ? INT32_MAX - 1 : static_cast<int>(rewards.size());
-    lastReward = store().getIntWithin(kLastRewardKey, 0, 0, lastDay);
+    lastReward = engine().settings().getIntWithin(kLastRewardKey, 0, 0, lastDay);
     if (text.empty()) {
         availableReward = 1;
         return;
@@ -41,9 +40,9 @@ void DailyRewards::CheckRewards() {
         // the save says so from now on, as if never claimed.
         engine().log().error("Daily reward: the stored last claim \"" + shownSafely(text) +
                        "\" is not a moment; it is cleared and the calendar starts at day 1");
-        auto tx = store().transaction();
-        store().deleteKey(kLastRewardTimeKey);
-        store().setInt(kLastRewardKey, 0);
+        auto tx = engine().settings().transaction();
+        engine().settings().deleteKey(kLastRewardTimeKey);
+        engine().settings().setInt(kLastRewardKey, 0);
         tx.commit();
         lastRewardTime = datetime::minimum();
         availableReward = 1;
@@ -75,13 +74,13 @@ void DailyRewards::ClaimPrize() {
     if (availableReward >= 1) {
         // The payment (made by the handlers) and the record of the claim are stored together:
         // a stop between them can neither pay twice nor lose the prize.
-        auto tx = store().transaction();
+        auto tx = engine().settings().transaction();
         onClaimPrize.raise(availableReward);
         const Reward& r = GetReward(availableReward);
         engine().log().info(" Reward [" + std::to_string(r.reward) + " " + r.unit + "] Claimed!");
-        store().setInt(kLastRewardKey, availableReward);
-        store().setString(kLastRewardTimeKey, datetime::format(now + debugTime));
-        store().setInt(kDebugTimeKey, static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(debugTime).count()));
+        engine().settings().setInt(kLastRewardKey, availableReward);
+        engine().settings().setString(kLastRewardTimeKey, datetime::format(now + debugTime));
+        engine().settings().setInt(kDebugTimeKey, static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(debugTime).count()));
         tx.commit();
     } else {
         engine().log().error("Error! The player is trying to claim the same reward twice.");
@@ -101,9 +100,9 @@ const Reward& DailyRewards::GetReward(int day) const {
 TimeSpan DailyRewards::GetTimeDifference() const { return (lastRewardTime - now) - debugTime + kDay; }
 
 void DailyRewards::Reset() {
-    store().deleteKey(kLastRewardKey);
-    store().deleteKey(kLastRewardTimeKey);
-    store().deleteKey(kDebugTimeKey);
+    engine().settings().deleteKey(kLastRewardKey);
+    engine().settings().deleteKey(kLastRewardTimeKey);
+    engine().settings().deleteKey(kDebugTimeKey);
 }
 
 void DailyRewards::ShiftDebugTime(TimeSpan by) {
@@ -112,7 +111,7 @@ void DailyRewards::ShiftDebugTime(TimeSpan by) {
 }
 
 void IntegrationDailyRewards::onEnable() {
-    DailyRewards* calendar = DailyRewards::instance();
+    DailyRewards* calendar = DailyRewards::instance(engine());
     subscribed_ = calendar;
     Ref<IntegrationDailyRewards> self(this);
     subscription_ = calendar->onClaimPrize.subscribe([self](int day) {
@@ -130,8 +129,8 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     const Reward& p = subscribed_->GetReward(day);
     engine().log().info(p.unit);
     engine().log().info(std::to_string(p.reward));
-    long long total = static_cast<long long>(store().getInt(kTotalKey, 0)) + p.reward;
-    store().setInt(kTotalKey, static_cast<int>(std::min<long long>(std::max<long long>(total, INT32_MIN), INT32_MAX)));
+    long long total = static_cast<long long>(engine().settings().getInt(kTotalKey, 0)) + p.reward;
+    engine().settings().setInt(kTotalKey, static_cast<int>(std::min<long long>(std::max<long long>(total, INT32_MIN), INT32_MAX)));
     // Every write is committed as it is made; inside a claim it goes with the claim.
 }
 

@@ -32,18 +32,19 @@ public:
     GameEvent<bool, const std::string&> onInitialize;  // error, message
     bool isInitialized = false;
 
-    // The one calendar of the running engine: the first one created, else an active one in
-    // the scene, else a new hidden one.
-    static T* instance() {
-        if (_instance) return _instance.get();
-        if (T* found = findFirst<T>(cs::engine())) {
-            _instance = found;
+    // The one calendar of an engine: the first one created, else an active one in the scene,
+    // else a new hidden one.
+    static T* instance(Engine& engine) {
+        Ref<T>& one = _instance.in(engine);
+        if (one) return one.get();
+        if (T* found = findFirst<T>(engine)) {
+            one = found;
             return found;
         }
-        Object& holder = cs::engine().scenes().kept().create("DailyRewards");
+        Object& holder = engine.scenes().kept().create("DailyRewards");
         holder.setVisible(false);
         T& made = holder.add<T>();
-        _instance = &made;
+        one = &made;
         return &made;
     }
 
@@ -53,9 +54,10 @@ public:
 
     void onCreate() override {
         if (isSingleton) keepAcrossScenes(object());
-        if (!_instance) {
-            _instance = static_cast<T*>(this);
-        } else if (_instance.get() != this) {
+        Ref<T>& one = _instance.in(engine());
+        if (!one) {
+            one = static_cast<T*>(this);
+        } else if (one.get() != this) {
             // A calendar already runs (a later visit of the main menu): this one leaves.
             destroy(object());
         }
@@ -75,7 +77,7 @@ public:
     static std::string GetFormattedTime(TimeSpan span);
 
 private:
-    static DateTime deviceTime() { return datetime::fromClock(cs::engine().clock().now()); }
+    DateTime deviceTime() const { return datetime::fromClock(engine().clock().now()); }
     static inline PerEngine<Ref<T>> _instance;
 };
 

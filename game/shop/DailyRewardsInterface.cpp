@@ -21,8 +21,8 @@ std::string replaceFirst(std::string text, const std::string& value) {
     return text;
 }
 
-void refreshShop() {
-    if (UpgradeShop* shop = findFirst<UpgradeShop>(engine())) shop->RefreshShop();
+void refreshShop(Engine& engine) {
+    if (UpgradeShop* shop = findFirst<UpgradeShop>(engine)) shop->RefreshShop();
 }
 }  // namespace
 
@@ -231,12 +231,12 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     if (p.reward >= 1) {
         if (textReward) textReward->text = "You got " + std::to_string(p.reward) + " " + p.unit + "!";
         // Stored with the claim (one transaction); the balance shows it when the coins land.
-        GameManager::Instance().AddCoins(p.reward);
+        GameManager::Instance(engine()).AddCoins(p.reward);
         collected_ += p.reward;
         if (confetti) confetti->play();
-        else SoundManager::call(&SoundManager::PlayConfetti_Par);
-        SoundManager::call(&SoundManager::PlayParticleSound);
-        SoundManager::play(&SoundManager::taskCompleteSound);
+        else SoundManager::call(engine(), &SoundManager::PlayConfetti_Par);
+        SoundManager::call(engine(), &SoundManager::PlayParticleSound);
+        SoundManager::play(engine(), &SoundManager::taskCompleteSound);
     } else if (textReward) {
         textReward->text = "You got " + p.unit + "!";
     }
@@ -252,10 +252,10 @@ void DailyRewardsInterface::CollectPrize() {
 
 Routine DailyRewardsInterface::FlyCoins(Vec3 from) {
     collected_ = 0;
-    UpgradeShop* shop = findFirst<UpgradeShop>();
+    UpgradeShop* shop = findFirst<UpgradeShop>(engine());
     Object* target = shop && shop->mainUiCoinsValueTxt ? &shop->mainUiCoinsValueTxt->object() : nullptr;
     if (!coinFlight || !target || !target->visibleInTree()) {
-        refreshShop();
+        refreshShop(engine());
         co_return;
     }
     // A little stream of coins, one after another, each landing with a click of the balance.
@@ -276,15 +276,15 @@ Routine DailyRewardsInterface::FlyCoins(Vec3 from) {
     for (Ref<Object>& c : coins)
         if (c) destroy(*c);
     --flying_;
-    refreshShop();
-    SoundManager::call(&SoundManager::PlayClickSound);
+    refreshShop(engine());
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
 }
 
 void DailyRewardsInterface::WatchVideoAndEarn() {
     // Offline or without a video the player is told at once.
-    requestRewardedVideo([] {
-        GameManager::Instance().AddCoins(kVideoCoins);
-        refreshShop();
+    requestRewardedVideo(engine(), [&engine = engine()] {
+        GameManager::Instance(engine).AddCoins(kVideoCoins);
+        refreshShop(engine);
     });
 }
 

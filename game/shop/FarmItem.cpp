@@ -19,7 +19,6 @@ namespace cs {
 
 namespace {
 
-SettingsStore& store() { return engine().settings(); }
 
 void setPicture(Object& copy, const Sprite& sprite) {
     if (copy.childCount() < 2) return;
@@ -44,7 +43,7 @@ void saveDisplayOf(Object* canvas) {
 }  // namespace
 
 void FarmItem::onStart() {
-    if (store().getFlag(object().name) || ByDefaultUnlock) {
+    if (engine().settings().getFlag(object().name) || ByDefaultUnlock) {
         is_draggable = true;
         is_locked = false;
         if (lockIcon) lockIcon->setVisible(false);
@@ -55,7 +54,7 @@ void FarmItem::onStart() {
 }
 
 void FarmItem::UnlockThisItem() {
-    store().setInt(object().name, 1);
+    engine().settings().setInt(object().name, 1);
     if (lockIcon) lockIcon->setVisible(false);
     is_locked = false;
     is_draggable = true;
@@ -94,7 +93,7 @@ void FarmItem::onWorldRelease() {
             const bool full = displayIsFull(canvasObj.get());
             if (full) {
                 engine().log().info("Shop window: full with " + std::to_string(ShopWindowDisplay::kMaxItems) + " items; no copy made");
-                SoundManager::call(&SoundManager::PlayWrongDragSound);
+                SoundManager::call(engine(), &SoundManager::PlayWrongDragSound);
             } else if (cloneTarget && canvasObj) {
                 Object& copy = clone(cloneTarget, *canvasObj);
                 copy.setPosition(object().position());
@@ -178,7 +177,7 @@ void ShopWindowDisplay::Save() {
         std::snprintf(pos, sizeof pos, "%.1f %.1f ", c->localPosition().x, c->localPosition().y);
         out << pos << picture->name << '\n';
     }
-    store().setString(kKey, out.str());
+    engine().settings().setString(kKey, out.str());
 }
 
 namespace {
@@ -210,7 +209,7 @@ std::optional<StoredItem> readItem(const std::string& line, Vec2 reach) {
 
 std::vector<ShopWindowDisplay::StoredThing> ShopWindowDisplay::stored() const {
     const Vec2 reach{std::max(1.f, object().rectSize().x), std::max(1.f, object().rectSize().y)};
-    std::istringstream in(store().getString(kKey, ""));
+    std::istringstream in(engine().settings().getString(kKey, ""));
     std::vector<StoredThing> out;
     std::string line;
     while (std::getline(in, line) && static_cast<int>(out.size()) < kMaxItems) {
@@ -225,7 +224,7 @@ void ShopWindowDisplay::onStart() {
     if (!placedTemplate) return;
     // A stored copy stands somewhere over the display (its own size either way from the middle).
     const Vec2 reach{std::max(1.f, object().rectSize().x), std::max(1.f, object().rectSize().y)};
-    std::istringstream in(store().getString(kKey, ""));
+    std::istringstream in(engine().settings().getString(kKey, ""));
     std::string line, dropped;
     int made = 0, lineNo = 0, droppedCount = 0;
     bool rewrite = false;

@@ -14,19 +14,19 @@ namespace cs {
 void MainMenu::onStart() {
     // The calendar outlives the scene: on a later visit the canvas built with this scene leaves
     // with its own calendar, and the button opens the one that stayed.
-    if (DailyRewards* calendar = DailyRewards::instance())
+    if (DailyRewards* calendar = DailyRewards::instance(engine()))
         if (DailyRewardsInterface* face = calendar->object().get<DailyRewardsInterface>()) dailyRewardCanvas = face->canvas;
-    SoundManager::play(&SoundManager::bgMainMenu);
+    SoundManager::play(engine(), &SoundManager::bgMainMenu);
     SendMyCustomer();
     // Real time: the banner comes even while the game's clock is stopped.
-    engine().delayedCall(0.3, true, [] { AdsController::RequestBanner(); }, token());
+    engine().delayedCall(0.3, true, [&engine = engine()] { AdsController::RequestBanner(engine); }, token());
 }
 
 void MainMenu::SendMyCustomer() {
     Random& rnd = engine().random();
     rnd_customer = rnd.range(0, static_cast<int32_t>(customers.size()));
     rnd_phone = rnd.range(0, static_cast<int32_t>(phoneSprites.size()));
-    GameManager::Instance().selectedPhone = rnd_phone;
+    GameManager::Instance(engine()).selectedPhone = rnd_phone;
 
     const auto& customer = customers[static_cast<size_t>(rnd_customer)];
     Customer& c = ui->parent() ? clone(customer, *ui->parent()) : clone(customer, engine().scenes().active());
@@ -44,7 +44,7 @@ void MainMenu::SendMyCustomer() {
 
 bool MainMenu::shopCovered() const {
     if (dailyRewardCanvas && dailyRewardCanvas->visibleInTree()) return true;
-    UiManager* dialogues = findFirst<UiManager>();
+    UiManager* dialogues = findFirst<UiManager>(engine());
     return dialogues && dialogues->dialogues && dialogues->dialogues->visibleInTree();
 }
 
@@ -56,7 +56,7 @@ void MainMenu::OnClickStart() {
 Routine MainMenu::TakeOrder() {
     if (CurrentCustomer) CurrentCustomer->hasEntertained = true;
     tapToStartBtn->setVisible(false);
-    SoundManager::play(&SoundManager::customerHappySound);
+    SoundManager::play(engine(), &SoundManager::customerHappySound);
     if (CurrentCustomer && CurrentCustomer->CustomerAnim) CurrentCustomer->CustomerAnim->setInteger("Happy", 1);
     co_await waitSeconds(1);
     loadingBar->LoadScene(scenes::kModeSelection);
@@ -65,7 +65,7 @@ Routine MainMenu::TakeOrder() {
 // A panel needs no loading screen: it pops in over the shop at once.
 void MainMenu::OnClickOpenUpgrade() {
     if (!upgradeUi || upgradeUi->visibleSelf()) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(false);
     ClearDesk();
     upgradeUi->setVisible(true);
@@ -73,32 +73,32 @@ void MainMenu::OnClickOpenUpgrade() {
 
 void MainMenu::OnClickCloseUpgrade() {
     if (!upgradeUi || !upgradeUi->visibleSelf()) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     PrivacyBtn->setVisible(true);
     ui->setVisible(true);
     upgradeUi->setVisible(false);
     SendMyCustomer();
-    AdsController::ShowInterstitial();
+    AdsController::ShowInterstitial(engine());
 }
 
 void MainMenu::OnClickOpenDailyReward() {
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     if (dailyRewardCanvas) dailyRewardCanvas->setVisible(true);
 }
 
 // The customer leaves and the shop's buttons go while another panel has the screen.
 void MainMenu::ClearDesk() {
     if (CurrentCustomer) destroy(CurrentCustomer->object());
-    SoundManager::stop(&SoundManager::customerArriveSound);
-    SoundManager::stop(&SoundManager::customerHappySound);
-    SoundManager::stop(&SoundManager::customerMadSound);
+    SoundManager::stop(engine(), &SoundManager::customerArriveSound);
+    SoundManager::stop(engine(), &SoundManager::customerHappySound);
+    SoundManager::stop(engine(), &SoundManager::customerMadSound);
     tapToStartBtn->setVisible(false);
     ui->setVisible(false);
 }
 
 void MainMenu::OnClickOpenShopWindow() {
     if (!shopWindowUi || shopWindowUi->visibleSelf()) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     ClearDesk();
     if (PrivacyBtn) PrivacyBtn->setVisible(false);
     shopWindowUi->setVisible(true);
@@ -106,19 +106,19 @@ void MainMenu::OnClickOpenShopWindow() {
 
 void MainMenu::OnClickCloseShopWindow() {
     if (!shopWindowUi || !shopWindowUi->visibleSelf()) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     shopWindowUi->setVisible(false);
     if (PrivacyBtn) PrivacyBtn->setVisible(true);
     ui->setVisible(true);
     SendMyCustomer();
 }
 
-void MainMenu::VisitPrivacy() { links::open(links::address(links::kPrivacyKey, links::kPrivacyDefault)); }
+void MainMenu::VisitPrivacy() { links::open(engine(), links::address(engine(), links::kPrivacyKey, links::kPrivacyDefault)); }
 
-void ModeSelection::onStart() { SoundManager::play(&SoundManager::bgSelection); }
+void ModeSelection::onStart() { SoundManager::play(engine(), &SoundManager::bgSelection); }
 
 void ModeSelection::OnSelectMode(int n) {
-    GameManager::Instance().selectedMode = n;
+    GameManager::Instance(engine()).selectedMode = n;
     if (n < 0 || n >= static_cast<int>(modeScenes.size())) {
         // No scene belongs to this number; starting the overlay would leave the player stuck behind it.
         engine().log().error("Mode " + std::to_string(n) + " has no decorating scene");
@@ -134,7 +134,7 @@ namespace cs {
 
 void MainMenu::OnClickOpenGallery() {
     if (loadingBar->shown()) return;
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
     loadingBar->LoadScene(scenes::kGallery);
 }
 

@@ -7,21 +7,21 @@
 namespace cs {
 
 void SettingsPanel::onEnable() {
-    show(soundSwitch, soundSwitches::effectsOn(), false);
-    show(musicSwitch, soundSwitches::musicOn(), false);
+    show(soundSwitch, soundSwitches::effectsOn(engine()), false);
+    show(musicSwitch, soundSwitches::musicOn(engine()), false);
 }
 
 void SettingsPanel::ToggleSound() {
-    soundSwitches::setEffects(!soundSwitches::effectsOn());
-    show(soundSwitch, soundSwitches::effectsOn(), true);
+    soundSwitches::setEffects(engine(), !soundSwitches::effectsOn(engine()));
+    show(soundSwitch, soundSwitches::effectsOn(engine()), true);
     // After the switch: turning sound on answers with a click, turning it off stays quiet.
-    SoundManager::call(&SoundManager::PlayClickSound);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
 }
 
 void SettingsPanel::ToggleMusic() {
-    soundSwitches::setMusic(!soundSwitches::musicOn());
-    show(musicSwitch, soundSwitches::musicOn(), true);
-    SoundManager::call(&SoundManager::PlayClickSound);
+    soundSwitches::setMusic(engine(), !soundSwitches::musicOn(engine()));
+    show(musicSwitch, soundSwitches::musicOn(engine()), true);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
 }
 
 void SettingsPanel::show(Switch& s, bool on, bool animate) {

@@ -11,12 +11,11 @@
 namespace cs {
 
 namespace {
-SettingsStore& store() { return engine().settings(); }
 
 // A track's stored level, held within its price list: 0 up to the last price.
-int level(const char* key, const std::vector<int>& prices) {
+int level(Engine& engine, const char* key, const std::vector<int>& prices) {
     int last = std::max(0, static_cast<int>(prices.size()) - 1);
-    return store().getIntWithin(key, 0, 0, last);
+    return engine.settings().getIntWithin(key, 0, 0, last);
 }
 
 // A label for a stored level that lies beyond the price list (only possible with a list
@@ -39,9 +38,9 @@ struct UpgradeShop::Track {
 void UpgradeShop::onStart() { RefreshShop(); }
 
 bool UpgradeShop::affordable() const {
-    int coins = GameManager::Instance().GetCoinsValue();
+    int coins = GameManager::Instance(engine()).GetCoinsValue();
     for (auto [key, prices] : {std::pair{floorPlayerPref, &floorPrices}, {wallPlayerPref, &wallPrices}, {itemsPlayerPref, &itemPrices}}) {
-        int lvl = level(key, *prices);
+        int lvl = level(engine(), key, *prices);
         if (lvl < kMaxShownLevel && lvl < static_cast<int>(prices->size()) - 1 && prices->at(static_cast<size_t>(lvl)) <= coins)
             return true;
     }
@@ -49,13 +48,13 @@ bool UpgradeShop::affordable() const {
 }
 
 void UpgradeShop::showTrack(const Track& t) const {
-    int lvl = level(t.key, t.prices);
+    int lvl = level(engine(), t.key, t.prices);
     bool last = lvl >= kMaxShownLevel || lvl >= static_cast<int>(t.prices.size()) - 1;
     if (t.buy) {
         // At the last level there is nothing to buy; short of coins the button is greyed but still
         // answers (it offers a video for coins).
         t.buy->object().setVisible(!last);
-        bool short_ = !last && t.prices[static_cast<size_t>(lvl)] > GameManager::Instance().GetCoinsValue();
+        bool short_ = !last && t.prices[static_cast<size_t>(lvl)] > GameManager::Instance(engine()).GetCoinsValue();
         if (Image* look = t.buy->object().get<Image>()) look->color = short_ ? Color{0.62f, 0.6f, 0.68f, 1} : Color{1, 1, 1, 1};
     }
     if (t.preview) {
@@ -73,11 +72,11 @@ void UpgradeShop::showPieces(Object& parent, const std::vector<Sprite>* lists[3]
 }
 
 void UpgradeShop::RefreshShop() {
-    mainUiCoinsValueTxt->text = std::to_string(GameManager::Instance().GetCoinsValue());
+    mainUiCoinsValueTxt->text = std::to_string(GameManager::Instance(engine()).GetCoinsValue());
     if (panelCoinsValueTxt) panelCoinsValueTxt->text = mainUiCoinsValueTxt->text;
-    int floor = level(floorPlayerPref, floorPrices);
-    int wall = level(wallPlayerPref, wallPrices);
-    int furniture = level(itemsPlayerPref, itemPrices);
+    int floor = level(engine(), floorPlayerPref, floorPrices);
+    int wall = level(engine(), wallPlayerPref, wallPrices);
+    int furniture = level(engine(), itemsPlayerPref, itemPrices);
     floorPriceTxt->text = priceLabel(floorPrices, floor);
     wallPriceTxt->text = priceLabel(wallPrices, wall);
     itemPriceTxt->text = priceLabel(itemPrices, furniture);
@@ -101,25 +100,25 @@ void UpgradeShop::RefreshShop() {
 }
 
 void UpgradeShop::Buy(const char* key, const std::vector<int>& prices) {
-    SoundManager::call(&SoundManager::PlayClickSound);
-    int lvl = level(key, prices);
+    SoundManager::call(engine(), &SoundManager::PlayClickSound);
+    int lvl = level(engine(), key, prices);
     if (lvl >= static_cast<int>(prices.size()) - 1) return;
     int price = prices[static_cast<size_t>(lvl)];
-    if (GameManager::Instance().GetCoinsValue() < price) {
+    if (GameManager::Instance(engine()).GetCoinsValue() < price) {
         if (RewardedPanel) RewardedPanel->setVisible(true);
         return;
     }
     // The price and the new level are stored together, or the purchase did not happen.
-    auto purchase = store().transaction();
-    GameManager::Instance().AddCoins(-price);
-    store().setInt(key, lvl + 1);
+    auto purchase = engine().settings().transaction();
+    GameManager::Instance(engine()).AddCoins(-price);
+    engine().settings().setInt(key, lvl + 1);
     if (!purchase.commit()) {
         RefreshShop();
         return;
     }
-    events::purchased(key, price);
-    SoundManager::call(&SoundManager::PlayConfetti_Par);
-    SoundManager::call(&SoundManager::PlayParticleSound);
+    events::purchased(engine(), key, price);
+    SoundManager::call(engine(), &SoundManager::PlayConfetti_Par);
+    SoundManager::call(engine(), &SoundManager::PlayParticleSound);
     RefreshShop();
 }
 

@@ -15,7 +15,7 @@ void CanvasCarry::onCreate() {
 
 void CanvasCarry::pickUp() {
     if (temp_Parent) object().setParent(temp_Parent.get(), true);
-    SoundManager::call(&SoundManager::PlayPickupSound);
+    SoundManager::call(engine(), &SoundManager::PlayPickupSound);
 }
 
 void CanvasCarry::follow(const PointerEvent& e) {

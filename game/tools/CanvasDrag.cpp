@@ -16,14 +16,16 @@ namespace {
 
 // The layer of the first scene that chooses its case when it starts (pop-it, fill-up, marble,
 // in this order); none in the spray and acrylic scenes, whose layer is set with the entry.
-Object* layerChosenByScene() {
-    if (PopIt* p = findFirst<PopIt>()) return p->stickersLayer.get();
-    if (FillUp* f = findFirst<FillUp>()) return f->stickersLayer.get();
-    if (Marble* m = findFirst<Marble>()) return m->stickersLayer.get();
+Object* layerChosenByScene(Engine& engine) {
+    if (PopIt* p = findFirst<PopIt>(engine)) return p->stickersLayer.get();
+    if (FillUp* f = findFirst<FillUp>(engine)) return f->stickersLayer.get();
+    if (Marble* m = findFirst<Marble>(engine)) return m->stickersLayer.get();
     return nullptr;
 }
 
-bool sceneChoosesItsCase() { return findFirst<PopIt>() || findFirst<FillUp>() || findFirst<Marble>(); }
+bool sceneChoosesItsCase(Engine& engine) {
+    return findFirst<PopIt>(engine) || findFirst<FillUp>(engine) || findFirst<Marble>(engine);
+}
 
 // A charm hangs from a hook of the case (the layer's "KeyChainHook0", "KeyChainHook1" ...: the
 // first free one), its ring at the hook, as large as the hook says, wherever it was dropped.
@@ -47,8 +49,8 @@ void hangFromCase(Object& charm, Object& layer) {
 }  // namespace
 
 void CanvasDrag::onStart() {
-    if (!sceneChoosesItsCase()) return;
-    Object* chosen = layerChosenByScene();
+    if (!sceneChoosesItsCase(engine())) return;
+    Object* chosen = layerChosenByScene(engine());
     if (!chosen) {
         engine().log().error(object().name + ": the scene has chosen no sticker layer; the entry keeps its own");
         return;
@@ -78,7 +80,7 @@ void CanvasDrag::placeDecoration() {
         engine().log().error(object().name + " has no decoration to place or no layer to place it on");
         return;
     }
-    SoundManager::call(&SoundManager::PlayApplySound);
+    SoundManager::call(engine(), &SoundManager::PlayApplySound);
     Object& copy = clone(*CloneTarget, object().position(), stickersLayer.get());
     copy.setLocalRotation(0);
     copy.setLocalScale({1, 1, 1});

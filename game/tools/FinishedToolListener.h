@@ -14,12 +14,12 @@ public:
     explicit FinishedToolListener(std::function<void(PaintTool::toolType)> heard) : heard_(std::move(heard)) {}
 
     void onCreate() override {
-        id_ = PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) {
+        id_ = PaintTool::toolWorkDoneEvent.add(engine(), [this](PaintTool::toolType t) {
             if (heard_) heard_(t);
         });
     }
     void onDestroy() override {
-        if (id_) PaintTool::toolWorkDoneEvent.remove(id_);
+        if (id_) PaintTool::toolWorkDoneEvent.remove(engine(), id_);
         id_ = 0;
     }
 

@@ -22,16 +22,16 @@ void HandTextureController::InitializeDeco() { SelectDeco(); }
 
 void HandTextureController::SelectDeco() {
     if (fixed_) return;
-    if (HandTextureController* last = currentDeco.get(); last && last != this) last->putDown();
-    currentDeco = this;
+    if (HandTextureController* last = currentDeco.in(engine()).get(); last && last != this) last->putDown();
+    currentDeco.in(engine()) = this;
     if (object().childCount() > 0) object().child(0).setVisible(true);
     // A charm on the case: what is left is its Done (or Delete), which finishes the case.
     if (isKeyChain)
-        if (PaintScene* scene = findFirst<PaintScene>(); scene && scene->step() == steps::kKeyChain) scene->enterStep(steps::kFinish);
+        if (PaintScene* scene = findFirst<PaintScene>(engine()); scene && scene->step() == steps::kKeyChain) scene->enterStep(steps::kFinish);
 }
 
 void HandTextureController::putDown() {
-    if (currentDeco.get() == this) currentDeco.reset();
+    if (currentDeco.in(engine()).get() == this) currentDeco.in(engine()).reset();
     if (object().childCount() > 0) object().child(0).setVisible(false);
 }
 
@@ -73,14 +73,14 @@ void HandTextureController::Reposition() {
 }
 
 void HandTextureController::DeleteDeco() {
-    SoundManager::call(&SoundManager::PlayApplySound);
+    SoundManager::call(engine(), &SoundManager::PlayApplySound);
     DeselectDeco();
     object().setVisible(false);
 }
 
 void HandTextureController::DeselectDeco() {
-    SoundManager::call(&SoundManager::PlayApplySound);
-    currentDeco.reset();
+    SoundManager::call(engine(), &SoundManager::PlayApplySound);
+    currentDeco.in(engine()).reset();
     putDown();
     if (isKeyChain)
         if (PaintScene* scene = findFirst<PaintScene>(engine())) scene->StartWinRoutine();
@@ -88,7 +88,7 @@ void HandTextureController::DeselectDeco() {
 
 void HandTextureController::Fix() {
     fixed_ = true;
-    if (currentDeco.get() == this) currentDeco.reset();
+    if (currentDeco.in(engine()).get() == this) currentDeco.in(engine()).reset();
     Object& o = object();
     if (o.childCount() > 0) {
         Object& frame = o.child(0);

@@ -22,7 +22,7 @@ public:
     void onStart() override;
     void InitializeDeco();
     void SelectDeco();
-    bool selected() const { return currentDeco.get() == this; }
+    bool selected() const { return currentDeco.in(engine()).get() == this; }
     // Its frame hidden and no longer the one edited; a tap takes it up again.
     void putDown();
     void StartEditing();

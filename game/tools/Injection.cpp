@@ -21,7 +21,7 @@ Image* Injection::fillOf(Object& cell) {
 void Injection::onPress(PointerEvent&) {
     if (!is_draggable) return;
     if (startRectTransform) startRectTransform->setAnchorOffset(rectTransform->anchorOffset());
-    SoundManager::call(&SoundManager::PlayPickupSound);
+    SoundManager::call(engine(), &SoundManager::PlayPickupSound);
     // Lifted a little while held; the release sets it down again.
     tween::scale(object(), {1.08f, 1.08f, 1}, 0.12f).ease(Ease::OutBack);
 }
@@ -110,7 +110,7 @@ void Injection::onOverlapStay(Object& other) {
     if (fill->fillAmount < kCompleteAt) return;
     fill->fillAmount = 1;
     if (FlatBox* box = other.get<FlatBox>()) box->setEnabled(false);
-    SoundManager::call(&SoundManager::PlayApplySound);
+    SoundManager::call(engine(), &SoundManager::PlayApplySound);
     // A little bounce says the cell is done.
     other.setLocalScale({1.15f, 1.15f, 1});
     tween::scale(other, {1, 1, 1}, 0.3f).ease(Ease::OutBack);

@@ -63,7 +63,7 @@ void Marker::ToolWorkingCompleted() {
         if (ToolController* tc = holder->get<ToolController>()) tc->isDraggable = false;
     Object* self = &object();
     if (holder) tween::moveX(*holder, 10, 1).onComplete([self] { self->setVisible(false); });
-    toolWorkDoneEvent.raise(tool);
+    toolWorkDoneEvent.raise(engine(), tool);
 }
 
 void RemovePaintTool::onCreate() {

@@ -102,7 +102,7 @@ void PaintTool::ToolWorkingCompleted() {
     }
     // Full exactly now, before the scene hears of it and starts the next step.
     if (_paintScript && _paintScript->progressBar) _paintScript->progressBar->fillAmount = 1;
-    toolWorkDoneEvent.raise(tool);
+    toolWorkDoneEvent.raise(engine(), tool);
 }
 
 }  // namespace cs

@@ -16,29 +16,29 @@ namespace paint {
 class PaintCanvas;
 }
 
-// A list of handlers shared by every instance of a tool class (one list per running engine).
+// A list of handlers shared by every instance of a tool class (one list per engine).
 template <class Kind>
 class ToolDoneEvent {
 public:
     using toolWorkDoneDelegate = std::function<void(Kind)>;
-    int add(toolWorkDoneDelegate fn) {
-        Handlers& h = handlers_.value();
+    int add(Engine& engine, toolWorkDoneDelegate fn) {
+        Handlers& h = handlers_.in(engine);
         h.list.emplace_back(++h.last, std::move(fn));
         return h.last;
     }
-    void remove(int id) {
-        auto& list = handlers_.value().list;
+    void remove(Engine& engine, int id) {
+        auto& list = handlers_.in(engine).list;
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->first == id) {
                 list.erase(it);
                 return;
             }
     }
-    void raise(Kind k) const {
-        auto copy = handlers_.value().list;
+    void raise(Engine& engine, Kind k) const {
+        auto copy = handlers_.in(engine).list;
         for (auto& h : copy) h.second(k);
     }
-    size_t size() const { return handlers_.value().list.size(); }
+    size_t size(Engine& engine) const { return handlers_.in(engine).list.size(); }
 
 private:
     struct Handlers {

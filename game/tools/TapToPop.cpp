@@ -50,7 +50,7 @@ void tapToPop::pop() {
     // The image stops taking presses below; the flag also covers a press already on its way.
     if (popped_) return;
     popped_ = true;
-    SoundManager::play(&SoundManager::popSound);
+    SoundManager::play(engine(), &SoundManager::popSound);
     if (object().childCount() > 0) object().child(0).setVisible(true);
     if (Image* img = object().get<Image>()) img->takesPointer = false;
     // The bubble gives under the finger and springs back flat.

@@ -27,8 +27,7 @@ uint64_t seedFrom(Engine& engine) {
 
 }  // namespace
 
-AdNetwork& AdNetwork::current() {
-    Engine& engine = Engine::current();  // the network of the engine that runs
+AdNetwork& AdNetwork::of(Engine& engine) {
     Registered& r = engine.services().get<Registered>();
     if (r.network) return *r.network;
     auto network = std::make_shared<AdNetwork>(engine);
@@ -110,7 +109,7 @@ void AdNetwork::tellStarted() {
     });
 }
 
-void AdNetwork::runOnMainThread(std::function<void()> fn) { cs::engine().post(std::move(fn)); }
+void AdNetwork::runOnMainThread(Engine& engine, std::function<void()> fn) { engine.post(std::move(fn)); }
 
 void AdNetwork::openDebugPanel(std::function<void(const AdFailure*)> answer) {
     bool online = !config_.offline && engine_.platform().isNetworkReachable();

@@ -61,9 +61,9 @@ struct LoadOutcome {
 // to script what the player and the network do.
 class AdNetwork : public std::enable_shared_from_this<AdNetwork> {
 public:
-    // The network of the running engine, made on first use (with its canvas in the scene that
-    // survives loads); it goes away with the engine.
-    static AdNetwork& current();
+    // An engine's network, made on first use (with its canvas in the scene that survives
+    // loads); it goes away with the engine.
+    static AdNetwork& of(Engine& engine);
 
     explicit AdNetwork(Engine& engine);
     ~AdNetwork();
@@ -77,8 +77,8 @@ public:
     // is told once, late ones too.
     void start(std::function<void(const StartReport&)> onReady);
     bool started() const { return started_; }
-    // Runs fn on the main thread at the start of the next frame. Safe from any thread.
-    static void runOnMainThread(std::function<void()> fn);
+    // Runs fn on the engine's main thread at the start of its next frame. Safe from any thread.
+    static void runOnMainThread(Engine& engine, std::function<void()> fn);
     // Who plays the game; sent with every request.
     void setAudience(AudienceRules rules) { audience_ = rules; }
     const AudienceRules& audience() const { return audience_; }

@@ -7,9 +7,9 @@
 
 namespace cs::ads {
 
-BannerStrip::BannerStrip(std::string unit, BannerSize size, BannerPlace place)
+BannerStrip::BannerStrip(Engine& engine, std::string unit, BannerSize size, BannerPlace place)
     : unit_(std::move(unit)), size_(size), place_(place) {
-    AdNetwork& network = AdNetwork::current();
+    AdNetwork& network = AdNetwork::of(engine);
     network_ = network.weak_from_this();
     if (size_.width <= 0 || size_.height <= 0) {
         network.engine().log().error("Ads: banner size " + std::to_string(size_.width) + " x " +

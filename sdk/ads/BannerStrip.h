@@ -8,6 +8,7 @@
 #include "sdk/ads/AdTypes.h"
 
 namespace cs {
+class Engine;
 class Object;
 }
 
@@ -20,7 +21,7 @@ class AdNetwork;
 // (and earns once) when it first appears. destroy() (or the destructor) takes it away for good.
 class BannerStrip {
 public:
-    BannerStrip(std::string unit, BannerSize size, BannerPlace place);
+    BannerStrip(Engine& engine, std::string unit, BannerSize size, BannerPlace place);
     ~BannerStrip();
     BannerStrip(const BannerStrip&) = delete;
     BannerStrip& operator=(const BannerStrip&) = delete;

@@ -5,8 +5,9 @@
 
 namespace cs::ads {
 
-void FullScreenAd::load(AdKind kind, const std::string& unit, const AdUnitRequest& request, LoadAnswer answer) {
-    AdNetwork& network = AdNetwork::current();
+void FullScreenAd::load(Engine& engine, AdKind kind, const std::string& unit, const AdUnitRequest& request,
+                        LoadAnswer answer) {
+    AdNetwork& network = AdNetwork::of(engine);
     std::string refusal = kind == AdKind::Banner ? "A banner is not a full-screen ad."
                           : request.orientation != Orientation::Portrait
                               ? "No full-screen ads for the landscape orientation."

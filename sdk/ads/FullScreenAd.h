@@ -7,6 +7,10 @@
 #include "sdk/ads/AdFailure.h"
 #include "sdk/ads/AdTypes.h"
 
+namespace cs {
+class Engine;
+}
+
 namespace cs::ads {
 
 class AdNetwork;
@@ -31,7 +35,7 @@ public:
 
     // Starts a load of this kind; the answer comes in a later frame. Only portrait ads exist
     // for this portrait game: a landscape request is refused as a bad request.
-    static void load(AdKind kind, const std::string& unit, const AdUnitRequest& request, LoadAnswer answer);
+    static void load(Engine& engine, AdKind kind, const std::string& unit, const AdUnitRequest& request, LoadAnswer answer);
 
     explicit FullScreenAd(LoadedAd loaded);
     ~FullScreenAd() = default;

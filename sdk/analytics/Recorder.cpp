@@ -63,9 +63,9 @@ std::string formatEventLine(const Event& event, long long unixSeconds) {
     return line;
 }
 
-Recorder& Recorder::current() { return engine().services().get<Recorder>(); }
+Recorder& Recorder::of(Engine& engine) { return engine.services().get<Recorder>(engine); }
 
-Recorder::Recorder() : engine_(engine()), log_(engine_.log()), clock_(engine_.clock()) {}
+Recorder::Recorder(Engine& engine) : engine_(engine), log_(engine_.log()), clock_(engine_.clock()) {}
 
 void Recorder::checkParts(std::function<void(PartsStatus)> done) {
     auto found = std::make_shared<std::atomic<PartsStatus>>(PartsStatus::UnknownFailure);

@@ -42,10 +42,10 @@ class Recorder {
 public:
     static constexpr const char* kFileName = "analytics.log";
 
-    // The recorder of the running engine, made on first use; it goes away with the engine.
-    static Recorder& current();
+    // An engine's recorder, made on first use; it goes away with the engine.
+    static Recorder& of(Engine& engine);
 
-    Recorder();  // of the running engine; made by current()
+    explicit Recorder(Engine& engine);  // made by of()
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 

@@ -22,8 +22,8 @@ Tween& fadeTo(FadeGroup& g, float alpha) {
 
 double holdSeconds(Duration d) { return d == Duration::Long ? kLongSeconds : kShortSeconds; }
 
-ToastHost& host() {
-    Scene& kept = engine().scenes().kept();
+ToastHost& host(Engine& engine) {
+    Scene& kept = engine.scenes().kept();
     if (Object* existing = kept.find("ToastCanvas"))
         if (ToastHost* h = existing->get<ToastHost>()) return *h;
     kept.live = true;  // as when the game marks its first object to survive loads
@@ -94,10 +94,10 @@ Routine ToastHost::Present() {
     presenting_ = false;
 }
 
-void show(const std::string& text, Duration duration) { host().enqueue(text, duration); }
+void show(Engine& engine, const std::string& text, Duration duration) { host(engine).enqueue(text, duration); }
 
-std::string showing() {
-    Scene& kept = engine().scenes().kept();
+std::string showing(Engine& engine) {
+    Scene& kept = engine.scenes().kept();
     Object* canvas = kept.find("ToastCanvas");
     ToastHost* h = canvas ? canvas->get<ToastHost>() : nullptr;
     return h ? h->showing() : std::string();

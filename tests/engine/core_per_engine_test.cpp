@@ -1,4 +1,4 @@
-// Class-wide values kept per engine, and which engine game code reaches.
+// Class-wide values kept per engine, and which engine the app reaches as the current one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +19,9 @@ struct Counter {
 PerEngine<int> Counter::frames;
 PerEngine<std::string> Counter::name;
 
-// Counts the frames of whichever engine runs it.
+// Counts the frames of its own engine.
 struct FrameCounter : Component {
-    void onUpdate() override { Counter::frames = Counter::frames + 1; }
+    void onUpdate() override { ++Counter::frames.in(engine()); }
 };
 
 }  // namespace
@@ -32,11 +32,13 @@ TEST(PerEngine, EachEngineCountsItsOwnFramesWhileTheOtherIsNewest) {
     b.loadFixture([](Scene& s) { s.create("Counter").add<FrameCounter>(); });
     a.step(5);
     b.step(2);
-    EXPECT_EQ(Counter::frames.value(), 2) << "between frames the newest engine is reached";
+    EXPECT_EQ(Counter::frames.in(a.engine()), 5);
+    EXPECT_EQ(Counter::frames.in(b.engine()), 2);
+    EXPECT_EQ(&Engine::current(), &b.engine()) << "between frames the newest engine is the current one";
     {
         Engine::Use use(a.engine());
-        EXPECT_EQ(Counter::frames.value(), 5);
         EXPECT_EQ(&Engine::current(), &a.engine());
+        EXPECT_EQ(Counter::frames.in(b.engine()), 2) << "a value is read through the engine named, not the current one";
     }
     EXPECT_EQ(&Engine::current(), &b.engine());
 }
@@ -49,11 +51,11 @@ TEST(PerEngine, TwoValuesOfOneTypeKeepApartAndStartDefaultMade) {
         }
     };
     TestWorld w;
-    Counter::frames = 9;
-    Counter::name = std::string("shop");
-    EXPECT_EQ(Other::slot().value(), 0);
-    EXPECT_EQ(Counter::frames.value(), 9);
-    EXPECT_EQ(Counter::name.value(), "shop");
+    Counter::frames.in(w.engine()) = 9;
+    Counter::name.in(w.engine()) = "shop";
+    EXPECT_EQ(Other::slot().in(w.engine()), 0);
+    EXPECT_EQ(Counter::frames.in(w.engine()), 9);
+    EXPECT_EQ(Counter::name.in(w.engine()), "shop");
 }
 
 TEST(Services, SlotsAreDroppedNewestFirst) {

@@ -36,7 +36,7 @@ std::string casePicture() {
         cs::testing::GalleryWorld w(dir);
         w.load("Spray");
         w.step(2);
-        std::string bytes = CaseGallery::pictureOf(w.object("CompletePhone"));
+        std::string bytes = CaseGallery::of(w.engine()).pictureOf(w.object("CompletePhone"));
         fs::remove_all(dir);
         return bytes;
     }();
@@ -76,11 +76,11 @@ TEST_P(IndexLines, AreCheckedAsTheyAreRead) {
     const IndexCase& c = GetParam();
     TestWorld w;
     w.settings().setString(CaseGallery::kIndexKey, c.stored);
-    EXPECT_EQ(ids(CaseGallery::current().cases()), c.keptNewestFirst);
+    EXPECT_EQ(ids(CaseGallery::of(w.engine()).cases()), c.keptNewestFirst);
     const bool damaged = c.keptNewestFirst.size() < 2;
     EXPECT_EQ(errorLines(w), damaged ? 1 : 0) << "one line says the index was damaged";
     // Written back without what was left out: a second read finds nothing more to say.
-    EXPECT_EQ(ids(CaseGallery::current().cases()), c.keptNewestFirst);
+    EXPECT_EQ(ids(CaseGallery::of(w.engine()).cases()), c.keptNewestFirst);
     EXPECT_EQ(errorLines(w), damaged ? 1 : 0);
 }
 
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Gallery, IndexLines, ::testing::ValuesIn(kIndexCases),
 TEST(Gallery, AnIndexStoredAsANumberStartsAnEmptyGallery) {
     TestWorld w;
     w.settings().setInt(CaseGallery::kIndexKey, 5);
-    EXPECT_TRUE(CaseGallery::current().cases().empty());
+    EXPECT_TRUE(CaseGallery::of(w.engine()).cases().empty());
     EXPECT_EQ(errorLines(w), 1);
     EXPECT_FALSE(w.settings().hasKey(CaseGallery::kIndexKey));
 }
@@ -114,10 +114,10 @@ TEST(Gallery, TenThousandPaidCasesKeepTheNewest200PicturesAndEveryCoin) {
     for (int i = 0; i < 10000; ++i) {
         const int coins = 25 + i % 150;
         paid += coins;
-        CaseGallery::current().keepPaidCase(png, i % 5, coins, 1 + i % 3, [coins] { GameManager::Instance().AddCoins(coins); });
+        CaseGallery::of(w.engine()).keepPaidCase(png, i % 5, coins, 1 + i % 3, [&w, coins] { GameManager::Instance(w.engine()).AddCoins(coins); });
     }
     EXPECT_EQ(w.settings().getInt("totalCoinsValue"), paid);
-    std::vector<KeptCase> cases = CaseGallery::current().cases();
+    std::vector<KeptCase> cases = CaseGallery::of(w.engine()).cases();
     ASSERT_EQ(cases.size(), 200u);
     EXPECT_EQ(cases.front().id, 10000) << "the newest first";
     EXPECT_EQ(cases.back().id, 9801) << "the oldest went first";
@@ -139,7 +139,7 @@ TEST(Gallery, PicturesNoCaseNamesAndHalfWrittenOnesGoWhenTheGameStarts) {
     o.picturesFolder = (dir / "gallery").string();
     TestWorld w(o);
     w.settings().setString(CaseGallery::kIndexKey, std::string(kGood1) + "\n");
-    EXPECT_EQ(CaseGallery::current().cases().size(), 1u);
+    EXPECT_EQ(CaseGallery::of(w.engine()).cases().size(), 1u);
     EXPECT_TRUE(fs::exists(dir / "gallery/case-1.png"));
     EXPECT_FALSE(fs::exists(dir / "gallery/case-2.png"));
     EXPECT_FALSE(fs::exists(dir / "gallery/case-3.png.part"));
@@ -163,14 +163,14 @@ TEST(Gallery, ShelfNamesAreTheGamesOwn) {
 
 TEST(Gallery, ACaseWithNothingToDrawItIsPaidAndNotKept) {
     cs::testing::GameWorld w;  // no renderer
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
     w.load("Spray");
     w.step(2);
-    findFirst<SprayScene>()->StartWinRoutine();
+    findFirst<SprayScene>(w.engine())->StartWinRoutine();
     w.runFor(2);
-    findFirst<SprayScene>()->OnClickNoNeedDoubleButton();
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), findFirst<SprayScene>()->earnedCoins());
-    EXPECT_TRUE(CaseGallery::current().cases().empty());
+    findFirst<SprayScene>(w.engine())->OnClickNoNeedDoubleButton();
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), findFirst<SprayScene>(w.engine())->earnedCoins());
+    EXPECT_TRUE(CaseGallery::of(w.engine()).cases().empty());
     EXPECT_EQ(w.log().count("The gallery keeps no case without a picture of it"), 1);
     EXPECT_EQ(errorLines(w), 0);
 }

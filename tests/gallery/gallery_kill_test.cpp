@@ -39,14 +39,14 @@ struct KillRun : cs::testing::SaveFolder {
             auto* shelf = dynamic_cast<FolderShelf*>(&w.engine().pictures());
             if (!shelf) return 0;
             shelf->beforeDiskStep = [] { FaultyDiskVfs::countStep(); };
-            GameManager::Instance().selectedMode = 0;
+            GameManager::Instance(w.engine()).selectedMode = 0;
             w.load("Spray");
             w.step(2);
-            findFirst<SprayScene>()->StartWinRoutine();
+            findFirst<SprayScene>(w.engine())->StartWinRoutine();
             w.runFor(2);
             w.engine().settings().flush();  // only the payment's own writes are counted
             FaultyDiskVfs::arm(killAt);
-            findFirst<SprayScene>()->OnClickNoNeedDoubleButton();
+            findFirst<SprayScene>(w.engine())->OnClickNoNeedDoubleButton();
             w.engine().settings().flush();  // the writer stores the payment (or is killed on the way)
             return FaultyDiskVfs::disarm();
         });
@@ -66,7 +66,7 @@ struct KillRun : cs::testing::SaveFolder {
         TestWorld w(o);
         Found f;
         f.coins = w.settings().getInt("totalCoinsValue");
-        std::vector<KeptCase> cases = CaseGallery::current().cases();
+        std::vector<KeptCase> cases = CaseGallery::of(w.engine()).cases();
         f.cases = cases.size();
         f.pictures = cs::testing::picturesIn(dir / "gallery");
         if (!cases.empty())

@@ -97,7 +97,7 @@ TEST(GalleryPlayer, ThreePaidCasesAreInTheGalleryAfterARestartNewestFirstEachAsI
         app::Autoplay& player = app::Autoplay::attach(false);
         bool seenThisCase = false;
         ASSERT_TRUE(w.runUntil([&] {
-            PaintScene* scene = findFirst<PaintScene>();
+            PaintScene* scene = findFirst<PaintScene>(w.engine());
             // The dialogue has popped in and the case waits to be paid.
             if (scene && !seenThisCase && w.shown("NoThanksButton")) {
                 paid.push_back(caseInTheWinDialogue(w, *scene));
@@ -122,8 +122,8 @@ TEST(GalleryPlayer, ThreePaidCasesAreInTheGalleryAfterARestartNewestFirstEachAsI
         w.runFor(1.5);
     }
     w.tap(w.object("GalleryButton"));
-    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "Gallery" && !findFirst<LoadingBar>()->shown(); }, 10));
-    GalleryScreen* gallery = findFirst<GalleryScreen>();
+    ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "Gallery" && !findFirst<LoadingBar>(w.engine())->shown(); }, 10));
+    GalleryScreen* gallery = findFirst<GalleryScreen>(w.engine());
     ASSERT_NE(gallery, nullptr);
     ASSERT_EQ(gallery->tileCount(), 3);
     ASSERT_TRUE(w.runUntil([&] { return gallery->picturesShown() == 3; }, 5)) << "every tile shows its case";
@@ -131,7 +131,7 @@ TEST(GalleryPlayer, ThreePaidCasesAreInTheGalleryAfterARestartNewestFirstEachAsI
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("tile " + std::to_string(i));
         const Seen& expected = paid[static_cast<size_t>(2 - i)];  // newest first
-        std::vector<KeptCase> cases = CaseGallery::current().cases();
+        std::vector<KeptCase> cases = CaseGallery::of(w.engine()).cases();
         w.tap(*w.find("Case" + std::to_string(cases[static_cast<size_t>(i)].id)));
         ASSERT_TRUE(w.runUntil([&] { return gallery->largeTexture() != nullptr; }, 3));
         ASSERT_NE(gallery->openCase(), nullptr);

@@ -34,9 +34,9 @@ void payThreeCases(const fs::path& dir) {
     GalleryWorld w(dir);
     w.load("Spray");
     w.step(2);
-    std::string png = CaseGallery::pictureOf(w.object("CompletePhone"));
+    std::string png = CaseGallery::of(w.engine()).pictureOf(w.object("CompletePhone"));
     ASSERT_FALSE(png.empty());
-    for (int mode : {0, 1, 2}) CaseGallery::current().keepPaidCase(png, mode, 40, 1, [] {});
+    for (int mode : {0, 1, 2}) CaseGallery::of(w.engine()).keepPaidCase(png, mode, 40, 1, [] {});
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ TEST(GalleryScreen, AMissingAndADamagedPictureAreLeftOutWithOneLineEach) {
     GalleryWorld w(f.dir);
     w.load("Gallery");
     w.step();
-    GalleryScreen* gallery = findFirst<GalleryScreen>();
+    GalleryScreen* gallery = findFirst<GalleryScreen>(w.engine());
     ASSERT_NE(gallery, nullptr);
     EXPECT_EQ(gallery->tileCount(), 2) << "the missing one never shows";
     w.runFor(1.5);
@@ -69,7 +69,7 @@ TEST(GalleryScreen, TheFirstVisitSaysWhereCasesWillBe) {
     w.load("Gallery");
     w.runFor(1);
     EXPECT_TRUE(w.shown("EmptyMessage"));
-    EXPECT_EQ(findFirst<GalleryScreen>()->tileCount(), 0);
+    EXPECT_EQ(findFirst<GalleryScreen>(w.engine())->tileCount(), 0);
     w.pressBack();
     EXPECT_TRUE(w.runUntil([&] { return w.activeScene() == "MainMenu"; }, 10));
 }
@@ -81,14 +81,14 @@ TEST(GalleryScreen, ASavedPictureIsTheCaseOnTheGamesBackdropAtAPhonesSize) {
     w.load("Gallery");
     w.runFor(1);
     w.tap(w.object("Case3"));
-    ASSERT_TRUE(w.runUntil([&] { return findFirst<GalleryScreen>()->largeTexture() != nullptr; }, 3));
+    ASSERT_TRUE(w.runUntil([&] { return findFirst<GalleryScreen>(w.engine())->largeTexture() != nullptr; }, 3));
     w.runFor(0.5);
     EXPECT_EQ(w.object("Label").get<Text>()->text, "Save picture");
     w.tap(w.object("SharePicture"));
     w.runFor(0.5);
     ASSERT_EQ(w.platform().sharedPictures.size(), 1u);
     EXPECT_EQ(w.platform().sharedPictures[0], "case-studio-3.png");
-    EXPECT_EQ(toast::showing(), "Picture saved");
+    EXPECT_EQ(toast::showing(w.engine()), "Picture saved");
     std::optional<Texture> poster = sdl::decodePng(w.platform().lastSharedPicture);
     ASSERT_TRUE(poster);
     EXPECT_EQ(poster->width(), 1080);

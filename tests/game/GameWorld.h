@@ -24,7 +24,7 @@ struct GameWorld : TestWorld {
         c.interstitialInterval = 0;  // the frequency cap has tests of its own
         network().configure(c);
     }
-    ads::AdNetwork& network() { return ads::AdNetwork::current(); }
+    ads::AdNetwork& network() { return ads::AdNetwork::of(engine()); }
     Object& object(const std::string& name) {
         Object* o = find(name);
         if (!o) throw std::runtime_error("no object named " + name);

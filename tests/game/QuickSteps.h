@@ -25,7 +25,7 @@ struct QuickMode {
 
 inline const QuickMode kQuickModes[] = {
     {"spray", 0, "Spray", [](GameWorld& w) {
-         SprayScene& s = *findFirst<SprayScene>();
+         SprayScene& s = *findFirst<SprayScene>(w.engine());
          paintOf(*s.glueTool).ToolWorkingCompleted();
          w.runFor(0.6);
          paintOf(*s.sprayTool).ToolWorkingCompleted();
@@ -33,20 +33,20 @@ inline const QuickMode kQuickModes[] = {
          s.DryerCompleted();
      }},
     {"acrylic", 1, "Acrylic", [](GameWorld& w) {
-         AcrylicScene& s = *findFirst<AcrylicScene>();
+         AcrylicScene& s = *findFirst<AcrylicScene>(w.engine());
          paintOf(*s.brushTool).ToolWorkingCompleted();
          w.runFor(0.6);
          s.GlittersDoneBtn();
      }},
     {"popit", 2, "Popit", [](GameWorld& w) {
-         PopIt& s = *findFirst<PopIt>();
+         PopIt& s = *findFirst<PopIt>(w.engine());
          s.sprayTool->child(0).get<PaintTool>()->ToolWorkingCompleted();
          w.runFor(0.8);
          s.OnClickSkipPopButton();
      }},
-    {"fillup", 3, "FillUp", [](GameWorld&) { findFirst<FillUp>()->OnClickSkipPopButton(); }},
+    {"fillup", 3, "FillUp", [](GameWorld& w) { findFirst<FillUp>(w.engine())->OnClickSkipPopButton(); }},
     {"marble", 4, "Marble", [](GameWorld& w) {
-         Marble& s = *findFirst<Marble>();
+         Marble& s = *findFirst<Marble>(w.engine());
          s.SelectMarbleColor(2);
          w.step();
          s.OnClickSkipMarbleButton();

@@ -31,7 +31,7 @@ TEST(AcrylicEndToEnd, ACaseIsBrushedGlitteredAndPaidDoubleFromAFreshInstall) {
         bool brushedFirst = false;
         const bool sawWin = w.runUntil([&] {
             if (w.activeScene() != "Acrylic") return false;
-            AcrylicScene* scene = findFirst<AcrylicScene>();
+            AcrylicScene* scene = findFirst<AcrylicScene>(w.engine());
             if (scene && scene->toolsCounter == 1 && scene->GlitterLayer->childCount() == 1) brushedFirst = true;
             if (!w.shown("WinDialogue")) return false;
             reward = scene->earnedCoins();
@@ -44,10 +44,10 @@ TEST(AcrylicEndToEnd, ACaseIsBrushedGlitteredAndPaidDoubleFromAFreshInstall) {
         EXPECT_GE(reward, 25);
         EXPECT_GE(poured, 100) << "two pours of four seconds";
         EXPECT_GT(glitterOnCase, poured / 2);
-        const int before = GameManager::Instance().GetCoinsValue();
+        const int before = GameManager::Instance(w.engine()).GetCoinsValue();
         EXPECT_EQ(before, 0) << "a fresh install";
         ASSERT_TRUE(w.runUntil([&] { return player.casesFinished == 1 && w.activeScene() == "MainMenu"; }, 60));
-        EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + 2 * reward);
+        EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), before + 2 * reward);
         EXPECT_TRUE(w.log().contains("All Tools Done"));
     }
     std::filesystem::remove_all(dir);

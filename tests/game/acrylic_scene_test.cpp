@@ -20,14 +20,14 @@ struct AcrylicFixture : ::testing::Test {
     AcrylicScene* acrylic = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 1;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(w.engine()).selectedMode = 1;
+        GameManager::Instance(w.engine()).selectedPhone = phone;
         Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Acrylic");
         w.step(2);
-        acrylic = findFirst<AcrylicScene>();
+        acrylic = findFirst<AcrylicScene>(w.engine());
         ASSERT_NE(acrylic, nullptr);
     }
 
@@ -62,7 +62,7 @@ TEST_P(AcrylicPhones, EachPhoneTakesItsOwnBrushTargetsAndAnyOtherNumberTheFirstP
     open(c.phone);
     EXPECT_EQ(acrylic->selPhone, c.phone);
     ASSERT_EQ(acrylic->phoneCaseColors, &acrylic->phone_CaseColors[static_cast<size_t>(c.list)]);
-    EXPECT_EQ(*acrylic->phoneCaseColors, content::AcrylicTextures::shared().phone(c.list).colours);
+    EXPECT_EQ(*acrylic->phoneCaseColors, content::AcrylicTextures::shared(w.engine()).phone(c.list).colours);
     ASSERT_EQ(acrylic->phoneCaseColors->size(), content::kAcrylicColors.size());
     EXPECT_EQ(brushPaint()->targetDrawTexture, (*acrylic->phoneCaseColors)[0]) << "colour 0 until one is picked";
     EXPECT_EQ(acrylic->mobileLayer->get<Image>()->sprite, Sprite("cases/case_" + std::to_string(c.list) + ".svg"));
@@ -150,7 +150,7 @@ TEST_F(AcrylicFixture, TheBrushCompletionTicksOneBoxAndOpensTheGlitter) {
 
 TEST_F(AcrylicFixture, AnotherToolsCompletionOnlyTicksABox) {
     open(0);
-    PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::glue);
+    PaintTool::toolWorkDoneEvent.raise(w.engine(), PaintTool::toolType::glue);
     EXPECT_EQ(ticked(), 1);
     EXPECT_FALSE(acrylic->glitterGrid->visibleSelf());
     EXPECT_TRUE(acrylic->acrylicColorsGrid->visibleSelf());
@@ -169,8 +169,8 @@ TEST_F(AcrylicFixture, TheDoneButtonTicksOneBoxAndOpensTheAddOnsEvenWithoutGlitt
 
 TEST_F(AcrylicFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     open(0);
-    const size_t withScene = PaintTool::toolWorkDoneEvent.size();
+    const size_t withScene = PaintTool::toolWorkDoneEvent.size(w.engine());
     w.engine().scenes().load("MainMenu");
     w.step();
-    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(w.engine()), withScene - 1);
 }

@@ -43,7 +43,7 @@ struct Placement : ::testing::Test {
 }  // namespace
 
 TEST_F(Placement, LoadsOnlyWhenAskedAndStoresTheAnsweredAd) {
-    EXPECT_EQ(AppOpenAdManager::Instance.get(), manager);
+    EXPECT_EQ(AppOpenAdManager::Instance.in(w.engine()).get(), manager);
     w.runFor(2);
     EXPECT_EQ(loads(), 0) << "nothing is loaded when the placement starts";
     EXPECT_FALSE(manager->IsAdAvailable());
@@ -143,7 +143,7 @@ TEST_F(Placement, TheResumeCheckShowsOnlyOnAResumeWithThePauseFlagDown) {
     const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
     for (const Case& c : cases) {
         if (!manager->IsAdAvailable()) loadAnAd();
-        AdsController::isPausedDueToAd = c.pauseFlag;
+        AdsController::isPausedDueToAd.in(w.engine()) = c.pauseFlag;
         manager->ResumeCheck(c.paused);
         w.step(2);
         EXPECT_EQ(showingAppOpen(), c.shows) << "paused " << c.paused << ", flag " << c.pauseFlag;
@@ -151,14 +151,14 @@ TEST_F(Placement, TheResumeCheckShowsOnlyOnAResumeWithThePauseFlagDown) {
         w.network().completePendingLoads();
         w.step(2);
     }
-    AdsController::isPausedDueToAd = false;
+    AdsController::isPausedDueToAd.in(w.engine()) = false;
 }
 
 TEST_F(Placement, ASecondManagerLeavesTheFirstAsInstance) {
     Object& other = w.engine().scenes().active().create("AppOpen2");
     other.add<AppOpenAdManager>();
     w.step();
-    EXPECT_EQ(AppOpenAdManager::Instance.get(), manager);
+    EXPECT_EQ(AppOpenAdManager::Instance.in(w.engine()).get(), manager);
 }
 
 TEST(PauseFlagLabel, ReadsTrueWhileAnInterstitialIsOpenAndForASecondAfter) {

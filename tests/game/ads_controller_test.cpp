@@ -46,7 +46,7 @@ TEST_F(AdsFixture, RewardCallbackRunsOnceWhenTheVideoIsWatchedToTheEnd) {
     EXPECT_EQ(ads->ShowRewardedAd([&] { ++paid; }), AdsController::RewardedShow::Showing);
     w.step(2);
     ASSERT_TRUE(showing(AdKind::RewardedVideo));
-    EXPECT_TRUE(AdsController::isPausedDueToAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
     w.network().watchToEnd();
     w.step(2);
     EXPECT_EQ(paid, 1);
@@ -67,12 +67,12 @@ TEST_F(AdsFixture, AVideoClosedEarlyPaysNothingReleasesThePauseAfterASecondAndRe
     w.network().closeShowingAd();
     w.step(2);
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(AdsController::isPausedDueToAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
     EXPECT_EQ(w.network().requestCount(AdKind::RewardedVideo), rewardedRequests + 1);
     w.runFor(0.9);
-    EXPECT_TRUE(AdsController::isPausedDueToAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
     w.runFor(0.2);
-    EXPECT_FALSE(AdsController::isPausedDueToAd);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(w.engine()));
 }
 
 TEST_F(AdsFixture, NoRewardedAdReadyMeansNoCallbackAndANewLoad) {
@@ -179,11 +179,11 @@ TEST_F(AdsFixture, SampleUnitsWhenTestAdsAreOn) {
 }
 
 TEST_F(AdsFixture, ASecondServiceNeitherReplacesTheFirstNorSurvivesItsScene) {
-    ASSERT_EQ(AdsController::Instance.get(), ads);
+    ASSERT_EQ(AdsController::Instance.in(w.engine()).get(), ads);
     w.engine().scenes().registerScene("Later", [](Scene& s) { s.create("OtherAds").add<AdsController>(); });
     w.engine().scenes().load("Later");
     w.step(2);
-    EXPECT_EQ(AdsController::Instance.get(), ads) << "the first one survived the load";
+    EXPECT_EQ(AdsController::Instance.in(w.engine()).get(), ads) << "the first one survived the load";
     w.engine().scenes().registerScene("Again", [](Scene& s) { s.create("Empty"); });
     w.engine().scenes().load("Again");
     w.step();
@@ -194,15 +194,15 @@ TEST_F(AdsFixture, ASecondServiceNeitherReplacesTheFirstNorSurvivesItsScene) {
 TEST_F(AdsFixture, ThePauseFlagHoldsUntilASecondAfterAnInterstitialCloses) {
     ads->ShowInterstitialAd();
     w.step(2);
-    EXPECT_TRUE(AdsController::isPausedDueToAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
     w.network().watchToEnd();
     w.network().closeShowingAd();
     w.step(2);
     EXPECT_TRUE(w.log().contains("Interstitial ad closed."));
     w.runFor(0.9);
-    EXPECT_TRUE(AdsController::isPausedDueToAd);
+    EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
     w.runFor(0.2);
-    EXPECT_FALSE(AdsController::isPausedDueToAd);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(w.engine()));
 }
 
 // An interstitial right after another kind of ad has shown: each one opens, holds the pause flag
@@ -219,7 +219,7 @@ TEST_F(AdsFixture, AnInterstitialRightAfterAnotherKindOfAdHoldsThePauseForItself
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         w.runFor(2);  // every slot loaded again, the flag down
-        ASSERT_FALSE(AdsController::isPausedDueToAd);
+        ASSERT_FALSE(AdsController::isPausedDueToAd.in(w.engine()));
         c.show();
         w.step(2);
         ASSERT_TRUE(w.network().showing());
@@ -233,14 +233,14 @@ TEST_F(AdsFixture, AnInterstitialRightAfterAnotherKindOfAdHoldsThePauseForItself
         w.step(2);
         ASSERT_TRUE(showing(AdKind::Interstitial));
         w.runFor(1);  // past the second after the first ad's close
-        EXPECT_TRUE(AdsController::isPausedDueToAd) << "the interstitial is still on screen";
+        EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine())) << "the interstitial is still on screen";
         w.network().closeShowingAd();
         w.step(2);
         EXPECT_EQ(w.network().requestCount(AdKind::Interstitial), requests + 1) << "loaded again";
         w.runFor(0.9);
-        EXPECT_TRUE(AdsController::isPausedDueToAd);
+        EXPECT_TRUE(AdsController::isPausedDueToAd.in(w.engine()));
         w.runFor(0.2);
-        EXPECT_FALSE(AdsController::isPausedDueToAd);
+        EXPECT_FALSE(AdsController::isPausedDueToAd.in(w.engine()));
     }
 }
 
@@ -364,13 +364,13 @@ TEST_F(AdsFixture, FailedLoadsAndShowsWriteTheirLinesAndKeepTheSlot) {
     expectLines(w, {"E Rewarded ad failed to open full screen content with error : show failed: The ad failed to "
                     "show."});
     EXPECT_FALSE(w.network().showing());
-    EXPECT_FALSE(AdsController::isPausedDueToAd);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(w.engine()));
 }
 
 TEST(AdsWithoutService, ARewardedVideoAskedForWithNoServiceIsNoVideo) {
     GameWorld w;
     int paid = 0;
-    EXPECT_EQ(AdsController::ShowRewarded([&] { ++paid; }), AdsController::RewardedShow::NoVideo);
+    EXPECT_EQ(AdsController::ShowRewarded(w.engine(), [&] { ++paid; }), AdsController::RewardedShow::NoVideo);
     EXPECT_TRUE(w.log().contains("Ad service is not running; no rewarded video."));
     EXPECT_EQ(paid, 0);
 }
@@ -384,8 +384,8 @@ struct DoubleCoinsFixture : ::testing::Test {
     ToastMessage* toast = nullptr;
 
     void open(bool videoLoads) {
-        GameManager::Instance().selectedMode = 0;
-        GameManager::Instance().selectedPhone = 0;
+        GameManager::Instance(w.engine()).selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedPhone = 0;
         if (!videoLoads) w.network().setManual(true);  // loads wait for ever
         Scene& keep = w.engine().scenes().kept();
         keep.live = true;
@@ -395,7 +395,7 @@ struct DoubleCoinsFixture : ::testing::Test {
         w.runFor(2);
         w.network().closeShowingAd();  // the interstitial at the scene's start
         w.runFor(1.5);
-        scene = findFirst<PaintScene>();
+        scene = findFirst<PaintScene>(w.engine());
         ASSERT_NE(scene, nullptr);
         scene->StartWinRoutine();
         w.runFor(1.6);
@@ -406,32 +406,32 @@ struct DoubleCoinsFixture : ::testing::Test {
 
 TEST_F(DoubleCoinsFixture, NoVideoToWatchTellsThePlayerAndKeepsTheDialogueOpen) {
     open(false);
-    int coins = GameManager::Instance().GetCoinsValue();
+    int coins = GameManager::Instance(w.engine()).GetCoinsValue();
     ASSERT_TRUE(w.shown("ClaimDoubleButton"));
     w.tap(w.object("ClaimDoubleButton"));
     EXPECT_EQ(toast->toastString, ToastMessage::kNoVideo);
     EXPECT_TRUE(w.log().contains("Requesting Rewarded ad.")) << "a new video is asked for";
     w.runFor(4);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins);
     EXPECT_EQ(w.activeScene(), "Spray");
     EXPECT_TRUE(scene->ui_manager->winDialogue->visibleInTree());
 }
 
 TEST_F(DoubleCoinsFixture, AVideoToWatchSaysNothingAndPaysDoubleWhenWatched) {
     open(true);
-    int coins = GameManager::Instance().GetCoinsValue();
+    int coins = GameManager::Instance(w.engine()).GetCoinsValue();
     w.tap(w.object("ClaimDoubleButton"));
     w.step(2);
     ASSERT_TRUE(w.network().showing());
     EXPECT_EQ(toast->toastString, "");
     w.network().watchToEnd();
     w.step(2);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins + 2 * scene->earnedCoins());
 }
 
 TEST_F(DoubleCoinsFixture, TheWatchedVideoPaysTheDoubleRewardOnceWithoutAskingForASecondVideo) {
     open(true);
-    int coins = GameManager::Instance().GetCoinsValue();
+    int coins = GameManager::Instance(w.engine()).GetCoinsValue();
     w.tap(w.object("ClaimDoubleButton"));
     w.step(2);
     ASSERT_TRUE(w.network().showing());
@@ -440,11 +440,11 @@ TEST_F(DoubleCoinsFixture, TheWatchedVideoPaysTheDoubleRewardOnceWithoutAskingFo
     w.step(2);
     w.network().closeShowingAd();
     w.step(2);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins + 2 * scene->earnedCoins());
     // The decline button is still on screen while the overlay runs: it pays nothing more.
     scene->OnClickNoNeedDoubleButton();
     scene->ClaimDoubleReward();
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 2 * scene->earnedCoins());
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins + 2 * scene->earnedCoins());
     w.runFor(1);
     EXPECT_FALSE(w.network().showing());
     EXPECT_EQ(w.log().count("Rewarded ad full screen content opened."), rewardedShows);
@@ -462,7 +462,7 @@ TEST_F(AdsFixture, AnInterstitialInsideTheFrequencyCapFailsToShowSaysWhyAndTheGa
         "Interstitial ad failed to show with error: Interstitials are capped: none in the session's first 60 seconds."))
         << "none has been shown yet: the message says the session is young, not that one came too soon";
     EXPECT_FALSE(w.log().contains("too soon after the last one"));
-    EXPECT_FALSE(AdsController::isPausedDueToAd) << "nothing covers the game";
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(w.engine())) << "nothing covers the game";
 
     w.runFor(60);
     ASSERT_TRUE(ads->interstitialAd.ad) << "an interstitial is ready again";

@@ -40,7 +40,7 @@ TEST(AnalyticsStartup, SwitchesCollectionOnOnlyWhenThePartsAreAvailable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(analytics::nameOf(c.status));
         GameWorld w;
-        Recorder& recorder = Recorder::current();
+        Recorder& recorder = Recorder::of(w.engine());
         recorder.setPartsStatus(c.status);
         w.loadFixture([](Scene& s) { s.create("Analytics").add<Initialize_Analytics>(); });
         w.step(2);  // the check starts with the scene; its answer comes a frame later
@@ -58,12 +58,12 @@ TEST(AnalyticsStartup, SwitchesCollectionOnOnlyWhenThePartsAreAvailable) {
 
 TEST(AnalyticsStartup, NothingIsRecordedBeforeThePrivacyAcceptance) {
     GameWorld w;
-    Recorder& recorder = Recorder::current();
+    Recorder& recorder = Recorder::of(w.engine());
     w.load("Splash");
     w.runFor(3);
     // Whatever the game reports while the pop-up waits is dropped.
-    events::caseStarted(0);
-    events::purchased("foorPlayerPref", 150);
+    events::caseStarted(w.engine(), 0);
+    events::purchased(w.engine(), "foorPlayerPref", 150);
     EXPECT_FALSE(recorder.collecting());
     EXPECT_TRUE(recorder.lines().empty());
 
@@ -71,7 +71,7 @@ TEST(AnalyticsStartup, NothingIsRecordedBeforeThePrivacyAcceptance) {
     w.step(3);
     EXPECT_TRUE(recorder.collecting());
     w.runFor(1);
-    events::caseStarted(4);
+    events::caseStarted(w.engine(), 4);
     auto lines = recorder.lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(anyLineStartsWith({lines[0]}, "session_start"));
@@ -81,20 +81,20 @@ TEST(AnalyticsStartup, NothingIsRecordedBeforeThePrivacyAcceptance) {
 TEST(AnalyticsStartup, TheGameReportsItsPurchasesAdsCasesAndClaims) {
     GameWorld w;
     w.settings().setInt("AcceptPrivacy", 1);
-    Recorder& recorder = Recorder::current();
+    Recorder& recorder = Recorder::of(w.engine());
     w.load("Splash");
     w.runFor(0.5);
     ASSERT_TRUE(recorder.collecting());
     w.runFor(3);  // the main menu, with the ads loaded
 
-    GameManager::Instance().AddCoins(1000);
-    UpgradeShop* shop = findFirst<UpgradeShop>();
+    GameManager::Instance(w.engine()).AddCoins(1000);
+    UpgradeShop* shop = findFirst<UpgradeShop>(w.engine());
     ASSERT_NE(shop, nullptr);
     shop->BuyFloorUpgrade();
-    AdsController::Instance->ShowInterstitialAd();
+    AdsController::Instance.in(w.engine())->ShowInterstitialAd();
     w.step(3);
-    events::caseFinished(1, 114, true);
-    events::dailyClaimed(3, 150);
+    events::caseFinished(w.engine(), 1, 114, true);
+    events::dailyClaimed(w.engine(), 3, 150);
 
     auto lines = recorder.lines();
     EXPECT_TRUE(anyLineStartsWith(lines, "purchase item=foorPlayerPref price="));

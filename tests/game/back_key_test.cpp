@@ -83,7 +83,7 @@ TEST_F(BackKey, DoesNothingWhileTheLoadingOverlayCoversAChange) {
     ASSERT_TRUE(w.runUntil([&] { return w.shown("TapToStart"); }, 10));
     w.tap(w.object("TapToStart"));
     w.runFor(1.5);
-    ASSERT_TRUE(findFirst<LoadingBar>()->shown());
+    ASSERT_TRUE(findFirst<LoadingBar>(w.engine())->shown());
     w.pressBack();
     w.runFor(3.2);
     EXPECT_EQ(w.activeScene(), "ModeSelection");
@@ -102,7 +102,7 @@ TEST_F(BackKey, InTheModeSelectionGoesBackToTheShop) {
 }
 
 TEST_F(BackKey, InADecoratingSceneAsksBeforeLeavingTheCase) {
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
     open("Spray");
     w.pressBack();
     w.runFor(1.1);
@@ -130,14 +130,14 @@ TEST_F(BackKey, TheRewardDialogueWaitsForItsOwnButtons) {
     const Case cases[] = {{"nothing open", false}, {"the leave-case question open", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedMode = 0;
         open("Spray");
         if (c.askedToLeave) {
             w.pressBack();
             w.runFor(1.1);
             ASSERT_TRUE(w.shown("LeaveCaseDialogue"));
         }
-        findFirst<PaintScene>()->OpenWinDialogue();  // as letting go of the last key-chain does
+        findFirst<PaintScene>(w.engine())->OpenWinDialogue();  // as letting go of the last key-chain does
         w.runFor(1.6);
         ASSERT_TRUE(w.shown("WinDialogue"));
         for (int press = 0; press < 2; ++press) {
@@ -147,10 +147,10 @@ TEST_F(BackKey, TheRewardDialogueWaitsForItsOwnButtons) {
             EXPECT_EQ(w.shown("LeaveCaseDialogue"), c.askedToLeave) << "press " << press;
         }
         EXPECT_EQ(w.activeScene(), "Spray");
-        int balance = GameManager::Instance().GetCoinsValue();
+        int balance = GameManager::Instance(w.engine()).GetCoinsValue();
         w.tap(w.object("NoThanksButton"));
         w.step(2);
-        EXPECT_GT(GameManager::Instance().GetCoinsValue(), balance) << "the reward is still there to take";
+        EXPECT_GT(GameManager::Instance(w.engine()).GetCoinsValue(), balance) << "the reward is still there to take";
     }
 }
 

@@ -55,8 +55,8 @@ auto dropOnCase(const char* entry) {
     };
 }
 // The charm being edited: its Done.
-Object* charmDone() {
-    HandTextureController* charm = HandTextureController::currentDeco.get();
+Object* charmDone(GameWorld& w) {
+    HandTextureController* charm = HandTextureController::currentDeco.in(w.engine()).get();
     return charm ? charm->object().findDeep("Done") : nullptr;
 }
 
@@ -74,7 +74,7 @@ const ModeSteps kModes[] = {
                  {toolDone("GlueBottle"), "Pick a colour!", Kind::Tap, "SprayColour2"},
                  {tapOn("SprayColour1"), "Spray the colour on!", Kind::Drag, "SprayCan"},
                  {toolDone("SprayCan"), "Dry it off!", Kind::Drag, "HairDryer"}},
-                [](GameWorld&) { findFirst<SprayScene>()->DryerCompleted(); })},
+                [](GameWorld& w) { findFirst<SprayScene>(w.engine())->DryerCompleted(); })},
     {"acrylic", 1, "Acrylic",
      withAddOns({{nothing, "Pick a paint colour!", Kind::Tap, "AcrylicColour2"},
                  {[](GameWorld& w) { w.tap(w.object("AcrylicColour2")); w.runFor(2.5); }, "Paint the case!", Kind::Drag, "Brush"},
@@ -84,11 +84,11 @@ const ModeSteps kModes[] = {
     {"popit", 2, "Popit",
      withAddOns({{nothing, "Spray the colours on!", Kind::Drag, "SprayCan"},
                  {toolDone("SprayCan"), "Pop the bubbles!", Kind::Tap, "PopHint"}},
-                [](GameWorld&) { findFirst<PopIt>()->OnClickSkipPopButton(); })},
+                [](GameWorld& w) { findFirst<PopIt>(w.engine())->OnClickSkipPopButton(); })},
     {"fillup", 3, "FillUp",
      withAddOns({{nothing, "Pick a colour!", Kind::Tap, "FillColour2"},
                  {tapOn("FillColour3"), "Fill every shape!", Kind::Drag, "Syringe"}},
-                [](GameWorld&) { findFirst<FillUp>()->OnClickSkipPopButton(); })},
+                [](GameWorld& w) { findFirst<FillUp>(w.engine())->OnClickSkipPopButton(); })},
     {"marble", 4, "Marble",
      withAddOns({{nothing, "Pick a marble!", Kind::Tap, "Marble1"},
                  {tapOn("Marble1"), "Another one, or tap Next!", Kind::Tap, "SkipMarble"}},
@@ -99,14 +99,14 @@ void PrintTo(const ModeSteps& m, std::ostream* os) { *os << m.name; }
 
 struct EveryStep : ::testing::TestWithParam<ModeSteps> {
     GameWorld w;
-    void TearDown() override { GameManager::Instance().selectedMode = 0; }
+    void TearDown() override { GameManager::Instance(w.engine()).selectedMode = 0; }
 };
 
 }  // namespace
 
 TEST_P(EveryStep, HasItsPromptAndTheHintShowsItsFirstGesture) {
     const ModeSteps& m = GetParam();
-    GameManager::Instance().selectedMode = m.mode;
+    GameManager::Instance(w.engine()).selectedMode = m.mode;
     w.load(m.scene);
     w.step(2);
     GestureHint& hint = *w.object("DragHint").get<GestureHint>();
@@ -129,12 +129,12 @@ TEST_P(EveryStep, HasItsPromptAndTheHintShowsItsFirstGesture) {
         // The hand comes a moment after the player's last touch, on the step's object.
         EXPECT_TRUE(w.runUntil([&] { return hint.showing(); }, 4.0)) << "the hint hand shows the gesture";
         EXPECT_EQ(hint.kind, c.gesture);
-        Object* expected = c.gesture == Kind::Tap && std::string(c.target) == "(the charm's Done)" ? charmDone() : w.find(c.target);
+        Object* expected = c.gesture == Kind::Tap && std::string(c.target) == "(the charm's Done)" ? charmDone(w) : w.find(c.target);
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(hint.target.get(), expected);
     }
     // The charm's Done ends the case: nothing more is asked.
-    w.tap(*charmDone());
+    w.tap(*charmDone(w));
     w.runFor(0.5);
     EXPECT_TRUE(w.shown("WinDialogue"));
     EXPECT_FALSE(line.visibleInTree());
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, EveryStep, ::testing::ValuesIn(kModes),
 // its way while it is there and comes back when the tool moves on or the finger lifts.
 TEST(PromptLine, GivesWayToAToolCarriedOverIt) {
     GameWorld w;
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
     w.load("Spray");
     w.runFor(2);
     const Text& line = *w.object("StepPrompt").get<Text>();
@@ -175,5 +175,5 @@ TEST(PromptLine, GivesWayToAToolCarriedOverIt) {
     w.runFor(0.3);
     EXPECT_FALSE(glue.get<ToolController>()->selected);
     EXPECT_FLOAT_EQ(line.color.a, 1) << "let go, the glue goes home and the line comes back";
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
 }

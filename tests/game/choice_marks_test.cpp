@@ -31,11 +31,11 @@ void noSteps(GameWorld&) {}
 
 const ChoiceCase kChoices[] = {
     {"spray colour", 0, "Spray", [](GameWorld& w) {
-         paintOf(*findFirst<SprayScene>()->glueTool).ToolWorkingCompleted();
+         paintOf(*findFirst<SprayScene>(w.engine())->glueTool).ToolWorkingCompleted();
          w.runFor(0.6);
      }, "SprayColours", {"SprayColour4", "SprayColour1"}},
     {"glitter", 1, "Acrylic", [](GameWorld& w) {
-         paintOf(*findFirst<AcrylicScene>()->brushTool).ToolWorkingCompleted();
+         paintOf(*findFirst<AcrylicScene>(w.engine())->brushTool).ToolWorkingCompleted();
          w.runFor(0.6);
      }, "GlitterColours", {"GlitterColour0", "GlitterColour3"}},
     {"fill colour", 3, "FillUp", noSteps, "FillColours", {"FillColour2", "FillColour5"}},
@@ -56,7 +56,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 struct ChoiceMarks : ::testing::TestWithParam<ChoiceCase> {
     GameWorld w;
-    void TearDown() override { GameManager::Instance().selectedMode = 0; }
+    void TearDown() override { GameManager::Instance(w.engine()).selectedMode = 0; }
     std::vector<std::string> marked(Object& grid) {
         std::vector<std::string> out;
         for (int i = 0; i < grid.childCount(); ++i)
@@ -69,7 +69,7 @@ struct ChoiceMarks : ::testing::TestWithParam<ChoiceCase> {
 
 TEST_P(ChoiceMarks, OnlyTheChosenOneIsMarked) {
     const ChoiceCase& c = GetParam();
-    GameManager::Instance().selectedMode = c.mode;
+    GameManager::Instance(w.engine()).selectedMode = c.mode;
     w.load(c.scene);
     w.step(2);
     w.runFor(0.6);
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Grids, ChoiceMarks, ::testing::ValuesIn(kChoices), [](c
 // The marble scene measures nothing: no empty bar stands over it, and every pattern has a frame.
 TEST(MarbleScene, ShowsNoBarAndFramesEveryPattern) {
     GameWorld w;
-    GameManager::Instance().selectedMode = 4;
+    GameManager::Instance(w.engine()).selectedMode = 4;
     w.load("Marble");
     w.step(2);
-    PaintScene& marble = *findFirst<PaintScene>();
+    PaintScene& marble = *findFirst<PaintScene>(w.engine());
     EXPECT_FALSE(marble.progressBar->object().visibleInTree());
     Object& grid = w.object("MarbleGrid");
     for (int i = 0; i < grid.childCount(); ++i) {
@@ -108,5 +108,5 @@ TEST(MarbleScene, ShowsNoBarAndFramesEveryPattern) {
     w.tap(w.object("SkipMarble"));
     w.runFor(0.5);
     EXPECT_FALSE(marble.progressBar->object().visibleInTree()) << "nor in the add-ons";
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
 }

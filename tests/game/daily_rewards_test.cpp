@@ -32,7 +32,7 @@ struct CalendarRun {
         if (before) before(w.settings());
         w.loadFixture([prizes](Scene& s) { content::addDailyRewards(s, prizes); });
         w.step(2);
-        cal = DailyRewards::instance();
+        cal = DailyRewards::instance(w.engine());
         ui = cal->object().get<DailyRewardsInterface>();
     }
     // The player leaves the game in the background for a while and comes back.
@@ -46,7 +46,7 @@ struct CalendarRun {
         ui->buttonClaim->click();
         w.step();
     }
-    int coins() { return GameManager::Instance().GetCoinsValue(); }
+    int coins() { return GameManager::Instance(w.engine()).GetCoinsValue(); }
     bool canvasShown() { return ui->canvas->visibleInTree(); }
     bool claimShown() { return ui->buttonClaim->object().visibleInTree(); }
     std::string status() { return ui->textTimeDue->text; }

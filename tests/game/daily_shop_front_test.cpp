@@ -38,8 +38,8 @@ struct ShopStart {
         o.settingsFile = file;
         return o;
     }
-    int coins() { return GameManager::Instance().GetCoinsValue(); }
-    DailyRewards& calendar() { return *DailyRewards::instance(); }
+    int coins() { return GameManager::Instance(w.engine()).GetCoinsValue(); }
+    DailyRewards& calendar() { return *DailyRewards::instance(w.engine()); }
 };
 
 struct DailyShopFront : ::testing::Test {
@@ -108,7 +108,7 @@ TEST_F(DailyShopFront, TheVideoPaysTwoHundredOnlyWhenWatchedToTheEnd) {
     ASSERT_TRUE(run.w.shown("CalendarVideoButton"));
     run.w.tap(run.w.object("CalendarVideoButton"));
     run.w.step();
-    EXPECT_EQ(toast::showing(), ToastMessage::kNoNetwork) << "offline: the player is told at once";
+    EXPECT_EQ(toast::showing(run.w.engine()), ToastMessage::kNoNetwork) << "offline: the player is told at once";
     EXPECT_FALSE(run.w.network().showing());
     EXPECT_EQ(run.coins(), before);
 }
@@ -136,7 +136,7 @@ TEST_F(DailyShopFront, TheCalendarStaysThroughAVisitElsewhereAndTheButtonStillOp
 TEST_F(DailyShopFront, TheFirstCustomerWaitsWhileTheCalendarIsOpenAndComesWhenItCloses) {
     ShopStart run(file);
     ASSERT_TRUE(run.w.shown("DailyRewardCanvas"));
-    MainMenu* menu = findFirst<MainMenu>();
+    MainMenu* menu = findFirst<MainMenu>(run.w.engine());
     ASSERT_TRUE(menu && menu->CurrentCustomer);
     Ref<Customer> c = menu->CurrentCustomer;
     const float x = c->object().position().x;
@@ -159,7 +159,7 @@ TEST_F(DailyShopFront, TheFirstCustomerWaitsWhileTheCalendarIsOpenAndComesWhenIt
 // The claim's confetti is drawn in front of the calendar it celebrates, and plays on the claim.
 TEST_F(DailyShopFront, TheClaimsConfettiIsDrawnInFrontOfTheCalendar) {
     ShopStart run(file);
-    DailyRewardsInterface* ui = findFirst<DailyRewardsInterface>();
+    DailyRewardsInterface* ui = findFirst<DailyRewardsInterface>(run.w.engine());
     ASSERT_TRUE(ui && ui->confetti);
     std::vector<Object*> order = canvasesInDrawOrder(run.w.engine());
     auto drawnAt = [&](Object& o) {

@@ -18,7 +18,7 @@ void forEachBuiltMode(Visit visit) {
     for (const content::ModeRow& row : content::modeRows()) {
         if (!row.build) continue;
         GameWorld w;
-        GameManager::Instance().selectedMode = content::modeNumber(row);
+        GameManager::Instance(w.engine()).selectedMode = content::modeNumber(row);
         w.load(row.scene);
         w.runFor(0.7);
         SCOPED_TRACE(row.scene);

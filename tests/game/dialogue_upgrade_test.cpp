@@ -53,7 +53,7 @@ TEST(RateUs, RatingOpensTheStorePageOfThisApp) {
     w.settings().setString("link.storeDetailsPrefix", "https://store.example/store/apps/details?id=");
     w.load("MainMenu");
     w.step();
-    findFirst<UiManager>()->RateGame();
+    findFirst<UiManager>(w.engine())->RateGame();
     EXPECT_EQ(w.settings().getInt("has_rated"), 1);
     ASSERT_EQ(w.platform().openedAddresses.size(), 1u);
     EXPECT_EQ(w.platform().openedAddresses[0], "https://store.example/store/apps/details?id=com.casestudio.game");
@@ -66,7 +66,7 @@ struct Dialogues : ::testing::Test {
     void SetUp() override {
         w.load("1_MainMenu");
         w.step();
-        ui = findFirst<UiManager>();
+        ui = findFirst<UiManager>(w.engine());
     }
 };
 }  // namespace
@@ -117,7 +117,7 @@ TEST_F(Dialogues, HomeAndBackLoadTheHomeSceneDirectly) {
     ui->Click_Back_Btn();
     w.step();
     EXPECT_EQ(w.activeScene(), "1_MainMenu");
-    findFirst<UiManager>()->Click_Home_Btn();
+    findFirst<UiManager>(w.engine())->Click_Home_Btn();
     w.step();
     EXPECT_EQ(w.activeScene(), "1_MainMenu");
 }
@@ -160,7 +160,7 @@ struct Upgrades : ::testing::Test {
     void SetUp() override {
         w.load("MainMenu");
         w.step();
-        shop = findFirst<UpgradeShop>();
+        shop = findFirst<UpgradeShop>(w.engine());
     }
 };
 }  // namespace
@@ -176,15 +176,15 @@ TEST_F(Upgrades, AFreshShopShowsTheFirstPricesPicturesAndNoFurniture) {
 
 TEST_F(Upgrades, ABalanceEqualToThePriceIsEnoughAndBelowItOffersAVideo) {
     int price = shop->floorPrices[0];
-    GameManager::Instance().AddCoins(price - 1);
+    GameManager::Instance(w.engine()).AddCoins(price - 1);
     shop->BuyFloorUpgrade();
     EXPECT_TRUE(w.shown("RewardedVideoPanel"));
     EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 0);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), price - 1);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), price - 1);
 
-    GameManager::Instance().AddCoins(1);
+    GameManager::Instance(w.engine()).AddCoins(1);
     shop->BuyFloorUpgrade();
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 0);
     EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 1);
     EXPECT_EQ(shop->floorParent->child(1).get<Image>()->sprite, shop->floorP2[1]);
     EXPECT_EQ(shop->floorPriceTxt->text, std::to_string(shop->floorPrices[1]));
@@ -195,14 +195,14 @@ TEST_F(Upgrades, ABalanceEqualToThePriceIsEnoughAndBelowItOffersAVideo) {
 
 TEST_F(Upgrades, TheLastLevelSaysMaxAndFurtherPressesOnlyClick) {
     w.settings().setInt("foorPlayerPref", 8);
-    GameManager::Instance().AddCoins(100000);
+    GameManager::Instance(w.engine()).AddCoins(100000);
     shop->BuyFloorUpgrade();
     EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 9);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 100000 - shop->floorPrices[8]);
     EXPECT_EQ(shop->floorPriceTxt->text, "MAX REACHED");
     shop->BuyFloorUpgrade();
     EXPECT_EQ(w.settings().getInt("foorPlayerPref"), 9);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 100000 - shop->floorPrices[8]);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 100000 - shop->floorPrices[8]);
 }
 
 // What the panel and the shop's button say about each track: affordable, short of coins, or
@@ -241,7 +241,7 @@ TEST_F(Upgrades, ThePanelShowsWhatCanBeBoughtWhatCannotAndWhatTheNextLevelBrings
 TEST_F(Upgrades, TheShopButtonsDotComesWithCoinsAndGoesWhenTheyAreSpent) {
     shop->RefreshShop();
     EXPECT_FALSE(shop->affordableMark->visibleSelf());
-    GameManager::Instance().AddCoins(shop->itemPrices[0]);
+    GameManager::Instance(w.engine()).AddCoins(shop->itemPrices[0]);
     shop->RefreshShop();
     EXPECT_TRUE(shop->affordableMark->visibleSelf());
     shop->BuyItemsUpgrade();
@@ -256,10 +256,10 @@ TEST_F(Upgrades, TheItemsLevelShowsThatManyFurnitureItems) {
 
 TEST_F(Upgrades, AShortPriceListStopsEarlyAndKeepsShowingItsLastPrice) {
     shop->wallPrices = {10, 20, 30, 40, 50};
-    GameManager::Instance().AddCoins(1000);
+    GameManager::Instance(w.engine()).AddCoins(1000);
     for (int i = 0; i < 8; ++i) shop->BuyWallUpgrade();
     EXPECT_EQ(w.settings().getInt("wallPlayerPref"), 4);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 1000 - 100);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 1000 - 100);
     EXPECT_EQ(shop->wallPriceTxt->text, "50");
 }
 
@@ -273,7 +273,7 @@ TEST_F(Upgrades, TheRewardedPanelPays200AndCloses) {
     w.step(2);
     w.network().watchToEnd();
     w.step(2);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 200);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 200);
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, "200");
     EXPECT_FALSE(w.shown("RewardedVideoPanel"));
 }
@@ -288,6 +288,6 @@ TEST_F(Upgrades, VideoCoinsOnAFullPurseStopAtTheTopInsteadOfTurningNegative) {
     w.step(2);
     w.network().watchToEnd();
     w.step(2);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT32_MAX);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), INT32_MAX);
     EXPECT_EQ(shop->mainUiCoinsValueTxt->text, std::to_string(INT32_MAX));
 }

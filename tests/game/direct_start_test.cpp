@@ -18,17 +18,17 @@ namespace {
 
 struct StartedOnItsOwn : ::testing::TestWithParam<QuickMode> {
     GameWorld w;
-    void TearDown() override { GameManager::Instance().selectedMode = 0; }
+    void TearDown() override { GameManager::Instance(w.engine()).selectedMode = 0; }
 };
 
 }  // namespace
 
 TEST_P(StartedOnItsOwn, PlaysItsOwnChecklistToTheEnd) {
     const QuickMode& m = GetParam();
-    GameManager::Instance().selectedMode = (m.mode + 1) % 5;  // what the last visit chose
+    GameManager::Instance(w.engine()).selectedMode = (m.mode + 1) % 5;  // what the last visit chose
     w.load(m.scene);
     w.step(2);
-    PaintScene& scene = *findFirst<PaintScene>();
+    PaintScene& scene = *findFirst<PaintScene>(w.engine());
     EXPECT_EQ(scene.selMode, m.mode);
     Object& own = w.object("Checklist" + std::to_string(m.mode));
     EXPECT_TRUE(own.visibleInTree());

@@ -40,7 +40,7 @@ Outcome playOneCase(bool claimDouble, uint64_t seed, const std::string& mode = "
     Outcome out;
     bool sawWin = w.runUntil([&] {
         if (w.activeScene() == row->scene && w.shown("WinDialogue")) {
-            PaintScene* scene = findFirst<PaintScene>();
+            PaintScene* scene = findFirst<PaintScene>(w.engine());
             out.reward = scene->earnedCoins();
             if (Object* layer = scene->completePhone->findDeep("StickersLayer")) out.stickers = layer->childCount();
             return true;
@@ -48,10 +48,10 @@ Outcome playOneCase(bool claimDouble, uint64_t seed, const std::string& mode = "
         return false;
     }, 240);
     EXPECT_TRUE(sawWin) << "the decoration was not finished";
-    out.balanceBefore = GameManager::Instance().GetCoinsValue();
+    out.balanceBefore = GameManager::Instance(w.engine()).GetCoinsValue();
     w.runUntil([&] { return player.casesFinished == 1 && w.activeScene() == "MainMenu"; }, 60);
     out.backInShop = w.activeScene() == "MainMenu";
-    out.balanceAfter = GameManager::Instance().GetCoinsValue();
+    out.balanceAfter = GameManager::Instance(w.engine()).GetCoinsValue();
     EXPECT_TRUE(w.log().contains("All Tools Done"));
     w.engine().settings().flush();  // the writer thread is done with the folder before it goes
     std::filesystem::remove_all(dir);

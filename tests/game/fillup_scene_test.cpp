@@ -26,11 +26,11 @@ struct FillUpFixture : ::testing::Test {
     FillUp* fill = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 3;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(w.engine()).selectedMode = 3;
+        GameManager::Instance(w.engine()).selectedPhone = phone;
         w.load("FillUp");
         w.step(2);
-        fill = findFirst<FillUp>();
+        fill = findFirst<FillUp>(w.engine());
         ASSERT_NE(fill, nullptr);
     }
 

@@ -10,7 +10,7 @@ using namespace cs;
 
 TEST(GameState, CoinBalanceLivesInTheSettingsStore) {
     TestWorld w;
-    GameManager& gm = GameManager::Instance();
+    GameManager& gm = GameManager::Instance(w.engine());
     EXPECT_EQ(gm.GetCoinsValue(), 0) << "fresh install";
     gm.AddCoins(50);
     EXPECT_EQ(w.settings().getInt("totalCoinsValue"), 50);
@@ -25,23 +25,23 @@ TEST(GameState, CoinBalanceLivesInTheSettingsStore) {
 TEST(GameState, DayCounterAddsUp) {
     TestWorld w;
     w.settings().setInt("daysValue", 3);
-    GameManager::Instance().AddDays(2);
-    EXPECT_EQ(GameManager::Instance().GetDaysValue(), 5);
+    GameManager::Instance(w.engine()).AddDays(2);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetDaysValue(), 5);
     EXPECT_EQ(w.settings().getInt("daysValue"), 5);
 }
 
 TEST(GameState, TheBalanceStopsAtItsLargestValueInsteadOfWrapping) {
     TestWorld w;
     w.settings().setInt("totalCoinsValue", INT_MAX - 5);
-    GameManager::Instance().AddCoins(99);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), GameManager::kMaxCoins);
-    GameManager::Instance().AddCoins(-1);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), INT_MAX - 1);
-    GameManager::Instance().AddCoins(INT_MIN);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
+    GameManager::Instance(w.engine()).AddCoins(99);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), GameManager::kMaxCoins);
+    GameManager::Instance(w.engine()).AddCoins(-1);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), INT_MAX - 1);
+    GameManager::Instance(w.engine()).AddCoins(INT_MIN);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), 0);
     w.settings().setInt("daysValue", INT_MAX);
-    GameManager::Instance().AddDays(1);
-    EXPECT_EQ(GameManager::Instance().GetDaysValue(), INT_MAX);
+    GameManager::Instance(w.engine()).AddDays(1);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetDaysValue(), INT_MAX);
 }
 
 TEST(GameState, OneInstanceWhoseChoicesSurviveSceneLoads) {
@@ -49,12 +49,12 @@ TEST(GameState, OneInstanceWhoseChoicesSurviveSceneLoads) {
     w.engine().scenes().registerScene("One", [](Scene&) {});
     w.engine().scenes().registerScene("Two", [](Scene&) {});
     w.load("One");
-    GameManager& first = GameManager::Instance();
+    GameManager& first = GameManager::Instance(w.engine());
     first.selectedMode = 3;
     first.selectedPhone = 8;
     w.engine().scenes().load("Two");
     w.step();
-    EXPECT_EQ(&GameManager::Instance(), &first);
-    EXPECT_EQ(GameManager::Instance().selectedMode, 3);
-    EXPECT_EQ(GameManager::Instance().selectedPhone, 8);
+    EXPECT_EQ(&GameManager::Instance(w.engine()), &first);
+    EXPECT_EQ(GameManager::Instance(w.engine()).selectedMode, 3);
+    EXPECT_EQ(GameManager::Instance(w.engine()).selectedPhone, 8);
 }

@@ -21,11 +21,11 @@ struct GlitterFixture : ::testing::Test {
     Object* layer = nullptr;
 
     void SetUp() override {
-        GameManager::Instance().selectedMode = 1;
-        GameManager::Instance().selectedPhone = 3;
+        GameManager::Instance(w.engine()).selectedMode = 1;
+        GameManager::Instance(w.engine()).selectedPhone = 3;
         w.load("Acrylic");
         w.step(2);
-        acrylic = findFirst<AcrylicScene>();
+        acrylic = findFirst<AcrylicScene>(w.engine());
         ASSERT_NE(acrylic, nullptr);
         w.runFor(0.6);
         w.tap(w.object("AcrylicColour0"));
@@ -172,7 +172,7 @@ TEST_F(GlitterFixture, PiecesStayOnTheCaseAndGoWithItIntoTheRewardDialogue) {
     EXPECT_LT(bake->landed(), poured) << "some fell beside the case";
     for (int i = 0; i < poured; ++i) ASSERT_FALSE(layer->child(i + 1).visibleSelf()) << "drawn by the picture now";
 
-    const content::CaseSilhouette& s = content::AcrylicTextures::shared().phone(3).silhouette;
+    const content::CaseSilhouette& s = content::AcrylicTextures::shared(w.engine()).phone(3).silhouette;
     const Texture& picture = *bake->picture;
     int onCase = 0, offCase = 0;
     for (int y = 0; y < picture.height(); ++y)

@@ -28,7 +28,7 @@ protected:
         w.engine().scenes().kept().live = true;
         ads.add<AdsController>().isTestAds = true;
         w.load("MainMenu");
-        menu = findFirst<MainMenu>();
+        menu = findFirst<MainMenu>(w.engine());
         w.step(2);
     }
     HeadlessAudio& audio() { return static_cast<HeadlessAudio&>(w.engine().audio()); }
@@ -45,7 +45,7 @@ TEST_P(HeldBehindAds, ACustomerBehindAnInterstitialHeldOpenTwentySecondsWaitsThe
     const float x = c->object().position().x;
     ASSERT_GT(std::abs(x - deskX), 1.f) << "still walking";
 
-    AdsController::ShowInterstitial();
+    AdsController::ShowInterstitial(w.engine());
     w.step(2);
     ASSERT_TRUE(w.network().showing());
     const double gameTime = w.time().time;
@@ -61,7 +61,7 @@ TEST_P(HeldBehindAds, ACustomerBehindAnInterstitialHeldOpenTwentySecondsWaitsThe
     ASSERT_TRUE(c) << "the customer did not leave behind the ad";
     EXPECT_FLOAT_EQ(c->object().position().x, x) << "not a step while the ad covers the shop";
     EXPECT_FALSE(c->bubbleDialogue->visibleSelf());
-    EXPECT_EQ(SoundManager::live()->customerMadSound->playCount(), 0);
+    EXPECT_EQ(SoundManager::live(w.engine())->customerMadSound->playCount(), 0);
     EXPECT_NEAR(w.time().time, gameTime, 1e-6) << "game time stood still";
     EXPECT_TRUE(audio().paused()) << "the game's sounds wait behind the ad";
 

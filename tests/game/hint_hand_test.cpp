@@ -82,8 +82,8 @@ protected:
 
 TEST_P(HintHand, PressesOnTheToolAndDragsOverTheCaseUntilThePlayerTakesOver) {
     const DragStep& s = GetParam();
-    GameManager::Instance().selectedMode = s.mode;
-    GameManager::Instance().selectedPhone = 4;
+    GameManager::Instance(w.engine()).selectedMode = s.mode;
+    GameManager::Instance(w.engine()).selectedPhone = 4;
     Scene& keep = w.engine().scenes().kept();
     keep.live = true;
     keep.create("AdsObject").add<AdsController>().isTestAds = true;
@@ -165,7 +165,7 @@ protected:
 
 TEST_P(TapHint, PressesOnTheButtonTwiceARound) {
     const TapStep& s = GetParam();
-    GameManager::Instance().selectedMode = s.mode;
+    GameManager::Instance(w.engine()).selectedMode = s.mode;
     w.load(s.scene);
     w.step(2);
     s.reach(w);
@@ -187,7 +187,7 @@ TEST_P(TapHint, PressesOnTheButtonTwiceARound) {
     }
     EXPECT_EQ(presses, 2) << "the hand taps the button twice";
     EXPECT_TRUE(lifted);
-    GameManager::Instance().selectedMode = 0;
+    GameManager::Instance(w.engine()).selectedMode = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTap, TapHint, ::testing::ValuesIn(kTaps), [](const ::testing::TestParamInfo<TapStep>& p) {

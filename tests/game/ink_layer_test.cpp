@@ -23,17 +23,17 @@ struct InkInEveryMode : ::testing::TestWithParam<QuickMode> {
     static constexpr int kPhone = 4;
 
     void SetUp() override {
-        GameManager::Instance().selectedMode = GetParam().mode;
-        GameManager::Instance().selectedPhone = kPhone;
+        GameManager::Instance(w.engine()).selectedMode = GetParam().mode;
+        GameManager::Instance(w.engine()).selectedPhone = kPhone;
         w.load(GetParam().scene);
         w.step(2);
         w.runFor(0.6);
         GetParam().finishSteps(w);
         w.runFor(0.8);
-        ASSERT_TRUE(findFirst<PaintScene>()->allAddOns->visibleSelf());
+        ASSERT_TRUE(findFirst<PaintScene>(w.engine())->allAddOns->visibleSelf());
         w.tap(w.object("AddOn2"));
     }
-    void TearDown() override { GameManager::Instance().selectedPhone = 0; }
+    void TearDown() override { GameManager::Instance(w.engine()).selectedPhone = 0; }
 
     const Texture& layer(const char* name) { return *w.object(name).get<paint::PaintCanvas>()->canvas(); }
     std::vector<Color32> pixels(const char* name) { return layer(name).pixels(); }

@@ -114,19 +114,19 @@ TEST_F(OverlayFixture, TheLargeBannerShowsOnlyWithTheOverlayAndBringsTheRegularO
     ASSERT_TRUE(big->bannerView);
     w.runFor(2);
     EXPECT_EQ(w.network().visibleBannerCount(), 0) << "loaded but hidden";
-    AdsController::Instance->RequestBannerAd();
+    AdsController::Instance.in(w.engine())->RequestBannerAd();
     w.runFor(1);
     EXPECT_EQ(w.network().visibleBannerCount(), 1);
 
     bar->StartLoading(nullptr, true);
     w.step();
-    EXPECT_FALSE(AdsController::Instance->bannerView) << "the regular banner made way";
+    EXPECT_FALSE(AdsController::Instance.in(w.engine())->bannerView) << "the regular banner made way";
     EXPECT_EQ(w.network().visibleBannerCount(), 1);
 
     int before = w.network().requestCount(ads::AdKind::Banner);
     w.runFor(3.5);
     EXPECT_FALSE(big->bannerView);
-    EXPECT_TRUE(AdsController::Instance->bannerView);
+    EXPECT_TRUE(AdsController::Instance.in(w.engine())->bannerView);
     // The tear-down runs again when the component goes away; it asks for nothing more.
     destroy(bar->object());
     w.step();
@@ -141,13 +141,13 @@ TEST(OverlayWithoutBanner, ShowingTouchesNoBannerAndNothingFails) {
         s.create("Ads").add<AdsController>();
     });
     w.step();
-    AdsController::Instance->RequestBannerAd();
+    AdsController::Instance.in(w.engine())->RequestBannerAd();
     w.runFor(1);
     int done = 0;
     bar->StartLoading([&] { ++done; }, false);
     w.runFor(3.1);
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(AdsController::Instance->bannerView);
+    EXPECT_TRUE(AdsController::Instance.in(w.engine())->bannerView);
 }
 
 TEST_F(OverlayFixture, LoadingASceneAnnouncesItOnceTheOverlayCoversAndLoadsItAfterTheOverlay) {

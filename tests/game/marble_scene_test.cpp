@@ -21,11 +21,11 @@ struct MarbleFixture : ::testing::Test {
     Marble* marble = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 4;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(w.engine()).selectedMode = 4;
+        GameManager::Instance(w.engine()).selectedPhone = phone;
         w.load("Marble");
         w.step(2);
-        marble = findFirst<Marble>();
+        marble = findFirst<Marble>(w.engine());
         ASSERT_NE(marble, nullptr);
     }
 
@@ -170,7 +170,7 @@ TEST(MarbleLooksAhead, TheModeCardPreparesTheLooksOnlyWhenFramesAreDrawn) {
         w.load("ModeSelection");
         w.step();
         w.tap(w.object("ModeMarble"));
-        EXPECT_EQ(content::MarbleLooks::shared().loaded(GameManager::Instance().selectedPhone), drawn)
+        EXPECT_EQ(content::MarbleLooks::shared(w.engine()).loaded(GameManager::Instance(w.engine()).selectedPhone), drawn)
             << "headless, the scene paints what is picked when it is picked";
         w.engine().setRenderer(nullptr);
     }

@@ -23,12 +23,12 @@ TEST(ModeTable, EveryCardLoadsItsRowsSceneWithItsChecklistOrAPlaceholderNamingIt
         Object& card = w.object(content::modeCardName(row));
         EXPECT_EQ(card.findDeep("Name")->get<Text>()->text, row.label);
         w.tap(card);
-        EXPECT_EQ(GameManager::Instance().selectedMode, content::modeNumber(row));
+        EXPECT_EQ(GameManager::Instance(w.engine()).selectedMode, content::modeNumber(row));
         w.runFor(3.1);
         ASSERT_EQ(w.activeScene(), row.scene);
         w.step();
         if (row.build) {
-            PaintScene* scene = findFirst<PaintScene>();
+            PaintScene* scene = findFirst<PaintScene>(w.engine());
             ASSERT_NE(scene, nullptr);
             EXPECT_EQ(scene->topBarToolStatus.size(), row.checklist.size()) << "one box per step of the row";
             EXPECT_EQ(scene->backgroundMusic, row.music);

@@ -21,11 +21,11 @@ struct PopItFixture : ::testing::Test {
     PopIt* popit = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 2;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(w.engine()).selectedMode = 2;
+        GameManager::Instance(w.engine()).selectedPhone = phone;
         w.load("Popit");
         w.step(2);
-        popit = findFirst<PopIt>();
+        popit = findFirst<PopIt>(w.engine());
         ASSERT_NE(popit, nullptr);
     }
 
@@ -35,7 +35,7 @@ struct PopItFixture : ::testing::Test {
     bool popped(int i) { return bubble(i).child(0).visibleSelf(); }
     int count() { return bubbles().childCount(); }
     int ticked() const { return popit->toolsCounter; }
-    int pops() { return SoundManager::instance.get()->popSound->playCount(); }
+    int pops() { return SoundManager::live(w.engine())->popSound->playCount(); }
 
     // The spray can finishes as the player's painting would finish it.
     void finishSpray() {
@@ -76,8 +76,8 @@ TEST_F(PopItFixture, OnlyTheCustomersCaseIsShownUnpaintedWithItsBubblesPutAway) 
 
 TEST_F(PopItFixture, OnlyTheSprayEndsTheSprayStepAndItTicksOnce) {
     open(3);
-    PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::glue);
-    PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::brush);
+    PaintTool::toolWorkDoneEvent.raise(w.engine(), PaintTool::toolType::glue);
+    PaintTool::toolWorkDoneEvent.raise(w.engine(), PaintTool::toolType::brush);
     w.step(2);
     EXPECT_EQ(ticked(), 0) << "other tools' completions are not this mode's";
     EXPECT_FALSE(bubbles().visibleSelf());
@@ -88,7 +88,7 @@ TEST_F(PopItFixture, OnlyTheSprayEndsTheSprayStepAndItTicksOnce) {
     EXPECT_TRUE(holder().Pointer->visibleInTree()) << "the hand shows the tap over the bubbles";
     EXPECT_FALSE(popit->progressBar->object().parent()->visibleSelf());
     EXPECT_FALSE(w.shown("AddOns"));
-    PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::spray);
+    PaintTool::toolWorkDoneEvent.raise(w.engine(), PaintTool::toolType::spray);
     w.step(2);
     EXPECT_EQ(ticked(), 1) << "the spray step ends once";
 }

@@ -46,7 +46,7 @@ TEST(Replay, RecordedPointerInputPlaysTheSameSessionAgain) {
         }
         ASSERT_TRUE(tape.save(file));
         recorded = gameLines(w.log());
-        coins = GameManager::Instance().GetCoinsValue();
+        coins = GameManager::Instance(w.engine()).GetCoinsValue();
     }
     app::InputTape tape;
     std::string error;
@@ -69,7 +69,7 @@ TEST(Replay, RecordedPointerInputPlaysTheSameSessionAgain) {
         w.step();
     }
     EXPECT_EQ(gameLines(w.log()), recorded);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins);
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins);
     std::filesystem::remove(file);
 }
 

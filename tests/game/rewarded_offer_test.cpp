@@ -110,7 +110,7 @@ struct ShopWithAds {
     // Opens the offer the way the player does and returns its watch button.
     Object& open(const std::string& offer) {
         if (offer == "double coins") {
-            findFirst<PaintScene>()->StartWinRoutine();
+            findFirst<PaintScene>(w.engine())->StartWinRoutine();
             w.runFor(1.6);
             return w.object("ClaimDoubleButton");
         }
@@ -119,7 +119,7 @@ struct ShopWithAds {
             w.runFor(1.1);
             return w.object("WatchButton");
         }
-        findFirst<UpgradeShop>()->RewardedPanel->setVisible(true);
+        findFirst<UpgradeShop>(w.engine())->RewardedPanel->setVisible(true);
         w.step();
         return w.object("WatchVideoButton");
     }
@@ -156,10 +156,10 @@ TEST(RewardedOffers, EveryVideoOfferAnswersTheTapInTheNextFrame) {
         w.step();
         SCOPED_TRACE(std::string(c.offer) + ", " + device);
         if (c.toast) {
-            EXPECT_EQ(toast::showing(), c.toast);
+            EXPECT_EQ(toast::showing(w.engine()), c.toast);
             EXPECT_FALSE(w.network().showing());
         } else {
-            EXPECT_EQ(toast::showing(), "");
+            EXPECT_EQ(toast::showing(w.engine()), "");
             EXPECT_TRUE(w.network().showing());
         }
         if (device == "offline") {
@@ -228,11 +228,11 @@ TEST_F(UnlockOffer, EachNumberedOfferUnlocksOnlyItsOwnItem) {
 
 TEST_F(UnlockOffer, AnOfferThatIsAlsoMarkedFreeCoinsOnlyUnlocks) {
     ShelfRun run(file, true);
-    int coins = GameManager::Instance().GetCoinsValue();
+    int coins = GameManager::Instance(run.w.engine()).GetCoinsValue();
     run.watchToTheEnd("ShopItemOffer0");
     EXPECT_EQ(run.w.settings().getInt("ShopItemOffer0"), 1);
     EXPECT_TRUE(run.items[0]->interactable);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins);
+    EXPECT_EQ(GameManager::Instance(run.w.engine()).GetCoinsValue(), coins);
 }
 
 TEST(FreeCoinsOffer, AWatchedVideoPaysAHundredCoinsAndClosesTheDialogue) {
@@ -247,14 +247,14 @@ TEST(FreeCoinsOffer, AWatchedVideoPaysAHundredCoinsAndClosesTheDialogue) {
         w.tap(w.object("FreeCoinsButton"));
         w.runFor(1.1);
         ASSERT_TRUE(w.shown("WatchVideoDialogue"));
-        int coins = GameManager::Instance().GetCoinsValue();
+        int coins = GameManager::Instance(w.engine()).GetCoinsValue();
         w.tap(w.object("WatchButton"));
         w.step(2);
         ASSERT_TRUE(w.network().showing()) << "round " << round;
         w.network().watchToEnd();
         w.network().closeShowingAd();
         w.runFor(2);
-        EXPECT_EQ(GameManager::Instance().GetCoinsValue(), coins + 100);
+        EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), coins + 100);
         EXPECT_FALSE(w.shown("WatchVideoDialogue"));
         w.runFor(6);  // the next video loads
     }

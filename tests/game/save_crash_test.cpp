@@ -96,14 +96,14 @@ TEST_F(CrashRun, APurchaseIsStoredWholeOrNotAtAll) {
     {
         GameWorld w;
         w.load("MainMenu");
-        price = findFirst<UpgradeShop>()->floorPrices[kStartFloor];
+        price = findFirst<UpgradeShop>(w.engine())->floorPrices[kStartFloor];
     }
     ASSERT_LE(price, kStartCoins);
     auto prepare = [](GameWorld& w) {
         w.load("MainMenu");
         w.step();
     };
-    auto buy = [](GameWorld&) { findFirst<UpgradeShop>()->BuyFloorUpgrade(); };
+    auto buy = [](GameWorld& w) { findFirst<UpgradeShop>(w.engine())->BuyFloorUpgrade(); };
     bool sawBefore = false, sawAfter = false;
     killAtEveryStep(prepare, buy, [&](const Saved& s, int step) {
         bool before = s.coins == kStartCoins && s.floor == kStartFloor;
@@ -121,13 +121,13 @@ TEST_F(CrashRun, APurchaseIsStoredWholeOrNotAtAll) {
 
 TEST_F(CrashRun, APaidCaseStoresItsCoinsAndTheUnlockBarTogether) {
     auto prepare = [](GameWorld& w) {
-        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedMode = 0;
         w.load("Spray");
         w.step(2);
-        findFirst<SprayScene>()->StartWinRoutine();
+        findFirst<SprayScene>(w.engine())->StartWinRoutine();
         w.step();
     };
-    auto decline = [](GameWorld&) { findFirst<SprayScene>()->OnClickNoNeedDoubleButton(); };
+    auto decline = [](GameWorld& w) { findFirst<SprayScene>(w.engine())->OnClickNoNeedDoubleButton(); };
     killAtEveryStep(prepare, decline, [&](const Saved& s, int step) {
         bool unpaid = s.coins == kStartCoins && s.bar == kStartBar;
         bool paid = s.coins >= kStartCoins + 25 && s.coins <= kStartCoins + 99 && s.bar == kStartBar + 0.25f;

@@ -31,13 +31,13 @@ struct ShopFront : ::testing::Test {
         w.engine().scenes().kept().live = true;
         ads.add<AdsController>().isTestAds = true;
         w.load("MainMenu");
-        menu = findFirst<MainMenu>();
+        menu = findFirst<MainMenu>(w.engine());
         w.step(2);  // the menu sends the customer, which starts on the next frame
         start = w.time().time;
     }
     void runTo(double t) { w.runUntil([&] { return w.time().time + 1e-6 >= start + t; }, 30); }
     Customer* customer() { return menu->CurrentCustomer.get(); }
-    int plays(Ref<SoundSource> SoundManager::*source) { return (SoundManager::live()->*source)->playCount(); }
+    int plays(Ref<SoundSource> SoundManager::*source) { return (SoundManager::live(w.engine())->*source)->playCount(); }
     bool happy(Customer* c) { return c->CustomerAnim->integer("Happy") == 1; }
 };
 
@@ -118,7 +118,7 @@ TEST_F(ShopFront, WithoutATapTheNextCustomerComesBeforeTheOldOneGoes) {
     EXPECT_FALSE(first) << "the old customer is destroyed at the end of that frame";
     ASSERT_TRUE(menu->CurrentCustomer);
     EXPECT_NE(customer(), nullptr);
-    EXPECT_EQ(GameManager::Instance().selectedPhone, menu->rnd_phone);
+    EXPECT_EQ(GameManager::Instance(w.engine()).selectedPhone, menu->rnd_phone);
 }
 
 TEST_F(ShopFront, EveryPhoneAndEveryFigureComeUpAndThePhoneIsRemembered) {
@@ -127,7 +127,7 @@ TEST_F(ShopFront, EveryPhoneAndEveryFigureComeUpAndThePhoneIsRemembered) {
         runTo(12.02 + 12.0 * i);
         phones.insert(menu->rnd_phone);
         figures.insert(menu->rnd_customer);
-        ASSERT_EQ(GameManager::Instance().selectedPhone, menu->rnd_phone);
+        ASSERT_EQ(GameManager::Instance(w.engine()).selectedPhone, menu->rnd_phone);
     }
     EXPECT_EQ(phones.size(), 10u);
     EXPECT_EQ(figures.size(), 4u);
@@ -136,14 +136,14 @@ TEST_F(ShopFront, EveryPhoneAndEveryFigureComeUpAndThePhoneIsRemembered) {
 TEST_F(ShopFront, TheUpgradePanelOpensAtOnceRemovesTheCustomerAndSilencesIt) {
     runTo(4.2);
     Ref<Customer> c = customer();
-    ASSERT_TRUE(SoundManager::live()->customerArriveSound->isPlaying());
+    ASSERT_TRUE(SoundManager::live(w.engine())->customerArriveSound->isPlaying());
     w.tap(w.object("UpgradeButton"));
     EXPECT_FALSE(w.shown("PrivacyButton"));
     EXPECT_TRUE(w.shown("UpgradePanel")) << "a panel needs no loading screen";
-    EXPECT_FALSE(findFirst<LoadingBar>()->shown());
+    EXPECT_FALSE(findFirst<LoadingBar>(w.engine())->shown());
     w.step();
     EXPECT_FALSE(c);
-    EXPECT_FALSE(SoundManager::live()->customerArriveSound->isPlaying());
+    EXPECT_FALSE(SoundManager::live(w.engine())->customerArriveSound->isPlaying());
     EXPECT_FALSE(w.shown("UI"));
 
     int interstitials = w.network().requestCount(ads::AdKind::Interstitial);
@@ -151,7 +151,7 @@ TEST_F(ShopFront, TheUpgradePanelOpensAtOnceRemovesTheCustomerAndSilencesIt) {
     EXPECT_TRUE(w.shown("PrivacyButton"));
     EXPECT_TRUE(w.shown("UI"));
     EXPECT_FALSE(w.shown("UpgradePanel"));
-    EXPECT_FALSE(findFirst<LoadingBar>()->shown());
+    EXPECT_FALSE(findFirst<LoadingBar>(w.engine())->shown());
     EXPECT_TRUE(w.log().contains("Interstitial ad is not ready yet.") || w.network().showing() ||
                 w.network().requestCount(ads::AdKind::Interstitial) > interstitials);
     w.network().closeShowingAd();
@@ -173,9 +173,9 @@ TEST(ShopFrontLinks, MoreGamesAndThePrivacyPolicyAreATapOrTwoAwayAndClick) {
         w.settings().setString(c.key, c.address);
         w.load("MainMenu");
         w.step(2);
-        auto clicks = [] {
+        auto clicks = [&w] {
             int n = 0;
-            for (auto& s : SoundManager::live()->list_click_sounds) n += s->playCount();
+            for (auto& s : SoundManager::live(w.engine())->list_click_sounds) n += s->playCount();
             return n;
         };
         for (const char* name : c.taps) {
@@ -219,8 +219,8 @@ TEST(ModeSelectionFlow, EachModeNumberLoadsItsSceneThreeSecondsLater) {
         GameWorld w;
         w.load("ModeSelection");
         w.step();
-        findFirst<ModeSelection>()->OnSelectMode(n);
-        EXPECT_EQ(GameManager::Instance().selectedMode, n);
+        findFirst<ModeSelection>(w.engine())->OnSelectMode(n);
+        EXPECT_EQ(GameManager::Instance(w.engine()).selectedMode, n);
         w.runFor(2.9);
         EXPECT_EQ(w.activeScene(), "ModeSelection");
         w.runFor(0.2);
@@ -232,11 +232,11 @@ TEST(ModeSelectionFlow, ANumberWithoutAModeIsStoredAndLoadsNothing) {
     GameWorld w;
     w.load("ModeSelection");
     w.step();
-    findFirst<ModeSelection>()->OnSelectMode(7);
-    EXPECT_EQ(GameManager::Instance().selectedMode, 7);
+    findFirst<ModeSelection>(w.engine())->OnSelectMode(7);
+    EXPECT_EQ(GameManager::Instance(w.engine()).selectedMode, 7);
     w.runFor(4);
     EXPECT_EQ(w.activeScene(), "ModeSelection");
-    EXPECT_FALSE(findFirst<LoadingBar>()->shown()) << "the player is not left behind the overlay";
+    EXPECT_FALSE(findFirst<LoadingBar>(w.engine())->shown()) << "the player is not left behind the overlay";
 }
 
 TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
@@ -244,7 +244,7 @@ TEST(ModeSelectionFlow, TheModeButtonsAreTappable) {
     w.load("ModeSelection");
     w.step();
     w.tap(w.object("ModeFillUp"));
-    EXPECT_EQ(GameManager::Instance().selectedMode, 3);
+    EXPECT_EQ(GameManager::Instance(w.engine()).selectedMode, 3);
     w.runFor(3.1);
     EXPECT_EQ(w.activeScene(), "FillUp");
 }

@@ -67,7 +67,7 @@ TEST_F(SoundFixture, ASecondManagerRemovesItsOwnObject) {
     Object& extra = w.engine().scenes().active().create("MoreSounds");
     extra.add<SoundManager>();
     w.step();
-    EXPECT_EQ(SoundManager::instance.get(), sm);
+    EXPECT_EQ(SoundManager::live(w.engine()), sm);
     EXPECT_EQ(w.find("MoreSounds"), nullptr);
 }
 
@@ -76,7 +76,7 @@ TEST_F(SoundFixture, TheNextScenesManagerTakesOverAfterALoad) {
     w.engine().scenes().registerScene("Next", [&](Scene& s) { next = &s.create("Sounds").add<SoundManager>(); });
     w.engine().scenes().load("Next");
     w.step();
-    EXPECT_EQ(SoundManager::instance.get(), next);
+    EXPECT_EQ(SoundManager::live(w.engine()), next);
 }
 
 // An empty entry, an empty list or an unset source is a hole in a scene's sound set: the request
@@ -97,24 +97,24 @@ TEST(SoundRequests, AreIgnoredWithoutAManagerOrWithEmptyEntries) {
         sm.customerMadSound = &outlives;
     });
     constexpr int kRequests = 60;
-    for (int i = 0; i < kRequests; ++i) SoundManager::call(&SoundManager::PlayClickSound);
+    for (int i = 0; i < kRequests; ++i) SoundManager::call(w.engine(), &SoundManager::PlayClickSound);
     EXPECT_GT(click->playCount(), 0) << "the entry that is there plays when it is picked";
     EXPECT_LT(click->playCount(), kRequests) << "a pick of the empty entry plays nothing in its place";
     const int clicks = click->playCount();
-    SoundManager::call(&SoundManager::PlayApplySound);  // an empty list
-    SoundManager::play(&SoundManager::bgMainMenu);      // an unset source
+    SoundManager::call(w.engine(), &SoundManager::PlayApplySound);  // an empty list
+    SoundManager::play(w.engine(), &SoundManager::bgMainMenu);      // an unset source
     EXPECT_EQ(click->playCount(), clicks);
     EXPECT_EQ(outlives.playCount(), 0);
 
     w.engine().scenes().registerScene("Silent", [](Scene&) {});
     w.engine().scenes().load("Silent");
     w.step();
-    ASSERT_EQ(SoundManager::live(), nullptr);
+    ASSERT_EQ(SoundManager::live(w.engine()), nullptr);
     outlives.play();
-    SoundManager::call(&SoundManager::PlayParticleSound);
-    SoundManager::call(&SoundManager::PlayAppreciationSound);
-    SoundManager::play(&SoundManager::customerMadSound);
+    SoundManager::call(w.engine(), &SoundManager::PlayParticleSound);
+    SoundManager::call(w.engine(), &SoundManager::PlayAppreciationSound);
+    SoundManager::play(w.engine(), &SoundManager::customerMadSound);
     EXPECT_EQ(outlives.playCount(), 1) << "no request reaches the last scene's sources";
-    SoundManager::stop(&SoundManager::customerMadSound);
+    SoundManager::stop(w.engine(), &SoundManager::customerMadSound);
     EXPECT_TRUE(outlives.isPlaying());
 }

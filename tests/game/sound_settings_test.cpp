@@ -84,8 +84,8 @@ TEST_F(SoundSettings, EffectsSwitchedOffSilenceClicksAndSoundsThatStartLater) {
 
     // The customer arrives at the desk (the visit waited while the settings covered the shop):
     // the voice plays, silently.
-    w.runUntil([&] { return SoundManager::live()->customerArriveSound->playCount() > 0; }, 8);
-    ASSERT_EQ(SoundManager::live()->customerArriveSound->playCount(), 1);
+    w.runUntil([&] { return SoundManager::live(w.engine())->customerArriveSound->playCount() > 0; }, 8);
+    ASSERT_EQ(SoundManager::live(w.engine())->customerArriveSound->playCount(), 1);
     EXPECT_FALSE(heard(w, "customer_arrive"));
     EXPECT_TRUE(heard(w, "music_menu")) << "music has its own switch";
 }
@@ -101,7 +101,7 @@ TEST_F(SoundSettings, TheChoiceHoldsAcrossARestartAndInEveryScene) {
     GameWorld w(withFile());
     w.load("MainMenu");
     w.step(2);
-    EXPECT_TRUE(SoundManager::live()->bgMainMenu->isPlaying());
+    EXPECT_TRUE(SoundManager::live(w.engine())->bgMainMenu->isPlaying());
     EXPECT_FALSE(heard(w, "music_menu")) << "music started while switched off stays silent";
     openSettings(w);
     EXPECT_EQ(switchState(w, "MusicRow"), "Off");
@@ -110,7 +110,7 @@ TEST_F(SoundSettings, TheChoiceHoldsAcrossARestartAndInEveryScene) {
     w.engine().scenes().load("ModeSelection");
     w.step(2);
     ASSERT_EQ(w.activeScene(), "ModeSelection");
-    EXPECT_TRUE(SoundManager::live()->bgSelection->isPlaying());
+    EXPECT_TRUE(SoundManager::live(w.engine())->bgSelection->isPlaying());
     EXPECT_FALSE(heard(w, "music_selection"));
     w.tap(w.object("ModeSpray"));
     EXPECT_TRUE(heard(w, "click_")) << "the effects stayed on";

@@ -27,14 +27,14 @@ struct SprayPlayer : ::testing::Test {
     SprayScene* spray = nullptr;
 
     void SetUp() override {
-        GameManager::Instance().selectedMode = 0;
-        GameManager::Instance().selectedPhone = 2;
+        GameManager::Instance(w.engine()).selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedPhone = 2;
         Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");
         w.step(2);
-        spray = findFirst<SprayScene>();
+        spray = findFirst<SprayScene>(w.engine());
         ASSERT_NE(spray, nullptr);
     }
 
@@ -413,7 +413,7 @@ TEST_F(AddOnPlayer, ASecondKeyChainLetGoInTheWinDialogueDrawsNoNewRewardAndTheCa
     Object& first = place("KeyChain0", {-60, 120});
     Object& second = place("KeyChain1", {60, -120});
     ASSERT_TRUE(second.child(0).visibleSelf()) << "the second charm is being edited";
-    auto wins = [] { return SoundManager::live()->levelCompleteSound->playCount(); };
+    auto wins = [this] { return SoundManager::live(w.engine())->levelCompleteSound->playCount(); };
 
     w.tap(first.child(1));  // the first charm, taken up again
     ASSERT_TRUE(first.child(0).visibleSelf());
@@ -431,11 +431,11 @@ TEST_F(AddOnPlayer, ASecondKeyChainLetGoInTheWinDialogueDrawsNoNewRewardAndTheCa
     EXPECT_EQ(spray->earnedCoinsTxt->text, std::to_string(reward));
     EXPECT_TRUE(second.visibleSelf()) << "the charm stays on the finished case";
 
-    int balance = GameManager::Instance().GetCoinsValue();
+    int balance = GameManager::Instance(w.engine()).GetCoinsValue();
     spray->OnClickNoNeedDoubleButton();
     spray->OnClickNoNeedDoubleButton();
     spray->OnClickClaimDoubleButton();
     w.network().watchToEnd();
     w.step(3);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), balance + reward) << "one payment per case";
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), balance + reward) << "one payment per case";
 }

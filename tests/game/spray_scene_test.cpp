@@ -29,14 +29,14 @@ struct SprayFixture : ::testing::Test {
     SprayScene* spray = nullptr;
 
     void open(int phone) {
-        GameManager::Instance().selectedMode = 0;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(w.engine()).selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedPhone = phone;
         Scene& keep = w.engine().scenes().kept();
         keep.live = true;
         keep.create("AdsObject").add<AdsController>().isTestAds = true;
         w.load("Spray");
         w.step(2);
-        spray = findFirst<SprayScene>();
+        spray = findFirst<SprayScene>(w.engine());
         ASSERT_NE(spray, nullptr);
     }
 
@@ -173,7 +173,7 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
     // Enough draws that every reward from 25 to 99 comes up, both ends included.
     std::set<int> rewards;
     for (int round = 0; round < 1500; ++round) {
-        int e = PaintScene::DrawReward();
+        int e = PaintScene::DrawReward(w.engine());
         rewards.insert(e);
         ASSERT_GE(e, 25);
         ASSERT_LE(e, 99);
@@ -199,7 +199,7 @@ TEST_F(SprayFixture, TheWinDialogueRewardsStarsAndTheDeclineButtonTiming) {
 
 TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     open(0);
-    int before = GameManager::Instance().GetCoinsValue();
+    int before = GameManager::Instance(w.engine()).GetCoinsValue();
     spray->StartWinRoutine();
     EXPECT_EQ(spray->totalCoinsTxt->text, std::to_string(before));
     w.runFor(0.45);
@@ -212,7 +212,7 @@ TEST_F(SprayFixture, TheDeclineButtonComesAfterOneAndAHalfSecondsAndPaysOnce) {
     EXPECT_TRUE(spray->thanksNoNeedBtn->visibleSelf());
     int e = spray->earnedCoins();
     w.tap(*spray->thanksNoNeedBtn);
-    EXPECT_EQ(GameManager::Instance().GetCoinsValue(), before + e) << "paid at once";
+    EXPECT_EQ(GameManager::Instance(w.engine()).GetCoinsValue(), before + e) << "paid at once";
     w.network().closeShowingAd();  // the game waits behind the interstitial the decline shows
     // The balance counts up in the dialogue before the way back to the shop.
     w.runFor(0.9);
@@ -262,11 +262,11 @@ TEST_F(SprayFixture, TheWinDialogueShowsTheCaseAtAThirdOfTheScreenClearOfEveryth
     for (int phone = 0; phone < 10; ++phone) {
         SCOPED_TRACE("phone " + std::to_string(phone));
         GameWorld fresh;
-        GameManager::Instance().selectedMode = 0;
-        GameManager::Instance().selectedPhone = phone;
+        GameManager::Instance(fresh.engine()).selectedMode = 0;
+        GameManager::Instance(fresh.engine()).selectedPhone = phone;
         fresh.load("Spray");
         fresh.step(2);
-        SprayScene& s = *findFirst<SprayScene>();
+        SprayScene& s = *findFirst<SprayScene>(fresh.engine());
         s.StartWinRoutine();
         fresh.runFor(2);
         const content::PhoneModel& m = content::kPhoneModels[static_cast<size_t>(phone)];
@@ -279,7 +279,6 @@ TEST_F(SprayFixture, TheWinDialogueShowsTheCaseAtAThirdOfTheScreenClearOfEveryth
             EXPECT_FALSE(overlap(body, screenRect(fresh, *o, o->localRect()))) << clear << " is over the case";
         }
     }
-    GameManager::Instance().selectedPhone = 0;
 }
 
 TEST_F(SprayFixture, PaidCoinsFlyFromTheRewardToTheBalance) {
@@ -335,10 +334,10 @@ TEST_F(SprayFixture, DeselectingAKeyChainOpensTheWinDialogue) {
 
 TEST_F(SprayFixture, AfterTheSceneIsLeftItHearsNoMoreToolCompletions) {
     open(0);
-    size_t withScene = PaintTool::toolWorkDoneEvent.size();
+    size_t withScene = PaintTool::toolWorkDoneEvent.size(w.engine());
     w.engine().scenes().load("MainMenu");
     w.step();
-    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), withScene - 1);
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(w.engine()), withScene - 1);
 }
 
 // The prompt line says what to do next, step by step, the moment the step changes; the last

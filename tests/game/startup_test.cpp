@@ -16,14 +16,14 @@ TEST(Startup, FirstStartAsksForPrivacyThenLeavesForTheShopAndStartsTheAds) {
     w.step(2);
     EXPECT_TRUE(w.shown("PrivacyPopUp"));
     EXPECT_EQ(w.activeScene(), "Splash");
-    EXPECT_FALSE(AdsController::Instance);
+    EXPECT_FALSE(AdsController::Instance.in(w.engine()));
     EXPECT_EQ(w.engine().scenes().announced(), "MainMenu") << "the shop is made ahead while the question is read";
 
     w.tap(w.object("AcceptButton"));
     w.step();
     EXPECT_EQ(w.activeScene(), "MainMenu");
     EXPECT_EQ(w.settings().getInt("AcceptPrivacy"), 1);
-    ASSERT_TRUE(AdsController::Instance) << "the service survived the scene change";
+    ASSERT_TRUE(AdsController::Instance.in(w.engine())) << "the service survived the scene change";
 
     w.runFor(2);
     EXPECT_EQ(w.log().count("Initialization complete."), 2);
@@ -51,7 +51,7 @@ TEST(Startup, ALaterStartGoesStraightToTheShop) {
     w.load("Splash");
     w.step(2);
     EXPECT_EQ(w.activeScene(), "MainMenu");
-    EXPECT_TRUE(AdsController::Instance);
+    EXPECT_TRUE(AdsController::Instance.in(w.engine()));
     EXPECT_FALSE(w.log().contains("Scene loaded: Splash") && w.shown("PrivacyPopUp"));
     std::filesystem::remove(file);
 }

@@ -49,21 +49,21 @@ int linesAbout(Log& log, const std::string& key) {
 UpgradeShop& openShop(GameWorld& w) {
     w.load("MainMenu");
     w.step();
-    return *findFirst<UpgradeShop>();
+    return *findFirst<UpgradeShop>(w.engine());
 }
 
-std::string coins() { return std::to_string(GameManager::Instance().GetCoinsValue()); }
+std::string coins(GameWorld& w) { return std::to_string(GameManager::Instance(w.engine()).GetCoinsValue()); }
 
 // What the game makes of the value: a few words about what the player sees.
 using Observe = std::function<std::string(GameWorld&)>;
 
-const Observe kBalance = [](GameWorld&) { return coins(); };
+const Observe kBalance = [](GameWorld& w) { return coins(w); };
 const Observe kFloorPurchase = [](GameWorld& w) {
     UpgradeShop& shop = openShop(w);
-    GameManager::Instance().AddCoins(100000);
+    GameManager::Instance(w.engine()).AddCoins(100000);
     std::string label = shop.floorPriceTxt->text;
     shop.BuyFloorUpgrade();
-    return label + ", paid " + std::to_string(100000 - GameManager::Instance().GetCoinsValue());
+    return label + ", paid " + std::to_string(100000 - GameManager::Instance(w.engine()).GetCoinsValue());
 };
 const Observe kWallLabel = [](GameWorld& w) { return openShop(w).wallPriceTxt->text; };
 const Observe kUnlockBar = [](GameWorld& w) {
@@ -160,15 +160,15 @@ TEST(ConsentScene, ASettingCanNameANewConsentSceneButNeverReplaceAGameScene) {
         content::registerScenes(w.engine().scenes());
         EXPECT_EQ(w.log().lines().size(), c.refused ? 1u : 0u);
 
-        GameManager::Instance().selectedMode = 0;
+        GameManager::Instance(w.engine()).selectedMode = 0;
         w.load("Spray");
         w.step();
-        EXPECT_NE(findFirst<SprayScene>(), nullptr) << "the spray scene is still the spray scene";
+        EXPECT_NE(findFirst<SprayScene>(w.engine()), nullptr) << "the spray scene is still the spray scene";
 
         Object& ads = w.engine().scenes().active().create("Ads");
         ads.add<AdsController>().LoadConsentScene();
         w.step();
         EXPECT_EQ(w.activeScene(), c.consent);
-        EXPECT_EQ(findFirst<SprayScene>(), nullptr);
+        EXPECT_EQ(findFirst<SprayScene>(w.engine()), nullptr);
     }
 }

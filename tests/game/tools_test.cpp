@@ -118,7 +118,7 @@ struct PaintFixture : ::testing::Test {
             tool->_paintScript = scene;
         });
         // Heard for as long as this world lives: the event is the world engine's own.
-        PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType t) { done.push_back(t); });
+        PaintTool::toolWorkDoneEvent.add(w.engine(), [this](PaintTool::toolType t) { done.push_back(t); });
         w.step();
     }
 };
@@ -341,7 +341,7 @@ TEST_F(StickerFixture, DropsInsideTheAreaPlaceDecorationsAndTheEntryGoesHome) {
     EXPECT_EQ(entry->object().parent(), slot);
     EXPECT_FLOAT_EQ(entry->object().localPosition().x, 0);
     w.runFor(0.15);
-    EXPECT_EQ(HandTextureController::currentDeco.get(), layer->child(1).get<HandTextureController>())
+    EXPECT_EQ(HandTextureController::currentDeco.in(w.engine()).get(), layer->child(1).get<HandTextureController>())
         << "the newest decoration selects itself";
     EXPECT_FALSE(layer->child(0).child(0).visibleSelf()) << "the first is put down: one frame at a time";
     EXPECT_TRUE(layer->child(1).child(0).visibleSelf());
@@ -468,17 +468,17 @@ TEST_F(DecorationFixture, AGestureFromTheCentreKeepsTheSize) {
 
 TEST_F(DecorationFixture, DonePutsItDownAndOnlyTheFinishedCaseFixesItForGood) {
     w.runFor(0.12);
-    EXPECT_EQ(HandTextureController::currentDeco.get(), deco);
+    EXPECT_EQ(HandTextureController::currentDeco.in(w.engine()).get(), deco);
     EXPECT_TRUE(deco->object().child(0).visibleSelf());
     deco->DeselectDeco();
-    EXPECT_FALSE(HandTextureController::currentDeco);
+    EXPECT_FALSE(HandTextureController::currentDeco.in(w.engine()));
     EXPECT_FALSE(deco->object().child(0).visibleSelf());
     EXPECT_TRUE(deco->object().child(1).get<Image>()->takesPointer) << "it can be taken up again";
     deco->SelectDeco();
     EXPECT_TRUE(deco->object().child(0).visibleSelf());
 
     deco->Fix();  // the case is finished
-    EXPECT_FALSE(HandTextureController::currentDeco);
+    EXPECT_FALSE(HandTextureController::currentDeco.in(w.engine()));
     EXPECT_FALSE(deco->object().child(0).visibleSelf());
     EXPECT_FALSE(deco->object().child(1).get<Image>()->takesPointer);
     EXPECT_FALSE(deco->object().child(0).child(0).get<Image>()->takesPointer);

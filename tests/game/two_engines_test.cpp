@@ -1,5 +1,5 @@
 // Two games in one process: each engine has its own game state, sound manager, ad pause and
-// painting tools' done event, whichever engine was made last or is running its frame.
+// painting tools' done event, read through the engine named, whichever engine was made last.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,9 +22,9 @@ struct Listener : Component {
     std::vector<PaintTool::toolType>* heard = nullptr;
     int id = 0;
     void onCreate() override {
-        id = PaintTool::toolWorkDoneEvent.add([this](PaintTool::toolType k) { heard->push_back(k); });
+        id = PaintTool::toolWorkDoneEvent.add(engine(), [this](PaintTool::toolType k) { heard->push_back(k); });
     }
-    void onDestroy() override { PaintTool::toolWorkDoneEvent.remove(id); }
+    void onDestroy() override { PaintTool::toolWorkDoneEvent.remove(engine(), id); }
 };
 
 struct Game {
@@ -51,23 +51,21 @@ TEST(TwoEngines, EachKeepsItsOwnGameStateSoundManagerAdPauseAndDoneEvent) {
 
     // Both managers live: the second scene's did not meet the first one and remove itself.
     ASSERT_TRUE(a.sounds->alive() && b.sounds->alive());
-    {
-        Engine::Use use(a.world.engine());
-        EXPECT_EQ(SoundManager::live(), a.sounds);
-        GameManager::Instance().selectedMode = 3;
-        GameManager::Instance().AddCoins(40);
-        AdsController::isPausedDueToAd = true;
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::spray);
-    }
-    {
-        Engine::Use use(b.world.engine());
-        EXPECT_EQ(SoundManager::live(), b.sounds);
-        EXPECT_EQ(GameManager::Instance().selectedMode, 0);
-        EXPECT_EQ(GameManager::Instance().GetCoinsValue(), 0);
-        EXPECT_FALSE(AdsController::isPausedDueToAd);
-        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 1u);
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::brush);
-    }
+    // The older engine's values are written while the newer one is the current one.
+    Engine& older = a.world.engine();
+    EXPECT_EQ(SoundManager::live(older), a.sounds);
+    GameManager::Instance(older).selectedMode = 3;
+    GameManager::Instance(older).AddCoins(40);
+    AdsController::isPausedDueToAd.in(older) = true;
+    PaintTool::toolWorkDoneEvent.raise(older, PaintTool::toolType::spray);
+
+    Engine& newer = b.world.engine();
+    EXPECT_EQ(SoundManager::live(newer), b.sounds);
+    EXPECT_EQ(GameManager::Instance(newer).selectedMode, 0);
+    EXPECT_EQ(GameManager::Instance(newer).GetCoinsValue(), 0);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(newer));
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(newer), 1u);
+    PaintTool::toolWorkDoneEvent.raise(newer, PaintTool::toolType::brush);
     EXPECT_EQ(a.heard, std::vector<PaintTool::toolType>{PaintTool::toolType::spray});
     EXPECT_EQ(b.heard, std::vector<PaintTool::toolType>{PaintTool::toolType::brush});
     EXPECT_EQ(a.world.settings().getInt("totalCoinsValue"), 40);
@@ -76,14 +74,14 @@ TEST(TwoEngines, EachKeepsItsOwnGameStateSoundManagerAdPauseAndDoneEvent) {
 TEST(TwoEngines, AFreshEngineStartsFromNothingAfterAnotherRan) {
     {
         TestWorld first;
-        GameManager::Instance().selectedPhone = 8;
-        AdsController::isPausedDueToAd = true;
+        GameManager::Instance(first.engine()).selectedPhone = 8;
+        AdsController::isPausedDueToAd.in(first.engine()) = true;
     }
     TestWorld second;
-    EXPECT_EQ(GameManager::Instance().selectedPhone, 0);
-    EXPECT_FALSE(AdsController::isPausedDueToAd);
-    EXPECT_FALSE(SoundManager::live());
-    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 0u);
+    EXPECT_EQ(GameManager::Instance(second.engine()).selectedPhone, 0);
+    EXPECT_FALSE(AdsController::isPausedDueToAd.in(second.engine()));
+    EXPECT_FALSE(SoundManager::live(second.engine()));
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(second.engine()), 0u);
 }
 
 TEST(TwoEngines, TheOlderEngineMayGoFirst) {
@@ -92,11 +90,8 @@ TEST(TwoEngines, TheOlderEngineMayGoFirst) {
     older->open();
     newer.open();
     older.reset();  // its listener leaves the older engine's event, not the newer one's
-    {
-        Engine::Use use(newer.world.engine());
-        EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(), 1u);
-        PaintTool::toolWorkDoneEvent.raise(PaintTool::toolType::glue);
-    }
+    EXPECT_EQ(PaintTool::toolWorkDoneEvent.size(newer.world.engine()), 1u);
+    PaintTool::toolWorkDoneEvent.raise(newer.world.engine(), PaintTool::toolType::glue);
     newer.world.step();
     EXPECT_EQ(newer.heard.size(), 1u);
     EXPECT_EQ(&Engine::current(), &newer.world.engine());

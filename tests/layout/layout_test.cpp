@@ -67,9 +67,9 @@ struct ScreenWorld : TestWorld {
         o.assetDir = CS_ASSET_DIR;
         return o;
     }
-    ads::AdNetwork& network() { return ads::AdNetwork::current(); }
+    ads::AdNetwork& network() { return ads::AdNetwork::of(engine()); }
     bool loading() {
-        LoadingBar* bar = findFirst<LoadingBar>();
+        LoadingBar* bar = findFirst<LoadingBar>(engine());
         return bar && bar->shown();
     }
     bool shown(const std::string& name) {
@@ -104,7 +104,7 @@ bool shopAt(ScreenWorld& w, int floor, int wall, int items) {
     w.settings().setInt(UpgradeShop::itemsPlayerPref, items);
     if (!toShop(w)) return false;
     return w.runUntil([&] {
-        MainMenu* menu = findFirst<MainMenu>();
+        MainMenu* menu = findFirst<MainMenu>(w.engine());
         Customer* c = menu ? menu->CurrentCustomer.get() : nullptr;
         return c && c->bubbleDialogue && c->bubbleDialogue->visibleInTree() && c->bubbleDialogue->localScale().x >= 0.999f;
     }, 15);
@@ -117,7 +117,7 @@ bool calendarOnDay(ScreenWorld& w, int day) {
         w.settings().setString("LastRewardTime", datetime::format(datetime::fromClock(w.clock().now() - std::chrono::hours(25))));
     }
     if (!toShop(w, true)) return false;
-    DailyRewards* calendar = DailyRewards::instance();
+    DailyRewards* calendar = DailyRewards::instance(w.engine());
     return calendar && calendar->availableReward == day;
 }
 
@@ -134,7 +134,7 @@ bool tapThenSee(ScreenWorld& w, const std::string& button, const std::string& sh
 
 bool openDialogue(ScreenWorld& w, Ref<Object> UiManager::*which) {
     if (!toShop(w)) return false;
-    UiManager* ui = findFirst<UiManager>();
+    UiManager* ui = findFirst<UiManager>(w.engine());
     if (!ui || !(ui->*which)) return false;
     ui->OpenDialogue((ui->*which).get());
     w.settle();
@@ -143,7 +143,7 @@ bool openDialogue(ScreenWorld& w, Ref<Object> UiManager::*which) {
 
 bool fullScreenAd(ScreenWorld& w, const std::function<void(AdsController&)>& show, double into) {
     if (!toShop(w)) return false;
-    AdsController* ads = findFirst<AdsController>();
+    AdsController* ads = findFirst<AdsController>(w.engine());
     if (!ads) return false;
     show(*ads);
     if (!w.runUntil([&] { return w.network().showing().has_value(); }, 5)) return false;
@@ -164,17 +164,16 @@ bool galleryWith(ScreenWorld& w, int count, bool openFirst = false) {
         maker.load("Spray");
         maker.step(2);
         Object* phone = maker.find("CompletePhone");
-        std::string png = phone ? CaseGallery::pictureOf(*phone) : "";
+        std::string png = phone ? CaseGallery::of(maker.engine()).pictureOf(*phone) : "";
         maker.engine().setRenderer(nullptr);
         if (png.empty()) return false;
-        Engine::Use use(w.engine());
-        for (int i = 0; i < count; ++i) CaseGallery::current().keepPaidCase(png, i % 5, 25 + i % 150, 1 + i % 3, [] {});
+        for (int i = 0; i < count; ++i) CaseGallery::of(w.engine()).keepPaidCase(png, i % 5, 25 + i % 150, 1 + i % 3, [] {});
     }
     if (!tapThenSee(w, "GalleryButton", "GalleryCanvas", false)) return false;
     if (!w.runUntil([&] { return !w.loading(); }, 10)) return false;
     w.settle(2);
     if (!openFirst) return true;
-    GalleryScreen* gallery = findFirst<GalleryScreen>();
+    GalleryScreen* gallery = findFirst<GalleryScreen>(w.engine());
     if (!gallery || gallery->tileCount() == 0) return false;
     gallery->Open(0);
     w.settle();
@@ -224,7 +223,7 @@ const Screen kScreens[] = {
      }},
     {"upgrade panel", [](ScreenWorld& w) { return tapThenSee(w, "UpgradeButton", "UpgradePanel"); }},
     {"upgrade panel with coins", [](ScreenWorld& w) {
-         GameManager::Instance().AddCoins(5000);
+         GameManager::Instance(w.engine()).AddCoins(5000);
          return tapThenSee(w, "UpgradeButton", "UpgradePanel");
      }},
     {"upgrade panel at the last levels", [](ScreenWorld& w) {
@@ -306,7 +305,7 @@ void expectCaseOnTheMat(ScreenWorld& w, const std::string& screen) {
     Object* mat = w.find("Mat");
     Object* tray = w.find("Tray");
     ASSERT_TRUE(holder && mat && tray) << screen;
-    const int phone = GameManager::Instance().selectedPhone;
+    const int phone = GameManager::Instance(w.engine()).selectedPhone;
     const content::PhoneModel& m = content::kPhoneModels[static_cast<size_t>(phone >= 0 && phone < 10 ? phone : 0)];
     const Rect body = onScreen(w, *holder, {-m.width / 2.f, -m.height / 2.f, static_cast<float>(m.width), static_cast<float>(m.height)});
     const Rect face = onScreen(w, *mat, {-290, -270, 580, 540});  // the mat picture's face
@@ -457,12 +456,12 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "ModeSelection" && !w.loading(); }, 30));
     w.settle(1);
     expectClean(w, mode + " mode selection");
-    GameManager::Instance().selectedPhone = GetParam().phone;  // the case the scene is built for
+    GameManager::Instance(w.engine()).selectedPhone = GetParam().phone;  // the case the scene is built for
 
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == row->scene && !w.loading(); }, 30));
     for (size_t step = 0; step <= row->checklist.size(); ++step) {
         bool reached = w.runUntil([&] {
-            PaintScene* s = findFirst<PaintScene>();
+            PaintScene* s = findFirst<PaintScene>(w.engine());
             return (s && s->toolsCounter >= static_cast<int>(step)) || w.shown("WinDialogue");
         }, 120);
         ASSERT_TRUE(reached) << mode << " step " << step;
@@ -475,7 +474,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
         expectPromptAndHint(w, mode + " step " + std::to_string(step));
         // A button that comes in later in the step (pop-it's skip, with the last few bubbles).
         auto stepOver = [&] {
-            PaintScene* s = findFirst<PaintScene>();
+            PaintScene* s = findFirst<PaintScene>(w.engine());
             return !s || s->toolsCounter > static_cast<int>(step) || w.shown("WinDialogue");
         };
         for (const char* late : {"SkipPop"})

@@ -72,6 +72,7 @@ PhoneLooks<FakeImages>::Make fakeMaker(int* made = nullptr) {
 TEST(PhoneLooks, APhoneAskedForBeforeItsWorkerFinishedStillGetsItsImages) {
     EngineWithHeldWorker w;
     CaseTextures textures;
+    textures.runIn(*w.engine);
     textures.prepare(3);
     ASSERT_EQ(w.worker->held.size(), 1u) << "the images are made on the worker";
     EXPECT_TRUE(textures.preparing(3));
@@ -98,6 +99,7 @@ TEST(PhoneLooks, PreparedImagesArriveWhenTheWorkerIsDoneAndASetThatWentIgnoresTh
     int made = 0;
     {
         PhoneLooks<FakeImages> looks("test", fakeMaker(&made));
+        looks.runIn(*w.engine);
         looks.prepare(2);
         looks.prepare(2);  // asked twice, made once
         EXPECT_EQ(w.worker->held.size(), 1u);
@@ -134,6 +136,7 @@ TEST(PhoneLooks, TheBudgetKeepsTheCurrentAndNextPhoneAndDropsTheOldest) {
     LookBudget budget(2 * kPhoneBytes);
     int made = 0;
     PhoneLooks<FakeImages> looks("test", fakeMaker(&made));
+    looks.runIn(*w.engine);
     looks.useBudget(budget);
     for (const Step& s : steps) {
         if (s.action == 'p') {
@@ -157,6 +160,8 @@ TEST(PhoneLooks, TheLooksOfEveryModeShareOneBudgetAndTheOldestGoesWhicheverModeI
     PhoneLooks<FakeImages> spray("spray", fakeMaker()), popit("pop-it", fakeMaker());
     spray.useBudget(budget);
     popit.useBudget(budget);
+    spray.runIn(*w.engine);
+    popit.runIn(*w.engine);
     spray.prepare(1);
     w.worker->finish();
     spray.phone(1);
@@ -177,12 +182,11 @@ TEST(PhoneLooks, TheLooksOfEveryModeShareOneBudgetAndTheOldestGoesWhicheverModeI
 
 TEST(PhoneLooks, TheGamesSetsShareTheEnginesBudget) {
     EngineWithHeldWorker w;
-    Engine::Use use(*w.engine);
-    PopItLooks::shared().prepare(2);
-    CaseTextures::shared().prepare(6);
+    PopItLooks::shared(*w.engine).prepare(2);
+    CaseTextures::shared(*w.engine).prepare(6);
     w.worker->finish();
-    EXPECT_TRUE(PopItLooks::shared().loaded(2));
-    EXPECT_TRUE(CaseTextures::shared().loaded(6));
-    EXPECT_EQ(LookBudget::shared().bytes(), PopItLooks::shared().bytes() + CaseTextures::shared().bytes());
-    EXPECT_LE(LookBudget::shared().bytes(), LookBudget::shared().limit());
+    EXPECT_TRUE(PopItLooks::shared(*w.engine).loaded(2));
+    EXPECT_TRUE(CaseTextures::shared(*w.engine).loaded(6));
+    EXPECT_EQ(LookBudget::shared(*w.engine).bytes(), PopItLooks::shared(*w.engine).bytes() + CaseTextures::shared(*w.engine).bytes());
+    EXPECT_LE(LookBudget::shared(*w.engine).bytes(), LookBudget::shared(*w.engine).limit());
 }

@@ -30,8 +30,8 @@ struct LoadAnswer {
 };
 
 // Starts a load of a full-screen kind.
-inline void loadKind(AdKind kind, const std::string& unit, LoadAnswer& a, AdUnitRequest request = {}) {
-    FullScreenAd::load(kind, unit, request, [&a](std::shared_ptr<FullScreenAd> ad, const LoadFailure* failure) {
+inline void loadKind(cs::Engine& engine, AdKind kind, const std::string& unit, LoadAnswer& a, AdUnitRequest request = {}) {
+    FullScreenAd::load(engine, kind, unit, request, [&a](std::shared_ptr<FullScreenAd> ad, const LoadFailure* failure) {
         a.done = true;
         a.answers++;
         a.ad = ad;
@@ -105,14 +105,14 @@ protected:
     // A loaded ad of this kind from the sample unit.
     std::shared_ptr<FullScreenAd> loaded(AdKind kind) {
         LoadAnswer a;
-        loadKind(kind, sampleUnit(kind), a);
+        loadKind(e, kind, sampleUnit(kind), a);
         runFor(net.config().loadLatency + kFrame);
         EXPECT_TRUE(a.ad) << "a " << toString(kind) << " load did not fill";
         return a.ad;
     }
 
     cs::Engine e{cs::EngineConfig{}};
-    AdNetwork& net = AdNetwork::current();
+    AdNetwork& net = AdNetwork::of(e);
 };
 
 }  // namespace adstest

@@ -9,7 +9,7 @@ namespace {
 class Banners : public AdsTest {
 protected:
     std::unique_ptr<BannerStrip> make(BannerSize size = BannerSize::kStrip, BannerPlace pos = BannerPlace::Bottom) {
-        auto b = std::make_unique<BannerStrip>(SampleUnits::kBanner, size, pos);
+        auto b = std::make_unique<BannerStrip>(e, SampleUnits::kBanner, size, pos);
         b->whenLoaded += [this] { loads++; };
         b->whenLoadFailed += [this](const LoadFailure& err) { failures.push_back(err.message); };
         b->whenImpressionCounted += [this] { impressions++; };

@@ -7,16 +7,16 @@ namespace {
 
 TEST(AdNetworkLifetime, EachEngineHasItsOwnNetworkAndCanvas) {
     cs::Engine outer{cs::EngineConfig{}};
-    AdNetwork& first = AdNetwork::current();
+    AdNetwork& first = AdNetwork::of(outer);
     first.setManual(true);
     {
         cs::Engine inner{cs::EngineConfig{}};
-        AdNetwork& second = AdNetwork::current();
+        AdNetwork& second = AdNetwork::of(inner);
         EXPECT_NE(&second, &first);
         EXPECT_FALSE(second.config().manual);
         EXPECT_EQ(second.canvas()->scene(), &inner.scenes().kept());
     }
-    EXPECT_EQ(&AdNetwork::current(), &first);
+    EXPECT_EQ(&AdNetwork::of(outer), &first);
     EXPECT_TRUE(first.config().manual);
 }
 
@@ -25,12 +25,12 @@ TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
     std::unique_ptr<BannerStrip> banner;
     {
         cs::Engine engine{cs::EngineConfig{}};
-        AdNetworkConfig c = AdNetwork::current().config();
+        AdNetworkConfig c = AdNetwork::of(engine).config();
         c.fillRate = 1;
-        AdNetwork::current().configure(c);
+        AdNetwork::of(engine).configure(c);
         LoadAnswer a;
-        loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
-        banner = std::make_unique<BannerStrip>(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+        loadKind(engine, AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
+        banner = std::make_unique<BannerStrip>(engine, SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
         banner->load(AdUnitRequest{});
         for (int i = 0; i < 90; ++i) engine.step(kFrame);
         ASSERT_TRUE(a.ad);
@@ -51,11 +51,11 @@ TEST(AdNetworkLifetime, AdsKeptPastTheirEngineAreHarmless) {
 TEST_F(AdsTest, DestroyingTheAdsCanvasRetiresTheNetworkAndANewOneStartsClean) {
     net.setManual(true);
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    loadKind(e, AdKind::Interstitial, SampleUnits::kInterstitial, a);
     cs::destroy(*net.canvas());
     frames(1);
 
-    AdNetwork& fresh = AdNetwork::current();
+    AdNetwork& fresh = AdNetwork::of(e);
     ASSERT_TRUE(fresh.canvas());
     EXPECT_FALSE(fresh.config().manual);
     EXPECT_TRUE(fresh.requests().empty());

@@ -14,8 +14,8 @@ class Loading : public AdsTest, public ::testing::WithParamInterface<AdKind> {};
 struct BannerLoad {
     std::unique_ptr<BannerStrip> view;
     LoadAnswer answer;
-    void start(const std::string& unit) {
-        view = std::make_unique<BannerStrip>(unit, BannerSize::kStrip, BannerPlace::Bottom);
+    void start(cs::Engine& engine, const std::string& unit) {
+        view = std::make_unique<BannerStrip>(engine, unit, BannerSize::kStrip, BannerPlace::Bottom);
         view->whenLoaded += [this] {
             answer.done = true;
             answer.answers++;
@@ -34,9 +34,9 @@ struct AnyLoad {
     LoadAnswer full;
     BannerLoad banner;
     AdKind kind;
-    AnyLoad(AdKind k, const std::string& unit) : kind(k) {
-        if (k == AdKind::Banner) banner.start(unit);
-        else loadKind(k, unit, full);
+    AnyLoad(cs::Engine& engine, AdKind k, const std::string& unit) : kind(k) {
+        if (k == AdKind::Banner) banner.start(engine, unit);
+        else loadKind(engine, k, unit, full);
     }
     LoadAnswer& answer() { return kind == AdKind::Banner ? banner.answer : full; }
     bool filled() { return kind == AdKind::Banner ? banner.view->loaded() : full.ad != nullptr; }
@@ -45,7 +45,7 @@ struct AnyLoad {
 TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
     e.time().speed = 0;
     configure([](AdNetworkConfig& c) { c.loadLatency = 1.2; });
-    AnyLoad load(GetParam(), sampleUnit(GetParam()));
+    AnyLoad load(e, GetParam(), sampleUnit(GetParam()));
     frames(71);  // 1.183 s
     EXPECT_FALSE(load.answer().done);
     frames(2);  // 1.217 s
@@ -56,8 +56,8 @@ TEST_P(Loading, AnswersAfterTheLatencyInRealTimeEvenWhenTheGameIsFrozen) {
 }
 
 TEST_P(Loading, RequestsAreLoggedWithKindAndUnitInOrder) {
-    AnyLoad a(GetParam(), sampleUnit(GetParam()));
-    AnyLoad b(GetParam(), "casestudio-test/second-unit");
+    AnyLoad a(e, GetParam(), sampleUnit(GetParam()));
+    AnyLoad b(e, GetParam(), "casestudio-test/second-unit");
     ASSERT_EQ(net.requests().size(), 2u);
     EXPECT_EQ(net.requests()[0].kind, GetParam());
     EXPECT_EQ(net.requests()[0].unit, sampleUnit(GetParam()));
@@ -89,7 +89,7 @@ TEST_P(LoadOutcomes, EachKindAnswersWithAnAdOrTheRightError) {
                         AdKind::WelcomeBack}) {
         SCOPED_TRACE(toString(kind));
         std::string unit = c.unit ? c.unit : sampleUnit(kind);
-        AnyLoad load(kind, unit);
+        AnyLoad load(e, kind, unit);
         EXPECT_FALSE(load.answer().done) << "answers never arrive inside the load call";
         runFor(net.config().loadLatency + kFrame);
         ASSERT_TRUE(load.answer().done);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdsTest, MalformedUnitWritesAnErrorLine) {
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, "oops", a);
+    loadKind(e, AdKind::Interstitial, "oops", a);
     frames(1);
     bool logged = false;
     for (auto& line : e.log().lines())
@@ -151,7 +151,7 @@ TEST_F(AdsTest, LandscapeOrBannerFullScreenRequestsAreRefusedWithoutAskingTheNet
     for (auto [kind, orientation] : refused) {
         SCOPED_TRACE(toString(kind));
         LoadAnswer a;
-        loadKind(kind, sampleUnit(kind), a, {orientation});
+        loadKind(e, kind, sampleUnit(kind), a, {orientation});
         EXPECT_FALSE(a.done) << "refusals arrive with the next frame too";
         frames(1);
         ASSERT_TRUE(a.done);
@@ -183,9 +183,9 @@ protected:
 TEST_F(ManualMode, LoadsWaitUntilTheTestAnswersThemThenArriveAtTheNextFrame) {
     LoadAnswer a, b;
     BannerLoad banner;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
-    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, b);
-    banner.start(SampleUnits::kBanner);
+    loadKind(e, AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    loadKind(e, AdKind::RewardedVideo, SampleUnits::kRewardedVideo, b);
+    banner.start(e, SampleUnits::kBanner);
     runFor(30);
     EXPECT_FALSE(a.done || b.done || banner.answer.done);
     EXPECT_EQ(net.pendingLoads(), 3u);
@@ -202,7 +202,7 @@ TEST_F(ManualMode, LoadsWaitUntilTheTestAnswersThemThenArriveAtTheNextFrame) {
 TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
     configure([](AdNetworkConfig& c) { c.fillRate = 0; });  // manual answers ignore the fill rate
     LoadAnswer a;
-    loadKind(AdKind::WelcomeBack, SampleUnits::kWelcomeBack, a);
+    loadKind(e, AdKind::WelcomeBack, SampleUnits::kWelcomeBack, a);
     net.failPendingLoads("Server is taking a nap");
     frames(1);
     ASSERT_TRUE(a.failure);
@@ -210,7 +210,7 @@ TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
     EXPECT_FALSE(a.ad);
 
     LoadAnswer b;
-    loadKind(AdKind::WelcomeBack, SampleUnits::kWelcomeBack, b);
+    loadKind(e, AdKind::WelcomeBack, SampleUnits::kWelcomeBack, b);
     net.completePendingLoads();
     frames(1);
     EXPECT_TRUE(b.ad) << "a manual completion fills whatever the fill rate";
@@ -219,7 +219,7 @@ TEST_F(ManualMode, FailedLoadsCarryTheGivenMessage) {
 TEST_F(ManualMode, OfflineLoadsStillFailOnTheirOwn) {
     configure([](AdNetworkConfig& c) { c.offline = true; });
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    loadKind(e, AdKind::Interstitial, SampleUnits::kInterstitial, a);
     EXPECT_EQ(net.pendingLoads(), 0u);
     runFor(net.config().loadLatency + kFrame);
     ASSERT_TRUE(a.failure);
@@ -228,9 +228,9 @@ TEST_F(ManualMode, OfflineLoadsStillFailOnTheirOwn) {
 
 TEST_F(AdsTest, ResetDropsEverythingInFlight) {
     LoadAnswer timed, manual;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, timed);
+    loadKind(e, AdKind::Interstitial, SampleUnits::kInterstitial, timed);
     net.setManual(true);
-    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, manual);
+    loadKind(e, AdKind::RewardedVideo, SampleUnits::kRewardedVideo, manual);
     net.reset();
     EXPECT_TRUE(net.requests().empty());
     EXPECT_EQ(net.pendingLoads(), 0u);
@@ -240,7 +240,7 @@ TEST_F(AdsTest, ResetDropsEverythingInFlight) {
     EXPECT_FALSE(manual.done);
 
     LoadAnswer after;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, after);
+    loadKind(e, AdKind::Interstitial, SampleUnits::kInterstitial, after);
     runFor(5);
     EXPECT_TRUE(after.done) << "the network works on after a reset";
 }
@@ -251,14 +251,14 @@ std::vector<bool> fillSequence(uint64_t seed, std::optional<uint64_t> reseed = s
     cs::EngineConfig cfg;
     cfg.seed = seed;
     cs::Engine engine{std::move(cfg)};
-    AdNetwork& network = AdNetwork::current();
+    AdNetwork& network = AdNetwork::of(engine);
     AdNetworkConfig c = network.config();
     c.fillRate = 0.5;
     c.loadLatency = 0.1;
     network.configure(c);
     if (reseed) network.reseed(*reseed);
     std::vector<LoadAnswer> answers(24);
-    for (auto& a : answers) loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    for (auto& a : answers) loadKind(engine, AdKind::Interstitial, SampleUnits::kInterstitial, a);
     for (int i = 0; i < 12; ++i) engine.step(kFrame);
     std::vector<bool> filled;
     for (auto& a : answers) filled.push_back(a.ad != nullptr);
@@ -286,8 +286,8 @@ TEST(AdDeterminism, TheGamesRandomSourceIsNeverConsumed) {
     }
     cs::Engine engine{std::move(withAds)};
     LoadAnswer a;
-    loadKind(AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
-    BannerStrip banner(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+    loadKind(engine, AdKind::RewardedVideo, SampleUnits::kRewardedVideo, a);
+    BannerStrip banner(engine, SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
     banner.load(AdUnitRequest{});
     for (int i = 0; i < 120; ++i) engine.step(kFrame);
     ASSERT_TRUE(a.done);
@@ -385,13 +385,13 @@ TEST(AdSettings, TheNetworkStartsFromTheStoredSettings) {
     cs::EngineConfig cfg;
     cfg.settings = std::move(store);
     cs::Engine engine{std::move(cfg)};
-    AdNetwork::current().configure([] {
-        AdNetworkConfig c = AdNetwork::current().config();
+    AdNetwork::of(engine).configure([&engine] {
+        AdNetworkConfig c = AdNetwork::of(engine).config();
         c.fillRate = 1;
         return c;
     }());
     LoadAnswer a;
-    loadKind(AdKind::Interstitial, SampleUnits::kInterstitial, a);
+    loadKind(engine, AdKind::Interstitial, SampleUnits::kInterstitial, a);
     for (int i = 0; i < 170; ++i) engine.step(kFrame);  // 2.83 s
     EXPECT_FALSE(a.done);
     for (int i = 0; i < 12; ++i) engine.step(kFrame);

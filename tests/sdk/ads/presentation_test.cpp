@@ -30,7 +30,7 @@ protected:
 
     std::shared_ptr<FullScreenAd> showLoaded(AdKind kind) {
         LoadAnswer a;
-        loadKind(kind, sampleUnit(kind), a);
+        loadKind(w.engine(), kind, sampleUnit(kind), a);
         w.runFor(net.config().loadLatency + kFrame);
         EXPECT_TRUE(a.ad);
         if (!a.ad) return nullptr;
@@ -50,7 +50,7 @@ protected:
     }
 
     cs::TestWorld w;
-    AdNetwork& net = AdNetwork::current();
+    AdNetwork& net = AdNetwork::of(w.engine());
     int gameTaps = 0;
     int rewards = 0;
     std::vector<std::string> events;
@@ -66,7 +66,7 @@ TEST_F(AdsOnScreen, TheAdsCanvasSurvivesSceneLoadsAndIsDrawnAboveTheGame) {
     w.loadFixture([](cs::Scene& s) { s.create("Other").add<cs::Canvas>(); }, "Other");
     w.step();
     EXPECT_EQ(net.canvas(), canvas);
-    EXPECT_EQ(&AdNetwork::current(), &net);
+    EXPECT_EQ(&AdNetwork::of(w.engine()), &net);
 }
 
 struct BannerLayout {
@@ -82,7 +82,7 @@ class BannerLayouts : public AdsOnScreen, public ::testing::WithParamInterface<B
 
 TEST_P(BannerLayouts, DrawnAtTheirPlaceInCanvasUnitsAndTappable) {
     const BannerLayout& c = GetParam();
-    BannerStrip banner(SampleUnits::kBanner, c.size, c.position);
+    BannerStrip banner(w.engine(), SampleUnits::kBanner, c.size, c.position);
     int clicks = 0;
     banner.whenTapped += [&clicks] { clicks++; };
     banner.load(AdUnitRequest{});
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(AdsOnScreen, AHiddenBannerIsNotDrawn) {
-    BannerStrip banner(SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
+    BannerStrip banner(w.engine(), SampleUnits::kBanner, BannerSize::kStrip, BannerPlace::Bottom);
     banner.load(AdUnitRequest{});
     banner.hide();
     w.runFor(net.config().loadLatency + kFrame);

@@ -21,7 +21,7 @@ TEST_F(StartUp, NoticeComesFromAnotherThreadAndWhatItPostsRunsAtTheStartOfTheNex
         notices++;
         noticeThread = std::this_thread::get_id();
         adapters = static_cast<int>(report.sources.size());
-        AdNetwork::runOnMainThread([&] {
+        AdNetwork::runOnMainThread(e, [&] {
             preloadFrame = e.time().frameCount;
             preloadOnMain = std::this_thread::get_id() == mainThread;
         });
@@ -61,7 +61,7 @@ TEST_F(StartUp, NoticeCalledFromInsideAFrameStillLandsBeforeTheNextFramesTasks) 
     e.post([&] {
         net.start([&](const StartReport&) {
             noticeFrame = e.time().frameCount;
-            AdNetwork::runOnMainThread([&] { taskFrame = e.time().frameCount; });
+            AdNetwork::runOnMainThread(e, [&] { taskFrame = e.time().frameCount; });
         });
     });
     frames(3);

@@ -17,7 +17,7 @@ namespace {
 
 struct RecorderTest : ::testing::Test {
     TestWorld w;
-    Recorder& recorder = Recorder::current();
+    Recorder& recorder = Recorder::of(w.engine());
     std::filesystem::path folder = cs::testing::tempPath(
         std::string("cs_analytics_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
@@ -90,7 +90,7 @@ TEST(EventLine, KeepsEachDetailOnOneWord) {
 
 TEST(PartsCheck, AnswersAtTheNextFrameWithTheStatusSet) {
     TestWorld w;
-    Recorder& recorder = Recorder::current();
+    Recorder& recorder = Recorder::of(w.engine());
     for (PartsStatus s : {PartsStatus::Available, PartsStatus::MissingParts, PartsStatus::PartsUpdating}) {
         recorder.setPartsStatus(s);
         int answers = 0;
@@ -114,7 +114,7 @@ TEST(PartsCheck, ACheckStillOutWhenTheGameEndsIsWaitedFor) {
     bool answered = false;
     {
         TestWorld w;
-        Recorder::current().checkParts([&](PartsStatus) { answered = true; });
+        Recorder::of(w.engine()).checkParts([&](PartsStatus) { answered = true; });
     }
     EXPECT_FALSE(answered) << "no answer after the engine is gone";
 }

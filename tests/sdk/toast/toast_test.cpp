@@ -32,10 +32,10 @@ struct ToastTest : ::testing::Test {
 }  // namespace
 
 TEST_F(ToastTest, AMessageFadesInStaysAndFadesOutWithoutTakingTaps) {
-    EXPECT_EQ(toast::showing(), "");
-    toast::show("Sorry, Not Network Connection");
+    EXPECT_EQ(toast::showing(w.engine()), "");
+    toast::show(w.engine(), "Sorry, Not Network Connection");
     w.step();
-    EXPECT_EQ(toast::showing(), "Sorry, Not Network Connection") << "seen in the very next frame";
+    EXPECT_EQ(toast::showing(w.engine()), "Sorry, Not Network Connection") << "seen in the very next frame";
     EXPECT_GT(alpha(), 0.f);
     EXPECT_LT(alpha(), 1.f) << "it fades in";
     w.runFor(toast::kFadeSeconds);
@@ -50,20 +50,20 @@ TEST_F(ToastTest, AMessageFadesInStaysAndFadesOutWithoutTakingTaps) {
     w.runFor(0.1 + toast::kFadeSeconds / 2);
     EXPECT_LT(alpha(), 1.f) << "it fades out";
     w.runFor(toast::kFadeSeconds);
-    EXPECT_EQ(toast::showing(), "");
+    EXPECT_EQ(toast::showing(w.engine()), "");
     EXPECT_FALSE(pill.visibleSelf());
 }
 
 TEST_F(ToastTest, MessagesAskedForTogetherAreSeenOneAfterAnotherInOrder) {
-    toast::show("first");
-    toast::show("second", toast::Duration::Long);
-    toast::show("third");
+    toast::show(w.engine(), "first");
+    toast::show(w.engine(), "second", toast::Duration::Long);
+    toast::show(w.engine(), "third");
     std::vector<std::pair<std::string, double>> seen;  // each text and when it came up
     double start = w.time().realTime;
     std::string last;
     while (w.time().realTime - start < 12) {
         w.step();
-        std::string now = toast::showing();
+        std::string now = toast::showing(w.engine());
         if (now != last && !now.empty()) seen.push_back({now, w.time().realTime - start});
         last = now;
     }
@@ -78,13 +78,13 @@ TEST_F(ToastTest, MessagesAskedForTogetherAreSeenOneAfterAnotherInOrder) {
 }
 
 TEST_F(ToastTest, AMessageOutlivesASceneChangeAndAPausedGame) {
-    toast::show("hello");
+    toast::show(w.engine(), "hello");
     w.step();
     w.time().speed = 0;  // a full-screen ad pauses the game
     w.loadFixture([](Scene& s) { s.create("Other"); }, "Other");
     w.runFor(1);
-    EXPECT_EQ(toast::showing(), "hello");
+    EXPECT_EQ(toast::showing(w.engine()), "hello");
     w.runFor(toast::kShortSeconds + toast::kFadeSeconds);
-    EXPECT_EQ(toast::showing(), "") << "real time carries it off the screen";
+    EXPECT_EQ(toast::showing(w.engine()), "") << "real time carries it off the screen";
     w.time().speed = 1;
 }

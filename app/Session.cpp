@@ -96,7 +96,7 @@ Session::Session(const Options& options) : options_(options) {
     // The usage log sits beside the saves; a run without a data folder keeps it in memory.
     if (!dataDir.empty()) analytics::Recorder::of(*engine_).setFolder(dataDir);
     content::registerScenes(engine_->scenes());
-    if (options_.autoplay) Autoplay::attach(true, content::modeById(options_.autoplayMode));
+    if (options_.autoplay) Autoplay::attach(*engine_, true, content::modeById(options_.autoplayMode));
     if (options_.stats)
         stats_ = std::make_unique<RunStats>(options_.headless ? "headless: the main thread's time per step"
                                                               : "window: the wall time from one frame shown to the next",

@@ -70,7 +70,7 @@ void BM_BusiestDecoratingFrame(benchmark::State& state) {
         bench::ShadedCount count(*game.renderer);
         Engine& engine = game.world->engine();
         engine.setRenderer(&count);
-        app::Autoplay::attach(true, &mode);
+        app::Autoplay::attach(engine, true, &mode);
         game.world->load(content::kFirstScene);
 
         std::vector<Frame> frames;

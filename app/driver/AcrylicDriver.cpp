@@ -10,13 +10,13 @@ namespace cs::app {
 namespace {
 
 // Screen pixels per canvas unit.
-float pixelsPerCanvasUnit() { return Engine::current().camera().pixelsPerUnit() / 128.f; }
+float pixelsPerCanvasUnit(const Autoplay& a) { return a.engine().camera().pixelsPerUnit() / 128.f; }
 
 // The brush holds its bristle tips 40 px above the finger.
-Vec2 fingerBelowTip() { return {0, -40 * pixelsPerCanvasUnit()}; }
+Vec2 fingerBelowTip(const Autoplay& a) { return {0, -40 * pixelsPerCanvasUnit(a)}; }
 
 Routine pickPaint(Autoplay& a) {
-    int colour = Engine::current().effectsRandom().range(0, 6);
+    int colour = a.engine().effectsRandom().range(0, 6);
     a.log("picks acrylic colour " + std::to_string(colour));
     co_await a.Tap("AcrylicColour" + std::to_string(colour));
     a.note("acrylic colour");
@@ -25,19 +25,19 @@ Routine pickPaint(Autoplay& a) {
 
 Routine paintCase(Autoplay& a, Ref<Object> phoneCase) {
     a.log("paints the case with the brush");
-    co_await a.PaintCase(phoneCase, a.find("Brush"), fingerBelowTip());
+    co_await a.PaintCase(phoneCase, a.find("Brush"), fingerBelowTip(a));
 }
 
 // Holds the bottle and sweeps its spout over the case from the top down, then lets go.
 Routine pour(Autoplay& a, Ref<Object> phoneCase, double seconds) {
-    Input& input = Engine::current().input();
+    Input& input = a.engine().input();
     Object* bottle = a.find("GlitterBottle");
     if (!bottle || !phoneCase) co_return;
     const Object* spout = a.find("Spout");
     const Vec2 spoutBelow = spout ? a.screenOf(*bottle) - a.screenOf(*spout) : Vec2{};
     const Vec2 from = a.screenOf(*bottle);
     const Vec2 centre = a.screenOf(*phoneCase) + spoutBelow;
-    const float k = pixelsPerCanvasUnit();
+    const float k = pixelsPerCanvasUnit(a);
     input.pointerDown(from);
     co_await nextFrame();
     const Vec2 start = centre + Vec2{-90 * k, 200 * k};
@@ -56,7 +56,7 @@ Routine pour(Autoplay& a, Ref<Object> phoneCase, double seconds) {
 }
 
 Routine sprinkleGlitter(Autoplay& a, Ref<Object> phoneCase) {
-    Random& r = Engine::current().effectsRandom();
+    Random& r = a.engine().effectsRandom();
     const int first = r.range(0, 5), second = (first + 1 + r.range(0, 4)) % 5;
     for (int colour : {first, second}) {
         a.log("pours glitter colour " + std::to_string(colour));

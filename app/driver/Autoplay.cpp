@@ -29,11 +29,10 @@ constexpr Answer kAnswers[] = {
     {"ExitDialogue", "ExitNo", "stays in the game"},
 };
 
-Input& input() { return Engine::current().input(); }
 }  // namespace
 
-Autoplay& Autoplay::attach(bool claimDouble, const content::ModeRow* onlyMode) {
-    Scene& keep = Engine::current().scenes().kept();
+Autoplay& Autoplay::attach(Engine& engine, bool claimDouble, const content::ModeRow* onlyMode) {
+    Scene& keep = engine.scenes().kept();
     keep.live = true;
     Autoplay& a = keep.create("Autoplay").add<Autoplay>();
     a.claimDouble = claimDouble;
@@ -46,7 +45,7 @@ void Autoplay::onStart() { run(Play()); }
 void Autoplay::log(const std::string& what) const { engine().log().info("Autoplay: " + what); }
 
 Object* Autoplay::find(const std::string& name) const {
-    Engine& e = Engine::current();
+    Engine& e = engine();
     if (Object* o = e.scenes().active().find(name)) return o;
     return e.scenes().kept().find(name);
 }
@@ -63,13 +62,13 @@ bool Autoplay::toolReady(const std::string& name) const {
     return tc && tc->isDraggable;
 }
 
-Vec2 Autoplay::screenOf(const Object& o) const { return Engine::current().camera().worldToScreen(o.position()).xy(); }
+Vec2 Autoplay::screenOf(const Object& o) const { return engine().camera().worldToScreen(o.position()).xy(); }
 
 Routine Autoplay::TapAt(Vec2 screen) {
-    input().pointerDown(screen);
+    engine().input().pointerDown(screen);
     co_await nextFrame();
     co_await nextFrame();
-    input().pointerUp(screen);
+    engine().input().pointerUp(screen);
     co_await waitRealtime(kThink);
 }
 
@@ -81,19 +80,19 @@ Routine Autoplay::Tap(const std::string& name) {
 }
 
 void Autoplay::liftFinger() {
-    if (input().pointerHeld()) input().pointerUp(input().pointerPosition());
+    if (engine().input().pointerHeld()) engine().input().pointerUp(engine().input().pointerPosition());
 }
 
 Routine Autoplay::Drag(Vec2 from, Vec2 to, double seconds) {
-    input().pointerDown(from);
+    engine().input().pointerDown(from);
     co_await nextFrame();
     int frames = std::max(2, static_cast<int>(seconds * 60));
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
-        input().pointerMove(from + (to - from) * t);
+        engine().input().pointerMove(from + (to - from) * t);
         co_await nextFrame();
     }
-    input().pointerUp(to);
+    engine().input().pointerUp(to);
     co_await waitRealtime(kThink);
 }
 
@@ -103,7 +102,7 @@ Routine Autoplay::Play() {
     log("started");
     for (;;) {
         co_await nextFrame();
-        const uint64_t loads = Engine::current().scenes().loads();
+        const uint64_t loads = engine().scenes().loads();
         if (loads != seenLoads_) {
             seenLoads_ = loads;
             if (stepping_) {
@@ -138,7 +137,7 @@ Routine Autoplay::WatchAd() {
     for (;;) {
         auto ad = ads::AdNetwork::of(engine()).showing();
         if (!ad) co_return;
-        Object* ads = Engine::current().scenes().kept().find("AdsCanvas");
+        Object* ads = engine().scenes().kept().find("AdsCanvas");
         Object* close = nullptr;
         if (ads)
             for (const char* name : {"CloseButton", "ContinueButton"}) {
@@ -155,7 +154,7 @@ Routine Autoplay::WatchAd() {
 }
 
 Routine Autoplay::HandleScene() {
-    std::string scene = Engine::current().scenes().activeName();
+    std::string scene = engine().scenes().activeName();
     if (scene != lastScene_) {
         lastScene_ = scene;
         log("in " + scene);
@@ -239,7 +238,7 @@ Routine Autoplay::ShopFront() {
 // Sweeps the finger over the case in rows so the tool's tip covers it, until the tool is done.
 Routine Autoplay::PaintCase(Ref<Object> phoneCase, Ref<Object> painting, Vec2 fingerOffset) {
     if (!phoneCase || !painting) co_return;
-    Camera& cam = Engine::current().camera();
+    Camera& cam = engine().camera();
     Vec3 centre = phoneCase->position();
     Vec2 half = phoneCase->worldScale();
     Vec2 size = phoneCase->rectSize();
@@ -248,24 +247,24 @@ Routine Autoplay::PaintCase(Ref<Object> phoneCase, Ref<Object> painting, Vec2 fi
     Vec2 bottomRight = cam.worldToScreen({centre.x + halfW, centre.y - halfH, 0}).xy();
     float rowStep = 24;  // pixels
     bool right = true;
-    input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
+    engine().input().pointerDown(Vec2{topLeft.x, topLeft.y} + fingerOffset);
     co_await nextFrame();
     for (float y = topLeft.y - 10; y > bottomRight.y && painting && painting->visibleInTree(); y -= rowStep) {
         float from = right ? topLeft.x + 6 : bottomRight.x - 6, to = right ? bottomRight.x - 6 : topLeft.x + 6;
         for (int i = 0; i <= 12; ++i) {
             float x = from + (to - from) * static_cast<float>(i) / 12.f;
-            input().pointerMove(Vec2{x, y} + fingerOffset);
+            engine().input().pointerMove(Vec2{x, y} + fingerOffset);
             co_await nextFrame();
         }
         right = !right;
     }
-    input().pointerUp(Vec2{bottomRight.x, bottomRight.y} + fingerOffset);
+    engine().input().pointerUp(Vec2{bottomRight.x, bottomRight.y} + fingerOffset);
     co_await waitRealtime(0.8);
 }
 
 Routine Autoplay::PlaceDecoration(Ref<Object> entry, Ref<Object> phoneCase, Vec2 canvasOffset) {
     if (!entry || !phoneCase) co_return;
-    Vec2 target = screenOf(*phoneCase) + canvasOffset * Engine::current().camera().pixelsPerUnit() / 128.f;
+    Vec2 target = screenOf(*phoneCase) + canvasOffset * engine().camera().pixelsPerUnit() / 128.f;
     co_await Drag(screenOf(*entry), target, 0.5);
     co_await waitRealtime(0.4);
     // The new decoration is the last one on the case; fix it with its Done badge.
@@ -326,14 +325,14 @@ Routine Autoplay::AddOns(Ref<Object> phoneCase) {
         co_await Tap("MarkerColour1");
         if (!phoneCase) co_return;
         Vec2 c = screenOf(*phoneCase);
-        input().pointerDown(c + Vec2{-60, -40});
+        engine().input().pointerDown(c + Vec2{-60, -40});
         co_await nextFrame();
         for (int i = 0; i <= 40; ++i) {
             float t = static_cast<float>(i) / 40.f;
-            input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
+            engine().input().pointerMove(c + Vec2{-60 + 120 * t, -40 + 30.f * std::sin(t * 12.f)});
             co_await nextFrame();
         }
-        input().pointerUp(c + Vec2{60, -40});
+        engine().input().pointerUp(c + Vec2{60, -40});
         co_await waitRealtime(kThink);
         stickerPlaced_ = true;
     }
@@ -350,7 +349,7 @@ Routine Autoplay::FinishCase(std::string scene) {
         co_await waitRealtime(1.0);
         // No video to watch: the decline button is the way out.
         LoadingBar* overlay = findFirst<LoadingBar>(engine());
-        if (!ads::AdNetwork::of(engine()).showing() && Engine::current().scenes().activeName() == scene &&
+        if (!ads::AdNetwork::of(engine()).showing() && engine().scenes().activeName() == scene &&
             shown("NoThanksButton") && !(overlay && overlay->shown()))
             co_await Tap("NoThanksButton");
     } else if (shown("NoThanksButton")) {

@@ -32,7 +32,7 @@ public:
     void onStart() override;
 
     // Adds the driver to the running engine.
-    static Autoplay& attach(bool claimDouble = true, const content::ModeRow* onlyMode = nullptr);
+    static Autoplay& attach(Engine& engine, bool claimDouble = true, const content::ModeRow* onlyMode = nullptr);
 
     // What the mode drivers play with.
     Routine Tap(Object& target);

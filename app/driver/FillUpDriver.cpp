@@ -29,7 +29,7 @@ bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.
 
 // A colour other than the one in the syringe, so that the case comes out colourful.
 Routine pickColour(Autoplay& a) {
-    const int first = Engine::current().effectsRandom().range(0, 7);
+    const int first = a.engine().effectsRandom().range(0, 7);
     Object* liquid = a.find("Liquid");
     for (int k = 0; k < 7; ++k) {
         const int colour = (first + k) % 7;
@@ -53,7 +53,7 @@ Routine fillCell(Autoplay& a, Ref<Object> cell) {
     Object* needle = syringe ? syringe->find("Needle") : nullptr;
     if (!cell || !needle) co_return;
     a.log("fills " + cell->name);
-    Input& input = Engine::current().input();
+    Input& input = a.engine().input();
     const Vec2 grip = a.screenOf(*syringe);
     const Vec2 to = grip + (a.screenOf(*cell) - a.screenOf(*needle));
     input.pointerDown(grip);

@@ -17,7 +17,7 @@ Routine tryPattern(Autoplay& a, int pattern) {
 
 // Two looks at the grid, as a player compares, then on to the add-ons.
 Routine choosePattern(Autoplay& a) {
-    Random& pick = Engine::current().effectsRandom();
+    Random& pick = a.engine().effectsRandom();
     co_await tryPattern(a, pick.range(0, 8));
     co_await tryPattern(a, pick.range(0, 8));
     a.note("marble chosen");

@@ -11,7 +11,7 @@ namespace cs::app {
 namespace {
 
 // The can holds its nozzle 40 px above the finger.
-Vec2 fingerBelowNozzle() { return {0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f}; }
+Vec2 fingerBelowNozzle(const Autoplay& a) { return {0, -40 * a.engine().camera().pixelsPerUnit() / 128.f}; }
 
 // The customer's case is the one shown; its bubbles are the ones to pop.
 Object* shownBubbles(Autoplay& a) {
@@ -23,7 +23,7 @@ Object* shownBubbles(Autoplay& a) {
 Routine sprayCase(Autoplay& a) {
     a.log("sprays the pop-it");
     co_await waitRealtime(0.8);  // a look at the case first
-    co_await a.PaintCase(a.find("PhoneCase"), a.find("SprayCan"), fingerBelowNozzle());
+    co_await a.PaintCase(a.find("PhoneCase"), a.find("SprayCan"), fingerBelowNozzle(a));
 }
 
 // Pops bubbles in reading order, a player's pace apart, until the skip button offers the way on.

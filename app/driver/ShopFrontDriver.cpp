@@ -28,7 +28,7 @@ Routine furnishShopWindow(Autoplay& a) {
     co_await waitRealtime(0.6);
     // One of the open items that stand on screen, a different one each case.
     std::vector<Ref<Object>> open;
-    Camera& cam = Engine::current().camera();
+    Camera& cam = a.engine().camera();
     for (const content::WindowItem& w : content::kWindowItems) {
         Object* o = a.find(w.name);
         if (!w.unlocked || !o || !o->visibleInTree()) continue;

@@ -10,26 +10,26 @@ namespace cs::app {
 namespace {
 
 // The tools hold their tip 40 px above the finger.
-Vec2 fingerBelowTip() { return {0, -40 * Engine::current().camera().pixelsPerUnit() / 128.f}; }
+Vec2 fingerBelowTip(const Autoplay& a) { return {0, -40 * a.engine().camera().pixelsPerUnit() / 128.f}; }
 
 Routine spreadGlue(Autoplay& a, Ref<Object> phoneCase) {
     a.log("spreads the glue");
-    co_await a.PaintCase(phoneCase, a.find("GlueBottle"), fingerBelowTip());
+    co_await a.PaintCase(phoneCase, a.find("GlueBottle"), fingerBelowTip(a));
 }
 
 Routine sprayColour(Autoplay& a, Ref<Object> phoneCase) {
     if (!a.noted("spray colour") && a.shown("SprayColours")) {
-        int colour = Engine::current().effectsRandom().range(0, 6);
+        int colour = a.engine().effectsRandom().range(0, 6);
         co_await a.Tap("SprayColour" + std::to_string(colour));
         a.note("spray colour");
         a.log("picks spray colour " + std::to_string(colour));
     }
-    co_await a.PaintCase(phoneCase, a.find("SprayCan"), fingerBelowTip());
+    co_await a.PaintCase(phoneCase, a.find("SprayCan"), fingerBelowTip(a));
 }
 
 Routine dryCase(Autoplay& a, Ref<Object> phoneCase) {
     a.log("dries the case");
-    Input& input = Engine::current().input();
+    Input& input = a.engine().input();
     Ref<Object> dryer = a.find("HairDryer");
     if (!dryer || !phoneCase) co_return;
     Vec2 from = a.screenOf(*dryer);

@@ -185,7 +185,7 @@ void play(const std::string& assets, uint64_t seed, double seconds, Listing& lis
     TestWorld world(worldOptions(assets, seed));
     Engine::Use use(world.engine());
     content::registerScenes(world.engine().scenes());
-    app::Autoplay::attach(true);
+    app::Autoplay::attach(world.engine(), true);
     world.load(content::kFirstScene);
     const int frames = static_cast<int>(seconds * 60);
     uint64_t loads = 0;

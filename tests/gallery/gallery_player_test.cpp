@@ -94,7 +94,7 @@ TEST(GalleryPlayer, ThreePaidCasesAreInTheGalleryAfterARestartNewestFirstEachAsI
         GalleryWorld w(dir, 21, screen);
         ASSERT_TRUE(w.renderer);
         w.load("Splash");
-        app::Autoplay& player = app::Autoplay::attach(false);
+        app::Autoplay& player = app::Autoplay::attach(w.engine(), false);
         bool seenThisCase = false;
         ASSERT_TRUE(w.runUntil([&] {
             PaintScene* scene = findFirst<PaintScene>(w.engine());

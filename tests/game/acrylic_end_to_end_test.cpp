@@ -26,7 +26,7 @@ TEST(AcrylicEndToEnd, ACaseIsBrushedGlitteredAndPaidDoubleFromAFreshInstall) {
     {
         GameWorld w(o);
         w.load("Splash");
-        app::Autoplay& player = app::Autoplay::attach(true, content::modeById("acrylic"));
+        app::Autoplay& player = app::Autoplay::attach(w.engine(), true, content::modeById("acrylic"));
         int reward = 0, glitterOnCase = 0, poured = 0;
         bool brushedFirst = false;
         const bool sawWin = w.runUntil([&] {

@@ -36,7 +36,7 @@ Outcome playOneCase(bool claimDouble, uint64_t seed, const std::string& mode = "
     o.settingsFile = (dir / "settings.db").string();
     GameWorld w(o);
     w.load("Splash");
-    app::Autoplay& player = app::Autoplay::attach(claimDouble, row);
+    app::Autoplay& player = app::Autoplay::attach(w.engine(), claimDouble, row);
     Outcome out;
     bool sawWin = w.runUntil([&] {
         if (w.activeScene() == row->scene && w.shown("WinDialogue")) {

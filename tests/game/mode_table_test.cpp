@@ -85,7 +85,7 @@ TEST(AutoplayMode, EveryDriverBelongsToAModeAndSprayHasOne) {
 TEST(AutoplayMode, AModeWithoutADriverIsVisitedAndLeft) {
     GameWorld w;
     w.load("Splash");
-    app::Autoplay& player = app::Autoplay::attach(false, content::modeById("marble"));
+    app::Autoplay& player = app::Autoplay::attach(w.engine(), false, content::modeById("marble"));
     ASSERT_TRUE(w.runUntil([&] { return w.activeScene() == "Marble"; }, 90));
     EXPECT_TRUE(w.log().contains("Autoplay: picks the marble mode"));
     EXPECT_TRUE(w.runUntil([&] { return w.activeScene() == "MainMenu"; }, 30));

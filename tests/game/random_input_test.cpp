@@ -57,7 +57,7 @@ TEST(RandomInput, TheAutoplayBesideRandomInputInEverySceneReachesForNothingGoneA
         GameWorld w(o);
         Random r(seed++);
         w.load(scene);
-        app::Autoplay::attach();
+        app::Autoplay::attach(w.engine());
         for (int round = 0; round < 4; ++round) {
             restlessFinger(w, r, 3.0);
             w.runFor(1.5);  // the driver alone for a moment
@@ -73,7 +73,7 @@ TEST(RandomInput, TheAutoplayBesideRandomInputInEverySceneReachesForNothingGoneA
 TEST(RandomInput, AStepCutShortByASceneChangeIsDroppedAndTheDriverStartsOver) {
     GameWorld w;
     w.load("FillUp");
-    app::Autoplay::attach(true, nullptr);
+    app::Autoplay::attach(w.engine(), true, nullptr);
     // In the middle of filling a cell: the syringe is held over the case.
     ASSERT_TRUE(w.runUntil([&] { return w.log().count("Autoplay: fills Cell0") + w.log().count("Autoplay: fills Cell1") > 0; }, 40));
     w.step(20);

@@ -35,7 +35,7 @@ TEST(Replay, RecordedPointerInputPlaysTheSameSessionAgain) {
         o.seed = 21;
         GameWorld w(o);
         w.load("Splash");
-        app::Autoplay::attach();
+        app::Autoplay::attach(w.engine());
         app::InputTape tape;
         tape.seed = 21;
         tape.scene = "Splash";

@@ -446,7 +446,7 @@ TEST_P(EveryDecoratingStep, ReadsCleanly) {
     ScreenWorld w;
     ASSERT_TRUE(w.renderer) << "no offscreen renderer";
     ASSERT_TRUE(toShop(w));
-    app::Autoplay& player = app::Autoplay::attach(false, row);
+    app::Autoplay& player = app::Autoplay::attach(w.engine(), false, row);
     std::string mode = std::string(row->id) + " phone " + std::to_string(GetParam().phone);
 
     ASSERT_TRUE(w.runUntil([&] { return w.loading(); }, 30));

@@ -148,7 +148,6 @@ constexpr int kFirstFrames = 20;
 void showScene(const std::string& assets, const std::string& name, const content::PictureVariant* variant, int value,
                Listing& listing) {
     TestWorld world(worldOptions(assets, 1));
-    Engine::Use use(world.engine());
     content::registerScenes(world.engine().scenes());
     if (variant) variant->choose(world.engine(), value);
     world.load(name);
@@ -183,7 +182,6 @@ constexpr int kLookEvery = 10;
 
 void play(const std::string& assets, uint64_t seed, double seconds, Listing& listing) {
     TestWorld world(worldOptions(assets, seed));
-    Engine::Use use(world.engine());
     content::registerScenes(world.engine().scenes());
     app::Autoplay::attach(world.engine(), true);
     world.load(content::kFirstScene);

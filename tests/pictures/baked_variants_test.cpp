@@ -117,7 +117,6 @@ TEST(BakedVariants, TheCheckFindsWhatAStateDrawsOutsideItsGroups) {
     }
     // And through a scene drawn in a world, its state told by the variants table.
     TestWorld world(worldOptions());
-    Engine::Use use(world.engine());
     world.loadFixture([](Scene& s) {
         content::Node root = content::canvas(s, "FixtureCanvas");
         root.image("Coin", "ui/coin.svg", 64, 64);
@@ -134,7 +133,6 @@ struct Shown {
 
 std::vector<Shown> everyState() {
     TestWorld probe(worldOptions());
-    Engine::Use use(probe.engine());
     content::registerScenes(probe.engine().scenes());
     std::vector<Shown> all;
     for (const std::string& scene : probe.engine().scenes().names()) {
@@ -163,7 +161,6 @@ TEST_P(EveryState, DrawsOnlyWhatIsBakedForIt) {
     const auto manifest = AtlasManifest::parse(readAll(std::string(CS_PICTURE_DIR) + "/1x/manifest.json"), error);
     ASSERT_TRUE(manifest) << error;
     TestWorld world(worldOptions());
-    Engine::Use use(world.engine());
     content::registerScenes(world.engine().scenes());
     for (const auto& [variant, value] : GetParam().state) variant->choose(world.engine(), value);
     world.load(GetParam().scene);

@@ -25,6 +25,7 @@
 #include "game/shell/UiManager.h"
 #include "game/shop/MainMenu.h"
 #include "game/shop/DailyRewardsInterface.h"
+#include "game/shell/SceneNames.h"
 #include "game/shop/UpgradeShop.h"
 
 namespace cs::content {
@@ -204,7 +205,7 @@ void buildMainMenu(Scene& scene) {
     Node shopCanvas = canvas(scene, "ShopCanvas", 0);
     Node room = shopCanvas.group("Room");
     UpgradeShop& upgrades = shopCanvas->add<UpgradeShop>();
-    const PictureVariants levels = currentPictureVariants(scene.engine(), scene.name);
+    const PictureVariants levels = currentPictureVariants(scene.engine(), scenes::kMainMenu);
     buildRoom(room, upgrades, levels.at("floor"), levels.at("wall"));
     upgrades.floorPrices = shop::kFloorPrices;
     upgrades.wallPrices = shop::kWallPrices;

@@ -144,7 +144,7 @@ void PictureAtlases::want(const std::string& set, const PictureVariants& state) 
     std::vector<size_t> wanted;
     for (size_t p = 0; p < baked.pages.size(); ++p) {
         Page& page = s.pages[p];
-        if (page.wanted || !baked.wanted(baked.pages[p], state)) continue;
+        if (page.wanted || !baked.wanted(baked.pages[p], state) || onlyWhenDrawn(set, baked.pages[p])) continue;
         page.wanted = true;
         if (page.texture || page.failed) continue;  // read at once for a picture drawn before
         ++s.pending;
@@ -348,6 +348,25 @@ void PictureAtlases::keepOnly(const std::set<std::string>& sets) {
     }
 }
 
+bool PictureAtlases::onlyWhenDrawn(const std::string& set, const AtlasManifest::Page& page) {
+    return set == kSharedPictures && !page.first;
+}
+
+void PictureAtlases::frameBegins() {
+    ++frame_;
+    if (frame_ % kIdleFrames != 0) return;
+    auto shared = loaded_.find(kSharedPictures);
+    if (shared == loaded_.end()) return;
+    const auto& baked = manifest_->sets.at(kSharedPictures).pages;
+    for (size_t p = 0; p < shared->second.pages.size(); ++p) {
+        Page& page = shared->second.pages[p];
+        if (!page.texture || !onlyWhenDrawn(kSharedPictures, baked[p]) || frame_ - page.lastDrawn < kIdleFrames) continue;
+        SDL_DestroyTexture(page.texture);
+        bytes_ -= static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+        page.texture = nullptr;
+    }
+}
+
 bool PictureAtlases::has(const std::string& set, const std::string& path) const {
     if (!manifest_) return false;
     auto it = manifest_->sets.find(set);
@@ -375,14 +394,16 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
     // than the bake's: a raster that much smaller still counts as large enough.
     constexpr float kSlack = 1.13f;
     const AtlasManifest::Picture* best = nullptr;
-    const Page* bestPage = nullptr;
     const Coverage* bestCover = nullptr;
     bool bestCovers = false;
-    for (int pass = 0; pass < (readNow ? 2 : 1) && !best; ++pass) {
+    Page* bestPage = nullptr;
+    for (int pass = 0; pass < 2 && !best; ++pass) {
     for (auto& [name, set] : loaded_) {
         auto pics = manifest_->sets.at(name).pictures.find(path);
         if (pics == manifest_->sets.at(name).pictures.end()) continue;
         if (pass == 1) {
+            if (!readNow && !onlyWhenDrawn(name, manifest_->sets.at(name).pages[static_cast<size_t>(pics->second.front().page)]))
+                continue;
             // Drawn before its page came: that page now (a frame of the scene's first ones
             // drew what the bake saw only later).
             readHere(name, static_cast<size_t>(pics->second.front().page));
@@ -390,7 +411,7 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
         auto cover = set.coverage.find(path);
         for (size_t i = 0; i < pics->second.size(); ++i) {
             const AtlasManifest::Picture& p = pics->second[i];
-            const Page& page = set.pages[static_cast<size_t>(p.page)];
+            Page& page = set.pages[static_cast<size_t>(p.page)];
             if (!page.texture) continue;
             const bool covers = p.boxWidth * kSlack >= w && p.boxHeight * kSlack >= h;
             const int64_t area = int64_t{p.boxWidth} * p.boxHeight;
@@ -406,6 +427,7 @@ RenderTexture PictureAtlases::find(const std::string& path, int width, int heigh
     }
     }
     if (!best) return {};
+    bestPage->lastDrawn = frame_;
     RenderTexture t;
     t.handle = bestPage->texture;
     t.width = best->boxWidth;

@@ -56,6 +56,8 @@ public:
     bool takeIn();
     // Drops every set but these.
     void keepOnly(const std::set<std::string>& sets);
+    // A frame is drawn; pages read only when drawn that no frame drew for a while go.
+    void frameBegins();
     // Whether the bake put the picture in the set (loaded or not).
     bool has(const std::string& set, const std::string& path) const;
 
@@ -73,6 +75,10 @@ public:
     // What a frame sends to the GPU of a page read meanwhile: a few milliseconds of a software
     // GPU's copying, so that no frame waits for a whole page.
     static constexpr size_t kSliceBytes = size_t{2} << 20;
+    // The shared set's later pages (what no scene's first frames draw: the ads' screens, toasts,
+    // the calendar) are read when first drawn and let go once no frame drew from them for this
+    // many frames (10 s at 60 Hz): they are shown now and then, not all the time.
+    static constexpr uint64_t kIdleFrames = 600;
 
     size_t bytes() const { return bytes_; }   // of the pages on the GPU
     int pagesSent() const { return pagesSent_; }
@@ -94,6 +100,7 @@ private:
         int width = 0, height = 0;
         bool failed = false;  // its file did not read (said once)
         bool wanted = false;  // of the groups asked for: counts in `pending` until it is in
+        uint64_t lastDrawn = 0;  // the frame that last drew from it
     };
     struct LoadedSet {
         std::vector<Page> pages;
@@ -109,6 +116,7 @@ private:
     };
 
     bool readManifest(int scale);
+    static bool onlyWhenDrawn(const std::string& set, const AtlasManifest::Page& page);
     size_t readAheadLimit() const { return sdl_ ? kReadAhead : kReadAheadAtStart; }
     // Makes a texture for the page (none for a failed or stale one: nothing to send).
     SDL_Texture* makeTexture(const ReadPage& page);
@@ -144,6 +152,7 @@ private:
 
     size_t bytes_ = 0;
     int pagesSent_ = 0;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace cs::sdl

@@ -132,6 +132,7 @@ void SdlRenderer::expectScene(const std::string& scene, const PictureVariants& s
 
 void SdlRenderer::beginFrame(Color clear) {
     ++frameCount_;
+    atlases_.frameBegins();
     frameShaded_ = 0;
     pending_.clear();
     pendingTexture_ = nullptr;

@@ -28,6 +28,14 @@ size_t bytesOf(const AtlasManifest::Set& set, const PictureVariants& state) {
     return bytes;
 }
 
+// The shared set's pages that every scene holds: its later ones come when first drawn.
+size_t sharedHeld(const AtlasManifest::Set& shared) {
+    size_t bytes = 0;
+    for (const AtlasManifest::Page& page : shared.pages)
+        if (page.first) bytes += static_cast<size_t>(page.width) * static_cast<size_t>(page.height) * 4;
+    return bytes;
+}
+
 // Sends the pages read on the loader's thread until the sets are all in.
 bool allIn(SdlRenderer& renderer, const std::string& scene) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -49,9 +57,9 @@ TEST(BakedGroups, AModeLoadsItsBaseAndThePhonesGroupAndAnotherPhoneWhenItIsDrawn
     const PictureVariants phone3{{"phone", 3}};
     renderer->nextScene("Spray", phone3);
     ASSERT_TRUE(allIn(*renderer, "Spray"));
-    const size_t expected = bytesOf(manifest->sets.at("shared"), {}) + bytesOf(manifest->sets.at("Spray"), phone3);
+    const size_t expected = sharedHeld(manifest->sets.at("shared")) + bytesOf(manifest->sets.at("Spray"), phone3);
     EXPECT_EQ(renderer->stats().pictureBytes, expected);
-    EXPECT_LT(expected, bytesOf(manifest->sets.at("shared"), {}) + bytesOf(manifest->sets.at("Spray"), {}))
+    EXPECT_LT(expected, sharedHeld(manifest->sets.at("shared")) + bytesOf(manifest->sets.at("Spray"), {}))
         << "the other phones' pictures stay out";
 
     // The phone changed while the scene is on show: its case comes from the bake at once.
@@ -70,7 +78,7 @@ TEST(BakedGroups, AStateNamingNoVariantLoadsTheWholeSet) {
     renderer->nextScene("MainMenu");
     ASSERT_TRUE(allIn(*renderer, "MainMenu"));
     EXPECT_EQ(renderer->stats().pictureBytes,
-              bytesOf(manifest->sets.at("shared"), {}) + bytesOf(manifest->sets.at("MainMenu"), {}));
+              sharedHeld(manifest->sets.at("shared")) + bytesOf(manifest->sets.at("MainMenu"), {}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One page per set, of one colour, holding one picture that fills it.
+// A page of one colour holding one picture that fills it.
 struct BakedPage {
     std::string set, picture;
     int width, height;
+    bool first = true;  // drawn by a scene's first frames
 };
 
 // A picture file that is there, so that one drawn from its file would show.
@@ -31,27 +34,34 @@ std::string shopPicture() { return (fs::path(__FILE__).parent_path() / "data" / 
 class BakedPictures : public ::testing::Test {
 protected:
     // The shop's page is large enough to go in several slices.
-    const BakedPage kPages[3] = {
+    const BakedPage kPages[4] = {
         {"shared", "ui/cover.svg", 30, 50},
         {"Shop", shopPicture(), 1100, 700},
         {"Spray", "cases/case.svg", 90, 70},
+        {"shared", "ads/screen.svg", 40, 60, false},  // an ad's screen, now and then
     };
 
     void SetUp() override {
         fs::create_directories(root_ / "1x");
-        std::string sets;
+        std::map<std::string, std::pair<std::string, std::string>> sets;  // pages and pictures
         for (const BakedPage& p : kPages) {
-            const std::string file = p.set + "-0";
+            auto& [pages, pictures] = sets[p.set];
+            const std::string index = std::to_string(std::count(pages.begin(), pages.end(), '{'));
+            const std::string file = p.set + "-" + index;
             writePage(root_ / "1x" / (file + ".rgba.lz4"), p.width, p.height);
-            if (!sets.empty()) sets += ",";
-            sets += "\"" + p.set + "\": {\"pages\": [{\"file\": \"" + file + ".png\", \"width\": " +
-                    std::to_string(p.width) + ", \"height\": " + std::to_string(p.height) + "}], \"pictures\": [[\"" +
-                    p.picture + "\", 0, 0, 0, " + std::to_string(p.width) + ", " + std::to_string(p.height) + ", " +
-                    std::to_string(p.width) + ", " + std::to_string(p.height) + "]]}";
+            const std::string w = std::to_string(p.width), h = std::to_string(p.height);
+            pages += std::string(pages.empty() ? "" : ", ") + "{\"file\": \"" + file + ".png\", \"width\": " + w +
+                     ", \"height\": " + h + ", \"first\": " + (p.first ? "true" : "false") + "}";
+            pictures += std::string(pictures.empty() ? "" : ", ") + "[\"" + p.picture + "\", " + index + ", 0, 0, " + w + ", " +
+                        h + ", " + w + ", " + h + "]";
         }
+        std::string json;
+        for (const auto& [set, parts] : sets)
+            json += std::string(json.empty() ? "" : ", ") + "\"" + set + "\": {\"pages\": [" + parts.first +
+                    "], \"pictures\": [" + parts.second + "]}";
         std::ofstream(root_ / "1x" / "manifest.json")
-            << R"({"format": 1, "scale": 1, "reference": [720, 1280], "aspects": {"ui/cover.svg": 0.6, ")" << shopPicture()
-            << R"(": 1.5, "cases/case.svg": 1.3}, "sets": {)" << sets << "}}";
+            << R"({"format": 1, "scale": 1, "reference": [720, 1280], "aspects": {"ui/cover.svg": 0.6, "ads/screen.svg": 0.6, ")"
+            << shopPicture() << R"(": 1.5, "cases/case.svg": 1.3}, "sets": {)" << json << "}}";
         renderer_ = makeOffscreenRenderer(360, 640, root_.string());
         ASSERT_TRUE(renderer_) << "no offscreen renderer";
     }
@@ -149,6 +159,29 @@ TEST_F(BakedPictures, ACoveredSceneLetsItsPicturesGoBeforeTheNextScenesComeAndDr
     r.nextScene("Spray");
     EXPECT_TRUE(r.spriteTexture("cases/case.svg", 90, 70, SpriteFit::Cover));
     EXPECT_EQ(r.atlases().bytes(), pageBytes(kPages[0]) + pageBytes(kPages[2]));
+}
+
+TEST_F(BakedPictures, TheSharedSetsLaterPagesComeWhenDrawnAndGoWhenNotDrawnForAWhile) {
+    SdlRenderer& r = *renderer_;
+    r.nextScene("Shop");
+    const size_t withoutScreen = r.atlases().bytes();
+    EXPECT_EQ(withoutScreen, pageBytes(kPages[0]) + pageBytes(kPages[1])) << "no ad shows at the start";
+    EXPECT_TRUE(r.spriteTexture("ads/screen.svg", 40, 60, SpriteFit::Cover)) << "read when first drawn";
+    EXPECT_EQ(r.stats().pictureRasters, 0);
+    EXPECT_EQ(r.atlases().bytes(), withoutScreen + pageBytes(kPages[3]));
+    auto frames = [&](uint64_t n, bool drawScreen) {
+        for (uint64_t i = 0; i < n; ++i) {
+            r.beginFrame({});
+            r.spriteTexture("ui/cover.svg", 30, 50, SpriteFit::Cover);
+            if (drawScreen) r.spriteTexture("ads/screen.svg", 40, 60, SpriteFit::Cover);
+            r.endFrame();
+        }
+    };
+    frames(PictureAtlases::kIdleFrames * 2, true);
+    EXPECT_EQ(r.atlases().bytes(), withoutScreen + pageBytes(kPages[3])) << "kept while it shows";
+    frames(PictureAtlases::kIdleFrames * 2, false);
+    EXPECT_EQ(r.atlases().bytes(), withoutScreen) << "gone after the ad";
+    EXPECT_TRUE(r.spriteTexture("ui/cover.svg", 30, 50, SpriteFit::Cover)) << "the first pages stay";
 }
 
 }  // namespace

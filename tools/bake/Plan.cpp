@@ -21,11 +21,26 @@ std::set<Box> pickBoxes(const std::map<Box, int>& seenByBox) {
     std::set<Box> baked;
     for (const auto& [box, seen] : byArea) {
         if (!baked.empty() && seen < kHeldSeen) continue;
+        auto near = [&](const Box& b) {
+            return static_cast<float>(b.width) <= box.width * kMergeRatio && static_cast<float>(b.height) <= box.height * kMergeRatio;
+        };
         const bool covered = std::any_of(baked.begin(), baked.end(), [&](const Box& b) {
-            return b.width >= box.width && b.height >= box.height && static_cast<float>(b.width) <= box.width * kMergeRatio &&
-                   static_cast<float>(b.height) <= box.height * kMergeRatio;
+            return b.width >= box.width && b.height >= box.height && near(b);
         });
-        if (!covered) baked.insert(box);
+        if (covered) continue;
+        // A box a little wider than a baked one but less tall (a panel at 687 x 1072 and at
+        // 666 x 1092): one raster a little larger than that one serves both.
+        auto grows = std::find_if(baked.begin(), baked.end(), [&](const Box& b) {
+            const Box both{std::max(b.width, box.width), std::max(b.height, box.height)};
+            return near(both) && static_cast<double>(both.width) * both.height <= static_cast<double>(b.width) * b.height * kGrowArea;
+        });
+        if (grows == baked.end()) {
+            baked.insert(box);
+            continue;
+        }
+        const Box both{std::max(grows->width, box.width), std::max(grows->height, box.height)};
+        baked.erase(grows);
+        baked.insert(both);
     }
     return baked;
 }

@@ -42,11 +42,13 @@ Plan makePlan(const UseList& uses, const std::map<std::string, float>& aspects);
 
 inline constexpr int kHeldSeen = 6;  // looks, about a second on screen
 inline constexpr float kMergeRatio = 1.6f;
+inline constexpr double kGrowArea = 1.15;  // a baked box grows by at most this much to serve another
 
 // The boxes baked for one picture out of (box, times seen) pairs: the largest, and below it
 // each box held on screen (seen at least kHeldSeen times) that no box baked so far covers
 // within kMergeRatio on both sides. A box passed by in a tween, or near a baked one, is drawn
-// from a larger raster, scaled down a little on the GPU.
+// from a larger raster, scaled down a little on the GPU; a box larger than a baked one on one
+// side only grows that one (by at most kGrowArea) to cover both.
 std::set<Box> pickBoxes(const std::map<Box, int>& seenByBox);
 
 }  // namespace bake

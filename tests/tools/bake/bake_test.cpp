@@ -88,6 +88,8 @@ TEST(BakePlan, KeepsTheLargestAndHeldSizesFarEnoughBelowIt) {
         {"a held size near a baked one is drawn from it", {{{400, 400}, 500}, {{300, 300}, 500}}, {{400, 400}}},
         {"a held size far below is baked", {{{400, 400}, 5}, {{100, 100}, 500}}, {{400, 400}, {100, 100}}},
         {"another shape is baked", {{{400, 100}, 500}, {{100, 400}, 500}}, {{400, 100}, {100, 400}}},
+        {"a little wider, less tall: one box for both", {{{687, 1072}, 500}, {{666, 1092}, 500}}, {{687, 1092}}},
+        {"a growth too large is a box of its own", {{{400, 400}, 500}, {{300, 480}, 500}}, {{400, 400}, {300, 480}}},
     };
     for (const Case& c : cases) EXPECT_EQ(pickBoxes(c.seen), c.baked) << c.what;
 }

@@ -15,6 +15,7 @@
   let Module = null;
   let running = false;  // the game has drawn its first frame
   let aheadStarted = false;  // the other packs are being fetched
+  const AHEAD_AFTER_MS = 1000;  // at the latest, after the shop shows
 
   // ---- layout ----
   // The canvas fills the page. The play area in it is the largest 9:16 rectangle inside the
@@ -145,9 +146,12 @@
       document.addEventListener('visibilitychange', () => Module._cs_web_hidden(document.hidden ? 1 : 0));
     },
     afterFrame() {
+      // Once the shop is on show and the browser has a moment, the other packs: reading them
+      // (and opening the sounds) does not compete with the shop's first frames.
       if (!aheadStarted && window.caseStudio.scene() === csLoader.shopScene()) {
         aheadStarted = true;
-        csLoader.fetchAhead();
+        if (window.requestIdleCallback) requestIdleCallback(() => csLoader.fetchAhead(), { timeout: AHEAD_AFTER_MS });
+        else setTimeout(() => csLoader.fetchAhead(), AHEAD_AFTER_MS / 4);
       }
       for (let i = watchers.length - 1; i >= 0; --i)
         if (watchers[i].test()) watchers.splice(i, 1)[0].resolve(performance.now());

@@ -33,7 +33,7 @@ UiManager& addDialogues(Object& canvasObject) {
     UiManager* m = &ui;
 
     Node rate = dialogueCard(layer, "RateUsDialogue", "Enjoying the shop?");
-    Node body = rate.text("Body", "Tell others how you like Case Studio!", 32, palette::ink).at(0, 60).size(500, 100);
+    Node body = rate.text("Body", "Tell others how you like Case Studio!", 28, palette::ink).at(0, 60).size(540, 100);  // on one line
     body.txt().bold = false;
     rate.text("Stars", "\u2605\u2605\u2605\u2605\u2605", 64, palette::gold).at(0, -20).outlined();
     rate.pill("RateButton", "gold", "Rate", 240, 100, [m] { m->RateGame(); }).at(-130, -140);

@@ -58,17 +58,26 @@ std::function<void()> shower(Object& o, bool on) {
     };
 }
 
+// A card's title on its pink head band, white in an ink outline, as the game's own dialogues
+// title theirs.
+Text& cardTitle(Object& card, const std::string& name, const std::string& title) {
+    Text& t = adText(card, name, title, {0, 178}, {520, 70}, 44, Color{1, 1, 1, 1});
+    t.outlineColor = kInk;
+    t.outlineWidth = 4;
+    return t;
+}
+
 // Asked before a rewarded video is cut short: the reward goes with it.
 Object& buildLeaveQuestion(Object& root, const std::weak_ptr<AdNetwork>& net) {
     Image& dim = adImage(root, "LeaveQuestion", Sprite{}, {0, 0}, {720, 1280}, kInk.withAlpha(0.6f));
     dim.toScreenEdges = true;
     dim.takesPointer = true;
     Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
-    adText(card.object(), "Question", "Close the video?", {0, 130}, {520, 70}, 44, kInk);
-    adText(card.object(), "Warning", "You will lose your reward.", {0, 50}, {520, 60}, 32, kInk);
-    Image& stay = adButton(card.object(), "KeepWatchingButton", kPill, {0, -60}, {360, 100}, shower(dim.object(), false));
+    cardTitle(card.object(), "Question", "Close the video?");
+    adText(card.object(), "Warning", "You will lose your reward.", {0, 75}, {520, 60}, 32, kInk);
+    Image& stay = adButton(card.object(), "KeepWatchingButton", kPill, {0, -25}, {360, 100}, shower(dim.object(), false));
     adText(stay.object(), "Label", "Keep watching", {0, 0}, {340, 100}, 36, kInk);
-    Image& leave = adButton(card.object(), "LeaveButton", kPinkPill, {0, -170}, {300, 90}, closer(net));
+    Image& leave = adButton(card.object(), "LeaveButton", kPinkPill, {0, -145}, {300, 90}, closer(net));
     adText(leave.object(), "Label", "Close video", {0, 0}, {280, 90}, 32, kInk);
     dim.object().setVisible(false);
     return dim.object();
@@ -94,8 +103,8 @@ void buildRewardedChrome(Object& root, FullScreenAdView& view, const std::weak_p
     dim.toScreenEdges = true;
     dim.takesPointer = true;
     Image& card = adImage(dim.object(), "Card", Sprite{"ui/panel_small.svg"}, {0, 0}, {600, 460});
-    adText(card.object(), "Title", "Reward earned!", {0, 70}, {520, 90}, 52, kInk);
-    Image& close = adButton(card.object(), "CloseButton", kPill, {0, -100}, {320, 110}, closer(net));
+    cardTitle(card.object(), "Title", "Reward earned!");
+    Image& close = adButton(card.object(), "CloseButton", kPill, {0, -30}, {320, 110}, closer(net));
     adText(close.object(), "Label", "Close", {0, 0}, {320, 110}, 40, kInk);
     view.rewardEarned = &dim.object();
     view.closeButton = &close.object();

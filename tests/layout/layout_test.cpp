@@ -255,6 +255,12 @@ const Screen kScreens[] = {
     {"interstitial ad, closable", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowInterstitialAd(); }, 4); }},
     {"rewarded video", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 1); }},
     {"rewarded video, earned", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 7); }},
+    {"rewarded video, asked before it is cut short", [](ScreenWorld& w) {
+         if (!fullScreenAd(w, [](AdsController& a) { a.ShowRewardedAd([] {}); }, 1)) return false;
+         w.tap(*w.find("SkipButton"));
+         w.settle(0.5);
+         return w.shown("LeaveQuestion");
+     }},
     {"app-open ad", [](ScreenWorld& w) { return fullScreenAd(w, [](AdsController& a) { a.ShowAppOpenAd(); }, 1); }},
     {"gallery, empty", [](ScreenWorld& w) { return galleryWith(w, 0); }},
     {"gallery, one case", [](ScreenWorld& w) { return galleryWith(w, 1); }},

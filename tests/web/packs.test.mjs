@@ -46,6 +46,11 @@ function stage(root) {
   write('scene-pictures.txt', ['# scene fit width height seen first path',
     ...Object.entries({ ...LISTS, Kept: KEPT_LIST }).flatMap(([scene, list]) => list.map((p) => `${scene} contain 100 100 3 0 ${p}`)),
     'Nothing here', ''].join('\n'));
+  // ... and as it writes them now, with the state a picture belongs to.
+  write('scene-pictures-groups.txt', ['# scene fit width height seen first group path',
+    ...Object.entries({ ...LISTS, Kept: KEPT_LIST }).flatMap(([scene, list]) =>
+      list.map((p, i) => `${scene} cover 100 100 3 1 ${i % 2 ? 'phone=1,2' : 'base'} ${p}`)),
+    'Nothing here', ''].join('\n'));
   write('site/casestudio.wasm', 'code');
   write('site/casestudio.js', 'glue');
   write('site/index.html', '<!doctype html>');
@@ -64,7 +69,8 @@ function readPack(file) {
   return entries.map((e) => ({ ...e, data: bytes.subarray(8 + length + e.offset, 8 + length + e.offset + e.size).toString() }));
 }
 
-for (const [lists, source] of [['recorded lists', 'lists'], ['the picture lister\'s list', 'scene-pictures.txt']])
+for (const [lists, source] of [['recorded lists', 'lists'], ['the picture lister\'s list', 'scene-pictures.txt'],
+  ['the picture lister\'s list with groups', 'scene-pictures-groups.txt']])
 test(`the packs hold every picture once, in the order a player meets the scenes (${lists})`, () => {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-packs-'));
   try {
@@ -133,6 +139,19 @@ test('a new build of the same files makes the same packs; a changed picture chan
     assert.deepEqual(changed, ['Spray']);
     assert.notEqual(a.version, b.version, 'the build\'s version follows its packs');
     assert.deepEqual(fs.readdirSync(path.join(site, 'packs')).length, b.packs.length, 'no old packs left on the site');
+  } finally {
+    fs.rmSync(root, { recursive: true, force: true });
+  }
+});
+
+test('a picture list that names no scene stops the build', () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-packs-'));
+  try {
+    stage(root);
+    fs.writeFileSync(path.join(root, 'unread.txt'), '# a list in some other form\nSplash 100 100 splash/bg.svg\n');
+    const run = () => execFileSync(process.execPath, [tool, path.join(root, 'stage'), path.join(root, 'site'), 'svg',
+      path.join(root, 'unread.txt')], { stdio: 'pipe' });
+    assert.throws(run, (e) => e.status === 1 && /lists no scene's pictures/.test(e.stderr.toString()));
   } finally {
     fs.rmSync(root, { recursive: true, force: true });
   }

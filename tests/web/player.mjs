@@ -194,8 +194,20 @@ export class Player {
   }
 }
 
+// The shop's first interactive frame is watched for from the start of each page: a test that
+// asked only once the page had loaded would be told of the next frame after it asked.
+const SHOP_TAKES_A_TAP = () => window.caseStudio.scene() === 'MainMenu' && !!(window.caseStudio.find('UpgradeButton') || {}).shown;
+function watchForTheShop(test) {
+  const until = Date.now() + 60_000;
+  const watch = () => {
+    if (window.caseStudio) window.csShopFrame = window.caseStudio.when(new Function(`return (${test})()`));
+    else if (Date.now() < until) setTimeout(watch, 1);
+  };
+  watch();
+}
+
 export async function launch(userDataDir, phone = PHONE) {
-  return chromium.launchPersistentContext(userDataDir, {
+  const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: process.env.CS_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     viewport: phone,
@@ -206,6 +218,8 @@ export async function launch(userDataDir, phone = PHONE) {
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
   });
+  await context.addInitScript(watchForTheShop, SHOP_TAKES_A_TAP.toString());
+  return context;
 }
 
 export async function open(context, url, log) {
@@ -223,10 +237,10 @@ export const freshProfile = () => fs.mkdtempSync(path.join(os.tmpdir(), 'casestu
 // returns when that was (page time, from the start of the navigation), the page's own marks
 // and the requests the page made before then.
 export async function firstShopFrame(page) {
-  await page.waitForFunction(() => window.caseStudio && window.caseStudio.marks.start > 0, null, { timeout: 60_000 });
+  await page.waitForFunction(() => window.csShopFrame && window.caseStudio.marks.start > 0, null, { timeout: 60_000 });
   return page.evaluate(async () => {
     const shopAt = await Promise.race([
-      window.caseStudio.when(() => window.caseStudio.scene() === 'MainMenu' && !!(window.caseStudio.find('UpgradeButton') || {}).shown),
+      window.csShopFrame,
       new Promise((resolve, reject) => setTimeout(() => reject(new Error('no interactive shop frame')), 60_000)),
     ]);
     const before = performance.getEntriesByType('resource').filter((r) => r.startTime < shopAt);

@@ -17,7 +17,7 @@ const site = process.env.CS_SITE || path.join(here, '../../build/web/site');
 
 const RELOADS = 10;
 const FRESH_STARTS = 5;
-const SLOW_STARTS = 3;
+const SLOW_STARTS = 5;
 
 test('a returning player reaches the shop quickly, reload after reload', { timeout: 600_000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no built page in ${site} (cmake --build --preset web)`);

@@ -80,6 +80,12 @@ if (mode === 'svg') {
   // What the kept objects draw travels with the first scene, as everything else it needs.
   const kept = byScene.get(KEPT) || new Set();
   byScene.delete(KEPT);
+  // A list that names no scene (say, one written in a form this does not read) would put every
+  // picture in the last pack, to be fetched whole before the first scene.
+  if (!byScene.size) {
+    console.error(`packs: ${source} lists no scene's pictures`);
+    process.exit(1);
+  }
   scenes = inOrder([...byScene.keys()]);
   for (const picture of kept) byScene.get(scenes[0]).add(picture);
   for (const scene of scenes) {

@@ -1,8 +1,8 @@
 // The pictures each scene draws, as the build lists them: either the picture lister's one file
-// ("scene fit width height seen first path" per line, after a "#" header; `first` is 1 where
-// the scene's first frames draw it; scene "Kept" is what the
-// objects kept across loads draw, which every scene may show) or a folder of recorded lists
-// (<scene>.txt: two header lines, then "width height fit path" per picture).
+// ("scene fit width height seen first group path" per line, after a "#" header, or without the
+// group as earlier lists had it; `first` is 1 where the scene's first frames draw it; scene
+// "Kept" is what the objects kept across loads draw, which every scene may show) or a folder of
+// recorded lists (<scene>.txt: two header lines, then "width height fit path" per picture).
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -19,11 +19,11 @@ export function sceneLists(source) {
     for (const line of fs.readFileSync(source, 'utf8').split('\n')) {
       if (!line.trim() || line.startsWith('#')) continue;
       const fields = line.trim().split(/\s+/);
-      if (fields.length !== 7 || !/^(contain|cover)$/.test(fields[1])) {
+      if (![7, 8].includes(fields.length) || !/^(contain|cover)$/.test(fields[1])) {
         console.error(`packs: "${line}" is not a line of the picture list; skipped`);
         continue;
       }
-      add(fields[0], fields[6]);
+      add(fields[0], fields[fields.length - 1]);
     }
     return scenes;
   }

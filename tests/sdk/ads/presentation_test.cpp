@@ -184,7 +184,7 @@ TEST_F(AdsOnScreen, RewardedVideoCountsDownThenOffersTheRewardAndAClose) {
     EXPECT_TRUE(active("RewardEarned"));
     EXPECT_EQ(text("Title"), "Reward earned!");
     EXPECT_FALSE(active("SkipButton"));
-    w.tapCanvas({0, -90});
+    w.tapCanvas({0, -30});
     EXPECT_FALSE(net.showing());
     w.step();
     EXPECT_EQ(events.back(), "closed");
@@ -201,8 +201,8 @@ TEST_F(AdsOnScreen, RewardedSkipButtonAsksFirstThenClosesWithoutTheRewardOrGoesB
         int rewards;
     };
     const Case cases[] = {
-        {"close video", [](cs::TestWorld& world) { world.tapCanvas({0, -170}); }, true, 0},
-        {"keep watching", [](cs::TestWorld& world) { world.tapCanvas({0, -60}); }, false, 1},
+        {"close video", [](cs::TestWorld& world) { world.tapCanvas({0, -145}); }, true, 0},
+        {"keep watching", [](cs::TestWorld& world) { world.tapCanvas({0, -25}); }, false, 1},
         {"back key", [](cs::TestWorld& world) { world.pressBack(); }, false, 1},
     };
     for (const Case& c : cases) {

@@ -36,12 +36,10 @@ void TestWorld::pressBack() {
 }
 
 void TestWorld::load(const std::string& sceneName) {
-    Engine::Use use(*engine_);  // the scene's first hooks run in this world, whichever is newest
     engine_->scenes().loadNow(sceneName);
 }
 
 void TestWorld::loadFixture(std::function<void(Scene&)> build, const std::string& name) {
-    Engine::Use use(*engine_);
     engine_->scenes().registerScene(name, std::move(build));
     engine_->scenes().loadNow(name);
 }

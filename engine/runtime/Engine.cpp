@@ -1,7 +1,6 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundMixer.h"
@@ -17,34 +16,11 @@
 
 namespace cs {
 
-namespace {
-// How the app finds an engine where it is called with none at hand (the page's hooks, the
-// autoplay driver): the engines alive, and the one whose frame runs. Nothing of an engine's own
-// lives here, and nothing in the engine or the game reads it.
-Engine* g_newest = nullptr;
-Engine* g_running = nullptr;
-}  // namespace
-
-Engine& Engine::current() {
-    Engine* e = g_running ? g_running : g_newest;
-    assert(e && "no engine is running");
-    return *e;
-}
-
-bool Engine::exists() { return g_running || g_newest; }
-
-Engine::Use::Use(Engine& engine) : saved_(g_running) { g_running = &engine; }
-
-Engine::Use::~Use() { g_running = saved_; }
-
 Engine::Engine(EngineConfig config)
     : random_(config.seed),
       effectsRandom_(config.seed ^ 0x5EEDF00Dull),
       assetDir_(std::move(config.assetDir)),
       soundDir_(std::move(config.soundDir)) {
-    older_ = g_newest;
-    if (older_) older_->newer_ = this;
-    g_newest = this;
     camera_.screenSize = config.screenSize;
     log_.setClock([this] { return time_.realTime; });
     settings_ = config.settings ? std::move(config.settings) : SettingsStore::openInMemory();
@@ -64,22 +40,13 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     platform_->stopWorkers();  // no work may post to this engine once it starts to go
-    {
-        Use use(*this);  // the scenes' last hooks reach this engine's services
-        scenes_.destroyAll();
-        routines_.clear();
-        tweens_.reset();
-        services_.clear();
-    }
-    if (older_) older_->newer_ = newer_;
-    if (newer_)
-        newer_->older_ = older_;
-    else
-        g_newest = older_;
+    scenes_.destroyAll();
+    routines_.clear();
+    tweens_.reset();
+    services_.clear();
 }
 
 void Engine::step(float dt) {
-    Use use(*this);
     time_.realDelta = dt;
     time_.delta = held_ ? 0.f : dt * time_.speed;
     time_.realTime += dt;
@@ -139,13 +106,11 @@ void Engine::startAndUpdate() {
 std::vector<Component*> Engine::activeComponents() { return liveComponents(); }
 
 void Engine::render() {
-    Use use(*this);
     if (renderer_) drawScene(*this, *renderer_);
 }
 
 void Engine::setPaused(bool paused) {
     if (paused == paused_) return;
-    Use use(*this);
     paused_ = paused;
     audio_->pauseAll(paused_ || held_);
     for (Component* c : activeComponents()) c->onPause(paused);

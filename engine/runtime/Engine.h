@@ -60,24 +60,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine the app reaches where the browser or its driver calls in with none at hand:
-    // the one whose frame (or `Use` scope) is running, else the newest engine still alive.
-    // Everything inside the engine and the game is handed its engine instead.
-    static Engine& current();
-    static bool exists();
-
-    // Makes an engine the current one for a scope, so that two engines can run side by side.
-    class Use {
-    public:
-        explicit Use(Engine& engine);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
-
-    private:
-        Engine* saved_;
-    };
-
     void step(float dt);  // one frame of dt real seconds
     void render();        // draws the last frame if a renderer is attached
 
@@ -201,8 +183,6 @@ private:
     bool paused_ = false;
     bool held_ = false;
     bool quitRequested_ = false;
-    Engine* older_ = nullptr;  // the engines still alive, newest last
-    Engine* newer_ = nullptr;
 };
 
 // The first live component of type T in an engine's scenes (active scene first).

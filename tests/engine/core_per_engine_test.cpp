@@ -1,4 +1,4 @@
-// Class-wide values kept per engine, and which engine the app reaches as the current one.
+// Class-wide values kept per engine.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,21 +26,15 @@ struct FrameCounter : Component {
 
 }  // namespace
 
-TEST(PerEngine, EachEngineCountsItsOwnFramesWhileTheOtherIsNewest) {
+TEST(PerEngine, EachEngineCountsItsOwnFramesWhicheverWasMadeLast) {
     TestWorld a, b;  // b is the newest
     a.loadFixture([](Scene& s) { s.create("Counter").add<FrameCounter>(); });
     b.loadFixture([](Scene& s) { s.create("Counter").add<FrameCounter>(); });
     a.step(5);
     b.step(2);
-    EXPECT_EQ(Counter::frames.in(a.engine()), 5);
+    a.step(1);
+    EXPECT_EQ(Counter::frames.in(a.engine()), 6);
     EXPECT_EQ(Counter::frames.in(b.engine()), 2);
-    EXPECT_EQ(&Engine::current(), &b.engine()) << "between frames the newest engine is the current one";
-    {
-        Engine::Use use(a.engine());
-        EXPECT_EQ(&Engine::current(), &a.engine());
-        EXPECT_EQ(Counter::frames.in(b.engine()), 2) << "a value is read through the engine named, not the current one";
-    }
-    EXPECT_EQ(&Engine::current(), &b.engine());
 }
 
 TEST(PerEngine, TwoValuesOfOneTypeKeepApartAndStartDefaultMade) {

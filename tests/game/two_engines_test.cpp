@@ -94,5 +94,4 @@ TEST(TwoEngines, TheOlderEngineMayGoFirst) {
     PaintTool::toolWorkDoneEvent.raise(newer.world.engine(), PaintTool::toolType::glue);
     newer.world.step();
     EXPECT_EQ(newer.heard.size(), 1u);
-    EXPECT_EQ(&Engine::current(), &newer.world.engine());
 }

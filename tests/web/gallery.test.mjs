@@ -7,8 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve } from './serve.mjs';
-import { launch, open, sleep, step, freshProfile } from './player.mjs';
+import { inBrowser, open, sleep, step } from './player.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = process.env.CS_SITE || path.join(here, '../../build/web/site');
@@ -17,10 +16,7 @@ const shots = process.env.CS_SCREENSHOTS || path.join(path.dirname(site), 'scree
 test('a case played in the browser is in the gallery after a reload, its picture with it', { timeout: 600_000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no built page in ${site} (cmake --build --preset web)`);
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
-  const log = [];
-  const context = await launch(freshProfile());
-  try {
+  await inBrowser(site, async ({ server, context, log }) => {
     const p = await open(context, `${server.url}?seed=3`, log);
     await p.untilShown('AcceptButton', 60);
     await p.tap('AcceptButton');
@@ -77,11 +73,5 @@ test('a case played in the browser is in the gallery after a reload, its picture
     assert.deepEqual(stored, ['case-1.png'], 'the picture is in the browser\'s storage for files');
     const faults = log.filter((l) => l.startsWith('pageerror') || /Gallery picture|could not be kept|did not keep/.test(l));
     assert.deepEqual(faults, [], 'no faults of the gallery');
-  } catch (e) {
-    console.log(log.slice(-60).join('\n'));
-    throw e;
-  } finally {
-    await context.close();
-    server.close();
-  }
+  }, { tail: 60 });
 });

@@ -8,8 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve } from './serve.mjs';
-import { PHONE, launch, open, sleep, step, freshProfile, firstShopFrame, describeStart } from './player.mjs';
+import { PHONE, inBrowser, open, sleep, step, firstShopFrame, describeStart } from './player.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = process.env.CS_SITE || path.join(here, '../../build/web/site');
@@ -17,11 +16,7 @@ const shots = process.env.CS_SCREENSHOTS || path.join(path.dirname(site), 'scree
 test('a player on a phone plays a spray case in the browser and keeps the coins after a reload', { timeout: 600_000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no built page in ${site} (cmake --build --preset web)`);
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
-  const userDataDir = freshProfile();
-  const log = [];
-  const context = await launch(userDataDir);
-  try {
+  await inBrowser(site, async ({ server, context, log }) => {
     // A fixed seed makes the run repeatable: with the clock's seed the sample network's 5 %
     // no-fill sometimes left the app-open ad unloaded after the reload, and a failed load is
     // not retried.
@@ -103,12 +98,5 @@ test('a player on a phone plays a spray case in the browser and keeps the coins 
     // The page's own faults; the game's error lines about ads are part of its play.
     const faults = log.filter((l) => l.startsWith('pageerror') || /not found|could not|not available|refused|Settings:/.test(l));
     assert.deepEqual(faults, [], 'no faults of the page or its backend');
-  } catch (e) {
-    console.log(log.slice(-60).join('\n'));
-    throw e;
-  } finally {
-    await context.close();
-    await server.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
-  }
+  }, { tail: 60 });
 });

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+import { serve } from './serve.mjs';
 
 export const PHONE = { width: 390, height: 844 };
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -232,6 +233,26 @@ export async function open(context, url, log) {
 }
 
 export const freshProfile = () => fs.mkdtempSync(path.join(os.tmpdir(), 'casestudio-chromium-'));
+
+// One browser on a fresh profile against the built page in `site`: runs `play({ server, context,
+// log })`, prints the page's last `tail` log lines when it fails, and always closes the browser
+// and the server and removes the profile.
+export async function inBrowser(site, play, { tail = 40 } = {}) {
+  const server = await serve(site);
+  const userDataDir = freshProfile();
+  const log = [];
+  const context = await launch(userDataDir);
+  try {
+    return await play({ server, context, log });
+  } catch (e) {
+    console.log(log.slice(-tail).join('\n'));
+    throw e;
+  } finally {
+    await context.close();
+    await server.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
 
 // Waits for the first frame in which the shop takes a tap after the page (re)started, and
 // returns when that was (page time, from the start of the navigation), the page's own marks

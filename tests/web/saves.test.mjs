@@ -8,8 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve } from './serve.mjs';
-import { launch, open, sleep, freshProfile } from './player.mjs';
+import { inBrowser, open, sleep } from './player.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const site = process.env.CS_SITE || path.join(here, '../../build/web/site');
@@ -40,11 +39,7 @@ const storage = (page, what, ...args) => page.evaluate(
 
 test('a damaged browser save is read key by key and never written over before its copy is kept', { timeout: 300_000 }, async () => {
   assert.ok(fs.existsSync(path.join(site, 'index.html')), `no built page in ${site} (cmake --build --preset web)`);
-  const server = await serve(site);
-  const userDataDir = freshProfile();
-  const log = [];
-  const context = await launch(userDataDir);
-  try {
+  await inBrowser(site, async ({ server, context, log }) => {
     const p = await open(context, `${server.url}?seed=1`, log);
     await p.untilShown('AcceptButton', 60);
     await p.tap('AcceptButton');
@@ -81,12 +76,5 @@ test('a damaged browser save is read key by key and never written over before it
     assert.ok(full.some((l) => /no copy of them could be kept aside; they are left as they are/.test(l)), full.join('\n'));
     assert.ok(!full.some((l) => /a copy of them is kept aside/.test(l)), 'it does not say what did not happen');
     assert.equal(await storage(p.page, 'get', KEY), cut, 'the only copy of the damaged save is not written over');
-  } catch (e) {
-    console.log(log.slice(-40).join('\n'));
-    throw e;
-  } finally {
-    await context.close();
-    await server.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
-  }
+  }, { tail: 40 });
 });

@@ -302,7 +302,6 @@ std::vector<std::string> LayoutCheck::run() {
         if (!fillsScreen(b->box) && !onAPicture(*b)) kept.push_back(b);
     for (const Element* p : pictures)
         if (p->image->keepClear) kept.push_back(p);
-    if (!rules_.pictureCover) kept.clear();
     for (const Element* e : kept) {
         for (const Element* p : pictures) {
             const Object* o = p->object;

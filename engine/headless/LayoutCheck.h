@@ -26,7 +26,6 @@ public:
         float minContrast = 4.5f;   // WCAG contrast ratio of a label against what is behind it
         float minOutline = 2;       // reference pixels of outline that count as the label's own background
         float slack = 2;            // reference pixels two rectangles may share before it counts
-        bool pictureCover = true;   // labels, buttons and bubbles clear of pictures not their own
     };
     // A label and the contrast measured for it.
     struct Label {

@@ -3,6 +3,7 @@
 // background.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -31,7 +32,25 @@ struct CheckWorld : TestWorld {
         return o;
     }
     std::unique_ptr<sdl::SdlRenderer> renderer;
+
+    // A scene of one full-screen canvas that `build` fills, two seconds on.
+    void showOnCanvas(const std::function<void(Object&)>& build) {
+        loadFixture([build](Scene& s) {
+            Object& c = s.create("Canvas");
+            c.add<Canvas>();
+            c.rect();
+            build(c);
+        });
+        step(2);
+    }
 };
+
+// A case's name as a test's: letters and digits, the rest '_'.
+std::string testName(std::string name) {
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
 
 Image& picture(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
     Object& o = parent.addChild(name);
@@ -121,13 +140,7 @@ class PictureRule : public ::testing::TestWithParam<Case> {};
 TEST_P(PictureRule, SeesWhatSharesItsPlace) {
     CheckWorld w;
     ASSERT_TRUE(w.renderer) << "no offscreen renderer";
-    w.loadFixture([](Scene& s) {
-        Object& c = s.create("Canvas");
-        c.add<Canvas>();
-        c.rect();
-        GetParam().build(c);
-    });
-    w.step(2);
+    w.showOnCanvas(GetParam().build);
     std::vector<std::string> faults = LayoutCheck(w.engine(), *w.renderer).run();
     bool covered = false;
     for (const std::string& f : faults) covered |= f.rfind("covered: ", 0) == 0;
@@ -135,18 +148,9 @@ TEST_P(PictureRule, SeesWhatSharesItsPlace) {
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_EQ(covered, GetParam().covered) << GetParam().name << all;
 
-    // Switched off (the decorating steps), the rule says nothing.
-    LayoutCheck::Rules off;
-    off.pictureCover = false;
-    for (const std::string& f : LayoutCheck(w.engine(), *w.renderer, off).run()) EXPECT_NE(f.rfind("covered: ", 0), 0u) << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, PictureRule, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& p) {
-    std::string n = p.param.name;
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Layout, PictureRule, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<Case>& p) { return testName(p.param.name); });
 
 }  // namespace
 
@@ -166,10 +170,7 @@ class LabelContrast : public ::testing::TestWithParam<ContrastCase> {};
 TEST_P(LabelContrast, IsMeasuredAgainstWhatTheFrameShowsBesideTheLetters) {
     CheckWorld w;
     ASSERT_TRUE(w.renderer) << "no offscreen renderer";
-    w.loadFixture([](Scene& s) {
-        Object& c = s.create("Canvas");
-        c.add<Canvas>();
-        c.rect();
+    w.showOnCanvas([](Object& c) {
         Image& card = picture(c, "Card", {0, 0}, {600, 300}, Color{1, 1, 1, 1});
         Object& t = card.object().addChild("Title");
         t.rect().sizeOffset = {500, 80};
@@ -180,7 +181,6 @@ TEST_P(LabelContrast, IsMeasuredAgainstWhatTheFrameShowsBesideTheLetters) {
         text.outlineColor = GetParam().outline;
         text.outlineWidth = GetParam().width;
     });
-    w.step(2);
     LayoutCheck check(w.engine(), *w.renderer);
     std::vector<std::string> faults = check.run();
     bool low = false;
@@ -194,11 +194,6 @@ INSTANTIATE_TEST_SUITE_P(Layout, LabelContrast,
                                            ContrastCase{"a cream outline", Color::rgb(0xFFF6EC), 4, false},
                                            ContrastCase{"a hairline", Color::rgb(0x3B2E5A), 1, false},
                                            ContrastCase{"a full ink outline", Color::rgb(0x3B2E5A), 4, true}),
-                         [](const ::testing::TestParamInfo<ContrastCase>& p) {
-                             std::string n = p.param.name;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<ContrastCase>& p) { return testName(p.param.name); });
 
 }  // namespace
